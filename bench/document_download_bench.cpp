@@ -34,7 +34,7 @@ void BM_DocumentDownload(benchmark::State& state) {
     server.connect(app, folder.str() + "/");
     CountingOpener urls;
     app.services().urls = &urls;
-    app.model().settings.pdfFolder = pdf.str() + "/";
+    app.settings().pdfFolder = pdf.str() + "/";
     const std::string document = patternBytes(6000000, 13);
     writeText(server.folder().parent_path().parent_path() / "Documents/ETA-19-9386-de-2018-06-26.pdf",
               document);

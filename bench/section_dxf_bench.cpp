@@ -68,8 +68,10 @@ void BM_DxfExportToFile(benchmark::State& state) {
         std::filesystem::temp_directory_path() / ("qorvane_dxf_bench_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "position.dxf").string();
+    std::string dxfFolder, lastFile;
     for (auto _ : state) {
-        if (const auto reason = drawing::ExportDxf(m, m.viewMarginLeft, path, folder.string() + "/"))
+        if (const auto reason =
+                drawing::ExportDxf(m, m.viewMarginLeft, path, {dxfFolder, lastFile}, folder.string() + "/"))
             state.SkipWithError(("not written: " + *reason).c_str());
     }
     std::filesystem::remove_all(folder);

@@ -34,12 +34,19 @@ struct QuietSteps : ProjectStorageSteps {
 
 struct Project {
     explicit Project(int positions)
-        : ui(host), tree(ui, model), projectData(ui), data({model, texts, host, tree, projectData, steps}) {
+        : ui(host), tree(ui, model), projectData(ui),
+          data({model,
+                texts,
+                host,
+                tree,
+                projectData,
+                steps,
+                {projectFilePath, projectFolder, defaultProjectName, windowTitle, isLoadingProject}}) {
         dir = fs::temp_directory_path() / ("qorvane-bench-" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         InitialiseProjectData(model, nullptr);
-        model.settings.projectFolder = dir.string() + "/";
+        projectFolder = dir.string() + "/";
         steps.data = &data;
         tree.connect(data, steps);
         tree.positionColumnTitle = "Position";
@@ -60,6 +67,9 @@ struct Project {
 
     fs::path dir;
     Document model;
+    // The program's values the storage reads and writes beside the document.
+    std::string projectFilePath, projectFolder, defaultProjectName = "Project", windowTitle;
+    uint8_t isLoadingProject = 0;
     TextStore texts;
     ui::ScriptedHost host;
     ui::UiContext ui;

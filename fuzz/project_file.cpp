@@ -42,21 +42,21 @@ Program& program() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Program& p = program();
-    Document& m = p.app->model();
+    SessionState& session = p.app->session();
     // a file of its own each time: the one opened last may still be the live database
     fs::path file = p.folder / "input0.qor";
-    if (file.string() == m.session.projectFilePath) file = p.folder / "input1.qor";
+    if (file.string() == session.projectFilePath) file = p.folder / "input1.qor";
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    const std::string before = m.session.projectFilePath;
+    const std::string before = session.projectFilePath;
     const size_t told = p.host.exceptions.size();
     p.app->services().storage->OpenProjectFile(file.string());
-    if (m.session.isLoadingProject != 0) std::abort();
+    if (session.isLoadingProject != 0) std::abort();
     const bool refused = p.host.exceptions.size() > told;
-    if (refused && m.session.projectFilePath != before) std::abort();
-    if (!refused && m.session.projectFilePath != file.string()) std::abort();
+    if (refused && session.projectFilePath != before) std::abort();
+    if (!refused && session.projectFilePath != file.string()) std::abort();
     p.host.exceptions.clear();
     p.host.messages.clear();
     return 0;

@@ -179,7 +179,7 @@ Program& program() {
 // Stops the run with what the program showed, so that a finding says which property broke.
 [[noreturn]] void fail(Program& p, const char* what, const std::string& before) {
     std::fprintf(stderr, "project_values: %s\n  project before: %s\n  project now: %s\n", what,
-                 before.c_str(), p.app->model().session.projectFilePath.c_str());
+                 before.c_str(), p.app->session().projectFilePath.c_str());
     for (const std::string& e : p.host.exceptions)
         std::fprintf(stderr, "  error box: %s\n", e.c_str());
     for (const auto& message : p.host.messages)
@@ -219,18 +219,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Input in{data, size};
     rewriteCells(file, in);
 
-    Document& m = p.app->model();
-    const std::string before = m.session.projectFilePath;
+    SessionState& session = p.app->session();
+    const std::string before = session.projectFilePath;
     const bool opened = p.data().OpenProjectFile(file);
     // A refusal says why; an opened file loads without an error box; either way the program ends
     // up in one project, the one opened or the one before.
-    if (m.session.isLoadingProject != 0) fail(p, "still loading after the Open", before);
+    if (session.isLoadingProject != 0) fail(p, "still loading after the Open", before);
     if (!opened && p.host.exceptions.empty()) fail(p, "refused without a message", before);
     if (opened && !p.host.exceptions.empty()) fail(p, "opened with an error box", before);
-    if (!opened && m.session.projectFilePath != before)
-        fail(p, "refused, but another project is live", before);
+    if (!opened && session.projectFilePath != before) fail(p, "refused, but another project is live", before);
     if (opened) {
-        if (m.session.projectFilePath != file) fail(p, "opened, but another project is live", before);
+        if (session.projectFilePath != file) fail(p, "opened, but another project is live", before);
         // The loaded project takes a store and a switch to its first position (which may be
         // refused as damaged, with a message).
         p.data().StoreCurrentPosition();

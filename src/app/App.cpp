@@ -81,7 +81,7 @@ public:
     void ShowMaximisedModal(int32_t tableMode) override {
         TForm_FR& report = app_.window<TForm_FR>();
         report.reportTableMode = tableMode;
-        report.showModal();
+        showReportWindow(app_, report);
     }
 
 private:
@@ -169,7 +169,7 @@ struct App::HostLanguage {
         : subscription(app.texts().subscribe([&app] {
               const TextStore& t = app.texts();
               app.host().setInterfaceLanguage(
-                  app.model().settings.languageIndex,
+                  app.settings().languageIndex,
                   {t.text(kMainWindow, "buttonOk"), t.text(kMainWindow, "buttonYes"),
                    t.text(kMainWindow, "buttonNo"), t.text(kMainWindow, "buttonCancel")});
           })) {}
@@ -199,6 +199,9 @@ void App::build() {
     ui_->setDecimalSeparator(sys::userDecimalSeparator());
     createWindows();
     attachModelTexts(*texts_, *model_);
+    // the window title's parts follow the language
+    texts_->attach(kMainWindow, "titlePrefix", 0, session_.titlePrefix);
+    texts_->attach(kMainWindow, "titleFileSeparator", 0, session_.titleFileSeparator);
     attachWindowTexts(*texts_, *this);
     attachProjectTreeTexts(*texts_, window<TForm01_Projektverwaltung>());
     attachPositionDialogTexts(*texts_, window<TForm01_PositionHinzufugen>(), window<TForm01_EditPosition>(),

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/AppServices.h"
+#include "app/ProgramSettings.h"
+#include "app/SessionState.h"
 #include "platform/ui/Control.h"
 
 struct Document;
@@ -33,9 +35,9 @@ class Host;
 class ScriptedHost;
 } // namespace ui
 
-// Owns the project model and every window, and wires the parts together: the adapters that bind
-// the engine, the rules and the language steps to the windows live beside it in app/.
-// Every window is created once, in start order, and lives as long as the App.
+// Owns the project model, the program's settings, the state of its run and every window, and wires the parts
+// together: the adapters that bind the engine, the rules and the language steps to the windows live beside it
+// in app/. Every window is created once, in start order, and lives as long as the App.
 class App {
 public:
     // Headless: answers come from a scripted host of the App's own (see scriptedHost()).
@@ -48,6 +50,12 @@ public:
 
     Document& model() { return *model_; }
     const Document& model() const { return *model_; }
+    // The program's settings (the settings file's values) and the state of this run, beside the
+    // document.
+    ProgramSettings& settings() { return settings_; }
+    const ProgramSettings& settings() const { return settings_; }
+    SessionState& session() { return session_; }
+    const SessionState& session() const { return session_; }
 
     // The language texts: the language routines write them, windows read them by name.
     TextStore& texts() { return *texts_; }
@@ -129,6 +137,8 @@ private:
     std::unique_ptr<ui::ScriptedHost> ownHost_;
     std::unique_ptr<ui::UiContext> ui_;
     std::unique_ptr<Document> model_;
+    ProgramSettings settings_;
+    SessionState session_;
     std::unique_ptr<TextStore> texts_;
     std::unique_ptr<PanelContext> panels_;
     std::unique_ptr<AppStorage> storage_; // the project database, wired into services_

@@ -51,12 +51,13 @@ void AppLanguageSteps::writeSettingsFile() {
 
 bool applyStartupLanguage(App& app) {
     Document& m = app.model();
-    const bool ran = applyStoredLanguage(m, app.texts());
+    const bool ran =
+        applyLanguageIndex(app.settings().languageIndex, app.texts(), m, app.settings().firmaNom);
     if (auto* button = app.mainWindow().find<ui::SpeedButton>("SpBtn_BerRegel"))
         button->setHint(designRuleHint(app.texts(), m.input.designRule));
     AppLanguageSteps steps(app);
-    m.session.windowTitle = composeWindowTitle(app.texts(), steps.fileVersion());
-    steps.setMainCaption(m.session.windowTitle);
+    app.session().windowTitle = composeWindowTitle(app.texts(), steps.fileVersion());
+    steps.setMainCaption(app.session().windowTitle);
     return ran;
 }
 

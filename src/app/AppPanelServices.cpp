@@ -70,6 +70,14 @@ void AppPanelServices::ShowPictureHint(int picture, int on) {
     hint.ShowPictureHint(picture, on);
 }
 
+int32_t AppPanelServices::hintsEnabled() {
+    return app_.settings().hintsEnabled;
+}
+
+int32_t AppPanelServices::languageIndex() {
+    return app_.settings().languageIndex;
+}
+
 ui::CategoryPanel& AppPanelServices::categoryPanel(int n) {
     return app_.mainWindow().categoryPanel(n);
 }

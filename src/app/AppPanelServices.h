@@ -22,6 +22,8 @@ public:
     void FocusMainWindow() override;
     void WriteSettingsFile() override;
     void ShowPictureHint(int picture, int on) override;
+    int32_t hintsEnabled() override;
+    int32_t languageIndex() override;
     ui::CategoryPanel& categoryPanel(int n) override;
     ui::Form* window(const std::string& name) override;
     std::string MainWindowText(const std::string& id, int32_t slot) override;

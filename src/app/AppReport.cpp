@@ -77,6 +77,12 @@ std::string AppReportPanel::positionName() const {
     return app_.window<TForm01_Projektverwaltung>().currentName();
 }
 
+void showReportWindow(App& app, TForm_FR& report) {
+    report.firmaNom = app.settings().firmaNom;
+    report.etaVariant = app.settings().etaVariant;
+    report.showModal();
+}
+
 void wireReportWindow(App& app, TForm_FR& report) {
     TextStore& texts = app.texts();
     report.slotText = [&texts](int32_t slot) { return texts.slotText(windows::kReport.className, slot); };

@@ -32,6 +32,11 @@ private:
     App& app_;
 };
 
+// Shows the report window modally, built for the program's brand and approval document variant
+// (the caller has set the report form and the table mode). The window fills the screen above the
+// task bar when it becomes active.
+void showReportWindow(App& app, TForm_FR& report);
+
 // Ties the report window to the program: its texts by report slot and its footer notice lines
 // from the language texts, the progress window, the main window's width and the program version.
 void wireReportWindow(App& app, TForm_FR& report);

@@ -38,7 +38,10 @@ AppStorage::AppStorage(App& app)
     : app_(app), tree_(app.window<TForm01_Projektverwaltung>()),
       projectData_(app.window<TForm01_Projektdaten>()),
       data_(std::make_unique<TDataModule1>(
-          TDataModule1::Parts{app.model(), app.texts(), app.host(), tree_, projectData_, *this})) {
+          TDataModule1::Parts{app.model(), app.texts(), app.host(), tree_, projectData_, *this,
+                              ProjectFiles{app.session().projectFilePath, app.settings().projectFolder,
+                                           app.session().defaultProjectName, app.session().windowTitle,
+                                           app.session().isLoadingProject}})) {
     tree_.connect(*data_, *this);
     tree_.projectDataDialog = &projectData_;
     projectData_.connect(tree_, *data_);

@@ -95,7 +95,7 @@ void TForm00_Haupt::KonsoleV0Click() {
     ProjectStorage& storage = *app_.services().storage;
     auto& channel = app_.window<TForm02_SchieneSchraube>();
     auto& loads = app_.window<TForm07_Belastung>();
-    if (m.session.isLoadingProject == 0) storage.StoreBeforeVariantChange();
+    if (app_.session().isLoadingProject == 0) storage.StoreBeforeVariantChange();
     try {
         // 1. covers over the drawing and the accordion, every panel folded
         Panel_Image_Blink_Aus.show();
@@ -109,7 +109,7 @@ void TForm00_Haupt::KonsoleV0Click() {
         SpBtn_Konsolen.setGlyph(kLayouts[0].glyph);
         // 3. a user's choice: one single load on the first profile at the first standard length,
         // each chosen through its panel's own handler so the model follows the lists
-        if (m.session.isLoadingProject == 0) {
+        if (app_.session().isLoadingProject == 0) {
             m.input.bracketVariant = 0;
             m.input.loadCount = 1;
             m.input.loadArrangement = 1;
@@ -201,7 +201,7 @@ void TForm00_Haupt::switchToBracket(int n) {
         Panel_Group_Blink_Aus.hide();
         progress.End();
     };
-    if (m.session.isLoadingProject == 0) storage.StoreBeforeVariantChange();
+    if (app_.session().isLoadingProject == 0) storage.StoreBeforeVariantChange();
     try {
         // 1. covers, panels folded, menu and button
         Panel_Image_Blink_Aus.show();
@@ -216,7 +216,7 @@ void TForm00_Haupt::switchToBracket(int n) {
         // 3. a user's switch shows the model's bracket in the variant's panels, so that the rows the
         // table step writes and the calculation agree; brackets 1 and 2 carry 2 to 10 bolts,
         // centred on the plate
-        if (m.session.isLoadingProject == 0) {
+        if (app_.session().isLoadingProject == 0) {
             if (n != 3) m.input.bracketBoltCount = std::clamp(m.input.bracketBoltCount, 2, 10);
             showModelBracket(app_, n, loadPanel);
         }

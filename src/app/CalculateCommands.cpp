@@ -14,6 +14,7 @@
 #include "panels/Form_Ergebnis.h"
 #include "panels/LoadPanelEdits.h"
 #include "platform/ui/Host.h"
+#include "report/ReportWindow.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/TextStore.h"
 
@@ -253,6 +254,6 @@ void TForm00_Haupt::Drucken1Click() {
     Document& m = app_.model();
     capacityTableMode_ = true;
     if (m.design.capacity.storedTableCount <= 0) return;
-    m.session.reportForm = 0;
+    app_.window<TForm_FR>().reportForm = 0;
     app_.services().report->ShowMaximisedModal(1);
 }

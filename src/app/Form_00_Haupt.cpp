@@ -9,6 +9,7 @@
 #include "app/AppBracketHooks.h"
 #include "app/AppInitialState.h"
 #include "app/AppLanguageSteps.h"
+#include "app/AppReport.h"
 #include "app/AppServices.h"
 #include "app/ChannelRedraw.h"
 #include "app/Form_Options.h"
@@ -249,19 +250,21 @@ PanelServices& TForm00_Haupt::panelServices() {
 // ---- Settings and number entry ----------------------------------------------------------------
 
 void TForm00_Haupt::SetDefaultSettings() {
-    setDefaultSettings(app_.model(), app_.programFolder());
+    setDefaultSettings(app_.settings(), app_.programFolder());
+    app_.session().projectFilePath.clear();
 }
 
 void TForm00_Haupt::WriteDefaultSettingsFile() {
-    writeDefaultSettingsFile(app_.model(), app_.programFolder());
+    app_.session().projectFilePath.clear();
+    writeDefaultSettingsFile(app_.settings(), app_.programFolder());
 }
 
 void TForm00_Haupt::WriteSettingsFile() {
-    writeSettingsFile(app_.model(), settingsFilePath(app_.programFolder()));
+    writeSettingsFile(app_.settings(), settingsFilePath(app_.programFolder()));
 }
 
 void TForm00_Haupt::ReadSettingsFile() {
-    readSettingsFile(app_.model(), settingsFilePath(app_.programFolder()));
+    readSettingsFile(app_.settings(), settingsFilePath(app_.programFolder()));
 }
 
 int32_t TForm00_Haupt::FilterNumericKey(const std::string& key, const std::string& text) {
@@ -297,36 +300,36 @@ void TForm00_Haupt::FormCreate() {
         }
     };
     m.geometry.sceneScale3D = 1.0f;
-    int32_t styleLanguage = m.settings.languageIndex;
+    int32_t styleLanguage = app_.settings().languageIndex;
     try {
         if (std::filesystem::exists(settingsFilePath(app_.programFolder()))) {
-            const Document before = m;
+            const ProgramSettings before = app_.settings();
             ReadSettingsFile();
             // only the style is taken at creation; the show handler reads the whole file
-            const int32_t skinNumber = m.settings.skinNumber;
-            const std::string skinName = m.settings.skinName;
-            styleLanguage = m.settings.languageIndex;
-            m = before;
-            m.settings.skinNumber = skinNumber;
-            m.settings.skinName = skinName;
+            const int32_t skinNumber = app_.settings().skinNumber;
+            const std::string skinName = app_.settings().skinName;
+            styleLanguage = app_.settings().languageIndex;
+            app_.settings() = before;
+            app_.settings().skinNumber = skinNumber;
+            app_.settings().skinName = skinName;
         } else {
             WriteDefaultSettingsFile();
             ReadSettingsFile();
-            styleLanguage = m.settings.languageIndex;
+            styleLanguage = app_.settings().languageIndex;
         }
     } catch (const std::exception&) {
         // the creation goes on with the values in the model
     }
     try {
-        host().applyStyle(m.settings.skinName);
+        host().applyStyle(app_.settings().skinName);
     } catch (const std::exception&) {
         // told in the language of the settings file: the language texts run only after this
-        host().showException(unknownStyleMessage(styleLanguage, m.settings.skinName));
+        host().showException(unknownStyleMessage(styleLanguage, app_.settings().skinName));
     }
 }
 
 void TForm00_Haupt::LoadBrandIconAndLogo() {
-    if (!brandWithGlyphs(app_.model().settings.firmaNom)) return;
+    if (!brandWithGlyphs(app_.settings().firmaNom)) return;
     setIcon("Qorvane_Icon");
     Image_Logo.setPicture("Qorvane_Logo");
 }
@@ -362,7 +365,7 @@ void TForm00_Haupt::FormShow() {
             if (s.storage->WorkingDatabaseExists()) {
                 categoryPanel(1).expand();
             } else {
-                m.session.projectFilePath.clear();
+                app_.session().projectFilePath.clear();
                 ui::runGuarded(host(), [&] { WriteSettingsFile(); });
             }
         }
@@ -392,8 +395,8 @@ void TForm00_Haupt::runProjectSetUp() {
     ResetViewLayout(drawingState_);
     ArrangeMainWindowLayout();
     // 3. the standard project folder, no project file yet
-    m.settings.projectFolder = app_.programFolder() + "Projects/";
-    m.session.projectFilePath.clear();
+    app_.settings().projectFolder = app_.programFolder() + "Projects/";
+    app_.session().projectFilePath.clear();
     try {
         WriteSettingsFile();
     } catch (const std::exception& e) {
@@ -418,12 +421,11 @@ void TForm00_Haupt::runProjectSetUp() {
 }
 
 void TForm00_Haupt::runUpdateCheck() {
-    Document& m = app_.model();
     AppServices& s = app_.services();
     if (!s.updateSource) return;
     try {
         if (!s.updateWindow->ConnectivityTest()) return;
-        if (m.settings.firmaNom != 1) return;
+        if (app_.settings().firmaNom != 1) return;
         ServerVersion read;
         std::string failure;
         if (!s.updateSource->ReadServerVersion(read, failure)) {
@@ -440,10 +442,9 @@ void TForm00_Haupt::runUpdateCheck() {
 void TForm00_Haupt::openCommandLineProject() {
     const std::string path = commandLineProject();
     if (path.empty()) return;
-    Document& m = app_.model();
-    m.session.windowTitle =
-        m.session.titlePrefix + GetVersionInfoValue("FileVersion") + m.session.titleFileSeparator;
-    setCaption(m.session.windowTitle + path);
+    app_.session().windowTitle =
+        app_.session().titlePrefix + GetVersionInfoValue("FileVersion") + app_.session().titleFileSeparator;
+    setCaption(app_.session().windowTitle + path);
     Panel_Image_Blink_Aus.show();
     Panel_Group_Blink_Aus.show();
     try {
@@ -460,12 +461,11 @@ void TForm00_Haupt::openCommandLineProject() {
 // ---- Layout -----------------------------------------------------------------------------------
 
 void TForm00_Haupt::ArrangeMainWindowLayout() {
-    Document& m = app_.model();
     const ui::Rect screen = host().screenRect();
     const ui::EdgeRect bar = ui::taskBarRect(screen, host().workArea());
-    m.session.windowTitle =
-        m.session.titlePrefix + GetVersionInfoValue("FileVersion") + m.session.titleFileSeparator;
-    setCaption(m.session.windowTitle);
+    app_.session().windowTitle =
+        app_.session().titlePrefix + GetVersionInfoValue("FileVersion") + app_.session().titleFileSeparator;
+    setCaption(app_.session().windowTitle);
     // beside a task bar along one edge by the rules of fitBesideTaskBar, else the work area
     setBounds(ui::fillBesideTaskBar(screen, host().workArea()));
     // a bar at the left or right edge is as high as the screen: the heights of a resize then
@@ -512,14 +512,13 @@ void TForm00_Haupt::placeControls(bool startup, int taskBarHeight) {
         Panel_Image2.setBounds(2, 2, page.width, page.height);
         Image1.setBounds(0, 0, page.width, page.height);
         Image2.setBounds(0, 0, page.width, page.height);
-        if (brandWithGlyphs(app_.model().settings.firmaNom))
+        if (brandWithGlyphs(app_.settings().firmaNom))
             Image_Logo.setBounds(std::max(0, W - kLogoWidth - 4), 1, kLogoWidth, kLogoHeight);
     }
 }
 
 void TForm00_Haupt::applyGlyphs() {
-    const Document& m = app_.model();
-    if (brandWithGlyphs(m.settings.firmaNom)) {
+    if (brandWithGlyphs(app_.settings().firmaNom)) {
         const std::pair<ui::SpeedButton*, const char*> glyphs[] = {
             {&SpBtn_PrjNew, "01_new_QOR"},    {&SpBtn_PrjOpen, "02_open_QOR"},
             {&SpBtn_Save, "03_save_QOR"},     {&SpBtn_Konsolen, "04_V0_konsole_QOR"},
@@ -533,7 +532,7 @@ void TForm00_Haupt::applyGlyphs() {
             button->setGlyph(name);
         KonsoleV0.setEnabled(false);
         InvalidateResults();
-        if (const char* flag = languageFlagBitmap(m.settings.languageIndex)) SpBtn_Lng.setGlyph(flag);
+        if (const char* flag = languageFlagBitmap(app_.settings().languageIndex)) SpBtn_Lng.setGlyph(flag);
     }
     Deutsch1.setBitmap("DE_Flag24x24");
     English1.setBitmap("EN_Flag24x24");
@@ -860,7 +859,9 @@ void TForm00_Haupt::SpBtn_LngClick() {
 
 void TForm00_Haupt::SwitchLanguage(int languageIndex) {
     AppLanguageSteps steps(app_);
-    switchLanguage(languageIndex, app_.model(), app_.texts(), steps);
+    switchLanguage(languageIndex,
+                   {app_.settings().languageIndex, app_.session().windowTitle, app_.settings().firmaNom},
+                   app_.model(), app_.texts(), steps);
     E_FocusAus.setFocus();
 }
 
@@ -870,7 +871,9 @@ void TForm00_Haupt::SpBtn_InfoClick() {
 
 void TForm00_Haupt::SpBtn_DxfClick() {
     ui::runGuarded(host(), [this] {
-        drawing::ExportDxfWithDialog(app_.model(), drawingState_.viewMarginLeft, host(), app_.programFolder(),
+        drawing::ExportDxfWithDialog(app_.model(), drawingState_.viewMarginLeft, host(),
+                                     {app_.settings().dxfFolder, app_.session().dxfFileName},
+                                     app_.programFolder(),
                                      {app_.texts().text(kMainWindow, "msgDxfNotWritten"),
                                       app_.texts().text(kMainWindow, "msgExportDetails")});
     });
@@ -936,16 +939,14 @@ void TForm00_Haupt::SpBtn_PrintClick() {
 namespace {
 
 void runReportCommand(App& app, ui::MenuItem& item, int32_t form, TForm00_Haupt& main) {
-    Document& m = app.model();
     main.ClearCapacityTableMode();
     // Disabled until the results window has been confirmed since the last change.
     if (!item.enabled()) return;
     if (!main.LongitudinalLoadTest()) return;
-    m.session.reportForm = form;
     TForm_FR& report = app.window<TForm_FR>();
+    report.reportForm = form;
     report.reportTableMode = 0;
-    // The report window fills the screen above the task bar when it becomes active.
-    report.showModal();
+    showReportWindow(app, report);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "app/Form_Hint.h"
 
 #include "app/App.h"
-#include "model/Document.h"
 #include "model/HintPictures.h"
 #include "model/WindowNames.h"
 
@@ -25,7 +24,7 @@ TFormHint::TFormHint(App& app)
 }
 
 void TFormHint::ShowPictureHint(int id, int on) {
-    const int language = app_.model().settings.languageIndex;
+    const int language = app_.settings().languageIndex;
     if (language == kChinese) return;
     if (on != 1) {
         hide();

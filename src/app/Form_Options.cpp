@@ -123,7 +123,7 @@ void TFormOptions::InitControls() {
     showWhole(E_Streckgrenze, m.input.reinforcementYieldStrength);
     // 2. the hint setting as the settings file has it
     ui::runGuarded(host(), [this] { app_.mainWindow().ReadSettingsFile(); });
-    ChB_HintEnab.setChecked(m.settings.hintsEnabled == 1);
+    ChB_HintEnab.setChecked(app_.settings().hintsEnabled == 1);
     // 3. the calculation option and the user's embedment depth
     RB_Options1.setChecked(true);
     ChB_hefbenutzerdef.setChecked(false);
@@ -133,7 +133,7 @@ void TFormOptions::InitControls() {
 
 void TFormOptions::ApplyHintSetting() {
     TForm00_Haupt& main = app_.mainWindow();
-    const bool on = app_.model().settings.hintsEnabled == 1;
+    const bool on = app_.settings().hintsEnabled == 1;
     for (ui::SpeedButton* b :
          {&main.SpBtn_PrjOpen, &main.SpBtn_PrjNew, &main.SpBtn_Save, &main.SpBtn_SaveAs, &main.SpBtn_Calc,
           &main.SpBtn_Print, &main.SpBtn_Doc, &main.SpBtn_Cad, &main.SpBtn_Option, &main.SpBtn_Lng,
@@ -143,7 +143,7 @@ void TFormOptions::ApplyHintSetting() {
 }
 
 void TFormOptions::ChB_HintEnabClick() {
-    app_.model().settings.hintsEnabled = ChB_HintEnab.checked() ? 1 : 0;
+    app_.settings().hintsEnabled = ChB_HintEnab.checked() ? 1 : 0;
     ApplyHintSetting();
     ui::runGuarded(host(), [this] { app_.mainWindow().WriteSettingsFile(); });
 }
@@ -264,7 +264,7 @@ void TFormOptions::BitBtn_KonfWiederherClick() {
     E_Streckgrenze.setFocus();
     E_Streckgrenze.selectAll();
     // 2. hints on
-    m.settings.hintsEnabled = 1;
+    app_.settings().hintsEnabled = 1;
     ChB_HintEnab.setChecked(true);
     // 3. no raised allowed utilisation
     m.input.allowedUtilisation = 1.0f;

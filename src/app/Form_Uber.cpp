@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/AppServices.h"
 #include "app/Form_00_Haupt.h"
-#include "model/Document.h"
 #include "model/WindowNames.h"
 
 namespace {
@@ -128,16 +127,15 @@ void TFormUber::FormCreate() {
 }
 
 void TFormUber::FormActivate() {
-    const Document& m = app_.model();
-    if (m.settings.firmaNom != 1 && m.settings.firmaNom != 2) return;
+    if (app_.settings().firmaNom != 1 && app_.settings().firmaNom != 2) return;
     int height = 0, buttonTop = 0;
-    if (m.settings.languageIndex == 0) {
+    if (app_.settings().languageIndex == 0) {
         height = 224;
         buttonTop = 158;
         Panel_Maker.setTop(0);
         Panel_Maker.show();
         Panel_En.hide();
-    } else if (m.settings.languageIndex == 1) {
+    } else if (app_.settings().languageIndex == 1) {
         height = 498;
         buttonTop = 432;
         Panel_Maker.show();

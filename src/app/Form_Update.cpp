@@ -13,7 +13,6 @@
 #include "app/Form_00_Haupt.h"
 #include "app/InternetConnection.h"
 #include "app/UpdateBuildSettings.h"
-#include "model/Document.h"
 #include "model/WindowNames.h"
 #include "platform/net/SignatureCheck.h"
 #include "platform/ui/Host.h"
@@ -221,9 +220,8 @@ net::FtpTimeouts TFormUpdate::startupTimeoutsOf(net::FtpTimeouts timeouts) {
 
 net::TransferResult TFormUpdate::FetchFromServer(const std::string& serverPath, bool withGauge,
                                                  const ServerFileLimits& limits) {
-    const Document& m = app_.model();
-    const net::FtpAccount account{m.settings.updateHost, m.settings.updatePort, m.settings.updateUser,
-                                  m.settings.updatePassword};
+    const ProgramSettings& s = app_.settings();
+    const net::FtpAccount account{s.updateHost, s.updatePort, s.updateUser, s.updatePassword};
     net::TransferEvents events;
     if (withGauge) {
         events.begin = [this](std::int64_t total) { IdFTP1WorkBegin(total); };
@@ -237,9 +235,8 @@ net::TransferResult TFormUpdate::DownloadFromServer(const std::string& serverPat
                                                     const std::string& targetPath, bool withGauge,
                                                     const ServerFileLimits& limits, unsigned mode,
                                                     std::function<std::string(const std::string&)> check) {
-    const Document& m = app_.model();
-    const net::FtpAccount account{m.settings.updateHost, m.settings.updatePort, m.settings.updateUser,
-                                  m.settings.updatePassword};
+    const ProgramSettings& s = app_.settings();
+    const net::FtpAccount account{s.updateHost, s.updatePort, s.updateUser, s.updatePassword};
     net::TransferEvents events;
     if (withGauge) {
         events.begin = [this](std::int64_t total) { IdFTP1WorkBegin(total); };
@@ -346,7 +343,7 @@ void TFormUpdate::BitBtn_DownloadClick() {
         BitBtn_Close.show();
         return;
     }
-    const std::string folder = app_.model().settings.updateFolder;
+    const std::string folder = app_.settings().updateFolder;
     std::error_code ec;
     if (folder.empty() || !fs::path(folder).is_absolute() || !fs::is_directory(folder, ec)) {
         BitBtn_Close.show();

@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
-#include "model/Document.h"
 #include "model/WindowNames.h"
 #include "texts/InterfaceTexts.h"
 
@@ -33,7 +32,7 @@ TForm_VideoLaden::TForm_VideoLaden(App& app)
 
 void TForm_VideoLaden::FormShow() {
     Image_Load.setPicture("Load_Bild");
-    const int language = app_.model().settings.languageIndex;
+    const int language = app_.settings().languageIndex;
     // the program's name in the language of the settings: the splash comes up before the language
     // texts are applied
     if (const char* name = interfaceRowText(windows::kSplash.className, "L_ProgName", language))

@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/Form_Update.h"
-#include "model/Document.h"
 #include "model/WindowNames.h"
 #include "platform/net/Network.h"
 #include "platform/ui/Form.h"
@@ -10,12 +9,11 @@
 #include "texts/TextStore.h"
 
 int32_t CheckInternetConnection(App& app, std::chrono::milliseconds timeout) {
-    const Document& m = app.model();
     net::Network& network = *app.window<TFormUpdate>().network;
     // Without the network module no test can run: the message says why.
     std::string unavailable;
     if (network.available(unavailable) &&
-        network.canConnect(m.settings.updateHost, m.settings.updatePort, timeout))
+        network.canConnect(app.settings().updateHost, app.settings().updatePort, timeout))
         return 0;
     for (ui::Form* window : app.windows())
         if (window->name() == windows::kSplash.name) {

@@ -346,8 +346,8 @@ bool TForm00_Haupt::downloadToFolder(const std::string& serverPath, const std::s
 
 void TForm00_Haupt::Dxf1Click() {
     std::string saved;
-    if (!downloadToFolder(kCadArchivePath, app_.model().settings.dxfFolder, saved)) return;
-    const int32_t language = app_.model().settings.languageIndex;
+    if (!downloadToFolder(kCadArchivePath, app_.settings().dxfFolder, saved)) return;
+    const int32_t language = app_.settings().languageIndex;
     if (language == 1)
         host().messageBox("Download complete", "Qorvane-VIRN", ui::MessageIcon::Information, ui::mbOk);
     else if (language == 3)
@@ -356,13 +356,13 @@ void TForm00_Haupt::Dxf1Click() {
 
 void TForm00_Haupt::Pdf1Click() {
     std::string saved;
-    if (downloadToFolder(kDocumentGermanPath, app_.model().settings.pdfFolder, saved))
+    if (downloadToFolder(kDocumentGermanPath, app_.settings().pdfFolder, saved))
         app_.services().urls->OpenUrl(saved);
 }
 
 void TForm00_Haupt::Pdf2Click() {
     std::string saved;
-    if (downloadToFolder(kDocumentEnglishPath, app_.model().settings.pdfFolder, saved))
+    if (downloadToFolder(kDocumentEnglishPath, app_.settings().pdfFolder, saved))
         app_.services().urls->OpenUrl(saved);
 }
 
@@ -375,7 +375,7 @@ void TForm00_Haupt::SpBtn_UpdateClick() {
 void TForm00_Haupt::SpBtn_HelpClick() {
     AppServices& s = app_.services();
     if (!s.updateWindow->ConnectivityTest()) return;
-    const int32_t language = app_.model().settings.languageIndex;
+    const int32_t language = app_.settings().languageIndex;
     if (language == 0)
         s.urls->OpenUrl(buildsettings::manualBase() + "qor-manual-de.htm");
     else if (language == 1)
@@ -385,14 +385,14 @@ void TForm00_Haupt::SpBtn_HelpClick() {
 void TForm00_Haupt::SpBtn_WWWClick() {
     AppServices& s = app_.services();
     if (!s.updateWindow->ConnectivityTest()) return;
-    const std::string site = buildsettings::webSite(app_.model().settings.firmaNom);
+    const std::string site = buildsettings::webSite(app_.settings().firmaNom);
     if (!site.empty()) s.urls->OpenUrl(site);
 }
 
 void TForm00_Haupt::Image_LogoClick() {
     AppServices& s = app_.services();
     if (!s.updateWindow->ConnectivityTest()) return;
-    const int32_t brand = app_.model().settings.firmaNom;
+    const int32_t brand = app_.settings().firmaNom;
     if (brand == 1 || brand == 2) s.urls->OpenUrl(buildsettings::webSite(brand));
 }
 

@@ -9,34 +9,33 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/ProgramSettings.h"
 #include "app/UpdateBuildSettings.h"
-#include "model/Document.h"
 #include "platform/sys/IniFile.h"
 
 std::string settingsFilePath(const std::string& programFolder) {
     return programFolder + "Qorvane.ini";
 }
 
-void setDefaultSettings(Document& m, const std::string& programFolder) {
-    m.settings.firmaNom = 1;
-    m.settings.etaVariant = 1;
-    m.settings.languageIndex = 0;
-    m.settings.skinNumber = 2;
-    m.settings.skinName = kDefaultStyleName;
-    m.settings.hintsEnabled = 1;
-    m.settings.dxfFolder = programFolder + "Dxf/";
-    m.settings.pdfFolder = programFolder + "Pdf/";
-    m.settings.projectFolder = programFolder + "Projects/";
-    m.settings.updateFolder = programFolder + "Update/";
-    m.session.projectFilePath.clear();
-    setDefaultUpdateAccount(m);
+void setDefaultSettings(ProgramSettings& s, const std::string& programFolder) {
+    s.firmaNom = 1;
+    s.etaVariant = 1;
+    s.languageIndex = 0;
+    s.skinNumber = 2;
+    s.skinName = kDefaultStyleName;
+    s.hintsEnabled = 1;
+    s.dxfFolder = programFolder + "Dxf/";
+    s.pdfFolder = programFolder + "Pdf/";
+    s.projectFolder = programFolder + "Projects/";
+    s.updateFolder = programFolder + "Update/";
+    setDefaultUpdateAccount(s);
 }
 
-void setDefaultUpdateAccount(Document& m) {
-    m.settings.updateHost = buildsettings::updateHost();
-    m.settings.updatePort = buildsettings::updatePort();
-    m.settings.updateUser = buildsettings::updateUser();
-    m.settings.updatePassword = buildsettings::updatePassword();
+void setDefaultUpdateAccount(ProgramSettings& s) {
+    s.updateHost = buildsettings::updateHost();
+    s.updatePort = buildsettings::updatePort();
+    s.updateUser = buildsettings::updateUser();
+    s.updatePassword = buildsettings::updatePassword();
 }
 
 namespace {
@@ -53,12 +52,12 @@ sys::IniFile loadSettings(const std::string& path) {
     return sys::IniFile::load(path);
 }
 
-void writeUpdateSection(sys::IniFile& ini, const Document& m) {
+void writeUpdateSection(sys::IniFile& ini, const ProgramSettings& s) {
     ini.eraseSection("Update");
-    ini.writeString("Update", "Host", m.settings.updateHost);
-    ini.writeInteger("Update", "Port", m.settings.updatePort);
-    ini.writeString("Update", "User", m.settings.updateUser);
-    ini.writeString("Update", "Password", m.settings.updatePassword);
+    ini.writeString("Update", "Host", s.updateHost);
+    ini.writeInteger("Update", "Port", s.updatePort);
+    ini.writeString("Update", "User", s.updateUser);
+    ini.writeString("Update", "Password", s.updatePassword);
 }
 
 // The file's bytes when it is a regular file the program may write, else nothing.
@@ -74,47 +73,47 @@ std::optional<std::string> writableFileBytes(const std::string& path) {
 
 } // namespace
 
-void writeSettingsFile(const Document& m, const std::string& path) {
+void writeSettingsFile(const ProgramSettings& s, const std::string& path) {
     sys::IniFile ini = loadSettings(path);
     for (const char* section : {"Language", "Skin", "Standard", "SavePfad"})
         ini.eraseSection(section);
-    ini.writeInteger("Language", "Language", m.settings.languageIndex);
-    ini.writeString("Skin", "SkinN", std::to_string(m.settings.skinNumber));
-    ini.writeString("Skin", "Skin", m.settings.skinName);
-    ini.writeInteger("Standard", "HintEnab", m.settings.hintsEnabled);
-    ini.writeInteger("Standard", "Firma_Nom", m.settings.firmaNom);
-    ini.writeInteger("Standard", "QOR_ETA", m.settings.etaVariant);
-    ini.writeString("SavePfad", "Dxf_Pfad", m.settings.dxfFolder);
-    ini.writeString("SavePfad", "Pdf_Pfad", m.settings.pdfFolder);
-    ini.writeString("SavePfad", "Prj_Pfad", m.settings.projectFolder);
-    ini.writeString("SavePfad", "Update_Pfad", m.settings.updateFolder);
+    ini.writeInteger("Language", "Language", s.languageIndex);
+    ini.writeString("Skin", "SkinN", std::to_string(s.skinNumber));
+    ini.writeString("Skin", "Skin", s.skinName);
+    ini.writeInteger("Standard", "HintEnab", s.hintsEnabled);
+    ini.writeInteger("Standard", "Firma_Nom", s.firmaNom);
+    ini.writeInteger("Standard", "QOR_ETA", s.etaVariant);
+    ini.writeString("SavePfad", "Dxf_Pfad", s.dxfFolder);
+    ini.writeString("SavePfad", "Pdf_Pfad", s.pdfFolder);
+    ini.writeString("SavePfad", "Prj_Pfad", s.projectFolder);
+    ini.writeString("SavePfad", "Update_Pfad", s.updateFolder);
     // Every start writes the settings: a file that holds these bytes already stays as it is (a
     // read-only one is still told).
     if (const auto bytes = writableFileBytes(path); bytes && *bytes == ini.text()) return;
     ini.save(path);
 }
 
-void readSettingsFile(Document& m, const std::string& path) {
+void readSettingsFile(ProgramSettings& s, const std::string& path) {
     const sys::IniFile ini = loadSettings(path);
-    m.settings.languageIndex = ini.readInteger("Language", "Language", m.settings.languageIndex);
-    m.settings.skinNumber = ini.readInteger("Skin", "SkinN", m.settings.skinNumber);
+    s.languageIndex = ini.readInteger("Language", "Language", s.languageIndex);
+    s.skinNumber = ini.readInteger("Skin", "SkinN", s.skinNumber);
     if (std::filesystem::exists(path)) {
         const std::string style = ini.readString("Skin", "Skin", "");
-        m.settings.skinName = style.empty() ? std::string(kDefaultStyleName) : style;
+        s.skinName = style.empty() ? std::string(kDefaultStyleName) : style;
     }
-    m.settings.hintsEnabled = ini.readInteger("Standard", "HintEnab", m.settings.hintsEnabled);
-    m.settings.firmaNom = ini.readInteger("Standard", "Firma_Nom", m.settings.firmaNom);
-    m.settings.etaVariant = ini.readInteger("Standard", "QOR_ETA", m.settings.etaVariant);
-    m.settings.dxfFolder = ini.readString("SavePfad", "Dxf_Pfad", m.settings.dxfFolder);
-    m.settings.pdfFolder = ini.readString("SavePfad", "Pdf_Pfad", m.settings.pdfFolder);
-    m.settings.projectFolder = ini.readString("SavePfad", "Prj_Pfad", m.settings.projectFolder);
-    m.settings.updateFolder = ini.readString("SavePfad", "Update_Pfad", m.settings.updateFolder);
+    s.hintsEnabled = ini.readInteger("Standard", "HintEnab", s.hintsEnabled);
+    s.firmaNom = ini.readInteger("Standard", "Firma_Nom", s.firmaNom);
+    s.etaVariant = ini.readInteger("Standard", "QOR_ETA", s.etaVariant);
+    s.dxfFolder = ini.readString("SavePfad", "Dxf_Pfad", s.dxfFolder);
+    s.pdfFolder = ini.readString("SavePfad", "Pdf_Pfad", s.pdfFolder);
+    s.projectFolder = ini.readString("SavePfad", "Prj_Pfad", s.projectFolder);
+    s.updateFolder = ini.readString("SavePfad", "Update_Pfad", s.updateFolder);
     // The update account: a file from before the section gets it with the build's values.
     if (!ini.hasSection("Update")) {
-        setDefaultUpdateAccount(m);
+        setDefaultUpdateAccount(s);
         if (!std::filesystem::exists(path)) return;
         sys::IniFile withAccount = ini;
-        writeUpdateSection(withAccount, m);
+        writeUpdateSection(withAccount, s);
         try {
             withAccount.save(path);
         } catch (const std::exception&) {
@@ -122,17 +121,17 @@ void readSettingsFile(Document& m, const std::string& path) {
         }
         return;
     }
-    m.settings.updateHost = ini.readString("Update", "Host", m.settings.updateHost);
-    m.settings.updatePort = ini.readInteger("Update", "Port", m.settings.updatePort);
-    m.settings.updateUser = ini.readString("Update", "User", m.settings.updateUser);
-    m.settings.updatePassword = ini.readString("Update", "Password", m.settings.updatePassword);
+    s.updateHost = ini.readString("Update", "Host", s.updateHost);
+    s.updatePort = ini.readInteger("Update", "Port", s.updatePort);
+    s.updateUser = ini.readString("Update", "User", s.updateUser);
+    s.updatePassword = ini.readString("Update", "Password", s.updatePassword);
 }
 
-void writeDefaultSettingsFile(Document& m, const std::string& programFolder) {
-    setDefaultSettings(m, programFolder);
-    writeSettingsFile(m, settingsFilePath(programFolder));
+void writeDefaultSettingsFile(ProgramSettings& s, const std::string& programFolder) {
+    setDefaultSettings(s, programFolder);
+    writeSettingsFile(s, settingsFilePath(programFolder));
     const std::string path = settingsFilePath(programFolder);
     sys::IniFile ini = loadSettings(path);
-    writeUpdateSection(ini, m);
+    writeUpdateSection(ini, s);
     ini.save(path);
 }

@@ -298,10 +298,10 @@ std::string DxfText(const Document& m, float leftMargin) {
     return w.take();
 }
 
-std::optional<std::string> ExportDxf(Document& m, float leftMargin, const std::string& path,
-                                     const std::string& programFolder) {
-    m.settings.dxfFolder = programFolder;
-    m.session.dxfFileName = path;
+std::optional<std::string> ExportDxf(const Document& m, float leftMargin, const std::string& path,
+                                     DxfFiles files, const std::string& programFolder) {
+    files.folder = programFolder;
+    files.lastFile = path;
     const std::string text = DxfText(m, leftMargin);
     const std::string tmp = path + ".tmp" + std::to_string(::getpid());
     {
@@ -323,15 +323,15 @@ std::optional<std::string> ExportDxf(Document& m, float leftMargin, const std::s
     return std::nullopt;
 }
 
-void ExportDxfWithDialog(Document& m, float leftMargin, ui::Host& host, const std::string& programFolder,
-                         const ExportFailureTexts& failure) {
+void ExportDxfWithDialog(const Document& m, float leftMargin, ui::Host& host, DxfFiles files,
+                         const std::string& programFolder, const ExportFailureTexts& failure) {
     ui::FileDialogOptions options;
-    options.initialDir = m.settings.dxfFolder;
+    options.initialDir = files.folder;
     options.filters = {{"DXF", "*.dxf"}};
     options.defaultExt = "dxf";
     const auto path = host.saveFileName(options);
     if (!path) return;
-    const auto reason = ExportDxf(m, leftMargin, *path, programFolder);
+    const auto reason = ExportDxf(m, leftMargin, *path, files, programFolder);
     if (!reason) return;
     const auto filled = [](std::string pattern, const std::string& value) {
         if (const auto at = pattern.find("%1"); at != std::string::npos) pattern.replace(at, 2, value);

@@ -22,12 +22,19 @@ std::string DxfReal(double value);
 // left margin of the views on the screen.
 std::string DxfText(const Document& m, float leftMargin);
 
-// Sets dxfFolder to the program folder and dxfFileName to the path, then writes the file through
-// a temporary file beside it that replaces the target only when complete. Returns nothing when
-// the file was written, else the system's reason (empty when it gives none); on failure no file
-// is left behind.
-std::optional<std::string> ExportDxf(Document& m, float leftMargin, const std::string& path,
-                                     const std::string& programFolder);
+// Where the DXF files go, as the program keeps it: the folder the save dialog opens in (a program
+// setting) and the file last written. The export updates both.
+struct DxfFiles {
+    std::string& folder;
+    std::string& lastFile;
+};
+
+// Sets the folder to the program folder and the last file to the path, then writes the file
+// through a temporary file beside it that replaces the target only when complete. Returns nothing
+// when the file was written, else the system's reason (empty when it gives none); on failure no
+// file is left behind.
+std::optional<std::string> ExportDxf(const Document& m, float leftMargin, const std::string& path,
+                                     DxfFiles files, const std::string& programFolder);
 
 // The failure message of an export in the interface language: the sentence naming the file (%1)
 // and the line that gives the system's reason (%1).
@@ -36,10 +43,10 @@ struct ExportFailureTexts {
     std::string details;
 };
 
-// The DXF button: the save dialog in dxfFolder ("*.dxf", extension added when missing, asks
+// The DXF button: the save dialog in the DXF folder ("*.dxf", extension added when missing, asks
 // before replacing); a confirmed name is exported, a failure reported in a message box; a
 // cancel does nothing.
-void ExportDxfWithDialog(Document& m, float leftMargin, ui::Host& host, const std::string& programFolder,
-                         const ExportFailureTexts& failure);
+void ExportDxfWithDialog(const Document& m, float leftMargin, ui::Host& host, DxfFiles files,
+                         const std::string& programFolder, const ExportFailureTexts& failure);
 
 } // namespace drawing

@@ -587,9 +587,6 @@ void SetConcreteEdgeFactors(Document& m) {
 }
 
 void InitialiseProjectData(Document& m, InitialStateControls* controls) {
-    // Project name.
-    m.session.defaultProjectName = "Project";
-
     // Accordion heights, dock flags and the project date of the windows.
     if (controls != nullptr) {
         for (int panel = 1; panel <= 8; ++panel)
@@ -610,7 +607,6 @@ void InitialiseProjectData(Document& m, InitialStateControls* controls) {
     m.input.edgeC11MinOverrideEnabled = m.input.edgeC12MinOverrideEnabled = 0;
     m.input.edgeC21MinOverrideEnabled = m.input.edgeC22MinOverrideEnabled = 0;
     m.input.plusChannelEnabled = 0;
-    m.session.reportChapterCounter = 0;
     m.input.edgeDistanceC11 = m.input.edgeDistanceC12 = m.input.edgeDistanceC21 = m.input.edgeDistanceC22 =
         150;
     m.input.channelLength = 150;

@@ -46,7 +46,7 @@ inline constexpr int kInitialCategoryPanelHeights[8] = {210, 382, 374, 110, 210,
 
 // Puts the model into the state of a new project: every design input to its default, the state
 // flags cleared, every product table and product value written. Leaves untouched: the result arrays
-// (apart from designOkPerProfile), file paths and settings, z4122ChannelEnabled, fireDesignEnabled,
+// (apart from designOkPerProfile), z4122ChannelEnabled, fireDesignEnabled,
 // doubleSerratedBolts, anchorSpacingPerProfile, boltLength, the current characteristic values
 // (apart from hefPerProfile, cMinPerProfile, gammaMsCa, gammaMsL and the active bolt factors) and
 // the 3D state. Reads no file; cannot fail. `controls` may be null.

@@ -637,7 +637,7 @@ void TForm02_SchieneSchraube::E_ZahnschebendickeExit() {
 }
 
 void TForm02_SchieneSchraube::ChB_AbstMontMouseEnter() {
-    context_.services().ShowPictureHint(21, context_.model().settings.hintsEnabled);
+    context_.services().ShowPictureHint(21, context_.services().hintsEnabled());
 }
 
 void TForm02_SchieneSchraube::ChB_AbstMontMouseLeave() {

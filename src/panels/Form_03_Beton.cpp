@@ -514,7 +514,7 @@ void TForm03_Beton::E_Randabstand2Exit() {
 // ---- Picture hints ----------------------------------------------------------------------------
 
 void TForm03_Beton::ShowHint(int picture) {
-    context_.services().ShowPictureHint(picture, context_.model().settings.hintsEnabled);
+    context_.services().ShowPictureHint(picture, context_.services().hintsEnabled());
 }
 
 void TForm03_Beton::ChB_Randabstand4MouseLeave() {

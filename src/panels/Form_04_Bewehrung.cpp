@@ -56,11 +56,11 @@ void TForm04_Bewehrung::RB_DichtClick() {
 }
 
 void TForm04_Bewehrung::RB_NormalMouseEnter() {
-    context_.services().ShowPictureHint(41, context_.model().settings.hintsEnabled);
+    context_.services().ShowPictureHint(41, context_.services().hintsEnabled());
 }
 
 void TForm04_Bewehrung::RB_DichtMouseEnter() {
-    context_.services().ShowPictureHint(42, context_.model().settings.hintsEnabled);
+    context_.services().ShowPictureHint(42, context_.services().hintsEnabled());
 }
 
 void TForm04_Bewehrung::RB_NormalMouseLeave() {

@@ -226,7 +226,7 @@ void TForm05_Zulagebewehrung::E_SchenkelLgZExit() {
 // ---- Picture hint -----------------------------------------------------------------------------
 
 void TForm05_Zulagebewehrung::ChB_ZbewehrungMouseEnter() {
-    context_.services().ShowPictureHint(51, context_.model().settings.hintsEnabled);
+    context_.services().ShowPictureHint(51, context_.services().hintsEnabled());
 }
 
 void TForm05_Zulagebewehrung::ChB_ZbewehrungMouseLeave() {

@@ -377,7 +377,7 @@ void TForm06_Randbewehrung::RB_GeschloseneBuClick() {
 // ---- Picture hint -----------------------------------------------------------------------------
 
 void TForm06_Randbewehrung::CB_RandBewehrungMouseEnter() {
-    context_.services().ShowPictureHint(61, context_.model().settings.hintsEnabled);
+    context_.services().ShowPictureHint(61, context_.services().hintsEnabled());
 }
 
 void TForm06_Randbewehrung::CB_RandBewehrungMouseLeave() {

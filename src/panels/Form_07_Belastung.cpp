@@ -578,7 +578,7 @@ void TForm07_Belastung::Anpassen1Click() {
 }
 
 void TForm07_Belastung::ChB_VerschibDefMouseEnter() {
-    context_.services().ShowPictureHint(74, context_.model().settings.hintsEnabled);
+    context_.services().ShowPictureHint(74, context_.services().hintsEnabled());
 }
 
 void TForm07_Belastung::ChB_VerschibDefMouseLeave() {

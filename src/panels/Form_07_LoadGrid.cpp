@@ -236,7 +236,7 @@ void TForm07_Belastung::StrGridMouseMove(int x, int y) {
         }
         left = right;
     }
-    if (hint != 0) s.ShowPictureHint(hint, context_.model().settings.hintsEnabled);
+    if (hint != 0) s.ShowPictureHint(hint, context_.services().hintsEnabled());
 }
 
 // ---- Commit -----------------------------------------------------------------------------------

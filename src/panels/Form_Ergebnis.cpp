@@ -357,8 +357,8 @@ void TFormErgebnis::UpdateDesignations() {
         summary->L_Schraube_Bez.setCaption(boltText);
         // far enough right that the option number clears its caption in the panel's face
         constexpr int optionLeft[] = {184, 158, 106};
-        if (m.settings.languageIndex >= 0 && m.settings.languageIndex <= 2)
-            summary->L_BerechnungOption_Bez.setLeft(optionLeft[m.settings.languageIndex]);
+        if (const int32_t language = context_.services().languageIndex(); language >= 0 && language <= 2)
+            summary->L_BerechnungOption_Bez.setLeft(optionLeft[language]);
         bool firstOption = true;
         if (ui::Form* options = context_.services().window(windows::kOptions.name))
             if (auto* rb = options->find<ui::RadioButton>("RB_Options1")) firstOption = rb->checked();

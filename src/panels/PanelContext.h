@@ -40,6 +40,10 @@ public:
     // The picture hint window 5 px right of and below the cursor with that picture (on 1), or
     // hidden (on 0).
     virtual void ShowPictureHint(int picture, int on) = 0;
+    // The program settings a panel reads: the picture hints (1 on) and the interface language
+    // (0 German, 1 English, 2 Chinese, 3 French).
+    virtual int32_t hintsEnabled() = 0;
+    virtual int32_t languageIndex() = 0;
     // Accordion panel n of the main window (1 to 10).
     virtual ui::CategoryPanel& categoryPanel(int n) = 0;
     // A window by its name ("Form06_Randbewehrung", "FormOptions"); nullptr when there is none.

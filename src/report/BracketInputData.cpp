@@ -35,11 +35,11 @@ public:
         const bool front = m_.input.bracketVariant == 2;
 
         step(false);
-        m_.session.reportChapterCounter += 1;
         l_.memoLeft = l_.leftMargin;
         l_.memoTop = l_.cursorY;
         l_.fontSize = l_.baseFontSize + 2;
-        l_.memoText = std::to_string(m_.session.reportChapterCounter) + pg_.texts.slot(1048);
+        // The chapter takes the next number; the long report counts it once the page is done.
+        l_.memoText = std::to_string(l_.chapterCounter + 1) + pg_.texts.slot(1048);
         e_.AddBoldMemo();
 
         line(true, 1049, front ? 1052 : 1050, "a", {{"r1", 8, 4}}, f0(m_.input.bracketAr1) + " mm");

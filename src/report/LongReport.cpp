@@ -33,7 +33,7 @@ std::string LongReport::text(int32_t slot) const {
     return b_.text(slot);
 }
 std::string LongReport::counter() const {
-    return std::to_string(b_.model.session.reportChapterCounter);
+    return std::to_string(b_.engine.layout.chapterCounter);
 }
 
 int32_t LongReport::pageIndex() const {
@@ -124,7 +124,7 @@ void LongReport::standardMemoSize() {
 }
 
 void LongReport::chapterHeading(const std::string& s) {
-    b_.model.session.reportChapterCounter += 1;
+    b_.engine.layout.chapterCounter += 1;
     memo(0, counter() + s, true, 0, b_.engine.layout.baseFontSize + 2);
 }
 
@@ -140,7 +140,7 @@ FormulaTrace LongReport::BuildLongReport() {
     // The notes at the end describe this position, never an earlier report.
     b_.ComputeBoltNoteRequired();
     b_.ComputeAlphaPNoteRequired();
-    m.session.reportChapterCounter = 0;
+    b_.engine.layout.chapterCounter = 0;
 
     Prologue();
     LoadsChapter();
@@ -217,9 +217,8 @@ void LongReport::Prologue() {
         l.footerReserve = 30;
         b_.engine.NewReportPage();
         if (bracketPage_) DrawSketch(2, b_.engine, m, b_.sketch, b_.panel, bracketPage_);
-        // The bracket chapter numbers itself on the drawing's copy of the model; the count goes on
-        // from its number.
-        m.session.reportChapterCounter += 1;
+        // The bracket page's chapter took the next number; the count goes on from it.
+        l.chapterCounter += 1;
         l.cursorY += l.baseFontSize + 2 * l.lineGap;
     } else {
         b_.engine.NewReportPage();

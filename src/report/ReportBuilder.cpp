@@ -167,7 +167,7 @@ std::string ReportBuilder::percentWithSign(float ratio, const std::string& sign)
 void ReportBuilder::BuildUtilisationTableReport() {
     Document& m = model;
     ReportLayout& l = engine.layout;
-    m.session.reportChapterCounter = 0;
+    l.chapterCounter = 0;
     l.pageObjectOffset = kContentBandTop;
     WriteInputDataChapter();
     l.cursorY = kCapacityTablesLine;
@@ -282,9 +282,9 @@ void ReportBuilder::WriteClosingNotes() {
         if (!tension && shear) noteLine(text(911));
         if (tension && shear) noteLine(text(912));
     }
-    if (m.settings.etaVariant == 2) noteLine(text(908));
+    if (etaVariant == 2) noteLine(text(908));
     if (slotValues.alphaPNoteRequired == 1) noteLine(text(913));
-    if (m.settings.etaVariant == 2 && p == 6) noteLine(text(909));
+    if (etaVariant == 2 && p == 6) noteLine(text(909));
     if (boltNoteRequired == 1) noteLine(composeBoltNote(reader));
     if (m.input.bracketVariant > 0) {
         noteLine(text(914));
@@ -298,7 +298,7 @@ void ReportBuilder::WriteClosingNotes() {
 void ReportBuilder::ComputeBoltNoteRequired() {
     const Document& m = model;
     boltNoteRequired = 0;
-    if (m.settings.etaVariant != 2) return;
+    if (etaVariant != 2) return;
     const int32_t p = m.input.profileIndex;
     const int32_t k = at(m.input.boltSizePerProfile, p);
     const int32_t grade = at(m.design.results.boltGradeIndexPerProfile, p);

@@ -89,6 +89,9 @@ public:
 
     // The report window's note flags and working texts.
     ReportSlotValues slotValues;
+    // The approval document variant the report is built for (a program setting; 2: the expert
+    // report's bolts outside the approval are marked and noted).
+    int32_t etaVariant = 0;
     int32_t boltNoteRequired = 0;
     std::string standoffWorkingText; // slot 789
     std::string boltDesignation;     // slot 907

@@ -264,8 +264,8 @@ void ReportBuilder::startInputDataPage(bool table) {
     l.memoHeight = 16;
     l.fontSize = 10;
     l.fontName = "Arial";
-    m.session.reportChapterCounter += 1;
-    l.memoText = table ? text(776) : std::to_string(m.session.reportChapterCounter) + ". " + text(776);
+    l.chapterCounter += 1;
+    l.memoText = table ? text(776) : std::to_string(l.chapterCounter) + ". " + text(776);
     engine.AddBoldMemo();
 }
 

@@ -35,7 +35,6 @@ LineObject horizontalRule(double left, double top, double width) {
 } // namespace
 
 void ReportFrameInputs::takeFromModel(const Document& model) {
-    firmaNom = model.settings.firmaNom;
     const int32_t k = model.design.capacity.storedTableCount;
     const bool stored = k >= 0 && k < static_cast<int32_t>(model.design.capacity.tableChannelTexts.size());
     tableChannelText =

@@ -54,8 +54,8 @@ struct ReportFrameInputs {
     int32_t windowWidth = 1280;
     int32_t windowHeight = 1024;
 
-    // Takes the values the project model holds: brand variant and the texts of the
-    // stored capacity table numbered storedTableCount (empty when there is no such table).
+    // Takes the values the project model holds: the texts of the stored capacity table numbered
+    // storedTableCount (empty when there is no such table).
     void takeFromModel(const Document& model);
 };
 
@@ -75,6 +75,8 @@ struct ReportLayout {
     int32_t footerReserve = 0;
     int32_t pageCount = 0;
     int32_t pictureCount = 0;
+    // Running number of the report's chapters: a chapter heading raises it, then prints it.
+    int32_t chapterCounter = 0;
     int32_t headerTop = 0;
     int32_t symbolColumnLeft = 0;
     int32_t pageObjectOffset = 0;

@@ -73,6 +73,7 @@ TForm_FR::TForm_FR(ui::UiContext& ui, Document& model, const ReportPanelState& p
 void TForm_FR::takeFrame() {
     ReportFrameInputs& f = engine_.frame;
     f.takeFromModel(model_);
+    f.firmaNom = firmaNom;
     f.reportTableMode = reportTableMode;
     f.officeText = panel_.controlText(kProjectDataWindow, "M_BuroFirma");
     f.engineerCaption = panel_.controlText(kProjectDataWindow, "L_Bearbeiter");
@@ -102,8 +103,9 @@ void TForm_FR::build() {
     engine_.layout = ReportLayout{};
     takeFrame();
     // Every build numbers its chapters from 1.
-    model_.session.reportChapterCounter = 0;
-    if (model_.session.reportForm == 1)
+    engine_.layout.chapterCounter = 0;
+    builder_.etaVariant = etaVariant;
+    if (reportForm == 1)
         builder_.BuildShortReport();
     else if (reportTableMode == 1)
         builder_.BuildUtilisationTableReport();
@@ -153,7 +155,7 @@ void TForm_FR::FormActivate() {
     frxPreview1.setBounds(0, 0, width(), height());
     Panel_SpBtn_Druck.setCaption("");
     Panel_SpBtn_Druck.setBounds(2, 2, (mainWindowWidth ? mainWindowWidth() : screen.width) - 22, 50);
-    model_.session.reportChapterCounter = 0;
+    engine_.layout.chapterCounter = 0;
 }
 
 void TForm_FR::FormMouseWheel(int wheelDelta, bool ctrl) {

@@ -62,6 +62,12 @@ public:
 
     // The texts of the current language by report slot.
     ReportSlotReader slotText;
+    // What the next build makes, as the caller sets it before it shows the window: the report form
+    // (0 long, 1 short), the brand variant (1 and 2 print the logo) and the approval document
+    // variant (2: the notes of the expert report's bolts).
+    int32_t reportForm = 0;
+    int32_t firmaNom = 0;
+    int32_t etaVariant = 0;
     // 1: the next build is the capacity-table printout (its own header, no product lines); the
     // caller sets it before it shows the window.
     int32_t reportTableMode = 0;

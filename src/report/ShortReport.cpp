@@ -89,13 +89,12 @@ void ReportBuilder::interactionLine(const std::string& name, const std::string& 
 }
 
 void ReportBuilder::BuildShortReport() {
-    Document& m = model;
     ReportLayout& l = engine.layout;
 
     // The notes at the end describe this position, never an earlier report.
     ComputeBoltNoteRequired();
     ComputeAlphaPNoteRequired();
-    m.session.reportChapterCounter = 0;
+    l.chapterCounter = 0;
 
     l.footerReserve = 30;
     WriteInputDataChapter();
@@ -115,11 +114,11 @@ void ReportBuilder::WriteShortLoadsChapter() {
     const int32_t p = m.input.profileIndex;
     const auto advance = [&](int32_t gap) { l.cursorY += l.baseFontSize + gap; };
     const auto check = [&] { engine.BreakPageIfFull(); };
-    const auto counter = [&] { return std::to_string(m.session.reportChapterCounter); };
+    const auto counter = [&] { return std::to_string(l.chapterCounter); };
 
     l.memoWidth = engine.currentPageWidth();
     l.memoHeight = 2 * l.baseFontSize;
-    m.session.reportChapterCounter += 1;
+    l.chapterCounter += 1;
     heading(counter() + text(803));
     if (m.input.fatigueEnabled == 1) {
         advance(l.lineGap);
@@ -224,7 +223,7 @@ void ReportBuilder::WriteShortAnchorChecks() {
     check();
     l.cursorY += 5 * l.baseFontSize;
     heading(text(922));
-    m.session.reportChapterCounter += 1;
+    l.chapterCounter += 1;
     l.fontSize = l.baseFontSize;
 
     check();
@@ -348,12 +347,12 @@ void ReportBuilder::WriteShortSummary() {
     const int32_t p = m.input.profileIndex;
     const auto advance = [&](int32_t gap) { l.cursorY += l.baseFontSize + gap; };
     const auto check = [&] { engine.BreakPageIfFull(); };
-    const auto counter = [&] { return std::to_string(m.session.reportChapterCounter); };
+    const auto counter = [&] { return std::to_string(l.chapterCounter); };
 
     // Summary.
     check();
     l.cursorY += 3 * l.baseFontSize;
-    m.session.reportChapterCounter += 1;
+    l.chapterCounter += 1;
     heading(counter() + text(887));
     check();
     advance(2 * l.lineGap);

@@ -8,12 +8,8 @@
 #include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 #include "storage/ProjectDatabase.h"
+#include "storage/ProjectFiles.h"
 #include "storage/StorageSteps.h"
-
-bool hasOwnProjectFile(const Document& model) {
-    return !model.session.projectFilePath.empty() &&
-           model.session.projectFilePath != model.session.defaultProjectName;
-}
 
 TForm01_Projektverwaltung::TForm01_Projektverwaltung(ui::UiContext& ui, Document& model)
     : ui::Form(ui, windows::kProjectTree.name), Panel_VST(add<ui::Panel>("Panel_VST")),
@@ -71,10 +67,10 @@ void TForm01_Projektverwaltung::setPositionCount(int n) {
 }
 
 std::string TForm01_Projektverwaltung::positionCaption() const {
-    if (!hasOwnProjectFile(model_))
-        return model_.session.windowTitle + model_.settings.projectFolder +
-               model_.session.defaultProjectName + ".qor - " + currentName();
-    return model_.session.windowTitle + model_.session.projectFilePath + " - " + currentName();
+    const ProjectFiles& files = data_->files();
+    if (!hasOwnProjectFile(files))
+        return files.windowTitle + files.projectFolder + files.defaultProjectName + ".qor - " + currentName();
+    return files.windowTitle + files.projectFilePath + " - " + currentName();
 }
 
 void TForm01_Projektverwaltung::setCaptionForCurrent() {
@@ -98,7 +94,7 @@ void TForm01_Projektverwaltung::InitPositionList() {
     VST_Form01.setColumnCaption(1, quantityColumnTitle);
     VST_Form01.setColumnWidth(2, 24);
     VST_Form01.setColumnImage(2, 0);
-    if (!hasOwnProjectFile(model_) || !data_) {
+    if (!data_ || !hasOwnProjectFile(data_->files())) {
         setPositionCount(1);
         defaultFirstName_ = positionColumnTitle + " 1";
         StrGrid.setCell(0, 1, defaultFirstName_);
@@ -168,14 +164,14 @@ void TForm01_Projektverwaltung::VST_Form01ColumnClick(int column) {
     if (i != currentPositionRow) switchToPosition(i);
     if (steps_) steps_->refreshAfterPositionLoad();
     if (data_) data_->loadRows("Menu07_deltaX");
-    model_.session.isLoadingProject = 0;
+    if (data_) data_->files().isLoadingProject = 0;
 }
 
 void TForm01_Projektverwaltung::loadCurrentPosition() {
     switchToPosition(currentPositionRow);
     if (steps_) steps_->refreshAfterPositionLoad();
     if (data_) data_->loadRows("Menu07_deltaX");
-    model_.session.isLoadingProject = 0;
+    if (data_) data_->files().isLoadingProject = 0;
 }
 
 void TForm01_Projektverwaltung::switchToPosition(int row) {
@@ -185,7 +181,7 @@ void TForm01_Projektverwaltung::switchToPosition(int row) {
     currentPositionRow = row;
     storedPositionKey = StrGrid.cell(0, row);
     StrGrid.selectCell(0, row);
-    model_.session.isLoadingProject = 1;
+    if (data_) data_->files().isLoadingProject = 1;
     if (data_) data_->LoadPositionTables(true);
     if (steps_) steps_->runBracketVariantStep(model_.input.bracketVariant);
     setCaptionForCurrent();
@@ -286,8 +282,9 @@ void TForm01_Projektverwaltung::RefreshLanguageTexts() {
         VST_Form01.setColumnCaption(1, quantityColumnTitle);
     }
     const std::string newDefault = positionColumnTitle + " 1";
-    if (!hasOwnProjectFile(model_) && positionCount() >= 1 && !defaultFirstName_.empty() &&
-        StrGrid.cell(0, 1) == defaultFirstName_ && newDefault != defaultFirstName_) {
+    if ((!data_ || !hasOwnProjectFile(data_->files())) && positionCount() >= 1 &&
+        !defaultFirstName_.empty() && StrGrid.cell(0, 1) == defaultFirstName_ &&
+        newDefault != defaultFirstName_) {
         bool taken = false;
         for (int row = 2; row < StrGrid.rowCount(); ++row)
             taken = taken || StrGrid.cell(0, row) == newDefault;

@@ -69,7 +69,7 @@ public:
 
     int positionCount() const { return StrGrid.rowCount() - 1; }
     std::string currentName() const;
-    // The main window's caption for the current position.
+    // The main window's caption for the current position (once connected).
     std::string positionCaption() const;
     // Sets the list to one row per position (no position: the title row only).
     void setPositionCount(int n);
@@ -86,6 +86,3 @@ private:
     // The default first-position name the list was given (it follows the language while kept).
     std::string defaultFirstName_;
 };
-
-// Whether a project has a file of its own (else its live database is the working copy).
-bool hasOwnProjectFile(const Document& model);

@@ -43,7 +43,7 @@ struct TDataModule1::LiveState {
 
 TDataModule1::TDataModule1(Parts p)
     : model_(p.model), texts_(p.texts), host_(p.host), tree_(p.tree), projectData_(p.projectData),
-      steps_(p.steps) {}
+      steps_(p.steps), files_(p.files) {}
 
 TDataModule1::~TDataModule1() {
     releaseWorkingCopy();
@@ -61,13 +61,12 @@ void TDataModule1::refuseLongName(const std::string& name) const {
 }
 
 TDataModule1::LiveState TDataModule1::captureState() const {
-    return LiveState{model_.session.projectFilePath, model_.settings.projectFolder, liveDatabaseFile,
-                     db::Database()};
+    return LiveState{files_.projectFilePath, files_.projectFolder, liveDatabaseFile, db::Database()};
 }
 
 void TDataModule1::restoreState(LiveState& s) {
-    model_.session.projectFilePath = s.projectFilePath;
-    model_.settings.projectFolder = s.projectFolder;
+    files_.projectFilePath = s.projectFilePath;
+    files_.projectFolder = s.projectFolder;
     liveDatabaseFile = s.liveDatabaseFile;
     if (s.live.isOpen()) live_ = std::move(s.live);
 }
@@ -82,11 +81,11 @@ void TDataModule1::makeLive(const std::string& path) {
 std::optional<std::string> TDataModule1::askFile(bool save, const std::string& titleKey) {
     ui::FileDialogOptions o;
     o.title = texts_.text(kMainWindow, titleKey);
-    o.initialDir = model_.settings.projectFolder;
+    o.initialDir = files_.projectFolder;
     o.filters = {{"*.qor", "*.qor"}};
     o.defaultExt = "qor";
     if (save) {
-        o.fileName = model_.session.defaultProjectName + storage::kProjectExtension;
+        o.fileName = files_.defaultProjectName + storage::kProjectExtension;
         return host_.saveFileName(o);
     }
     o.fileName = openDialogFileName_;
@@ -130,10 +129,10 @@ bool TDataModule1::NewProject() {
         restoreState(old);
         if (live_.isOpen()) {
             try {
-                model_.session.isLoadingProject = 1;
+                files_.isLoadingProject = 1;
                 loadOpenedProject();
             } catch (const std::exception&) {
-                model_.session.isLoadingProject = 0;
+                files_.isLoadingProject = 0;
             }
         }
         --suppressStores_;
@@ -144,9 +143,9 @@ bool TDataModule1::NewProject() {
         return false;
     }
     --suppressStores_;
-    model_.session.projectFilePath = *path;
-    model_.settings.projectFolder = folderOf(*path);
-    steps_.setCaption(model_.session.windowTitle + *path);
+    files_.projectFilePath = *path;
+    files_.projectFolder = folderOf(*path);
+    steps_.setCaption(files_.windowTitle + *path);
     steps_.expandProjectPanel();
     tree_.storedPositionKey = tree_.currentName();
     return true;
@@ -250,7 +249,7 @@ void TDataModule1::loadOpenedProject() {
     steps_.expandProjectPanel();
     steps_.refreshAfterPositionLoad();
     loadRows("Menu07_deltaX");
-    model_.session.isLoadingProject = 0;
+    files_.isLoadingProject = 0;
 }
 
 bool TDataModule1::OpenProjectFile(const std::string& path) {
@@ -264,23 +263,23 @@ bool TDataModule1::OpenProjectFile(const std::string& path) {
             if (const auto place = damageIn(opened, r.text("PositionNames")))
                 throw fileError(storage::FileProblem::Damaged, path, {}, &*place);
     } catch (const storage::FileError& e) {
-        model_.session.isLoadingProject = 0;
+        files_.isLoadingProject = 0;
         host_.showException(e.what());
         return false;
     } catch (const db::Error& e) {
-        model_.session.isLoadingProject = 0;
+        files_.isLoadingProject = 0;
         host_.showException(fileError(e, path).what());
         return false;
     }
     LiveState old = captureState();
     old.live = std::move(live_);
-    steps_.setCaption(model_.session.windowTitle + path);
+    steps_.setCaption(files_.windowTitle + path);
     steps_.showCoverPanels(true);
-    model_.session.projectFilePath = path;
+    files_.projectFilePath = path;
     liveDatabaseFile = path;
     live_ = std::move(opened);
     readOnlyDeclined_ = false;
-    model_.session.isLoadingProject = 1;
+    files_.isLoadingProject = 1;
     // The loads write nothing: the handlers' stores that run among them are held back.
     ++suppressStores_;
     try {
@@ -295,7 +294,7 @@ bool TDataModule1::OpenProjectFile(const std::string& path) {
         } catch (const std::exception&) {
         }
         --suppressStores_;
-        model_.session.isLoadingProject = 0;
+        files_.isLoadingProject = 0;
         steps_.showCoverPanels(false);
         if (const auto* db = dynamic_cast<const db::Error*>(&e))
             host_.showException(fileError(*db, path).what());
@@ -307,7 +306,7 @@ bool TDataModule1::OpenProjectFile(const std::string& path) {
 
 bool TDataModule1::OpenProject() {
     bool answered = false;
-    if (model_.design.results.hasValidResults == 1 || !hasOwnProjectFile(model_)) {
+    if (model_.design.results.hasValidResults == 1 || !hasOwnProjectFile(files_)) {
         const ui::ModalResult r =
             host_.messageBox(texts_.text(kMainWindow, "msgSaveProjectQuestion"), "Qorvane",
                              ui::MessageIcon::Warning, ui::mbYes | ui::mbNo | ui::mbCancel);
@@ -356,8 +355,8 @@ bool TDataModule1::saveAsChosenFile(const std::string& titleKey) {
     }
     const bool wasWorkingCopy = liveDatabaseFile == workingCopyPath_;
     makeLive(*path);
-    model_.session.projectFilePath = *path;
-    model_.settings.projectFolder = folderOf(*path);
+    files_.projectFilePath = *path;
+    files_.projectFolder = folderOf(*path);
     // the new file's name with the position still shown, as a switch of position writes it
     steps_.setCaption(tree_.positionCaption());
     if (wasWorkingCopy) DeleteWorkingCopies();
@@ -365,7 +364,7 @@ bool TDataModule1::saveAsChosenFile(const std::string& titleKey) {
 }
 
 bool TDataModule1::SaveProject() {
-    if (!hasOwnProjectFile(model_)) return saveAsChosenFile("SpBtn_SaveAs");
+    if (!hasOwnProjectFile(files_)) return saveAsChosenFile("SpBtn_SaveAs");
     live();
     if (live_.isReadOnly()) return offerSaveAs(true);
     StoreCurrentPosition();
@@ -432,7 +431,7 @@ bool TDataModule1::CloseProject() {
     if (r == ui::ModalResult::Yes) {
         bool saved = false;
         try {
-            saved = hasOwnProjectFile(model_) ? SaveProject() : SaveProjectAs();
+            saved = hasOwnProjectFile(files_) ? SaveProject() : SaveProjectAs();
         } catch (const std::exception& e) {
             host_.showException(e.what());
         }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/db/Database.h"
+#include "storage/ProjectFiles.h"
 #include "storage/StorageTexts.h"
 
 struct Document;
@@ -37,6 +38,7 @@ public:
         TForm01_Projektverwaltung& tree;
         TForm01_Projektdaten& projectData;
         ProjectStorageSteps& steps;
+        ProjectFiles files;
     };
     explicit TDataModule1(Parts parts);
     ~TDataModule1();
@@ -159,6 +161,8 @@ public:
     void CopyMenu07_LastGridRows(const std::string& from, const std::string& to);
 
     Document& model() { return model_; }
+    // The project's file, folder and caption start, and the flag of a load in progress.
+    ProjectFiles& files() { return files_; }
 
     // Refuses (throws storage::FileError, naming position, table, column and value) a position
     // whose rows cannot be loaded: a base table without its row, a value outside its list or
@@ -214,6 +218,7 @@ private:
     TForm01_Projektverwaltung& tree_;
     TForm01_Projektdaten& projectData_;
     ProjectStorageSteps& steps_;
+    ProjectFiles files_;
     // The working copy's content digest as the start-up left it, and the check of each commit
     // against it until the copy is marked as edited.
     std::optional<std::string> recoverWorkingCopy(const std::string& path);

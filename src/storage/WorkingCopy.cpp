@@ -80,8 +80,7 @@ std::optional<std::string> TDataModule1::RecoverWorkingCopy() {
     // at a start this program holds no copy yet: one it held before is a leftover like any other
     releaseWorkingCopy();
     std::optional<std::string> recovered;
-    for (const std::string& copy :
-         workingCopiesIn(model_.settings.projectFolder, model_.session.defaultProjectName))
+    for (const std::string& copy : workingCopiesIn(files_.projectFolder, files_.defaultProjectName))
         if (auto target = recoverWorkingCopy(copy)) recovered = std::move(target);
     return recovered;
 }
@@ -135,7 +134,7 @@ std::optional<std::string> TDataModule1::recoverWorkingCopy(const std::string& p
         removeCheck();
         // Kept as it is, with its journal, where no later start touches it.
         const std::string kept =
-            freeName(model_.settings.projectFolder, "Unreadable-", storage::kWorkingCopyExtension);
+            freeName(files_.projectFolder, "Unreadable-", storage::kWorkingCopyExtension);
         fs::rename(path, kept, ec);
         if (ec) return std::nullopt;
         std::error_code journal;
@@ -145,8 +144,7 @@ std::optional<std::string> TDataModule1::recoverWorkingCopy(const std::string& p
         unreadableWorkingCopy_ = kept;
         return std::nullopt;
     }
-    const std::string target =
-        freeName(model_.settings.projectFolder, "Recovered-", storage::kProjectExtension);
+    const std::string target = freeName(files_.projectFolder, "Recovered-", storage::kProjectExtension);
     fs::rename(check, target, ec);
     if (ec) {
         removeCheck();
@@ -158,15 +156,14 @@ std::optional<std::string> TDataModule1::recoverWorkingCopy(const std::string& p
 }
 
 bool TDataModule1::CreateWorkingDatabase() {
-    steps_.setCaption(model_.session.windowTitle + model_.settings.projectFolder +
-                      model_.session.defaultProjectName + storage::kProjectExtension);
+    steps_.setCaption(files_.windowTitle + files_.projectFolder + files_.defaultProjectName +
+                      storage::kProjectExtension);
     live_.close();
     liveDatabaseFile.clear();
     releaseWorkingCopy();
     // The first name that no other running program holds.
     for (int n = 1;; ++n) {
-        workingCopyPath_ =
-            model_.settings.projectFolder + workingCopyName(model_.session.defaultProjectName, n);
+        workingCopyPath_ = files_.projectFolder + workingCopyName(files_.defaultProjectName, n);
         const ClosedAtEnd lock{lockFile(workingCopyPath_)};
         if (lock.fd != kHeldElsewhere) break;
     }

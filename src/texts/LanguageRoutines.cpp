@@ -20,14 +20,15 @@ std::string composedText(const TextRow& row, const TextStore& store, const Docum
     throw std::logic_error(std::string("no composition for text key ") + row.window + "." + row.key);
 }
 
-void applyRows(std::span<const TextRow> rows, Language language, TextStore& store, const Document& model) {
+void applyRows(std::span<const TextRow> rows, Language language, TextStore& store, const Document& model,
+               int32_t firmaNom) {
     for (const TextRow& row : rows) {
         const char* text = rowText(row, language);
         if (text == kNotSet) continue;
         if (row.kind == TextKind::Hint && row.key == kWebButton &&
             std::string_view(row.window) == kMainWindow) {
             // One row per brand variant: only the current variant's text is assigned.
-            if (row.slot == model.settings.firmaNom) store.set(row.kind, row.window, row.key, 0, text);
+            if (row.slot == firmaNom) store.set(row.kind, row.window, row.key, 0, text);
             continue;
         }
         if (text == kComposed)
@@ -59,33 +60,33 @@ const char* rowText(const TextRow& row, Language language) {
     return kNotSet;
 }
 
-void applyLanguageTexts(Language language, TextStore& store, const Document& model) {
-    applyRows(interfaceTextRows(), language, store, model);
-    applyRows(addedInterfaceTextRows(), language, store, model);
-    applyRows(reportTextRows(), language, store, model);
+void applyLanguageTexts(Language language, TextStore& store, const Document& model, int32_t firmaNom) {
+    applyRows(interfaceTextRows(), language, store, model, firmaNom);
+    applyRows(addedInterfaceTextRows(), language, store, model, firmaNom);
+    applyRows(reportTextRows(), language, store, model, firmaNom);
     // The report prints the tension reinforcement panel's heading: the same words as the panel.
     store.set(TextKind::ReportSlot, kReportWindow, "", kTensionReinforcementReportSlot,
               store.text(kMainWindow, kTensionReinforcementPanel));
     store.notifyChanged();
 }
 
-void ApplyGermanTexts(TextStore& store, const Document& model) {
-    applyLanguageTexts(Language::German, store, model);
+void ApplyGermanTexts(TextStore& store, const Document& model, int32_t firmaNom) {
+    applyLanguageTexts(Language::German, store, model, firmaNom);
 }
-void ApplyEnglishTexts(TextStore& store, const Document& model) {
-    applyLanguageTexts(Language::English, store, model);
+void ApplyEnglishTexts(TextStore& store, const Document& model, int32_t firmaNom) {
+    applyLanguageTexts(Language::English, store, model, firmaNom);
 }
-void ApplyChineseTexts(TextStore& store, const Document& model) {
-    applyLanguageTexts(Language::Chinese, store, model);
+void ApplyChineseTexts(TextStore& store, const Document& model, int32_t firmaNom) {
+    applyLanguageTexts(Language::Chinese, store, model, firmaNom);
 }
-void ApplyFrenchTexts(TextStore& store, const Document& model) {
-    applyLanguageTexts(Language::French, store, model);
+void ApplyFrenchTexts(TextStore& store, const Document& model, int32_t firmaNom) {
+    applyLanguageTexts(Language::French, store, model, firmaNom);
 }
 
-bool applyLanguageIndex(int32_t languageIndex, TextStore& store, const Document& model) {
+bool applyLanguageIndex(int32_t languageIndex, TextStore& store, const Document& model, int32_t firmaNom) {
     Language language;
     if (!languageFromIndex(languageIndex, language)) return false;
-    applyLanguageTexts(language, store, model);
+    applyLanguageTexts(language, store, model, firmaNom);
     return true;
 }
 

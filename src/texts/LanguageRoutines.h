@@ -22,17 +22,17 @@ const char* rowText(const TextRow& row, Language language);
 
 // Runs one language routine over the interface texts (and the report texts once they are part of
 // the program), composes the keys built from others, then tells the store's listeners. Of the
-// project it reads the brand variant firmaNom (which web-button hint) and channelMaterial (the
-// welded-rebar caption).
-void applyLanguageTexts(Language language, TextStore& store, const Document& model);
+// project it reads channelMaterial (the welded-rebar caption); firmaNom is the program's brand
+// variant (which web-button hint).
+void applyLanguageTexts(Language language, TextStore& store, const Document& model, int32_t firmaNom);
 
-void ApplyGermanTexts(TextStore& store, const Document& model);
-void ApplyEnglishTexts(TextStore& store, const Document& model);
-void ApplyChineseTexts(TextStore& store, const Document& model);
-void ApplyFrenchTexts(TextStore& store, const Document& model);
+void ApplyGermanTexts(TextStore& store, const Document& model, int32_t firmaNom);
+void ApplyEnglishTexts(TextStore& store, const Document& model, int32_t firmaNom);
+void ApplyChineseTexts(TextStore& store, const Document& model, int32_t firmaNom);
+void ApplyFrenchTexts(TextStore& store, const Document& model, int32_t firmaNom);
 
 // Runs the routine of a language index; an index outside 0 to 3 runs none and returns false.
-bool applyLanguageIndex(int32_t languageIndex, TextStore& store, const Document& model);
+bool applyLanguageIndex(int32_t languageIndex, TextStore& store, const Document& model, int32_t firmaNom);
 
 // ---- composed keys ----
 

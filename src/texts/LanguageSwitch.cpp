@@ -10,21 +10,18 @@ const char* languageFlagBitmap(int32_t languageIndex) {
     return kFlags[languageIndex];
 }
 
-void switchLanguage(int32_t languageIndex, Document& model, TextStore& store, LanguageSwitchSteps& steps) {
+void switchLanguage(int32_t languageIndex, ProgramLanguage program, const Document& model, TextStore& store,
+                    LanguageSwitchSteps& steps) {
     Language language;
     if (!languageFromIndex(languageIndex, language))
         throw std::invalid_argument("language index out of range: " + std::to_string(languageIndex));
     steps.collapseInputPanels();
     steps.showLanguageFlag(languageFlagBitmap(languageIndex));
-    model.settings.languageIndex = languageIndex;
-    applyLanguageTexts(language, store, model);
-    model.session.windowTitle = composeWindowTitle(store, steps.fileVersion());
-    steps.setMainCaption(model.session.windowTitle);
+    program.languageIndex = languageIndex;
+    applyLanguageTexts(language, store, model, program.firmaNom);
+    program.windowTitle = composeWindowTitle(store, steps.fileVersion());
+    steps.setMainCaption(program.windowTitle);
     steps.refreshLanguageDependentItems();
     steps.writeSettingsFile();
     steps.redrawChannelViews();
-}
-
-bool applyStoredLanguage(const Document& model, TextStore& store) {
-    return applyLanguageIndex(model.settings.languageIndex, store, model);
 }

@@ -30,17 +30,22 @@ public:
     virtual void redrawChannelViews() = 0;
 };
 
+// The program's values a language switch sets and reads beside the texts (the program holds them in
+// its settings and the state of its run).
+struct ProgramLanguage {
+    int32_t& languageIndex;   // set to the new language (the settings file stores it)
+    std::string& windowTitle; // set to the composed window title
+    int32_t firmaNom;         // brand variant: which web-button hint the routine takes
+};
+
 // Flag bitmap of a language index ("DE_Flag", "EN_Flag", "CH_Flag", "FR_Flag"); nullptr outside 0..3.
 const char* languageFlagBitmap(int32_t languageIndex);
 
 // The switch to a language (the handlers of the language menu items), in this order: collapse
 // the panels, show the flag, set the index, run the routine, build the window title and set the
 // caption, refresh the language-dependent items, write the settings file, redraw the views.
-// It sets the project's languageIndex and windowTitle.
+// It sets the program's languageIndex and windowTitle.
 // Choosing the language already shown runs the whole sequence again. An index outside 0 to 3
 // is refused (std::invalid_argument) before any step runs.
-void switchLanguage(int32_t languageIndex, Document& model, TextStore& store, LanguageSwitchSteps& steps);
-
-// Start-up: runs the routine of the stored languageIndex once (none for an index outside 0 to 3,
-// so every key keeps its initial text); returns whether a routine ran.
-bool applyStoredLanguage(const Document& model, TextStore& store);
+void switchLanguage(int32_t languageIndex, ProgramLanguage program, const Document& model, TextStore& store,
+                    LanguageSwitchSteps& steps);

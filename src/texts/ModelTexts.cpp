@@ -14,8 +14,6 @@ struct ModelString {
 };
 
 constexpr ModelString kModelStrings[] = {
-    {"titlePrefix", [](Document& m) -> std::string& { return m.session.titlePrefix; }},
-    {"titleFileSeparator", [](Document& m) -> std::string& { return m.session.titleFileSeparator; }},
     {"captionFrontView", [](Document& m) -> std::string& { return m.geometry.captionFrontView; }},
     {"captionTopView", [](Document& m) -> std::string& { return m.geometry.captionTopView; }},
     {"captionSectionView", [](Document& m) -> std::string& { return m.geometry.captionSectionView; }},

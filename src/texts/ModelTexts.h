@@ -3,6 +3,6 @@
 struct Document;
 class TextStore;
 
-// The string members of the project model that hold language texts outside the store (view
-// captions, title parts). Each is tied to its key, so every language routine writes it as well.
+// The string members of the project model that hold language texts outside the store (the view
+// captions). Each is tied to its key, so every language routine writes it as well.
 void attachModelTexts(TextStore& store, Document& model);

@@ -19,9 +19,9 @@ namespace {
 struct MainFixture : AppFixture {
     TForm00_Haupt& main;
     MainFixture() : main(app->mainWindow()) {
-        ApplyGermanTexts(app->texts(), app->model());
+        ApplyGermanTexts(app->texts(), app->model(), app->settings().firmaNom);
         InitialiseProjectData(app->model(), nullptr);
-        app->model().settings.firmaNom = 1;
+        app->settings().firmaNom = 1;
         main.ArrangeMainWindowLayout();
         log.calls.clear();
     }
@@ -132,7 +132,7 @@ TEST(Layout, GlyphsByBrand) {
     for (int brand : {1, 2, 3}) {
         SCOPED_TRACE(brand);
         AppFixture f;
-        f.app->model().settings.firmaNom = brand;
+        f.app->settings().firmaNom = brand;
         f.app->mainWindow().ArrangeMainWindowLayout();
         auto& main = f.app->mainWindow();
         EXPECT_EQ(main.SpBtn_Calc.glyph(), brand == 3 ? "" : "05_calculate_QOR");
@@ -317,7 +317,7 @@ TEST(Seams, PlacingTheLoadsAdvancesTheBarBy27UpTo100) {
 TEST(Language, AMenuItemSwitchesRedrawsAndStoresTheLanguage) {
     MainFixture f;
     f.main.English1.click();
-    EXPECT_EQ(f.app->model().settings.languageIndex, 1);
+    EXPECT_EQ(f.app->settings().languageIndex, 1);
     EXPECT_EQ(f.main.SpBtn_Lng.glyph(), "EN_Flag");
     EXPECT_EQ(f.main.categoryPanel(2).caption(), " Channel and bolt ");
     EXPECT_TRUE(f.main.E_FocusAus.focused());

@@ -38,7 +38,7 @@ struct AppLanguageTest : ::testing::Test {
         fs::create_directories(dir);
         app.setProgramFolder(dir.string());
         InitialiseProjectData(app.model(), nullptr);
-        app.model().settings.firmaNom = 1;
+        app.settings().firmaNom = 1;
         app.model().input.channelMaterial = 1;
     }
     ~AppLanguageTest() override { fs::remove_all(dir); }
@@ -59,14 +59,18 @@ TEST_F(AppLanguageTest, SwitchingToChineseOnTheAppWindows) {
     auto& edge = app.window<TForm06_Randbewehrung>().CB_RandBewehrung;
 
     AppLanguageSteps steps(app);
-    switchLanguage(0, app.model(), app.texts(), steps);
+    const auto program = [this] {
+        return ProgramLanguage{app.settings().languageIndex, app.session().windowTitle,
+                               app.settings().firmaNom};
+    };
+    switchLanguage(0, program(), app.model(), app.texts(), steps);
     PanelServices& controls = app.panelContext().services();
     FillChannelProfileList(app.model(), controls, 1);
     app.model().derived.anchorSpacingPerProfile[1] = 100;
     app.model().input.memberThickness = 40; // too thin: the checks list that error
     material.setItemIndex(1);
     edge.setItemIndex(2);
-    switchLanguage(2, app.model(), app.texts(), steps);
+    switchLanguage(2, program(), app.model(), app.texts(), steps);
 
     EXPECT_FALSE(p1.collapsed());
     EXPECT_TRUE(p3.collapsed());
@@ -89,21 +93,21 @@ TEST_F(AppLanguageTest, SwitchingToChineseOnTheAppWindows) {
         "\u4E00\u4E2A\u8FB9\u8DDD\uFF08C1,1 \u6216 C1,2\uFF09\uFF01"};
     EXPECT_EQ(main.get<ui::ListBox>("LB_Feler_Meldungen").items(), messages);
     // The settings file holds the new index.
-    Document read;
+    ProgramSettings read;
     readSettingsFile(read, settingsFilePath(app.programFolder()));
-    EXPECT_EQ(read.settings.languageIndex, 2);
+    EXPECT_EQ(read.languageIndex, 2);
 }
 
 TEST_F(AppLanguageTest, StartUpRunsTheStoredLanguageOnce) {
     auto& rule = app.mainWindow().get<ui::SpeedButton>("SpBtn_BerRegel");
     auto& tab = app.mainWindow().get<ui::TabSheet>("TabSheet2");
     tab.setCaption("Konsole");
-    app.model().settings.languageIndex = 3;
+    app.settings().languageIndex = 3;
     app.model().input.designRule = 0;
     EXPECT_TRUE(applyStartupLanguage(app));
     EXPECT_EQ(rule.hint().substr(0, 32), "Calcul selon la CEN/TS 1992-4-3.");
-    EXPECT_EQ(app.mainWindow().caption(), app.model().session.windowTitle);
-    EXPECT_EQ(app.model().session.windowTitle,
+    EXPECT_EQ(app.mainWindow().caption(), app.session().windowTitle);
+    EXPECT_EQ(app.session().windowTitle,
               std::string(" Qorvane, programme de calcul des rails d'ancrage QOR-ARV v ") + QORVANE_VERSION +
                   ", fichier - ");
     EXPECT_EQ(tab.caption(), "Console");
@@ -113,7 +117,7 @@ TEST_F(AppLanguageTest, AStoredIndexOutsideZeroToThreeLeavesTheInitialTexts) {
     auto& tab = app.mainWindow().get<ui::TabSheet>("TabSheet2");
     tab.setCaption("Konsole");
     for (int32_t index : {-1, 4}) {
-        app.model().settings.languageIndex = index;
+        app.settings().languageIndex = index;
         EXPECT_FALSE(applyStartupLanguage(app));
         EXPECT_EQ(tab.caption(), "Konsole");
         EXPECT_TRUE(app.texts().text(kMainWindow, "msgRemoveErrors").empty());

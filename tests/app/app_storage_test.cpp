@@ -43,9 +43,9 @@ TEST(AppStorage, StartUpMakesTheWorkingCopyAndTheToolbarSavesAndEnds) {
     s.click("SpBtn_SaveAs");
     EXPECT_TRUE(fs::exists(saved));
     EXPECT_FALSE(fs::exists(working));
-    EXPECT_EQ(s.app->model().session.projectFilePath, saved);
+    EXPECT_EQ(s.app->session().projectFilePath, saved);
     // the title names the new file and still the position shown
-    EXPECT_EQ(s.app->mainWindow().caption(), s.app->model().session.windowTitle + saved + " - " + first);
+    EXPECT_EQ(s.app->mainWindow().caption(), s.app->session().windowTitle + saved + " - " + first);
 
     s.host.messageAnswers.push_back(ui::ModalResult::Cancel);
     s.click("SpBtn_Exit");
@@ -114,7 +114,7 @@ TEST(AppStorage, ACommandLineOpenRunsTheBracketVariantHandlerOnce) {
     CallLog log;
     RecordingBracketVariants variants{log};
     StoredApp s({project.string()}, &variants);
-    EXPECT_EQ(s.app->model().session.projectFilePath, project.string());
+    EXPECT_EQ(s.app->session().projectFilePath, project.string());
     EXPECT_EQ(log.count("variant 0"), 1);
     EXPECT_EQ(log.calls.size(), 1u);
     EXPECT_TRUE(s.host.exceptions.empty());

@@ -200,9 +200,9 @@ TEST(BracketVariantSwitch, NoBracketWhileLoadingKeepsTheLoadedPosition) {
     const float length = m.input.channelLength;
     ASSERT_EQ(m.input.loadCount, 3);
     ASSERT_EQ(m.input.loadArrangement, 3);
-    m.session.isLoadingProject = 1;
+    f.app->session().isLoadingProject = 1;
     f.main().KonsoleV0Click();
-    m.session.isLoadingProject = 0;
+    f.app->session().isLoadingProject = 0;
     EXPECT_EQ(m.input.profileIndex, 4);
     EXPECT_EQ(ch.CB_Schienenprofil.itemIndex(), 4);
     EXPECT_EQ(m.input.channelLength, length);

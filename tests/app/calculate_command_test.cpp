@@ -9,14 +9,15 @@
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_Ergebnis.h"
 #include "panels/LoadPanelEdits.h"
+#include "report/ReportWindow.h"
 #include "texts/TextStore.h"
 
 namespace {
 
 // The report window as the capacity table uses it, recorded.
 struct RecordingReport : ReportWindow {
-    explicit RecordingReport(Document& model) : m(model) {}
-    Document& m;
+    explicit RecordingReport(App& app) : app(app) {}
+    App& app;
     std::function<bool()> capacityTableMode; // the main window's
     std::vector<std::string> calls;
     void ClearDesignPageRemoved() override {}
@@ -25,7 +26,7 @@ struct RecordingReport : ReportWindow {
         return {"channel line", "bolt line", "hef line"};
     }
     void ShowMaximisedModal(int32_t tableMode) override {
-        calls.push_back("Show form " + std::to_string(m.session.reportForm) + " table mode " +
+        calls.push_back("Show form " + std::to_string(app.window<TForm_FR>().reportForm) + " table mode " +
                         std::to_string(tableMode));
     }
 };
@@ -36,7 +37,7 @@ struct RecordingLoadEdits : LoadPanelEdits {
 };
 
 struct CalculateFixture : PanelFixture {
-    RecordingReport report{m()};
+    RecordingReport report{*app};
     CalculateFixture() {
         app->services().report = &report;
         report.capacityTableMode = [this] { return main().capacityTableMode(); };
@@ -483,7 +484,7 @@ TEST(CapacityTable, LimitNeverReached) {
 TEST(CapacityTable, PrintShowsStoredTables) {
     CalculateFixture f;
     f.m().design.capacity.storedTableCount = 0;
-    f.m().session.reportForm = 1;
+    f.app->window<TForm_FR>().reportForm = 1;
     f.main().Drucken1Click();
     EXPECT_TRUE(f.report.calls.empty());
     EXPECT_TRUE(f.main().capacityTableMode());

@@ -33,6 +33,8 @@ struct RecordingServices : PanelServices {
     void FocusMainWindow() override { real.FocusMainWindow(); }
     void WriteSettingsFile() override { real.WriteSettingsFile(); }
     void ShowPictureHint(int picture, int on) override { real.ShowPictureHint(picture, on); }
+    int32_t hintsEnabled() override { return real.hintsEnabled(); }
+    int32_t languageIndex() override { return real.languageIndex(); }
     ui::CategoryPanel& categoryPanel(int n) override { return real.categoryPanel(n); }
     ui::Form* window(const std::string& name) override { return real.window(name); }
     std::string MainWindowText(const std::string& id, int32_t slot) override {

@@ -133,7 +133,7 @@ TEST(LanguageSwitchApp, ListsKeepTheirChoiceInTheNewLanguage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         p.switchTo(c.language);
-        EXPECT_EQ(m.settings.languageIndex, c.language);
+        EXPECT_EQ(p.app->settings().languageIndex, c.language);
         EXPECT_EQ(channel.CB_Material.itemIndex(), 1);
         EXPECT_EQ(channel.CB_Material.text(), c.material);
         EXPECT_EQ(channel.CB_TypLange.itemIndex(), 1);
@@ -195,7 +195,7 @@ TEST(LanguageSwitchApp, AUsersNameAndAProjectFromAFileKeepTheirNames) {
         p.quit();
     }
     Program p(folder.path, {file.string()});
-    ASSERT_EQ(p.app->model().session.projectFilePath, file.string());
+    ASSERT_EQ(p.app->session().projectFilePath, file.string());
     ASSERT_EQ(p.positionNames(), std::vector<std::string>{" Position  1"});
     p.switchTo(0);
     p.switchTo(2);
@@ -217,7 +217,7 @@ TEST(LanguageSwitchApp, TheNextStartSpeaksTheChosenLanguageAndChineseNamesTheBra
     }
     {
         Program p(folder.path);
-        EXPECT_EQ(p.app->model().settings.languageIndex, 3);
+        EXPECT_EQ(p.app->settings().languageIndex, 3);
         EXPECT_EQ(p.main().SpBtn_Lng.glyph(), "FR_Flag");
         EXPECT_EQ(p.main().TabSheet2.caption(), "Console");
         for (int before : {1, 0, 3}) {
@@ -229,7 +229,7 @@ TEST(LanguageSwitchApp, TheNextStartSpeaksTheChosenLanguageAndChineseNamesTheBra
         p.quit();
     }
     Program p(folder.path);
-    EXPECT_EQ(p.app->model().settings.languageIndex, 2);
+    EXPECT_EQ(p.app->settings().languageIndex, 2);
     EXPECT_EQ(p.main().SpBtn_Lng.glyph(), "CH_Flag");
 }
 

@@ -319,7 +319,7 @@ TEST(LoadsPanel, AdjustingTheSpacingWithOneLoadOutsideDividesByNothing) {
 TEST(LoadsPanel, PictureHintsOfTheDisplacementBoxAndTheGridHeader) {
     LoadsFixture f;
     auto& l = f.loads();
-    f.m().settings.hintsEnabled = 1;
+    f.app->settings().hintsEnabled = 1;
     l.ChB_VerschibDef.OnMouseEnter(l.ChB_VerschibDef);
     EXPECT_TRUE(f.app->window<TFormHint>().visible());
     EXPECT_EQ(f.shownHint(), HintPictureName(74, 0));

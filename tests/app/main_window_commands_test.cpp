@@ -46,9 +46,8 @@ struct CommandsApp {
         host.runPosted();
         server.connect(*app, folder.str() + "/");
         app->services().urls = &urls;
-        Document& m = app->model();
-        m.settings.dxfFolder = dxf.str() + "/";
-        m.settings.pdfFolder = pdf.str() + "/";
+        app->settings().dxfFolder = dxf.str() + "/";
+        app->settings().pdfFolder = pdf.str() + "/";
         const fs::path root = server.folder().parent_path().parent_path(); // the server's "vel-dor"
         writeText(root / "CAD/VIRN-ETA-Querschnitte.zip", archive);
         writeText(root / "Documents/ETA-19-9386-de-2018-06-26.pdf", germanDocument);
@@ -57,7 +56,8 @@ struct CommandsApp {
     }
     TForm00_Haupt& main() { return app->mainWindow(); }
     Document& model() { return app->model(); }
-    void goOffline() { model().settings.updatePort = closedPort(); }
+    ProgramSettings& settings() { return app->settings(); }
+    void goOffline() { settings().updatePort = closedPort(); }
     static std::vector<std::string> filesIn(const TempFolder& f) {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(f.path()))
@@ -282,8 +282,7 @@ TEST(MainWindowDownloads, FailuresSaveNothing) {
              fs::remove(a.server.folder().parent_path().parent_path() / "CAD/VIRN-ETA-Querschnitte.zip");
          },
          "VIRN-ETA-Querschnitte.zip"},
-        {"folder missing", [](CommandsApp& a) { a.model().settings.dxfFolder = a.dxf.str() + "/gone/"; },
-         "gone"},
+        {"folder missing", [](CommandsApp& a) { a.settings().dxfFolder = a.dxf.str() + "/gone/"; }, "gone"},
         {"larger than an archive may be",
          [](CommandsApp& a) { a.app->window<TFormUpdate>().cadArchiveLimits.maxBytes = 299999; },
          "größer als die zulässigen 299999 Bytes"},
@@ -336,7 +335,7 @@ TEST(MainWindowWeb, WebSiteAndLogoPerBrand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.brand);
         CommandsApp a;
-        a.model().settings.firmaNom = c.brand;
+        a.settings().firmaNom = c.brand;
         a.main().SpBtn_WWW.click();
         a.main().Image_Logo.click();
         std::vector<std::string> expected{c.site};

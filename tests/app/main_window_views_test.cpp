@@ -102,7 +102,7 @@ TEST(MainWindowViews, TheDxfButtonExportsToTheNamedFile) {
     // the front view's left edge at the left margin of the views on the screen
     ASSERT_GT(v.main().drawingState().viewMarginLeft, 0);
     EXPECT_EQ(readFile(target), drawing::DxfText(v.app->model(), v.main().drawingState().viewMarginLeft));
-    EXPECT_EQ(v.app->model().session.dxfFileName, target.string());
+    EXPECT_EQ(v.app->session().dxfFileName, target.string());
     ASSERT_EQ(v.host.fileRequests.size(), 1u);
     EXPECT_TRUE(v.host.fileRequests[0].save);
     EXPECT_EQ(v.host.fileRequests[0].options.defaultExt, "dxf");

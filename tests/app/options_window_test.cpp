@@ -140,13 +140,13 @@ TEST(OptionsWindow, RestoreSetsTheDefaultsAndKeepsMaxKcrV) {
     o.ChB_hefbenutzerdef.click();
     f.enter(o.E_hefbenutzerdef, "300");
     o.ChB_maxKcrV.click();
-    ASSERT_EQ(m.settings.hintsEnabled, 0);
+    ASSERT_EQ(f.app->settings().hintsEnabled, 0);
     ASSERT_EQ(m.input.maxKcrVEnabled, 1);
     o.BitBtn_KonfWiederher.click();
     EXPECT_FLOAT_EQ(m.input.reinforcementYieldStrength, 500);
     EXPECT_EQ(o.E_Streckgrenze.text(), "500");
     EXPECT_TRUE(o.E_Streckgrenze.focused());
-    EXPECT_EQ(m.settings.hintsEnabled, 1);
+    EXPECT_EQ(f.app->settings().hintsEnabled, 1);
     EXPECT_TRUE(f.main().SpBtn_Calc.showHint());
     EXPECT_FLOAT_EQ(m.input.allowedUtilisation, 1.0f);
     EXPECT_EQ(m.input.calculationOption, 1);
@@ -166,12 +166,12 @@ TEST(OptionsWindow, HintSwitchReachesTheToolbarAndTheSettingsFile) {
     OptionsFixture f;
     auto& o = f.options();
     o.ChB_HintEnab.click();
-    EXPECT_EQ(f.m().settings.hintsEnabled, 0);
+    EXPECT_EQ(f.app->settings().hintsEnabled, 0);
     for (ui::SpeedButton* b : {&f.main().SpBtn_PrjOpen, &f.main().SpBtn_Konsolen, &f.main().SpBtn_Dxf})
         EXPECT_FALSE(b->showHint());
-    f.m().settings.hintsEnabled = 1;
+    f.app->settings().hintsEnabled = 1;
     f.main().ReadSettingsFile();
-    EXPECT_EQ(f.m().settings.hintsEnabled, 0);
+    EXPECT_EQ(f.app->settings().hintsEnabled, 0);
 }
 
 // The toolbar button shows the window modally through the host; closing writes the position's row,

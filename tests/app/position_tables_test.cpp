@@ -478,9 +478,9 @@ TEST(PositionTables, OpeningADamagedFileKeepsTheProjectShown) {
     EXPECT_NE(s.host.exceptions[0].find("Menu03_Beton"), std::string::npos) << s.host.exceptions[0];
     EXPECT_NE(s.host.exceptions[0].find("Spalte BInd: der Wert „16“"), std::string::npos)
         << s.host.exceptions[0];
-    EXPECT_EQ(s.app->model().session.projectFilePath, kept);
+    EXPECT_EQ(s.app->session().projectFilePath, kept);
     EXPECT_EQ(projectData(s).liveDatabaseFile, kept);
-    EXPECT_EQ(s.app->model().session.isLoadingProject, 0);
+    EXPECT_EQ(s.app->session().isLoadingProject, 0);
     EXPECT_EQ(panelState(s), shown);
     auto& tree = s.app->window<TForm01_Projektverwaltung>();
     EXPECT_EQ(tree.positionCount(), 2);

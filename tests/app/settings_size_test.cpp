@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/ProgramSettings.h"
 #include "app/SettingsFile.h"
-#include "model/Document.h"
 
 namespace {
 
@@ -32,12 +32,12 @@ TEST(SettingsFileSize, AFileBeyondOneMebibyteReadsAsNoFileAndIsReplacedByTheNext
         SCOPED_TRACE(c.size);
         writeFile(c.size);
         ASSERT_EQ(fs::file_size(path), c.size);
-        Document m;
+        ProgramSettings m;
         setDefaultSettings(m, dir.string() + "/");
         readSettingsFile(m, path);
-        EXPECT_EQ(m.settings.languageIndex, c.language);
+        EXPECT_EQ(m.languageIndex, c.language);
     }
-    Document m;
+    ProgramSettings m;
     setDefaultSettings(m, dir.string() + "/");
     writeSettingsFile(m, path);
     EXPECT_LT(fs::file_size(path), 1024u);

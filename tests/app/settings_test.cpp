@@ -8,8 +8,8 @@
 
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
+#include "app/ProgramSettings.h"
 #include "app/SettingsFile.h"
-#include "model/Document.h"
 
 namespace fs = std::filesystem;
 
@@ -56,64 +56,64 @@ TEST_F(Settings, FirstStartWritesEverySectionAndKeyInOrderWithTheDefaults) {
                               "Prj_Pfad=" +
                               folder + "Projects/\nUpdate_Pfad=" + folder + "Update/\n" +
                               "[Update]\nHost=ftp.qorvane.example\nPort=21\nUser=update\nPassword=update\n");
-    const Document& m = app.model();
-    EXPECT_EQ(m.settings.skinNumber, 2);
-    EXPECT_EQ(m.settings.projectFolder, folder + "Projects/");
-    EXPECT_TRUE(m.session.projectFilePath.empty());
+    const ProgramSettings& m = app.settings();
+    EXPECT_EQ(m.skinNumber, 2);
+    EXPECT_EQ(m.projectFolder, folder + "Projects/");
+    EXPECT_TRUE(app.session().projectFilePath.empty());
 }
 
 TEST_F(Settings, ReadTakesEveryKeyAndWriteReadIsLossless) {
-    Document& m = app.model();
+    ProgramSettings& m = app.settings();
     app.mainWindow().SetDefaultSettings();
-    m.settings.languageIndex = 3;
-    m.settings.skinNumber = 5;
-    m.settings.skinName = "Dunkel";
-    m.settings.hintsEnabled = 0;
-    m.settings.firmaNom = 2;
-    m.settings.etaVariant = 2;
-    m.settings.dxfFolder = "/a/Dxf/";
-    m.settings.pdfFolder = "/a/Pdf/";
-    m.settings.projectFolder = "/a/Projekte mit Ä/";
-    m.settings.updateFolder = "/a/Update/";
+    m.languageIndex = 3;
+    m.skinNumber = 5;
+    m.skinName = "Dunkel";
+    m.hintsEnabled = 0;
+    m.firmaNom = 2;
+    m.etaVariant = 2;
+    m.dxfFolder = "/a/Dxf/";
+    m.pdfFolder = "/a/Pdf/";
+    m.projectFolder = "/a/Projekte mit Ä/";
+    m.updateFolder = "/a/Update/";
     app.mainWindow().WriteSettingsFile();
 
     App other;
     other.setProgramFolder(folder);
     other.mainWindow().ReadSettingsFile();
-    const Document& r = other.model();
-    EXPECT_EQ(r.settings.languageIndex, 3);
-    EXPECT_EQ(r.settings.skinNumber, 5);
-    EXPECT_EQ(r.settings.skinName, "Dunkel");
-    EXPECT_EQ(r.settings.hintsEnabled, 0);
-    EXPECT_EQ(r.settings.firmaNom, 2);
-    EXPECT_EQ(r.settings.etaVariant, 2);
-    EXPECT_EQ(r.settings.dxfFolder, "/a/Dxf/");
-    EXPECT_EQ(r.settings.pdfFolder, "/a/Pdf/");
-    EXPECT_EQ(r.settings.projectFolder, "/a/Projekte mit Ä/");
-    EXPECT_EQ(r.settings.updateFolder, "/a/Update/");
+    const ProgramSettings& r = other.settings();
+    EXPECT_EQ(r.languageIndex, 3);
+    EXPECT_EQ(r.skinNumber, 5);
+    EXPECT_EQ(r.skinName, "Dunkel");
+    EXPECT_EQ(r.hintsEnabled, 0);
+    EXPECT_EQ(r.firmaNom, 2);
+    EXPECT_EQ(r.etaVariant, 2);
+    EXPECT_EQ(r.dxfFolder, "/a/Dxf/");
+    EXPECT_EQ(r.pdfFolder, "/a/Pdf/");
+    EXPECT_EQ(r.projectFolder, "/a/Projekte mit Ä/");
+    EXPECT_EQ(r.updateFolder, "/a/Update/");
 }
 
 TEST_F(Settings, MissingFileSectionOrKeyKeepsTheMembers) {
-    Document& m = app.model();
+    ProgramSettings& m = app.settings();
     app.mainWindow().SetDefaultSettings();
-    m.settings.skinNumber = 7;
-    m.settings.skinName = "Eigen";
+    m.skinNumber = 7;
+    m.skinName = "Eigen";
     app.mainWindow().ReadSettingsFile(); // no file yet
-    EXPECT_EQ(m.settings.skinNumber, 7);
+    EXPECT_EQ(m.skinNumber, 7);
     writeFile("[Language]\nLanguage=1\n[Skin]\nSkin=Hell\n");
     app.mainWindow().ReadSettingsFile();
-    EXPECT_EQ(m.settings.languageIndex, 1);
-    EXPECT_EQ(m.settings.skinName, "Hell");
-    EXPECT_EQ(m.settings.skinNumber, 7) << "missing key";
+    EXPECT_EQ(m.languageIndex, 1);
+    EXPECT_EQ(m.skinName, "Hell");
+    EXPECT_EQ(m.skinNumber, 7) << "missing key";
     // no style name, or an empty one, reads as the default style (there is no style without a name)
     for (const char* file : {"[Language]\nLanguage=1\n", "[Skin]\nSkin=\n"}) {
-        m.settings.skinName = "Eigen";
+        m.skinName = "Eigen";
         writeFile(file);
         app.mainWindow().ReadSettingsFile();
-        EXPECT_EQ(m.settings.skinName, "Qorvane_Standard") << file;
+        EXPECT_EQ(m.skinName, "Qorvane_Standard") << file;
     }
-    EXPECT_EQ(m.settings.firmaNom, 1) << "missing section";
-    EXPECT_EQ(m.settings.projectFolder, folder + "Projects/");
+    EXPECT_EQ(m.firmaNom, 1) << "missing section";
+    EXPECT_EQ(m.projectFolder, folder + "Projects/");
 }
 
 TEST_F(Settings, ANumberThatIsNoIntegerReadsAsTheMembersValue) {
@@ -132,15 +132,15 @@ TEST_F(Settings, ANumberThatIsNoIntegerReadsAsTheMembersValue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        Document& m = app.model();
-        m.settings.*c.member = 4;
+        ProgramSettings& m = app.settings();
+        m.*c.member = 4;
         writeFile(std::string("[") + c.section + "]\n" + c.key + "=" + c.text + "\n");
         app.mainWindow().ReadSettingsFile();
-        EXPECT_EQ(m.settings.*c.member, 4);
+        EXPECT_EQ(m.*c.member, 4);
     }
     writeFile("[Skin]\nSkinN= 3 \n");
     app.mainWindow().ReadSettingsFile();
-    EXPECT_EQ(app.model().settings.skinNumber, 3) << "blanks around a number are fine";
+    EXPECT_EQ(app.settings().skinNumber, 3) << "blanks around a number are fine";
 }
 
 TEST_F(Settings, WritingKeepsOtherSectionsAndDropsStaleKeysOfOurs) {
@@ -158,26 +158,26 @@ TEST_F(Settings, WritingKeepsOtherSectionsAndDropsStaleKeysOfOurs) {
 TEST_F(Settings, TheUpdateAccountIsAddedWhenMissingReadWhenPresentAndKeptByLaterWrites) {
     // a file from before the section: it gets the build's account, and the members hold it
     writeFile("[Language]\nLanguage=3\n");
-    Document& m = app.model();
-    m.settings.updateHost = "stale";
+    ProgramSettings& m = app.settings();
+    m.updateHost = "stale";
     app.mainWindow().ReadSettingsFile();
-    EXPECT_EQ(m.settings.updateHost, "ftp.qorvane.example");
-    EXPECT_EQ(m.settings.updatePort, 21);
-    EXPECT_EQ(m.settings.updateUser, "update");
-    EXPECT_EQ(m.settings.updatePassword, "update");
+    EXPECT_EQ(m.updateHost, "ftp.qorvane.example");
+    EXPECT_EQ(m.updatePort, 21);
+    EXPECT_EQ(m.updateUser, "update");
+    EXPECT_EQ(m.updatePassword, "update");
     EXPECT_EQ(fileText(), "[Language]\nLanguage=3\n"
                           "[Update]\nHost=ftp.qorvane.example\nPort=21\nUser=update\nPassword=update\n");
 
     // present: used as it stands
     writeFile("[Update]\nHost=127.0.0.1\nPort=2121\nUser=someone\nPassword=pa ss=word\n");
     app.mainWindow().ReadSettingsFile();
-    EXPECT_EQ(m.settings.updateHost, "127.0.0.1");
-    EXPECT_EQ(m.settings.updatePort, 2121);
-    EXPECT_EQ(m.settings.updateUser, "someone");
-    EXPECT_EQ(m.settings.updatePassword, "pa ss=word");
+    EXPECT_EQ(m.updateHost, "127.0.0.1");
+    EXPECT_EQ(m.updatePort, 2121);
+    EXPECT_EQ(m.updateUser, "someone");
+    EXPECT_EQ(m.updatePassword, "pa ss=word");
 
     // a later write of the program's own sections keeps it, even when the members differ
-    m.settings.updateHost = "elsewhere";
+    m.updateHost = "elsewhere";
     app.mainWindow().WriteSettingsFile();
     const std::string text = fileText();
     EXPECT_NE(text.find("[Update]\nHost=127.0.0.1\nPort=2121\nUser=someone\nPassword=pa ss=word\n"),
@@ -189,7 +189,7 @@ TEST_F(Settings, TheUpdateAccountIsAddedWhenMissingReadWhenPresentAndKeptByLater
 TEST_F(Settings, ReadingWithoutAFileCreatesNone) {
     app.mainWindow().ReadSettingsFile();
     EXPECT_FALSE(fs::exists(path));
-    EXPECT_EQ(app.model().settings.updateHost, "ftp.qorvane.example");
+    EXPECT_EQ(app.settings().updateHost, "ftp.qorvane.example");
 }
 
 TEST_F(Settings, WritingSettingsTheFileHoldsAlreadyLeavesItAsItIs) {
@@ -208,7 +208,7 @@ TEST_F(Settings, WritingSettingsTheFileHoldsAlreadyLeavesItAsItIs) {
     EXPECT_EQ(inode(), first);
     EXPECT_EQ(fileText(), written);
     // a changed value is written
-    app.model().settings.languageIndex = 3;
+    app.settings().languageIndex = 3;
     main.WriteSettingsFile();
     EXPECT_NE(inode(), first);
     EXPECT_NE(fileText().find("Language=3\n"), std::string::npos);

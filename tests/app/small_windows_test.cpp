@@ -47,7 +47,7 @@ TEST(Splash, NameAndVersionByLanguage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         AppFixture f;
-        f.app->model().settings.languageIndex = c.language;
+        f.app->settings().languageIndex = c.language;
         auto& splash = f.app->window<TForm_VideoLaden>();
         splash.show();
         EXPECT_EQ(splash.L_ProgName.caption(), c.name);
@@ -97,8 +97,7 @@ TEST(PictureHint, IdByLanguage) {
 TEST(PictureHint, ShowHideUnknownIdAndChinese) {
     AppFixture f;
     auto& hint = f.app->window<TFormHint>();
-    Document& m = f.app->model();
-    m.settings.languageIndex = 1;
+    f.app->settings().languageIndex = 1;
     hint.ShowPictureHint(42, 1);
     EXPECT_TRUE(hint.visible());
     EXPECT_EQ(hint.Image_Hint.picture(), "PngImage_42_En");
@@ -107,7 +106,7 @@ TEST(PictureHint, ShowHideUnknownIdAndChinese) {
     EXPECT_EQ(hint.Image_Hint.picture(), "PngImage_42_En");
     hint.ShowPictureHint(21, 0); // hints switched off: entering hides
     EXPECT_FALSE(hint.visible());
-    m.settings.languageIndex = 2;
+    f.app->settings().languageIndex = 2;
     hint.ShowPictureHint(21, 1);
     EXPECT_FALSE(hint.visible()) << "no picture hint in Chinese";
     hint.show();
@@ -131,8 +130,8 @@ TEST(About, LayoutByBrandAndLanguage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.brand) + "/" + std::to_string(c.language));
         AppFixture f;
-        f.app->model().settings.firmaNom = c.brand;
-        f.app->model().settings.languageIndex = c.language;
+        f.app->settings().firmaNom = c.brand;
+        f.app->settings().languageIndex = c.language;
         auto& about = f.app->window<TFormUber>();
         f.host.modalAnswers.push_back([](ui::Form&) { return ui::ModalResult::Ok; });
         f.app->mainWindow().SpBtn_Info.click();
@@ -149,11 +148,11 @@ TEST(About, LayoutByBrandAndLanguage) {
 
 TEST(About, ChineseKeepsTheLastLayout) {
     AppFixture f;
-    f.app->model().settings.firmaNom = 1;
+    f.app->settings().firmaNom = 1;
     auto& about = f.app->window<TFormUber>();
-    f.app->model().settings.languageIndex = 1;
+    f.app->settings().languageIndex = 1;
     about.FormActivate();
-    f.app->model().settings.languageIndex = 2;
+    f.app->settings().languageIndex = 2;
     about.FormActivate();
     EXPECT_EQ(about.height(), 498);
 }
@@ -234,7 +233,7 @@ TEST(PicturePack, EveryNameUsedIsInThePack) {
     for (const char* flag : {"DE", "EN", "CH", "FR"})
         names.push_back(std::string(flag) + "_Flag");
     AppFixture f;
-    f.app->model().settings.firmaNom = 1;
+    f.app->settings().firmaNom = 1;
     f.app->mainWindow().ArrangeMainWindowLayout();
     for (ui::Control* c : f.app->mainWindow().controls()) {
         if (auto* b = dynamic_cast<ui::SpeedButton*>(c); b && !b->glyph().empty())

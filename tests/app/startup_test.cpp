@@ -34,7 +34,7 @@ TEST(Startup, FirstStartWritesTheSettingsBeforeTheStyleThenRunsTextsAndSetUp) {
         0u)
         << f.app->mainWindow().caption();
     EXPECT_TRUE(f.log.has("CreateWorkingDatabase"));
-    EXPECT_EQ(f.app->model().settings.projectFolder, f.folder.string() + "/Projects/");
+    EXPECT_EQ(f.app->settings().projectFolder, f.folder.string() + "/Projects/");
     EXPECT_TRUE(f.host.exceptions.empty());
     EXPECT_TRUE(f.host.messages.empty());
 }
@@ -79,7 +79,7 @@ TEST(Startup, AReadOnlySettingsFileInAWritableFolderStillStarts) {
     fs::permissions(f.settingsPath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     f.start();
     EXPECT_TRUE(f.log.has("SelectLastPosition"));
-    EXPECT_EQ(f.app->model().settings.languageIndex, 1);
+    EXPECT_EQ(f.app->settings().languageIndex, 1);
     EXPECT_FALSE(f.app->mainWindow().Panel_Group_Blink_Aus.visible());
     fs::permissions(f.settingsPath(), fs::perms::owner_all);
 }
@@ -99,7 +99,7 @@ TEST(Startup, StorageFailingInTheSetUpIsToldAndTheStartGoesOn) {
         EXPECT_FALSE(f.app->mainWindow().Panel_Group_Blink_Aus.visible()) << "step 11 ran";
         EXPECT_EQ(!f.app->mainWindow().categoryPanel(1).collapsed(), copyExists);
         if (!copyExists) {
-            EXPECT_TRUE(f.app->model().session.projectFilePath.empty());
+            EXPECT_TRUE(f.app->session().projectFilePath.empty());
             sys::IniFile ini = sys::IniFile::load(f.settingsPath());
             EXPECT_EQ(ini.readString("SavePfad", "Prj_Pfad", ""), f.folder.string() + "/Projects/");
         }
@@ -169,7 +169,7 @@ TEST(Startup, StartInChineseShowsChineseCaptions) {
     writeIni(f.settingsPath(), 2, 1);
     f.start();
     auto& main = f.app->mainWindow();
-    EXPECT_EQ(f.app->model().settings.languageIndex, 2);
+    EXPECT_EQ(f.app->settings().languageIndex, 2);
     EXPECT_EQ(main.caption().rfind("Qorvane预埋槽道计算程序QOR-ARV v1.2.2.1", 0), 0u) << main.caption();
     EXPECT_EQ(main.SpBtn_Lng.glyph(), "CH_Flag");
 }

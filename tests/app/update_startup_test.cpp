@@ -195,8 +195,8 @@ TEST(UpdateStartup, AboutBoxLinksFollowTheConnectivityTest) {
     for (bool reachable : {true, false}) {
         SCOPED_TRACE(reachable);
         UpdatingApp f;
-        f.app->model().settings.updateHost = "127.0.0.1";
-        f.app->model().settings.updatePort = reachable ? f.server.ftp().port() : SilentListener().port();
+        f.app->settings().updateHost = "127.0.0.1";
+        f.app->settings().updatePort = reachable ? f.server.ftp().port() : SilentListener().port();
         f.app->window<TFormUber>().Label20.click();
         EXPECT_EQ(f.log.has("OpenUrl https://www.qorvane.example"), reachable);
         EXPECT_EQ(f.host.messages.size(), reachable ? 0u : 1u);

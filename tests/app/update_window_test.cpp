@@ -129,8 +129,8 @@ TEST_F(UpdateWindowForm, CheckTable) {
             writeVersionFile(c.versionFile);
         else
             fs::remove(updateServer.versionFile());
-        app.model().settings.updatePassword = c.password;
-        app.model().settings.updatePort = c.port ? c.port : server->port();
+        app.settings().updatePassword = c.password;
+        app.settings().updatePort = c.port ? c.port : server->port();
         // 1 s where the server never greets; the default else (a wrong password takes about 3 s)
         w().versionFileLimits.timeouts = {};
         if (c.port == silent.port()) w().versionFileLimits.timeouts.connect = 1s;
@@ -220,7 +220,7 @@ TEST_F(UpdateWindowForm, DownloadFailuresLeaveNoFileAndOfferNoInstall) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         putInstaller(bytes, c.signature);
-        app.model().settings.updateFolder = c.folder;
+        app.settings().updateFolder = c.folder;
         host.messages.clear();
         w().BitBtn_Download.show();
         w().BitBtn_Download.click();
@@ -302,17 +302,17 @@ TEST_F(UpdateWindowForm, ASignedScriptFromTheServerRunsForReal) {
 
 TEST_F(UpdateWindowForm, ConnectivityTestInEveryLanguage) {
     SilentListener listener;
-    app.model().settings.updatePort = listener.port();
+    app.settings().updatePort = listener.port();
     EXPECT_EQ(CheckInternetConnection(app), 0);
     EXPECT_TRUE(messages().empty());
 
-    app.model().settings.updatePort = closedPort();
+    app.settings().updatePort = closedPort();
     const char* expected[] = {"Der Rechner zur Zeit kein Internet-Zugang hat",
                               "The computer currently has no Internet access", "计算机当前无法访问互联网。",
                               "L’ordinateur n’a actuellement pas accès à internet"};
     for (int l = 0; l < 4; ++l) {
         SCOPED_TRACE(l);
-        applyLanguageIndex(l, app.texts(), app.model());
+        applyLanguageIndex(l, app.texts(), app.model(), app.settings().firmaNom);
         host.messages.clear();
         EXPECT_EQ(CheckInternetConnection(app), 1);
         ASSERT_EQ(messages().size(), 1u);
@@ -331,7 +331,7 @@ TEST_F(UpdateWindowForm, WithoutTheNetworkModuleEveryNetworkUseIsToldWithTheReas
     w().network = &missing;
     const std::string noAccess = "The computer currently has no Internet access (the network module " +
                                  modulePath + " could not be loaded: the file is missing)";
-    applyLanguageIndex(1, app.texts(), app.model());
+    applyLanguageIndex(1, app.texts(), app.model(), app.settings().firmaNom);
 
     EXPECT_EQ(CheckInternetConnection(app), 1);
     w().BitBtn_PrufenClick();
@@ -366,7 +366,7 @@ TEST_F(UpdateWindowForm, TransferMessagesNameFileAndCauseInTheCurrentLanguage) {
         "introuvable"};
     for (int l = 0; l < 4; ++l) {
         SCOPED_TRACE(l);
-        applyLanguageIndex(l, app.texts(), app.model());
+        applyLanguageIndex(l, app.texts(), app.model(), app.settings().firmaNom);
         host.messages.clear();
         w().BitBtn_PrufenClick();
         ASSERT_EQ(messages().size(), 1u);
@@ -389,7 +389,7 @@ TEST_F(UpdateWindowForm, TheStartUpCheckReadsTheVersionsAndEndsAtItsOwnConnectTi
     EXPECT_EQ(w().ProgressBar_Update.progress(), 0); // the gauge follows the window's own transfers only
 
     SilentListener silent;
-    app.model().settings.updatePort = silent.port();
+    app.settings().updatePort = silent.port();
     w().startupTimeouts.connect = 1s;
     EXPECT_FALSE(w().StartupVersionCheck(failure));
     EXPECT_NE(failure.find("Zeitüberschreitung"), std::string::npos) << failure;

@@ -153,32 +153,35 @@ protected:
         folder = fs::temp_directory_path() / ("qorvane_dxf_" + std::to_string(::getpid()));
         fs::create_directories(folder);
         program = (folder / "program").string() + "/";
-        m.settings.dxfFolder = "/somewhere/else/";
+        dxfFolder = "/somewhere/else/";
         Position(1, 1, 150, 150, 2, 100, 60);
     }
     ~DxfDialogTest() override { fs::remove_all(folder); }
     fs::path folder;
     std::string program;
+    // The program's DXF folder setting and the file last written.
+    std::string dxfFolder, dxfFileName;
+    drawing::DxfFiles files{dxfFolder, dxfFileName};
     ScriptedHost host;
     const drawing::ExportFailureTexts failure{"Not written: %1.", "Why: %1"};
 };
 
 TEST_F(DxfDialogTest, ConfirmedNameIsWrittenCancelWritesNothing) {
     host.answer = std::nullopt;
-    drawing::ExportDxfWithDialog(m, view.viewMarginLeft, host, program, failure);
+    drawing::ExportDxfWithDialog(m, view.viewMarginLeft, host, files, program, failure);
     EXPECT_EQ(host.asked.initialDir, "/somewhere/else/");
     EXPECT_EQ(host.asked.defaultExt, "dxf");
     ASSERT_EQ(host.asked.filters.size(), 1u);
     EXPECT_EQ(host.asked.filters[0].patterns, "*.dxf");
-    EXPECT_EQ(m.settings.dxfFolder, "/somewhere/else/"); // a cancel changes nothing
+    EXPECT_EQ(dxfFolder, "/somewhere/else/"); // a cancel changes nothing
     EXPECT_TRUE(fs::is_empty(folder));
 
     const std::string path = (folder / "position.dxf").string();
     host.answer = path;
-    drawing::ExportDxfWithDialog(m, view.viewMarginLeft, host, program, failure);
+    drawing::ExportDxfWithDialog(m, view.viewMarginLeft, host, files, program, failure);
     EXPECT_EQ(ReadFile(path), drawing::DxfText(m, view.viewMarginLeft));
-    EXPECT_EQ(m.session.dxfFileName, path);
-    EXPECT_EQ(m.settings.dxfFolder, program);
+    EXPECT_EQ(dxfFileName, path);
+    EXPECT_EQ(dxfFolder, program);
     EXPECT_TRUE(host.boxes.empty());
     // Only the file itself: the temporary file was renamed over it.
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
@@ -189,13 +192,13 @@ TEST_F(DxfDialogTest, ConfirmedNameIsWrittenCancelWritesNothing) {
 TEST_F(DxfDialogTest, UnwritableFolderGivesAMessageAndNoFile) {
     const std::string path = (folder / "missing" / "position.dxf").string();
     host.answer = path;
-    drawing::ExportDxfWithDialog(m, view.viewMarginLeft, host, program, failure);
+    drawing::ExportDxfWithDialog(m, view.viewMarginLeft, host, files, program, failure);
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0], "Not written: " + path + ".\n\nWhy: No such file or directory");
     EXPECT_FALSE(fs::exists(folder / "missing"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 0);
     host.answer = std::nullopt;
-    drawing::ExportDxfWithDialog(m, view.viewMarginLeft, host, program, failure);
+    drawing::ExportDxfWithDialog(m, view.viewMarginLeft, host, files, program, failure);
     EXPECT_EQ(host.asked.initialDir, program);
 }
 

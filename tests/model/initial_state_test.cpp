@@ -107,7 +107,6 @@ TEST_F(InitialState, DefaultDesignInputs) {
         SCALAR(geometry.weldedRebarOffset, 12.5),
         // State and display members.
         SCALAR(design.results.hasValidResults, 0),
-        SCALAR(session.reportChapterCounter, 0),
         SCALAR(design.capacity.storedTableCount, 0),
         SCALAR(design.capacity.tableType, 1),
         SCALAR(design.capacity.tableStepCount, 20),
@@ -121,7 +120,6 @@ TEST_F(InitialState, DefaultDesignInputs) {
     };
     for (const Scalar& c : cases)
         EXPECT_DOUBLE_EQ(c.actual, c.expected) << c.name;
-    EXPECT_EQ(model.session.defaultProjectName, "Project");
 }
 
 TEST_F(InitialState, PerProfileInputsAreTheSameInEverySlot) {
@@ -246,21 +244,10 @@ TEST_F(InitialState, BracketAndCapacityTableDefaults) {
         EXPECT_FLOAT_EQ(model.derived.tableDefaultSteps[i], steps[i]) << "profile " << i + 1;
 }
 
-// Settings, paths, a few options, the anchor spacing, the bolt length, the current values (but h_ef,
+// A few options, the anchor spacing, the bolt length, the current values (but h_ef,
 // c_min, gamma_Ms,ca and gamma_Ms,l) and the 3D state survive a reset.
 TEST(InitialStateReset, LeavesUntouchedMembersAsTheyWere) {
     Document m;
-    m.settings.languageIndex = 3;
-    m.settings.skinNumber = 4;
-    m.settings.skinName = "Dark";
-    m.settings.hintsEnabled = 1;
-    m.settings.firmaNom = 2;
-    m.settings.etaVariant = 1;
-    m.settings.dxfFolder = "/dxf";
-    m.settings.pdfFolder = "/pdf";
-    m.settings.projectFolder = "/projects";
-    m.settings.updateFolder = "/update";
-    m.session.projectFilePath = "/projects/a.qor";
     m.input.z4122ChannelEnabled = 1;
     m.input.fireDesignEnabled = 1;
     m.input.doubleSerratedBolts = 1;
@@ -277,17 +264,6 @@ TEST(InitialStateReset, LeavesUntouchedMembersAsTheyWere) {
 
     InitialiseProjectData(m, nullptr);
 
-    EXPECT_EQ(m.settings.languageIndex, 3);
-    EXPECT_EQ(m.settings.skinNumber, 4);
-    EXPECT_EQ(m.settings.skinName, "Dark");
-    EXPECT_EQ(m.settings.hintsEnabled, 1);
-    EXPECT_EQ(m.settings.firmaNom, 2);
-    EXPECT_EQ(m.settings.etaVariant, 1);
-    EXPECT_EQ(m.settings.dxfFolder, before.settings.dxfFolder);
-    EXPECT_EQ(m.settings.pdfFolder, before.settings.pdfFolder);
-    EXPECT_EQ(m.settings.projectFolder, before.settings.projectFolder);
-    EXPECT_EQ(m.settings.updateFolder, before.settings.updateFolder);
-    EXPECT_EQ(m.session.projectFilePath, before.session.projectFilePath);
     EXPECT_EQ(m.input.z4122ChannelEnabled, 1);
     EXPECT_EQ(m.input.fireDesignEnabled, 1);
     EXPECT_EQ(m.input.doubleSerratedBolts, 1);

@@ -167,8 +167,6 @@ TEST(DocumentShapes, EqualityComparesEveryRecord) {
         {"result", [](Document& m) { m.design.results.autoChosenProfile = 1; }},
         {"capacity table", [](Document& m) { m.design.capacity.storedTableCount = 1; }},
         {"drawing geometry", [](Document& m) { m.geometry.captionTopView = "x"; }},
-        {"setting", [](Document& m) { m.settings.languageIndex = 1; }},
-        {"session", [](Document& m) { m.session.reportForm = 1; }},
     };
     for (const Change& c : changes) {
         Document changed;

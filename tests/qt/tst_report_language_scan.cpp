@@ -111,7 +111,7 @@ struct WrittenReport {
         {
             TextStore store;
             attachModelTexts(store, *m);
-            applyLanguageIndex(language, store, *m);
+            applyLanguageIndex(language, store, *m, 0);
         }
         ReportFrameInputs& f = engine.frame;
         const auto caption = [&](const char* key) {
@@ -134,7 +134,7 @@ struct WrittenReport {
         ReportBuilder builder{engine, *m, panel, slotReader};
         builder.words = reportWords(language);
         builder.bracketNotConvergedText = reportWindowText(language, "bracketNotConvergedText");
-        m->session.reportChapterCounter = 0;
+        engine.layout.chapterCounter = 0;
         if (shortForm)
             builder.BuildShortReport();
         else

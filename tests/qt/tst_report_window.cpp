@@ -84,7 +84,7 @@ class TestReportWindow : public QObject {
         // Shows the report window in its long form and writes its PDF; returns the document's page
         // count (0 when the window never showed).
         int writeLongReportPdf(const QString& pdf) {
-            m.session.reportForm = 0;
+            app.window<TForm_FR>().reportForm = 0;
             app.window<TForm_FR>().reportTableMode = 0;
             ui::ScriptedHost& host = *app.scriptedHost();
             QFile::remove(pdf);
@@ -360,7 +360,7 @@ private slots:
         m.design.capacity.tableUtilisations[1][0][0] = 0.5f;  // green
         m.design.capacity.tableUtilisations[1][0][1] = 1.02f; // yellow
         m.design.capacity.tableUtilisations[1][0][2] = 1.2f;  // light red
-        m.session.reportForm = 0;
+        f.app.window<TForm_FR>().reportForm = 0;
         ui::ScriptedHost& host = *f.app.scriptedHost();
         const QString pdf = outputFolder() + "/" + name + ".pdf";
         QFile::remove(pdf);
@@ -431,7 +431,7 @@ private slots:
         });
         QVERIFY(f.app.ui().functionKey(2));
         QCOMPARE(host.modalForms.back(), std::string("Form_FR"));
-        QCOMPARE(f.m.session.reportForm, 1);
+        QCOMPARE(f.app.window<TForm_FR>().reportForm, 1);
     }
 
     void reinforcementAndInteractionPdf_data() {

@@ -373,7 +373,7 @@ struct Printed {
         engine.frame.programVersion = "1.2.2.1";
         ReportBuilder builder{engine, *m, panel, de};
         builder.words = reportWords(0);
-        m->session.reportChapterCounter = 0;
+        engine.layout.chapterCounter = 0;
         if (p.capacityTable)
             PrintCapacityTable(builder);
         else

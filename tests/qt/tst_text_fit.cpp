@@ -250,13 +250,13 @@ QStringList shownTexts(const QtControlRenderer& r, QWidget* top) {
 // The texts that come from the project, by their values: the project file's name, the name an
 // unnamed project has, the position's name.
 QStringList projectTexts(Started& s) {
-    const Document& m = s.app->model();
+    const SessionState& session = s.app->session();
     // an unnamed project's file: the project folder and the default name
     const QString unnamed =
-        QString::fromStdString(m.settings.projectFolder + m.session.defaultProjectName + ".qor");
-    QStringList texts{QString::fromStdString(m.session.defaultProjectName),
+        QString::fromStdString(s.app->settings().projectFolder + session.defaultProjectName + ".qor");
+    QStringList texts{QString::fromStdString(session.defaultProjectName),
                       QString::fromStdString(s.app->window<TForm01_Projektverwaltung>().currentName())};
-    for (const QString& path : {QString::fromStdString(m.session.projectFilePath), unnamed})
+    for (const QString& path : {QString::fromStdString(session.projectFilePath), unnamed})
         texts << QFileInfo(path).completeBaseName() << QFileInfo(path).fileName() << path;
     return texts;
 }

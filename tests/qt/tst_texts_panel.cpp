@@ -57,7 +57,6 @@ private slots:
         EdgePanel panel;
         TextStore store;
         Document model;
-        model.settings.firmaNom = 1;
         model.input.channelMaterial = 1;
         FormTextBinding binding(store, "TForm06_Randbewehrung", panel.form);
         QtControlRenderer renderer(panel.ui);
@@ -68,7 +67,7 @@ private slots:
 
         const char* names[] = {"de", "en", "zh", "fr"};
         for (int l = 0; l < 4; ++l) {
-            QVERIFY(applyLanguageIndex(l, store, model));
+            QVERIFY(applyLanguageIndex(l, store, model, 1));
             panel.form.setCaption(std::string("Randbewehrung ") + names[l]);
             refillWordList(*panel.list, store, edgeList());
             panel.list->setItemIndex(1);

@@ -19,7 +19,7 @@ struct BracketInputData : BracketPageFixture {
     void Position(int32_t variant) {
         m = brackettest::BracketPosition(variant);
         brackettest::Calculate(*m);
-        m->session.reportChapterCounter = 2;
+        f.engine.layout.chapterCounter = 2;
         m->design.results.bracketAxUsed = 101;
         m->design.results.bracketAzUsed = 36;
         m->design.results.bracketAyUsed = 111;
@@ -149,7 +149,8 @@ TEST_F(BracketInputData, EveryLineOfVariant3) {
         at(846, 362, "150"),
     };
     EXPECT_EQ(memos("Page2"), expected);
-    EXPECT_EQ(drawn->session.reportChapterCounter, 3);
+    // The page prints the next chapter number; the long report counts it once the page is done.
+    EXPECT_EQ(f.engine.layout.chapterCounter, 2);
     EXPECT_EQ(f.engine.layout.cursorY, 846);
     EXPECT_EQ(f.engine.layout.fontName, "Arial");
 }

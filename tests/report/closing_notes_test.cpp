@@ -112,7 +112,7 @@ TEST_F(ClosingNotes, NotesByCase) {
          [&](ClosingNotes& f) { return always(f, f.basis(1, false), {f.t(899)}); }},
         {"variant 2 with profile 6: notes 11, 12, 13 in order",
          [](Document& m, ReportBuilder& b) {
-             m.settings.etaVariant = 2;
+             b.etaVariant = 2;
              m.input.profileIndex = 6;
              b.slotValues.alphaPNoteRequired = 1;
          },
@@ -140,6 +140,7 @@ TEST_F(ClosingNotes, NotesByCase) {
         m->input.designRule = 1;
         unmeasured.slotValues = {};
         unmeasured.boltNoteRequired = 0;
+        unmeasured.etaVariant = 0;
         c.setUp(*m, unmeasured);
         EXPECT_EQ(notes(), c.expected(*this));
     }
@@ -220,7 +221,7 @@ TEST(NoteFlags, BoltNote) {
         ReportBuilder b(engine, *m, panel, reportTableReader(0));
         b.boltDesignation = "left over";
         b.boltNoteRequired = 1;
-        m->settings.etaVariant = c.eta;
+        b.etaVariant = c.eta;
         m->input.profileIndex = c.profile;
         m->input.boltSizePerProfile[c.profile] = c.size;
         m->design.results.boltGradeIndexPerProfile[c.profile] = c.grade;

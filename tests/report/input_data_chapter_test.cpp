@@ -16,14 +16,14 @@ struct InputDataChapter : BuilderFixture {
 // The default position: title at (13, 8), then one line every 18 units from 26 (channel) to 206 (edge
 // reinforcement); the sketch starts 120 below the last line, the result stands at 905.
 TEST_F(InputDataChapter, DefaultPositionLinesAndValues) {
-    m->session.reportChapterCounter = 0;
+    engine.layout.chapterCounter = 0;
     engine.layout.footerReserve = 30;
     builder.WriteInputDataChapter();
     const auto p = page();
 
     EXPECT_EQ(doc.pageCount(), 1);
     EXPECT_EQ(engine.layout.pageCount, 1);
-    EXPECT_EQ(m->session.reportChapterCounter, 1);
+    EXPECT_EQ(engine.layout.chapterCounter, 1);
     ASSERT_NE(textAt(p, 13, 8), nullptr);
     EXPECT_EQ(textAt(p, 13, 8)->text, "1. " + t(776));
     EXPECT_TRUE(textAt(p, 13, 8)->bold);

@@ -435,7 +435,7 @@ TEST_F(ShearBlocks, BoltComponentLines) {
 TEST_F(ShearBlocks, BoltFootnoteMarkFromTheBoltNote) {
     for (int variant : {1, 2}) {
         SCOPED_TRACE(variant);
-        m->settings.etaVariant = variant;
+        builder.etaVariant = variant;
         r.betaV1PerLoad[1][1] = 0.4f;
         doc.clear();
         engine.layout = ReportLayout{};

@@ -361,7 +361,7 @@ TEST_F(TensionReport, BoltFootnoteMatrix) {
             m->input.boltSizePerProfile[c.profile] = c.size;
             m->design.results.boltGradeIndexPerProfile[c.profile] = c.grade;
             m->design.calc.gammaMsBoltTensionByGrade[4] = 1.87f;
-            m->settings.etaVariant = variant;
+            builder.etaVariant = variant;
             build();
             const bool marked = variant == 2 && c.designation;
             const auto bolt = block(heading(843));
@@ -373,7 +373,7 @@ TEST_F(TensionReport, BoltFootnoteMatrix) {
                 EXPECT_EQ(notes(t(905) + c.designation), 1);
             }
             // The next build without the footnote shows none.
-            m->settings.etaVariant = 1;
+            builder.etaVariant = 1;
             build();
             EXPECT_TRUE(has(block(heading(843)), "OK"));
             EXPECT_EQ(builder.boltNoteRequired, 0);
@@ -387,7 +387,7 @@ TEST_F(TensionReport, BoltFootnoteMatrix) {
 // stands in the closing notes without a marked verdict; a later build of a position without it
 // clears it.
 TEST_F(TensionReport, BoltFootnoteWithTheZeroTest) {
-    m->settings.etaVariant = 2;
+    builder.etaVariant = 2;
     m->design.results.betaN4PerLoad[1][1] = 0;
     build();
     EXPECT_EQ(builder.boltNoteRequired, 1);
@@ -397,7 +397,7 @@ TEST_F(TensionReport, BoltFootnoteWithTheZeroTest) {
         if (tx.text.find(t(905) + "ZO 28/15 R12") != std::string::npos) ++notes;
     EXPECT_EQ(notes, 1);
 
-    m->settings.etaVariant = 1;
+    builder.etaVariant = 1;
     build();
     EXPECT_EQ(builder.boltNoteRequired, 0);
     for (auto& [pg, tx] : all())
@@ -406,7 +406,7 @@ TEST_F(TensionReport, BoltFootnoteWithTheZeroTest) {
 
 // The footnote follows the failing verdict too, with " >".
 TEST_F(TensionReport, BoltFootnoteOnAFailingVerdict) {
-    m->settings.etaVariant = 2;
+    builder.etaVariant = 2;
     m->design.results.betaN4PerLoad[1][1] = 1.2f;
     build();
     const auto bolt = block(heading(843));

@@ -61,7 +61,7 @@ TEST_F(LongReportFixture, ChapterNumbers) {
         m->input.bracketVariant = c.bracket;
         m->input.fatigueEnabled = c.fatigue;
         m->input.designRule = c.rule;
-        m->session.reportChapterCounter = 5; // an earlier build's count is not carried over
+        engine.layout.chapterCounter = 5; // an earlier build's count is not carried over
         build();
         EXPECT_EQ(count(std::to_string(c.loads) + t(803)), 1);
         EXPECT_EQ(count(std::to_string(c.anchors) + t(816)), 1);
@@ -263,7 +263,7 @@ TEST(LoadsChapterLanguages, SlidingRangeSentenceEnds) {
 TEST_F(LongReportFixture, NoteFlagsAreComputedAtTheStart) {
     builder.boltNoteRequired = 1;
     builder.slotValues.alphaPNoteRequired = 1;
-    m->settings.etaVariant = 1; // no bolt outside the approval
+    builder.etaVariant = 1; // no bolt outside the approval
     build();
     EXPECT_EQ(builder.boltNoteRequired, 0);
     ReportBuilder fresh{engine, *m, panel, de};

@@ -438,14 +438,12 @@ TEST_F(PageEngineTest, MeasureTextUsesTheGivenMeasurer) {
 
 TEST(ReportFrameInputs, TakenFromTheModel) {
     Document model;
-    model.settings.firmaNom = 2;
     model.design.capacity.storedTableCount = 1;
     model.design.capacity.tableChannelTexts[1] = "K38/17";
     model.design.capacity.tableHefTexts[1] = "hef = 106 mm";
     model.design.capacity.tableBoltTexts[1] = "M16";
     ReportFrameInputs f;
     f.takeFromModel(model);
-    EXPECT_EQ(f.firmaNom, 2);
     EXPECT_EQ(f.tableChannelText, "K38/17");
     EXPECT_EQ(f.tableHefText, "hef = 106 mm");
     EXPECT_EQ(f.tableBoltText, "M16");

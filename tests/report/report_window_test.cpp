@@ -29,7 +29,7 @@ struct ReportWindow : ::testing::Test {
 
     // Shows the window modally with the short report; `whileShown` works the toolbar.
     void show(std::function<void(TForm_FR&)> whileShown, int form_ = 1) {
-        m->session.reportForm = form_;
+        form.reportForm = form_;
         host.modalAnswers.push_back([whileShown](ui::Form& f) {
             whileShown(static_cast<TForm_FR&>(f));
             return ui::ModalResult::None;
@@ -57,7 +57,7 @@ TEST_F(ReportWindow, ShowBuildsTheShortReportAndLabelsThePages) {
     // the main window.
     EXPECT_EQ(form.bounds(), (ui::Rect{0, 0, 1920, 1040}));
     EXPECT_EQ(form.Panel_SpBtn_Druck.bounds(), (ui::Rect{2, 2, 1178, 50}));
-    EXPECT_EQ(m->session.reportChapterCounter, 0);
+    EXPECT_EQ(form.engine().layout.chapterCounter, 0);
 }
 
 TEST_F(ReportWindow, PagingUpdatesTheLabel) {
@@ -105,7 +105,7 @@ TEST_F(ReportWindow, ZoomSteps) {
 
 TEST_F(ReportWindow, ExitLeavesNoPage) {
     ui::ModalResult result{};
-    m->session.reportForm = 1;
+    form.reportForm = 1;
     host.modalAnswers.push_back([](ui::Form& f) {
         static_cast<TForm_FR&>(f).SpBtn_ListExit.click();
         return ui::ModalResult::None;

@@ -29,14 +29,14 @@ struct ShortReport : BuilderFixture {
 
 // Chapters run 1 to 4 whatever the counter held before the build.
 TEST_F(ShortReport, ChaptersNumberedOneToFour) {
-    m->session.reportChapterCounter = 7;
+    engine.layout.chapterCounter = 7;
     builder.BuildShortReport();
     EXPECT_EQ(where("1. " + t(776)), (std::vector<std::pair<std::string, double>>{{"Page1", 8}}));
     // The loads chapter starts at the top of page 2.
     EXPECT_EQ(where("2" + t(803)), (std::vector<std::pair<std::string, double>>{{"Page2", 8}}));
     EXPECT_TRUE(contains(t(922)));
     EXPECT_TRUE(contains("4" + t(887)));
-    EXPECT_EQ(m->session.reportChapterCounter, 4);
+    EXPECT_EQ(engine.layout.chapterCounter, 4);
 }
 
 // One verification line (anchor steel in tension) for several utilisations and actions.
@@ -278,7 +278,7 @@ TEST_F(ShortReport, NoteFlagsAreComputedForThisPosition) {
     EXPECT_FALSE(contains(t(913)));
 
     doc.clear();
-    m->settings.etaVariant = 2; // profile 1 with an M12 bolt is outside the older approval
+    builder.etaVariant = 2; // profile 1 with an M12 bolt is outside the older approval
     builder.BuildShortReport();
     EXPECT_EQ(builder.boltNoteRequired, 1);
     // The note begins with its designation (a note too long for the sheet goes on in a further line).

@@ -16,6 +16,7 @@
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/ProjectDatabase.h"
+#include "storage/ProjectFiles.h"
 #include "storage/StorageSteps.h"
 #include "storage/StorageTexts.h"
 #include "texts/InterfaceTexts.h"
@@ -25,6 +26,19 @@
 namespace storage_test {
 
 namespace fs = std::filesystem;
+
+// The program's values the storage reads and writes beside the document: the open file, the
+// projects folder, the caption's start and the loading flag.
+struct ProgramState {
+    std::string projectFilePath;
+    std::string projectFolder;
+    std::string defaultProjectName = "Project";
+    std::string windowTitle;
+    uint8_t isLoadingProject = 0;
+    ProjectFiles files() {
+        return {projectFilePath, projectFolder, defaultProjectName, windowTitle, isLoadingProject};
+    }
+};
 
 // The main window as far as the storage sees it: records what it is asked to do and runs the
 // storage step of the bracket-variant handlers.
@@ -40,7 +54,7 @@ struct MainWindowStandIn : ProjectStorageSteps {
     void writeSettingsFile() override { ++settingsWrites; }
     void runBracketVariantStep(int variant) override {
         log.push_back("variant " + std::to_string(variant));
-        if (!model->session.isLoadingProject) model->input.bracketVariant = variant;
+        if (!data->files().isLoadingProject) model->input.bracketVariant = variant;
         data->RunVariantStorageStep(variant);
     }
     void resetForNewProject() override {
@@ -70,7 +84,7 @@ class StorageTest : public ::testing::Test {
 protected:
     StorageTest()
         : ui(host), tree(ui, model), projectData(ui),
-          data(TDataModule1::Parts{model, texts, host, tree, projectData, steps}) {}
+          data(TDataModule1::Parts{model, texts, host, tree, projectData, steps, program.files()}) {}
 
     void SetUp() override {
         dir = fs::temp_directory_path() / ("qorvane-storage-" + std::to_string(::getpid()) + "-" +
@@ -79,11 +93,11 @@ protected:
         fs::create_directories(dir / "Projects");
         InitialiseProjectData(model, nullptr);
         attachProjectTreeTexts(texts, tree);
-        applyLanguageTexts(Language::English, texts, model);
+        applyLanguageTexts(Language::English, texts, model, 0);
         texts.set(TextKind::MainString, kMainWindow, "msgSaveProjectQuestion", 0, "Save the project?");
-        model.session.windowTitle = "Qorvane 1.0 - ";
-        model.settings.projectFolder = (dir / "Projects").string() + "/";
-        model.session.projectFilePath.clear();
+        program.windowTitle = "Qorvane 1.0 - ";
+        program.projectFolder = (dir / "Projects").string() + "/";
+        program.projectFilePath.clear();
         steps.model = &model;
         steps.data = &data;
         steps.tree = &tree;
@@ -142,10 +156,11 @@ protected:
     }
 
     std::string path(const std::string& name) const { return (dir / name).string(); }
-    std::string working() const { return model.settings.projectFolder + "Project.qor1"; }
+    std::string working() const { return program.projectFolder + "Project.qor1"; }
 
     fs::path dir;
     Document model;
+    ProgramState program;
     TextStore texts;
     ui::ScriptedHost host;
     ui::UiContext ui;

@@ -149,9 +149,9 @@ TEST_F(BadFileTest, EveryRefusalNamesTheFileAndWhyAndKeepsTheOpenProject) {
         expected.replace(expected.find("%f"), 2, file);
         EXPECT_EQ(openMessage(file), expected);
         // Refused: the project before stays live and can be stored; the file is as it was.
-        EXPECT_EQ(model.session.projectFilePath, good);
+        EXPECT_EQ(program.projectFilePath, good);
         EXPECT_EQ(data.liveDatabaseFile, good);
-        EXPECT_EQ(model.session.isLoadingProject, 0);
+        EXPECT_EQ(program.isLoadingProject, 0);
         EXPECT_EQ(gridNames(), (std::vector<std::string>{" Position  1", "B", "C"}));
         if (existed) {
             EXPECT_EQ(bytes(file), before);
@@ -170,7 +170,7 @@ TEST_F(BadFileTest, ALockedFileIsRefusedAsInUseAndAStoreIntoItSaysSo) {
     EXPECT_EQ(openMessage(path("second.qor")),
               "The project file " + path("second.qor") +
                   " is in use by another program. Please close it and try again.");
-    EXPECT_EQ(model.session.projectFilePath, path("good.qor"));
+    EXPECT_EQ(program.projectFilePath, path("good.qor"));
     // Another program takes the open project: the store is refused with the same words.
     other.execute("BEGIN EXCLUSIVE");
     try {
@@ -221,7 +221,7 @@ TEST_F(BadFileTest, AReadOnlyProjectOpensAndTheFirstStoreOffersSaveAs) {
     const std::string before = bytes(project);
     asUnprivilegedUser([&] {
         EXPECT_EQ(openMessage(project), "");
-        EXPECT_EQ(model.session.projectFilePath, project);
+        EXPECT_EQ(program.projectFilePath, project);
         EXPECT_EQ(data.liveDatabaseFile, project);
         EXPECT_EQ(gridNames(), (std::vector<std::string>{" Position  1", "B", "C"}));
         const std::string question =
@@ -277,7 +277,7 @@ TEST_F(BadFileTest, AReadOnlyFileLeftUnfinishedByACrashIsRefusedWithThatReason) 
         EXPECT_EQ(openMessage(project), "The project file " + project +
                                             " is read-only and was left unfinished by a program run that was "
                                             "cut off. It can be opened only once it may be written again.");
-        EXPECT_EQ(model.session.projectFilePath, path("good.qor"));
+        EXPECT_EQ(program.projectFilePath, path("good.qor"));
     });
     EXPECT_EQ(bytes(project), before);
     EXPECT_TRUE(fs::exists(project + "-journal"));

@@ -153,7 +153,7 @@ protected:
     std::string openedState(const std::string& path) {
         Program p(folder, {path});
         EXPECT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
-        EXPECT_EQ(p.app->model().session.projectFilePath, path);
+        EXPECT_EQ(p.app->session().projectFilePath, path);
         const std::string state = stateOf(path);
         p.click("SpBtn_Save");
         EXPECT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.back();

@@ -27,13 +27,13 @@ TEST_F(LifeCycleTest, SaveWithoutOwnFileCancelledStoresIntoTheWorkingCopy) {
     host.fileAnswers.push_back(std::nullopt);
     const std::string captionBefore = steps.caption;
     EXPECT_FALSE(data.SaveProject());
-    EXPECT_TRUE(model.session.projectFilePath.empty());
+    EXPECT_TRUE(program.projectFilePath.empty());
     EXPECT_EQ(data.liveDatabaseFile, working());
     EXPECT_EQ(steps.caption, captionBefore);
     db::Database d(working(), db::OpenMode::ReadOnly);
     EXPECT_EQ(d.query("SELECT PositionStuk FROM Menu01_Position")[0].integer("PositionStuk"), 7);
     ASSERT_EQ(host.fileRequests.size(), 1u);
-    EXPECT_EQ(host.fileRequests[0].options.initialDir, model.settings.projectFolder);
+    EXPECT_EQ(host.fileRequests[0].options.initialDir, program.projectFolder);
     EXPECT_EQ(host.fileRequests[0].options.fileName, "Project.qor");
     EXPECT_EQ(host.fileRequests[0].options.defaultExt, "qor");
 }
@@ -44,7 +44,7 @@ TEST_F(LifeCycleTest, SaveAsCancelledOnAProjectFileStoresIntoThatFile) {
     tree.StrGrid.setCell(1, 1, "9");
     host.fileAnswers.push_back(std::nullopt);
     EXPECT_FALSE(data.SaveProjectAs());
-    EXPECT_EQ(model.session.projectFilePath, path("a.qor"));
+    EXPECT_EQ(program.projectFilePath, path("a.qor"));
     db::Database d(path("a.qor"), db::OpenMode::ReadOnly);
     EXPECT_EQ(d.query("SELECT PositionStuk FROM Menu01_Position")[0].integer("PositionStuk"), 9);
 }
@@ -54,7 +54,7 @@ TEST_F(LifeCycleTest, SaveAsBesideOtherFilesLeavesThemAndDeletesOnlyOurWorkingCo
     // Other files in the target folder, and another working copy beside ours.
     { std::ofstream(path("other.qor1")) << "someone else's working copy"; }
     { std::ofstream(path("other.qor")) << "another project"; }
-    const std::string second = model.settings.projectFolder + "Second.qor1";
+    const std::string second = program.projectFolder + "Second.qor1";
     { std::ofstream(second) << "second program's copy"; }
     const std::string a = bytes(path("other.qor1")), b = bytes(path("other.qor")), c = bytes(second);
     saveAs("p.qor");
@@ -63,11 +63,11 @@ TEST_F(LifeCycleTest, SaveAsBesideOtherFilesLeavesThemAndDeletesOnlyOurWorkingCo
     EXPECT_EQ(bytes(second), c);
     EXPECT_FALSE(fs::exists(second.substr(0, second.size() - 11) + "Project.qor1"));
     EXPECT_FALSE(fs::exists(path("p.qor-saving")));
-    EXPECT_EQ(model.session.projectFilePath, path("p.qor"));
-    EXPECT_EQ(model.settings.projectFolder, dir.string() + "/");
+    EXPECT_EQ(program.projectFilePath, path("p.qor"));
+    EXPECT_EQ(program.projectFolder, dir.string() + "/");
     EXPECT_EQ(data.liveDatabaseFile, path("p.qor"));
     // the new file's name, and still the position shown
-    EXPECT_EQ(steps.caption, model.session.windowTitle + path("p.qor") + " - " + tree.currentName());
+    EXPECT_EQ(steps.caption, program.windowTitle + path("p.qor") + " - " + tree.currentName());
     EXPECT_EQ(storedNames(path("p.qor")), (std::vector<std::string>{" Position  1", "B", "C"}));
     db::Database d(path("p.qor"), db::OpenMode::ReadOnly);
     EXPECT_TRUE(d.integrityOk());
@@ -151,7 +151,7 @@ TEST_F(LifeCycleTest, OpenQuestionOutcomes) {
         addPosition("Other");
         saveAs("other.qor");
         // A fresh unsaved project.
-        model.session.projectFilePath.clear();
+        program.projectFilePath.clear();
         ASSERT_TRUE(data.CreateWorkingDatabase());
         tree.InitPositionList();
         data.InsertStartupRows();
@@ -171,12 +171,12 @@ TEST_F(LifeCycleTest, OpenQuestionOutcomes) {
         }
         EXPECT_EQ(host.fileRequests.size(), c.files.size());
         EXPECT_EQ(fs::exists(working()), c.workingCopyLeft);
-        EXPECT_EQ(model.session.isLoadingProject, 0);
+        EXPECT_EQ(program.isLoadingProject, 0);
         if (c.opened) {
-            EXPECT_EQ(model.session.projectFilePath, path("other.qor"));
+            EXPECT_EQ(program.projectFilePath, path("other.qor"));
             EXPECT_EQ(gridNames(), (std::vector<std::string>{" Position  1", "Other"}));
         } else if (!c.ownFile) {
-            EXPECT_TRUE(model.session.projectFilePath.empty());
+            EXPECT_TRUE(program.projectFilePath.empty());
             EXPECT_EQ(data.liveDatabaseFile, working());
             EXPECT_NO_THROW(data.StoreCurrentPosition());
         }
@@ -204,9 +204,9 @@ TEST_F(LifeCycleTest, OpenRefusesFilesThatAreNotProjectsAndKeepsTheOldOne) {
         host.fileAnswers.push_back(path(bad));
         EXPECT_FALSE(data.OpenProject());
         EXPECT_EQ(host.exceptions.size(), 1u);
-        EXPECT_EQ(model.session.projectFilePath, path("good.qor"));
+        EXPECT_EQ(program.projectFilePath, path("good.qor"));
         EXPECT_EQ(data.liveDatabaseFile, path("good.qor"));
-        EXPECT_EQ(model.session.isLoadingProject, 0);
+        EXPECT_EQ(program.isLoadingProject, 0);
         EXPECT_EQ(gridNames(), (std::vector<std::string>{" Position  1", "B", "C"}));
         EXPECT_NO_THROW(data.StoreCurrentPosition());
     }
@@ -224,9 +224,9 @@ TEST_F(LifeCycleTest, NewLeavesThePreviousFileUntouchedAndHoldsOneDefaultPositio
         host.fileAnswers.push_back(path("new.qor"));
         ASSERT_TRUE(data.NewProject());
         EXPECT_EQ(bytes(path("old.qor")), before);
-        EXPECT_EQ(model.session.projectFilePath, path("new.qor"));
+        EXPECT_EQ(program.projectFilePath, path("new.qor"));
         EXPECT_EQ(data.liveDatabaseFile, path("new.qor"));
-        EXPECT_EQ(steps.caption, model.session.windowTitle + path("new.qor"));
+        EXPECT_EQ(steps.caption, program.windowTitle + path("new.qor"));
         EXPECT_EQ(model.input.bracketVariant, 0);
         EXPECT_EQ(gridNames(), std::vector<std::string>{" Position  1"});
         EXPECT_EQ(storedNames(path("new.qor")), std::vector<std::string>{" Position  1"});
@@ -246,7 +246,7 @@ TEST_F(LifeCycleTest, NewThatCannotWriteItsFileChangesNothing) {
     EXPECT_FALSE(data.NewProject());
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text.rfind("Err: ", 0), 0u);
-    EXPECT_EQ(model.session.projectFilePath, path("old.qor"));
+    EXPECT_EQ(program.projectFilePath, path("old.qor"));
     EXPECT_EQ(gridNames(), (std::vector<std::string>{" Position  1", "B", "C"}));
     EXPECT_EQ(bytes(path("old.qor")), before);
     EXPECT_NO_THROW(data.StoreCurrentPosition());
@@ -360,7 +360,7 @@ TEST_F(LifeCycleTest, NamesLongerThanTwentyFiveCharactersAreRefused) {
 }
 
 TEST_F(LifeCycleTest, WithoutAWorkingCopyStoreAndSaveReportItNewAndOpenWork) {
-    model.settings.projectFolder = path("not-there") + "/";
+    program.projectFolder = path("not-there") + "/";
     EXPECT_FALSE(data.CreateWorkingDatabase());
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text.rfind("Err: ", 0), 0u);
@@ -380,7 +380,7 @@ TEST_F(LifeCycleTest, AnAbandonedWorkingCopyIsMovedAsideNotDeleted) {
     // The program is gone without its end; the next start finds the copy.
     const auto recovered = data.RecoverWorkingCopy();
     ASSERT_TRUE(recovered);
-    EXPECT_EQ(fs::path(*recovered).parent_path(), fs::path(model.settings.projectFolder).parent_path());
+    EXPECT_EQ(fs::path(*recovered).parent_path(), fs::path(program.projectFolder).parent_path());
     EXPECT_EQ(fs::path(*recovered).filename().string().rfind("Recovered-", 0), 0u);
     EXPECT_EQ(storedNames(*recovered), (std::vector<std::string>{" Position  1", "B", "C"}));
     EXPECT_FALSE(fs::exists(working()));

@@ -31,7 +31,7 @@ protected:
         tree.removePositionDialog = &remove;
         tree.projectDataDialog = &projectData;
         attachPositionDialogTexts(texts, add, edit, remove, projectData);
-        applyLanguageTexts(Language::English, texts, model);
+        applyLanguageTexts(Language::English, texts, model, 0);
     }
 
     // Opens a dialog from the tree and runs `script` in it; returns whether the dialog ended.
@@ -319,7 +319,7 @@ protected:
         EXPECT_NE(std::find(steps.log.begin(), steps.log.end(), "variant " + std::to_string(variant)),
                   steps.log.end());
         EXPECT_EQ(storedNames(working()), namesAfter);
-        EXPECT_EQ(model.session.isLoadingProject, 0);
+        EXPECT_EQ(program.isLoadingProject, 0);
     }
 };
 

@@ -136,7 +136,7 @@ TEST_F(ProgramOpenTest, RefusalsSpeakTheInterfaceLanguage) {
         Program p(folder, {project});
         ASSERT_EQ(p.host.exceptions.size(), 1u) << p.host.exceptions[0];
         EXPECT_EQ(p.host.exceptions[0], c.message);
-        EXPECT_NE(p.app->model().session.projectFilePath, project);
+        EXPECT_NE(p.app->session().projectFilePath, project);
     }
 }
 

@@ -43,7 +43,7 @@ TEST_F(ProjectTreeTest, TreeShowsTheAddNodeThenOnePerPositionWithRemoveImagesFro
     for (int i = 1; i <= 2; ++i)
         EXPECT_EQ(tree.VST_Form01.cellImage(*tree.VST_Form01.nodeAt(i), 2), 1);
     EXPECT_EQ(tree.currentPositionRow, 2);
-    EXPECT_EQ(steps.caption, model.session.windowTitle + model.settings.projectFolder + "Project.qor - B");
+    EXPECT_EQ(steps.caption, program.windowTitle + program.projectFolder + "Project.qor - B");
     clickRow(1, 2);
     EXPECT_EQ(shown, 1);
 }
@@ -79,11 +79,10 @@ TEST_F(ProjectTreeTest, ClicksStoreFirstAndSwitchOnlyOnAnotherPositionsName) {
         EXPECT_EQ(switched, c.loads);
         const bool refreshed = std::find(steps.log.begin(), steps.log.end(), "refresh") != steps.log.end();
         EXPECT_EQ(refreshed, c.column == 0);
-        EXPECT_EQ(model.session.isLoadingProject, 0);
+        EXPECT_EQ(program.isLoadingProject, 0);
     }
     EXPECT_EQ(tree.storedPositionKey, " Position  1");
-    EXPECT_EQ(steps.caption,
-              model.session.windowTitle + model.settings.projectFolder + "Project.qor -  Position  1");
+    EXPECT_EQ(steps.caption, program.windowTitle + program.projectFolder + "Project.qor -  Position  1");
 }
 
 TEST_F(ProjectTreeTest, SwitchLoadsTheOtherPositionsVariantAndStoresUnderItsOwnName) {
@@ -141,8 +140,7 @@ TEST_F(ProjectTreeTest, SortsKeepTheCurrentPositionCurrent) {
         EXPECT_EQ(tree.currentPositionRow, c.currentAfter);
         EXPECT_EQ(tree.currentName(), name);
         EXPECT_EQ(tree.VST_Form01.absoluteIndex(tree.VST_Form01.selectedNode()), c.currentAfter);
-        EXPECT_EQ(steps.caption,
-                  model.session.windowTitle + model.settings.projectFolder + "Project.qor - " + name);
+        EXPECT_EQ(steps.caption, program.windowTitle + program.projectFolder + "Project.qor - " + name);
     }
 }
 
@@ -227,7 +225,7 @@ TEST_F(ProjectTreeTest, LanguageSwitchRetitlesAndRenamesOnlyAnUnsavedDefaultFirs
             ASSERT_TRUE(data.SaveProjectAs());
         }
         const std::string before = tree.StrGrid.cell(0, 1);
-        applyLanguageTexts(Language::Chinese, texts, model);
+        applyLanguageTexts(Language::Chinese, texts, model, 0);
         tree.RefreshLanguageTexts();
         EXPECT_EQ(tree.VST_Form01.columns()[0].caption, tree.projectColumnTitle);
         EXPECT_EQ(tree.VST_Form01.columns()[1].caption, tree.quantityColumnTitle);

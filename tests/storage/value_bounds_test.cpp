@@ -92,19 +92,19 @@ TEST_F(ValueBoundsTest, TheProgramsOwnLargestAndSmallestValuesOpenAndOneBeyondIs
             p.host.exceptions.clear();
             p.app->services().storage->OpenProjectFile(file);
             EXPECT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
-            EXPECT_EQ(p.app->model().session.projectFilePath, file);
+            EXPECT_EQ(p.app->session().projectFilePath, file);
         }
         for (std::size_t i = 0; i < c.outside.size(); ++i) {
             const std::string file = copyWith(c.table, c.column, c.position, c.outside[i]);
             p.host.exceptions.clear();
-            const std::string before = p.app->model().session.projectFilePath;
+            const std::string before = p.app->session().projectFilePath;
             p.app->services().storage->OpenProjectFile(file);
             ASSERT_EQ(p.host.exceptions.size(), 1u);
             EXPECT_EQ(p.host.exceptions[0], "Die Projektdatei " + file +
                                                 " ist beschädigt und wird nicht geöffnet.\nPosition „" +
                                                 position + "“, Tabelle " + c.table + ", Spalte " + c.column +
                                                 ": der Wert „" + c.shown[i] + "“ ist ungültig.");
-            EXPECT_EQ(p.app->model().session.projectFilePath, before);
+            EXPECT_EQ(p.app->session().projectFilePath, before);
         }
     }
 }

@@ -45,13 +45,13 @@ public:
 
     // The App's update account, update folder and language (German), the window's key and version.
     void connect(App& app, const std::string& updateFolder) const {
-        Document& m = app.model();
-        m.settings.updateHost = "127.0.0.1";
-        m.settings.updatePort = server_->port();
-        m.settings.updateUser = LocalFtpServer::user;
-        m.settings.updatePassword = LocalFtpServer::password;
-        m.settings.updateFolder = updateFolder;
-        applyLanguageIndex(0, app.texts(), m);
+        ProgramSettings& s = app.settings();
+        s.updateHost = "127.0.0.1";
+        s.updatePort = server_->port();
+        s.updateUser = LocalFtpServer::user;
+        s.updatePassword = LocalFtpServer::password;
+        s.updateFolder = updateFolder;
+        applyLanguageIndex(0, app.texts(), app.model(), s.firmaNom);
         TFormUpdate& w = app.window<TFormUpdate>();
         w.publicKeyPem = signer.publicKeyPem();
         w.versionInfo = [](const std::string& key) { return key == "Comments" ? "1000" : "1.9.0"; };

@@ -54,17 +54,14 @@ struct FormTextsTest : ::testing::Test {
     ui::UiContext ui{host};
     TextStore store;
     Document model;
-    FormTextsTest() {
-        model.settings.firmaNom = 1;
-        model.input.channelMaterial = 1;
-    }
+    FormTextsTest() { model.input.channelMaterial = 1; }
 };
 
 } // namespace
 
 TEST_F(FormTextsTest, AWindowCreatedAfterASwitchShowsTheCurrentLanguage) {
-    ApplyGermanTexts(store, model);
-    ApplyFrenchTexts(store, model);
+    ApplyGermanTexts(store, model, 1);
+    ApplyFrenchTexts(store, model, 1);
     ConcretePanel panel(ui);
     FormTextBinding binding(store, "TForm03_Beton", panel);
     EXPECT_EQ(panel.get<ui::Label>("L_Betongute").caption(), " Classe de b\u00E9ton ");
@@ -84,7 +81,7 @@ TEST_F(FormTextsTest, CaptionsFollowEverySwitch) {
         {Language::Chinese, "\u6DF7\u51DD\u571F\u5F3A\u5EA6\u7B49\u7EA7"},
         {Language::German, " Betong\u00FCte "}};
     for (const auto& [language, expected] : cases) {
-        applyLanguageTexts(language, store, model);
+        applyLanguageTexts(language, store, model, 1);
         EXPECT_EQ(panel.get<ui::Label>("L_Betongute").caption(), expected) << static_cast<int>(language);
     }
 }
@@ -92,25 +89,25 @@ TEST_F(FormTextsTest, CaptionsFollowEverySwitch) {
 TEST_F(FormTextsTest, HintsMenuCaptionsAndKeptDesignCaptions) {
     MainWindowPart main(ui);
     FormTextBinding binding(store, kMainWindow, main);
-    ApplyChineseTexts(store, model);
+    ApplyChineseTexts(store, model, 1);
     // Chinese names the bracket tab, as the bracket menu does.
     EXPECT_EQ(main.get<ui::TabSheet>("TabSheet2").caption(), "\u652F\u67B6");
     EXPECT_EQ(main.get<ui::SpeedButton>("SpBtn_Calc").hint(), "\u8BA1\u7B97");
     EXPECT_EQ(main.get<ui::SpeedButton>("SpBtn_WWW").hint(), "Qorvane - \u4E3B\u9875");
     EXPECT_EQ(main.get<ui::MenuItem>("KonsoleV1").caption(), "\u697C\u677F\u9876\u9762\u652F\u67B6");
-    ApplyEnglishTexts(store, model);
+    ApplyEnglishTexts(store, model, 1);
     EXPECT_EQ(main.get<ui::TabSheet>("TabSheet2").caption(), "Bracket");
     EXPECT_EQ(main.get<ui::SpeedButton>("SpBtn_Calc").hint(), " Calculate ");
     EXPECT_EQ(main.get<ui::MenuItem>("KonsoleV1").caption(), " Top of slab bracket ");
     EXPECT_EQ(main.get<ui::CategoryPanel>("CategoryPanel5").caption(), store.slotText(kReportWindow, 1041));
-    ApplyChineseTexts(store, model);
+    ApplyChineseTexts(store, model, 1);
     EXPECT_EQ(main.get<ui::TabSheet>("TabSheet2").caption(), "\u652F\u67B6");
 }
 
 TEST_F(FormTextsTest, AWindowTitleIsTheKeyNamedLikeTheWindow) {
     OptionsWindow options(ui);
     FormTextBinding binding(store, "TFormOptions", options);
-    ApplyGermanTexts(store, model);
+    ApplyGermanTexts(store, model, 1);
     EXPECT_EQ(options.caption(), " Optionen ");
     EXPECT_EQ(options.get<ui::CheckBox>("ChB_HintEnab").caption(), " Hinweistexte einblenden ");
 }
@@ -120,12 +117,12 @@ TEST_F(FormTextsTest, TheBindingEndsWithItsWindow) {
         ConcretePanel panel(ui);
         FormTextBinding binding(store, "TForm03_Beton", panel);
     }
-    ApplyGermanTexts(store, model); // must not reach the destroyed window
+    ApplyGermanTexts(store, model, 1); // must not reach the destroyed window
     SUCCEED();
 }
 
 TEST_F(FormTextsTest, RefilledWordListsKeepTheirSelectedItem) {
-    ApplyGermanTexts(store, model);
+    ApplyGermanTexts(store, model, 1);
     ConcretePanel panel(ui);
     auto& box = panel.get<ui::ComboBox>("CB_Vgrund");
     const WordList* crackState = nullptr;
@@ -136,7 +133,7 @@ TEST_F(FormTextsTest, RefilledWordListsKeepTheirSelectedItem) {
     box.setItemIndex(1);
     int changes = 0;
     box.OnChange = [&](ui::Control&) { ++changes; };
-    ApplyEnglishTexts(store, model);
+    ApplyEnglishTexts(store, model, 1);
     refillWordList(box, store, *crackState);
     EXPECT_EQ(box.itemIndex(), 1);
     EXPECT_EQ(box.text(), " Uncracked concrete ");
@@ -147,7 +144,7 @@ TEST_F(FormTextsTest, RefilledWordListsKeepTheirSelectedItem) {
 TEST_F(FormTextsTest, AllWordListsOfTheGivenWindowsAreRefilled) {
     ConcretePanel panel(ui);
     MainWindowPart main(ui);
-    ApplyGermanTexts(store, model);
+    ApplyGermanTexts(store, model, 1);
     ui::Form* windows[] = {&main, &panel};
     EXPECT_EQ(refillWordLists(windows, store), 1); // only the concrete panel has a word list here
     EXPECT_EQ(panel.get<ui::ComboBox>("CB_Vgrund").items(),

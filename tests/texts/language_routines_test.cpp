@@ -30,10 +30,9 @@ const char* languageName(Language l) {
     return "?";
 }
 
-// The project as the routines read it: brand variant and channel material.
-Document inputs(int32_t firmaNom = 1, int32_t channelMaterial = 1) {
+// The project as the routines read it: the channel material (the brand variant is passed beside).
+Document inputs(int32_t channelMaterial = 1) {
     Document model;
-    model.settings.firmaNom = firmaNom;
     model.input.channelMaterial = channelMaterial;
     return model;
 }
@@ -44,7 +43,7 @@ TEST(LanguageRoutines, EachRoutineSetsEveryKeyItKnowsToTheTableText) {
     for (Language l : kLanguages) {
         SCOPED_TRACE(languageName(l));
         TextStore store;
-        applyLanguageTexts(l, store, inputs(2, 2));
+        applyLanguageTexts(l, store, inputs(2), 2);
         for (const TextRow& r : interfaceTextRows()) {
             const char* t = rowText(r, l);
             if (t == kNotSet || t == kComposed) continue;
@@ -64,13 +63,13 @@ TEST(LanguageRoutines, KeysALanguageDoesNotSetKeepThePreviousText) {
         for (Language second : kLanguages) {
             SCOPED_TRACE(std::string(languageName(first)) + " then " + languageName(second));
             TextStore store;
-            applyLanguageTexts(first, store, inputs(3, 1));
+            applyLanguageTexts(first, store, inputs(1), 3);
             auto textOrUnset = [&](const char* key) {
                 const TextStore::Entry* e = store.find(kMainWindow, key);
                 return e ? e->text : std::string("<unset>");
             };
             const std::string webBefore = textOrUnset("SpBtn_WWW");
-            applyLanguageTexts(second, store, inputs(3, 1));
+            applyLanguageTexts(second, store, inputs(1), 3);
             if (second == Language::French) {
                 EXPECT_EQ(textOrUnset("SpBtn_WWW"), webBefore);
             }
@@ -85,8 +84,8 @@ TEST(LanguageRoutines, KeysALanguageDoesNotSetKeepThePreviousText) {
 
 TEST(LanguageRoutines, GermanThenEnglishShowsEnglishWhereverEnglishHasAText) {
     TextStore store;
-    ApplyGermanTexts(store, inputs());
-    ApplyEnglishTexts(store, inputs());
+    ApplyGermanTexts(store, inputs(), 1);
+    ApplyEnglishTexts(store, inputs(), 1);
     EXPECT_EQ(store.text(kMainWindow, "CategoryPanel2"), " Channel and bolt ");
     EXPECT_EQ(store.text(kMainWindow, "TabSheet2"), "Bracket");
     // English carries its own approval warnings, so the message list never shows German there.
@@ -98,11 +97,11 @@ TEST(LanguageRoutines, GermanThenEnglishShowsEnglishWhereverEnglishHasAText) {
 // or follows another one (a blank or foreign tab caption is no longer possible).
 TEST(LanguageRoutines, ChineseNamesTheBracketTab) {
     TextStore store;
-    ApplyChineseTexts(store, inputs());
+    ApplyChineseTexts(store, inputs(), 1);
     EXPECT_EQ(store.text(kMainWindow, "TabSheet2"), "\u652F\u67B6");
-    ApplyEnglishTexts(store, inputs());
+    ApplyEnglishTexts(store, inputs(), 1);
     EXPECT_EQ(store.text(kMainWindow, "TabSheet2"), "Bracket");
-    ApplyChineseTexts(store, inputs());
+    ApplyChineseTexts(store, inputs(), 1);
     EXPECT_EQ(store.text(kMainWindow, "TabSheet2"), "\u652F\u67B6");
 }
 
@@ -110,7 +109,7 @@ TEST(LanguageRoutines, NoApprovalWarningIsEmptyInAnyStartLanguage) {
     for (Language l : kLanguages) {
         SCOPED_TRACE(languageName(l));
         TextStore store;
-        applyLanguageTexts(l, store, inputs());
+        applyLanguageTexts(l, store, inputs(), 1);
         for (int32_t edge = 0; edge < 4; ++edge) {
             EXPECT_FALSE(store.text(kMainWindow, "msgEdgeDistanceOutsideApproval", edge).empty());
             EXPECT_FALSE(store.text(kMainWindow, "msgEdgeDistanceTooSmall", edge).empty());
@@ -141,7 +140,7 @@ TEST(LanguageRoutines, WebButtonHintPerBrandVariant) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(languageName(c.language)) + " firmaNom " + std::to_string(c.firmaNom));
         TextStore store;
-        applyLanguageTexts(c.language, store, inputs(c.firmaNom));
+        applyLanguageTexts(c.language, store, inputs(), c.firmaNom);
         const TextStore::Entry* e = store.find(kMainWindow, "SpBtn_WWW");
         if (c.expected) {
             ASSERT_NE(e, nullptr);
@@ -153,8 +152,8 @@ TEST(LanguageRoutines, WebButtonHintPerBrandVariant) {
     }
     // French with variant 3 after English keeps the English hint.
     TextStore store;
-    ApplyEnglishTexts(store, inputs(3));
-    ApplyFrenchTexts(store, inputs(3));
+    ApplyEnglishTexts(store, inputs(), 3);
+    ApplyFrenchTexts(store, inputs(), 3);
     EXPECT_EQ(store.text(kMainWindow, "SpBtn_WWW"), " Partner - Homepage ");
 }
 
@@ -179,7 +178,7 @@ TEST(LanguageRoutines, WeldedRebarCaptionPerMaterial) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(languageName(c.language)) + " material " + std::to_string(c.material));
         TextStore store;
-        applyLanguageTexts(c.language, store, inputs(1, c.material));
+        applyLanguageTexts(c.language, store, inputs(c.material), 1);
         EXPECT_EQ(store.text(kEdgeReinforcementWindow, "RB_AngeschweistBeBlanko"), c.expected);
         EXPECT_EQ(store.find(kEdgeReinforcementWindow, "RB_AngeschweistBeBlanko")->kind, TextKind::Caption);
     }
@@ -189,7 +188,7 @@ TEST(LanguageRoutines, MaterialChangeAfterASwitchUpdatesTheWeldedRebarCaption) {
     TextStore store;
     int notified = 0;
     auto sub = store.subscribe([&] { ++notified; });
-    ApplyEnglishTexts(store, inputs(1, 2));
+    ApplyEnglishTexts(store, inputs(2), 1);
     EXPECT_EQ(store.text(kEdgeReinforcementWindow, "RB_AngeschweistBeBlanko"), "B500A");
     updateWeldedRebarCaption(store, 1);
     EXPECT_EQ(store.text(kEdgeReinforcementWindow, "RB_AngeschweistBeBlanko"), "B500A hdg");
@@ -202,7 +201,7 @@ TEST(LanguageRoutines, TensionReinforcementPanelAndReportSlot1041ShowTheSameText
     for (Language l : kLanguages) {
         SCOPED_TRACE(languageName(l));
         TextStore store;
-        applyLanguageTexts(l, store, inputs());
+        applyLanguageTexts(l, store, inputs(), 1);
         const std::string panel = store.text(kMainWindow, "CategoryPanel5");
         EXPECT_FALSE(panel.empty());
         EXPECT_EQ(store.slotText(kReportWindow, 1041), panel);
@@ -219,14 +218,14 @@ TEST(LanguageRoutines, DefaultPositionNamePerLanguage) {
     for (const auto& [l, expected] : cases) {
         SCOPED_TRACE(languageName(l));
         TextStore store;
-        applyLanguageTexts(l, store, inputs());
+        applyLanguageTexts(l, store, inputs(), 1);
         EXPECT_EQ(defaultPositionName(store), expected);
     }
 }
 
 TEST(LanguageRoutines, WindowTitleAndDesignRuleHint) {
     TextStore store;
-    ApplyGermanTexts(store, inputs());
+    ApplyGermanTexts(store, inputs(), 1);
     EXPECT_EQ(composeWindowTitle(store, "4.1.7"),
               "Qorvane Ankerschienen Bemessungsprogramm QOR-ARV v4.1.7, Datei - ");
     EXPECT_EQ(designRuleHint(store, 0), "Die Berechnung erfolgt nach CEN/TS 1992-4-3. Folgende Profile "
@@ -237,13 +236,13 @@ TEST(LanguageRoutines, WindowTitleAndDesignRuleHint) {
         "Die Berechnung erfolgt nach EOTA Technische Regel TR 047\n"
         "\"Calculation Method for the performance of Anchor Channels\".\n"
         "Folgende Profile m\u00FCssen nach der TR 047 bemessen werden: VIRN 40/22; 50/30; 52/34; 72/49.");
-    ApplyChineseTexts(store, inputs());
+    ApplyChineseTexts(store, inputs(), 1);
     EXPECT_EQ(composeWindowTitle(store, "4.1.7"),
               "Qorvane\u9884\u57CB\u69FD\u9053\u8BA1\u7B97\u7A0B\u5E8FQOR-ARV v4.1.7\uFF0C\u6587\u4EF6-");
     // Chinese has hints of its own, broken into lines where the German ones are.
     TextStore english, german;
-    ApplyEnglishTexts(english, inputs());
-    ApplyGermanTexts(german, inputs());
+    ApplyEnglishTexts(english, inputs(), 1);
+    ApplyGermanTexts(german, inputs(), 1);
     for (int32_t rule : {0, 1}) {
         SCOPED_TRACE(rule);
         const std::string hint = designRuleHint(store, rule);
@@ -255,7 +254,7 @@ TEST(LanguageRoutines, WindowTitleAndDesignRuleHint) {
     }
 }
 
-TEST(LanguageRoutines, StartUpRunsTheStoredLanguageOnlyForIndexZeroToThree) {
+TEST(LanguageRoutines, ALanguageIndexRunsItsRoutineOnlyForZeroToThree) {
     const std::pair<int32_t, const char*> cases[] = {{0, " Beton, Betondeckung "},
                                                      {1, " Concrete, Concrete dimension "},
                                                      {2, "\u6DF7\u51DD\u571F\uFF0C\u4FDD\u62A4\u5C42"},
@@ -268,9 +267,7 @@ TEST(LanguageRoutines, StartUpRunsTheStoredLanguageOnlyForIndexZeroToThree) {
         TextStore store;
         int notified = 0;
         auto sub = store.subscribe([&] { ++notified; });
-        Document model = inputs();
-        model.settings.languageIndex = index;
-        const bool ran = applyStoredLanguage(model, store);
+        const bool ran = applyLanguageIndex(index, store, inputs(), 1);
         EXPECT_EQ(ran, panel3 != nullptr);
         if (panel3) {
             EXPECT_EQ(store.text(kMainWindow, "CategoryPanel3"), panel3);
@@ -284,9 +281,9 @@ TEST(LanguageRoutines, StartUpRunsTheStoredLanguageOnlyForIndexZeroToThree) {
 
 TEST(LanguageRoutines, SwitchingToTheSameLanguageWritesTheSameTexts) {
     TextStore store;
-    ApplyFrenchTexts(store, inputs());
+    ApplyFrenchTexts(store, inputs(), 1);
     std::vector<TextStore::Entry> before = store.entries();
-    ApplyFrenchTexts(store, inputs());
+    ApplyFrenchTexts(store, inputs(), 1);
     ASSERT_EQ(store.entries().size(), before.size());
     for (size_t i = 0; i < before.size(); ++i)
         EXPECT_EQ(store.entries()[i].text, before[i].text);

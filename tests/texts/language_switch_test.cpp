@@ -53,12 +53,20 @@ private:
     const TextStore& store_;
 };
 
-Document galvanisedBrand1() {
+Document galvanisedChannel() {
     Document model;
-    model.settings.firmaNom = 1;
     model.input.channelMaterial = 1;
     return model;
 }
+
+// The project of a galvanised channel, and the program's language index and window title that a
+// switch sets (brand 1).
+struct Program {
+    Document project = galvanisedChannel();
+    int32_t languageIndex = 0;
+    std::string windowTitle;
+    ProgramLanguage values() { return {languageIndex, windowTitle, 1}; }
+};
 
 } // namespace
 
@@ -80,17 +88,17 @@ TEST(LanguageSwitch, RunsTheStepsInOrderWithTheNewLanguageInPlace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
-        Document project = galvanisedBrand1();
-        project.settings.languageIndex = c.index == 0 ? 1 : 0;
+        Program p;
+        p.languageIndex = c.index == 0 ? 1 : 0;
         TextStore store;
-        RecordingSteps steps(project.settings.languageIndex, store);
-        switchLanguage(c.index, project, store, steps);
+        RecordingSteps steps(p.languageIndex, store);
+        switchLanguage(c.index, p.values(), p.project, store, steps);
         const std::vector<std::string> order = {"collapse", "flag",     "version", "caption",
                                                 "refresh",  "settings", "redraw"};
         EXPECT_EQ(steps.calls, order);
         EXPECT_EQ(steps.flag, c.flag);
-        EXPECT_EQ(project.settings.languageIndex, c.index);
-        EXPECT_EQ(project.session.windowTitle, c.title);
+        EXPECT_EQ(p.languageIndex, c.index);
+        EXPECT_EQ(p.windowTitle, c.title);
         EXPECT_EQ(steps.caption, c.title);
         // The refresh sees the new texts and index; the settings file is written with the new index.
         EXPECT_EQ(steps.indexAtRefresh, c.index);
@@ -100,11 +108,11 @@ TEST(LanguageSwitch, RunsTheStepsInOrderWithTheNewLanguageInPlace) {
 }
 
 TEST(LanguageSwitch, ChoosingTheLanguageShownRunsTheWholeSequenceAgain) {
-    Document project = galvanisedBrand1();
+    Program p;
     TextStore store;
-    RecordingSteps steps(project.settings.languageIndex, store);
-    switchLanguage(3, project, store, steps);
-    switchLanguage(3, project, store, steps);
+    RecordingSteps steps(p.languageIndex, store);
+    switchLanguage(3, p.values(), p.project, store, steps);
+    switchLanguage(3, p.values(), p.project, store, steps);
     EXPECT_EQ(steps.calls.size(), 14u);
     EXPECT_EQ(steps.calls[7], "collapse");
     EXPECT_EQ(steps.calls[13], "redraw");
@@ -112,13 +120,13 @@ TEST(LanguageSwitch, ChoosingTheLanguageShownRunsTheWholeSequenceAgain) {
 
 TEST(LanguageSwitch, AnIndexOutsideZeroToThreeRunsNoStep) {
     for (int32_t index : {-1, 4}) {
-        Document project = galvanisedBrand1();
-        project.settings.languageIndex = 1;
+        Program p;
+        p.languageIndex = 1;
         TextStore store;
-        RecordingSteps steps(project.settings.languageIndex, store);
-        EXPECT_THROW(switchLanguage(index, project, store, steps), std::invalid_argument);
+        RecordingSteps steps(p.languageIndex, store);
+        EXPECT_THROW(switchLanguage(index, p.values(), p.project, store, steps), std::invalid_argument);
         EXPECT_TRUE(steps.calls.empty());
-        EXPECT_EQ(project.settings.languageIndex, 1);
+        EXPECT_EQ(p.languageIndex, 1);
         EXPECT_TRUE(store.entries().empty());
     }
 }
@@ -127,8 +135,8 @@ TEST(LanguageSwitch, AnIndexOutsideZeroToThreeRunsNoStep) {
 // the item text follows the language.
 TEST(LanguageSwitch, WordListsKeepTheirChoiceAcrossASwitch) {
     TextStore store;
-    const Document model = galvanisedBrand1();
-    ApplyGermanTexts(store, model);
+    const Document model = galvanisedChannel();
+    ApplyGermanTexts(store, model, 1);
     struct Selected {
         const WordList* list;
         size_t index;
@@ -141,7 +149,7 @@ TEST(LanguageSwitch, WordListsKeepTheirChoiceAcrossASwitch) {
         const size_t index = items.size() - 1; // pick the last item of every list
         selected.push_back({&list, index, items[index]});
     }
-    ApplyChineseTexts(store, model);
+    ApplyChineseTexts(store, model, 1);
     for (const Selected& s : selected) {
         SCOPED_TRACE(s.list->control);
         const auto items = wordListItems(store, *s.list);
@@ -154,7 +162,7 @@ TEST(LanguageSwitch, WordListsKeepTheirChoiceAcrossASwitch) {
 
 TEST(LanguageSwitch, EdgeReinforcementListCarriesTheSigns) {
     TextStore store;
-    ApplyGermanTexts(store, galvanisedBrand1());
+    ApplyGermanTexts(store, galvanisedChannel(), 1);
     const WordList* edge = nullptr;
     for (const WordList& l : languageWordLists())
         if (std::string(l.control) == "CB_RandBewehrung") edge = &l;

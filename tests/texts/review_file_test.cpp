@@ -52,13 +52,12 @@ std::string cell(const char* text, const std::string& composed) {
 } // namespace
 
 TEST(ReviewFile, ListsEveryKeyInFourLanguages) {
-    // Composed keys are shown as the routine builds them for a galvanised channel.
+    // Composed keys are shown as the routine builds them for a galvanised channel (brand 1).
     TextStore byLanguage[4];
     Document model;
-    model.settings.firmaNom = 1;
     model.input.channelMaterial = 1;
     for (int l = 0; l < 4; ++l)
-        applyLanguageIndex(l, byLanguage[l], model);
+        applyLanguageIndex(l, byLanguage[l], model, 1);
 
     const std::string path = std::string(QORVANE_BINARY_DIR) + "/interface_texts_review.tsv";
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -113,7 +113,7 @@ inline bool chooseBracketVariant(RunningProgram& p, int variant) {
 inline bool switchLanguage(RunningProgram& p, int language) {
     whenPopup([language](QMenu* menu) { QVERIFY(clickMenuEntryAt(menu, language)); });
     return p.click(p.main().SpBtn_Lng) &&
-           waitFor([&] { return p.app().model().settings.languageIndex == language; }, 10000);
+           waitFor([&] { return p.app().settings().languageIndex == language; }, 10000);
 }
 
 // Save as through the toolbar and Qt's file dialog.

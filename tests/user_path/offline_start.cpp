@@ -146,7 +146,7 @@ private slots:
                                     .arg(place.top())
                                     .arg(place.width())
                                     .arg(place.height())));
-        QCOMPARE(p.app().model().settings.languageIndex, language);
+        QCOMPARE(p.app().settings().languageIndex, language);
         shot(QStringLiteral("main-window-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
         QVERIFY(p.exit());
     }

@@ -55,7 +55,7 @@ private slots:
                         clickAt(menu, menu->actionGeometry(menu->actions().at(language.menuEntry)).center()));
                 });
                 QVERIFY(p.click(p.main().SpBtn_Lng));
-                QTRY_COMPARE(app.model().settings.languageIndex, language.menuEntry);
+                QTRY_COMPARE(app.settings().languageIndex, language.menuEntry);
             }
             QVERIFY(p.openFold(6));
             auto* list = qobject_cast<QComboBox*>(p.widget(panel.CB_RandBewehrung));

@@ -94,7 +94,7 @@ bool clickMenuEntryAt(QMenu* menu, int index) {
 bool switchLanguage(RunningProgram& p, int language) {
     whenPopup([language](QMenu* menu) { QVERIFY(clickMenuEntryAt(menu, language)); });
     return p.click(p.main().SpBtn_Lng) &&
-           waitFor([&] { return p.app().model().settings.languageIndex == language; });
+           waitFor([&] { return p.app().settings().languageIndex == language; });
 }
 
 // A bracket variant (0 none, 1 to 3) from the toolbar's bracket menu.

@@ -7,9 +7,8 @@
 using ModuleHandle = std::uintptr_t;
 
 // The state of this run of the program, which neither the project file nor the settings file
-// stores: the loaded resource packs, the open project file and the window title's parts, the flag
-// that a project is being loaded, and the report the report window builds. Held by Document as
-// `session`.
+// stores: the loaded resource packs, the open project file and the window title's parts, and the
+// flag that a project is being loaded. Held by the App beside the document.
 struct SessionState {
     ModuleHandle resourceModule = 0;     // picture and style pack "Qorvane_Bib"
     ModuleHandle meshResourceModule = 0; // 3D mesh pack "Qorvane_Bib3D"
@@ -17,15 +16,13 @@ struct SessionState {
     // Open project file; empty or defaultProjectName when unnamed. The settings file gives the
     // one opened at start-up.
     std::string projectFilePath;
-    std::string defaultProjectName; // "Project"
+    std::string defaultProjectName = "Project";
     std::string titlePrefix;
     std::string titleFileSeparator;
     std::string windowTitle;
     // 1 while a project or position is being read from the project file: the bracket variant
     // switch then stores nothing of the position being replaced.
     uint8_t isLoadingProject = 0;
-    int32_t reportForm = 0;           // report the report window builds: 0 long, 1 short
-    int32_t reportChapterCounter = 0; // running chapter number of the report being built
 
     bool operator==(const SessionState&) const = default;
 };

@@ -5,8 +5,8 @@
 
 // The program's settings: what the settings file holds from one run to the next (language, skin,
 // picture hints, brand and approval variant, folders and the update account). Read at start-up,
-// written when the user changes them; no project file stores them. Held by Document as
-// `settings`.
+// written when the user changes them; no project file stores them. Held by the App beside the
+// document.
 struct ProgramSettings {
     int32_t languageIndex = 0; // 0 German, 1 English, 2 Chinese, 3 French
     int32_t skinNumber = 0;
