@@ -247,7 +247,6 @@ void ReportBuilder::WriteInputDataChapter() {
 
 // Page 1 in the input data's layout, with the chapter's title (numbered, but in table mode).
 void ReportBuilder::startInputDataPage(bool table) {
-    Document& m = model;
     ReportLayout& l = engine.layout;
     l.rightReserve = 2 * l.unitsPerCm;
     l.baseFontSize = 8;
