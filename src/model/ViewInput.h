@@ -46,7 +46,7 @@ struct ViewInput : DrawnLengths, DrawingState {
                        const DrawnLengths& lengths = {})
         : DrawnLengths(lengths), DrawingState(view), input(project.input), derived(project.derived),
           catalog(project.catalog), design(project.design), geometry(project.geometry),
-          session(project.session), zEdgeReinforcement(project.design.results.zEdgeReinforcement) {}
+          zEdgeReinforcement(project.design.results.zEdgeReinforcement) {}
     // A view input reads the document's parts in place: never one of a document about to go.
     explicit ViewInput(Document&&, const DrawingState& = {}, const DrawnLengths& = {}) = delete;
 
@@ -55,7 +55,6 @@ struct ViewInput : DrawnLengths, DrawingState {
     const ProductCatalog& catalog; // the document's
     const DesignResults& design;   // the document's
     DrawingGeometry geometry;      // as drawn
-    SessionState session;          // the report's chapter count as its pages go on
     // The edge reinforcement's lever arm per profile, as drawn (a sketch shortens it with the
     // member).
     PerProfile zEdgeReinforcement{};
