@@ -12,16 +12,10 @@
 #include "panels/PanelContext.h"
 #include "panels/RuleViews.h"
 
-// The main window's drawing side without a canvas.
-class NoChannelViews : public ChannelViewsTarget {
+// The main window's drawing side without a canvas: a 900 x 700 page on which nothing is drawn.
+class NoChannelViews : public UndrawnViews {
 public:
-    CanvasSize SizeChannelCanvas(int, int) override { return {900, 700}; }
-    void ClearChannelCanvas() override {}
-    void DrawChannelFrontView(ViewInput&, float, float) override {}
-    void DrawChannelTopView(ViewInput&, float, float) override {}
-    void DrawChannelSection(ViewInput&, float, float) override {}
-    void ClearScene() override {}
-    void BuildScene() override {}
+    NoChannelViews() : UndrawnViews({900, 700}) {}
 };
 
 // The bolt grade list as the channel panel shows it once docked: the galvanised and the stainless
