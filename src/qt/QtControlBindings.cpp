@@ -81,9 +81,12 @@ class FormBinding : public KindBinding<Form, QWidget> {
         if (form.singleBorder())
             flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+        // A passive window (the picture hint) lets every click through to what lies below it. A
+        // window manager would put it into a frame of its own that still catches the click (the
+        // click on a fold header under the hint was lost): it bypasses the window manager.
         if (form.passive())
             flags = Qt::Window | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
-                    Qt::WindowDoesNotAcceptFocus;
+                    Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint;
         auto* w = new QWidget(nullptr, flags);
         w->setFocusPolicy(Qt::NoFocus);
         if (form.passive()) {
