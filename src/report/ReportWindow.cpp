@@ -35,7 +35,7 @@ TForm_FR::TForm_FR(ui::UiContext& ui, Document& model, const ReportPanelState& p
       engine_(document_, &measurer_), builder_(engine_, model, panel, {}) {
     setText(windows::kReport.name);
     setBorderless(true);
-    // The toolbar lies over the top edge of the preview: brought in front of it.
+    // The toolbar in front (the preview begins below it, see FormActivate).
     moveChildToEnd(&Panel_SpBtn_Druck);
     const std::pair<ui::SpeedButton*, int> buttons[] = {
         {&SpBtn_Print, 2},        {&SpBtn_PrintOpt, 48},      {&SpBtn_PDF, 94},
@@ -152,9 +152,12 @@ void TForm_FR::FormActivate() {
     const ui::Rect work = host().workArea();
     // The whole screen less the task bar.
     setBounds(ui::fillBesideTaskBar(screen, work));
-    frxPreview1.setBounds(0, 0, width(), height());
     Panel_SpBtn_Druck.setCaption("");
     Panel_SpBtn_Druck.setBounds(2, 2, (mainWindowWidth ? mainWindowWidth() : screen.width) - 22, 50);
+    // The preview begins below the toolbar: lying under it, it had the top of the page behind the
+    // toolbar in the fitting views.
+    const int previewTop = Panel_SpBtn_Druck.top() + Panel_SpBtn_Druck.height() + 2;
+    frxPreview1.setBounds(0, previewTop, width(), std::max(0, height() - previewTop));
     engine_.layout.chapterCounter = 0;
 }
 

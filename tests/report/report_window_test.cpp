@@ -57,6 +57,8 @@ TEST_F(ReportWindow, ShowBuildsTheShortReportAndLabelsThePages) {
     // the main window.
     EXPECT_EQ(form.bounds(), (ui::Rect{0, 0, 1920, 1040}));
     EXPECT_EQ(form.Panel_SpBtn_Druck.bounds(), (ui::Rect{2, 2, 1178, 50}));
+    // the preview below the toolbar (2 + 50 and a gap of 2), down to the window's foot
+    EXPECT_EQ(form.frxPreview1.bounds(), (ui::Rect{0, 54, 1920, 1040 - 54}));
     EXPECT_EQ(form.engine().layout.chapterCounter, 0);
 }
 

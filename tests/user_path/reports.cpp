@@ -24,6 +24,15 @@ QString pdfText(const QString& pdf) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The first row, from `top` down to `bottom` in column `x` of the screen picture, where the user
+// sees the top edge of a report page: white below the preview's grey ground (-1 when there is none).
+int pageTopRow(const QImage& screen, int x, int top, int bottom) {
+    const QColor ground(128, 128, 128);
+    for (int y = std::max(top, 1); y < bottom; ++y)
+        if (screen.pixelColor(x, y) == Qt::white && screen.pixelColor(x, y - 1) == ground) return y;
+    return -1;
+}
+
 QString pdfFolder() {
     const QString dir = buildFolder() + QStringLiteral("/pdf/reports");
     QDir().mkpath(dir);
@@ -124,6 +133,56 @@ private slots:
             const QString expected = r.namesPosition ? position.simplified() : channel;
             QVERIFY2(text.simplified().contains(expected), qPrintable(step + ": " + text.left(400)));
         }
+    }
+
+    // The short report's window and each of its zoom buttons in turn: the top edge of the first
+    // page is seen below the toolbar, on the preview's grey ground (its heading line whole), never
+    // behind the toolbar.
+    void pageTopBelowTheToolbarAtEveryZoom() {
+        RunningProgram p;
+        QVERIFY(p.started());
+        calculateAndConfirm(p);
+        QVERIFY(!QTest::currentTestFailed());
+        auto& report = p.app().window<TForm_FR>();
+        bool done = false;
+        whenModal([&](QWidget* window) {
+            QCOMPARE(window, p.widget(report));
+            QTRY_VERIFY(!QString::fromStdString(report.SpBtn_PageN.caption()).isEmpty());
+            QWidget* toolbar = p.widget(report.Panel_SpBtn_Druck);
+            QWidget* preview = p.widget(report.frxPreview1);
+            const int toolbarBottom = toolbar->mapToGlobal(QPoint(0, toolbar->height())).y();
+            const struct {
+                const char* step;
+                ui::SpeedButton* button;
+            } zooms[] = {{"opened", nullptr},
+                         {"whole-page", &report.SpBtn_ListZoom},
+                         {"page-width", &report.SpBtn_ListWidthMax},
+                         {"100-percent", &report.SpBtn_List100},
+                         {"zoom-in", &report.SpBtn_ListZoomIn}};
+            for (const auto& zoom : zooms) {
+                if (zoom.button) QVERIFY(p.click(*zoom.button));
+                // away from the toolbar's hints
+                QTest::mouseMove(preview, preview->rect().center());
+                shot(QStringLiteral("report-%1").arg(QLatin1String(zoom.step)));
+                const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+                const QPoint centre = preview->mapToGlobal(preview->rect().center());
+                // the toolbar's own light edge is no page: the look starts below the toolbar
+                const int row = pageTopRow(screen, centre.x(), toolbarBottom, centre.y());
+                QVERIFY2(row > toolbarBottom,
+                         qPrintable(QStringLiteral(
+                                        "%1: no top edge of a page is seen below the toolbar (it ends at %2)")
+                                        .arg(QLatin1String(zoom.step))
+                                        .arg(toolbarBottom)));
+                // above the page's edge the user sees the preview's ground
+                QCOMPARE(widgetSeenAt(QPoint(centre.x(), row - 1)),
+                         preview->findChild<QWidget*>(QStringLiteral("qt_scrollarea_viewport")));
+            }
+            QVERIFY(p.click(report.SpBtn_ListExit));
+            done = true;
+        });
+        whenPopup([](QMenu* menu) { QVERIFY(clickMenuEntry(menu, QStringLiteral("Kurzausdruck"))); });
+        QVERIFY(p.click(p.main().SpBtn_Print));
+        QTRY_VERIFY(done);
     }
 };
 
