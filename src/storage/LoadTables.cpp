@@ -81,8 +81,7 @@ void LoadSettingsTable::load(const std::vector<db::Row>& rows) {
     m.input.gammaFFat = static_cast<float>(r.real("WertYFatf"));
     showNumber(p.E_WertYFatf, m.input.gammaFFat, 2);
     m.input.loadSpacing = static_cast<float>(r.real("Lastabst"));
-    // shown with the panel's own decimals
-    showNumber(p.E_Lastabst, m.input.loadSpacing, TForm07_Belastung::bindings.find("E_Lastabst")->decimals);
+    showNumber(p.E_Lastabst, m.input.loadSpacing, 1);
     m.input.loadCount = static_cast<int32_t>(r.integer("AnzahlLast"));
     p.E_AnzahlLast.setText(std::to_string(m.input.loadCount));
     // 3. displacement range and fatigue, with their clicks

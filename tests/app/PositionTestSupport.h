@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -43,6 +44,13 @@ inline void switchTo(StoredApp& s, int row) {
 inline void type(ui::Edit& edit, const std::string& text) {
     edit.setText(text);
     if (edit.OnExit) edit.OnExit(edit);
+}
+
+// A state as a loaded position shows it: the load spacing with the one decimal it is stored with
+// ("100" as typed, "100.0" once loaded); everything else as the user left it.
+inline std::string asLoaded(const std::string& state) {
+    static const std::regex wholeSpacing(" E_Lastabst=(-?[0-9]+)(?=[/ \n]|$)");
+    return std::regex_replace(state, wholeSpacing, " E_Lastabst=$1.0");
 }
 
 // What the named windows show: every shown edit, list, check box, radio button and grid with its

@@ -184,15 +184,15 @@ TEST(BracketProjectRoundTrip, ThreePositionsKeepEveryPanelThroughSaveAsOpenAndSw
     std::vector<std::string> states(4);
     {
         StoredApp s;
-        // each position as the user leaves it
+        // each position as the user leaves it (its load spacing as a loaded position shows it)
         fillWithoutBracket(s);
-        states[1] = state(s);
+        states[1] = asLoaded(state(s));
         addPosition(s, "P2");
         fillBracketOne(s);
-        states[2] = state(s);
+        states[2] = asLoaded(state(s));
         addPosition(s, "P3");
         fillBracketThree(s);
-        states[3] = state(s);
+        states[3] = asLoaded(state(s));
         ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();
         ASSERT_EQ(s.app->model().input.bracketBoltCount, 5);
         EXPECT_NE(states[1], states[2]);

@@ -116,7 +116,7 @@ TEST(PositionTables, EveryPanelSurvivesStoreSwitchSaveAsAndOpenWithTypedColumns)
     {
         StoredApp s;
         setEveryControl(s);
-        before = panelState(s);
+        before = asLoaded(panelState(s));
         range = std::stod(s.app->window<TForm07_Belastung>().E_VerschibDef.text());
         EXPECT_GT(range, 0);
         addPosition(s, "P2");
@@ -319,10 +319,13 @@ TEST_F(TableLoad, LoadSettingsDisplacementAndGridRowsLoadAsTheyAreShown) {
     auto& loads = s->app->window<TForm07_Belastung>();
     write("Menu07_Belastung",
           "WertYG = 1.35, WertYQ = 1.5, WertYFatf = 1.2, Lasttyp = 3, FeuerWiderStDauer = 3, "
-          "BemesEnable = 'true'");
+          "BemesEnable = 'true', Lastabst = 100");
     write("Menu07_LastGrid", "KraftN = 12.3456, LastNg = 7, KraftX1 = 120, KraftX2 = 120");
     load();
     EXPECT_EQ(m().input.gammaG, 1.35f);
+    // the spacing with one decimal, as it is stored
+    EXPECT_EQ(m().input.loadSpacing, 100.0f);
+    EXPECT_EQ(loads.E_Lastabst.text(), "100.0");
     EXPECT_EQ(m().input.gammaQ, 1.5f);
     EXPECT_EQ(m().input.gammaFFat, 1.2f);
     EXPECT_EQ(loads.E_WertYFatf.text(), "1.20");
