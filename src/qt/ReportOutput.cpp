@@ -148,10 +148,18 @@ void exportReportPdf(const PrintDocument& document, const QString& fileName) {
     }
     // The writer puts only title and creator into the information dictionary: an incremental update
     // adds author and subject.
+    // The bytes are flushed and checked before the commit: a commit does not see a failure of the
+    // write it flushes itself (a full disk), and would rename an empty file over the target.
+    const QByteArray bytes = withAuthorAndSubject(written.data(), document.info);
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(withAuthorAndSubject(written.data(), document.info)) < 0 || !file.commit())
-        throw std::runtime_error(file.errorString().toStdString()); // the system's reason
+    const auto failed = [&file] {
+        const std::string reason = file.errorString().toStdString(); // the system's reason
+        file.cancelWriting();
+        throw std::runtime_error(reason);
+    };
+    if (!file.open(QIODevice::WriteOnly)) failed();
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) failed();
+    if (!file.commit()) throw std::runtime_error(file.errorString().toStdString());
 }
 
 void printReport(const PrintDocument& document, QPrinter& printer) {
