@@ -1,5 +1,6 @@
 #include "app/SettingsFile.h"
 
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -73,8 +74,10 @@ std::optional<std::string> writableFileBytes(const std::string& path) {
 
 } // namespace
 
-void writeSettingsFile(const ProgramSettings& s, const std::string& path) {
-    sys::IniFile ini = loadSettings(path);
+namespace {
+
+// Our four sections, each replaced whole, keys in their order.
+void writeOwnSections(sys::IniFile& ini, const ProgramSettings& s) {
     for (const char* section : {"Language", "Skin", "Standard", "SavePfad"})
         ini.eraseSection(section);
     ini.writeInteger("Language", "Language", s.languageIndex);
@@ -87,6 +90,53 @@ void writeSettingsFile(const ProgramSettings& s, const std::string& path) {
     ini.writeString("SavePfad", "Pdf_Pfad", s.pdfFolder);
     ini.writeString("SavePfad", "Prj_Pfad", s.projectFolder);
     ini.writeString("SavePfad", "Update_Pfad", s.updateFolder);
+}
+
+// The program folder of a settings file's path (with its "/").
+std::string programFolderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Reads the keys of our sections; a key that is missing or cannot be read takes its default.
+// Returns whether every key could be read.
+bool readOwnSections(const sys::IniFile& ini, ProgramSettings& s, const ProgramSettings& defaults) {
+    bool complete = true;
+    const auto integer = [&](const char* section, const char* key, int32_t& member, int32_t fallback,
+                             int32_t least, int32_t most) {
+        // A value outside the range is no value of its key either (a brand variant 0 selects no
+        // brand).
+        constexpr int32_t kUnread = INT32_MIN;
+        const int32_t value = ini.readInteger(section, key, kUnread);
+        const bool readable = value != kUnread && value >= least && value <= most;
+        member = readable ? value : fallback;
+        complete = complete && readable;
+    };
+    const auto text = [&](const char* section, const char* key, std::string& member,
+                          const std::string& fallback) {
+        // no style or folder has an empty name
+        const std::string value = ini.readString(section, key, "");
+        member = value.empty() ? fallback : value;
+        complete = complete && !value.empty();
+    };
+    integer("Language", "Language", s.languageIndex, defaults.languageIndex, INT32_MIN + 1, INT32_MAX);
+    integer("Skin", "SkinN", s.skinNumber, defaults.skinNumber, INT32_MIN + 1, INT32_MAX);
+    text("Skin", "Skin", s.skinName, defaults.skinName);
+    integer("Standard", "HintEnab", s.hintsEnabled, defaults.hintsEnabled, INT32_MIN + 1, INT32_MAX);
+    integer("Standard", "Firma_Nom", s.firmaNom, defaults.firmaNom, 1, 3);
+    integer("Standard", "QOR_ETA", s.etaVariant, defaults.etaVariant, INT32_MIN + 1, INT32_MAX);
+    text("SavePfad", "Dxf_Pfad", s.dxfFolder, defaults.dxfFolder);
+    text("SavePfad", "Pdf_Pfad", s.pdfFolder, defaults.pdfFolder);
+    text("SavePfad", "Prj_Pfad", s.projectFolder, defaults.projectFolder);
+    text("SavePfad", "Update_Pfad", s.updateFolder, defaults.updateFolder);
+    return complete;
+}
+
+} // namespace
+
+void writeSettingsFile(const ProgramSettings& s, const std::string& path) {
+    sys::IniFile ini = loadSettings(path);
+    writeOwnSections(ini, s);
     // Every start writes the settings: a file that holds these bytes already stays as it is (a
     // read-only one is still told).
     if (const auto bytes = writableFileBytes(path); bytes && *bytes == ini.text()) return;
@@ -94,37 +144,35 @@ void writeSettingsFile(const ProgramSettings& s, const std::string& path) {
 }
 
 void readSettingsFile(ProgramSettings& s, const std::string& path) {
-    const sys::IniFile ini = loadSettings(path);
-    s.languageIndex = ini.readInteger("Language", "Language", s.languageIndex);
-    s.skinNumber = ini.readInteger("Skin", "SkinN", s.skinNumber);
-    if (std::filesystem::exists(path)) {
-        const std::string style = ini.readString("Skin", "Skin", "");
-        s.skinName = style.empty() ? std::string(kDefaultStyleName) : style;
-    }
-    s.hintsEnabled = ini.readInteger("Standard", "HintEnab", s.hintsEnabled);
-    s.firmaNom = ini.readInteger("Standard", "Firma_Nom", s.firmaNom);
-    s.etaVariant = ini.readInteger("Standard", "QOR_ETA", s.etaVariant);
-    s.dxfFolder = ini.readString("SavePfad", "Dxf_Pfad", s.dxfFolder);
-    s.pdfFolder = ini.readString("SavePfad", "Pdf_Pfad", s.pdfFolder);
-    s.projectFolder = ini.readString("SavePfad", "Prj_Pfad", s.projectFolder);
-    s.updateFolder = ini.readString("SavePfad", "Update_Pfad", s.updateFolder);
-    // The update account: a file from before the section gets it with the build's values.
-    if (!ini.hasSection("Update")) {
+    if (!std::filesystem::exists(path)) {
+        // no file: the members stay, the update account is the build's
         setDefaultUpdateAccount(s);
-        if (!std::filesystem::exists(path)) return;
-        sys::IniFile withAccount = ini;
-        writeUpdateSection(withAccount, s);
-        try {
-            withAccount.save(path);
-        } catch (const std::exception&) {
-            // a read-only file: the account holds for this run all the same
-        }
         return;
     }
-    s.updateHost = ini.readString("Update", "Host", s.updateHost);
-    s.updatePort = ini.readInteger("Update", "Port", s.updatePort);
-    s.updateUser = ini.readString("Update", "User", s.updateUser);
-    s.updatePassword = ini.readString("Update", "Password", s.updatePassword);
+    const sys::IniFile ini = loadSettings(path);
+    ProgramSettings defaults;
+    setDefaultSettings(defaults, programFolderOf(path));
+    const bool complete = readOwnSections(ini, s, defaults);
+    const bool withAccount = ini.hasSection("Update");
+    if (withAccount) {
+        s.updateHost = ini.readString("Update", "Host", s.updateHost);
+        s.updatePort = ini.readInteger("Update", "Port", s.updatePort);
+        s.updateUser = ini.readString("Update", "User", s.updateUser);
+        s.updatePassword = ini.readString("Update", "Password", s.updatePassword);
+    } else {
+        // a file from before the section gets it with the build's values
+        setDefaultUpdateAccount(s);
+    }
+    if (complete && withAccount) return;
+    // The file is completed with the values now held: the defaults of what it lacked.
+    sys::IniFile written = ini;
+    if (!complete) writeOwnSections(written, s);
+    if (!withAccount) writeUpdateSection(written, s);
+    try {
+        written.save(path);
+    } catch (const std::exception&) {
+        // a read-only file: the values hold for this run all the same
+    }
 }
 
 void writeDefaultSettingsFile(ProgramSettings& s, const std::string& programFolder) {

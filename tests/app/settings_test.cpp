@@ -10,6 +10,7 @@
 #include "app/Form_00_Haupt.h"
 #include "app/ProgramSettings.h"
 #include "app/SettingsFile.h"
+#include "platform/ui/ScriptedHost.h"
 
 namespace fs = std::filesystem;
 
@@ -93,54 +94,153 @@ TEST_F(Settings, ReadTakesEveryKeyAndWriteReadIsLossless) {
     EXPECT_EQ(r.updateFolder, "/a/Update/");
 }
 
-TEST_F(Settings, MissingFileSectionOrKeyKeepsTheMembers) {
+TEST_F(Settings, WithoutAFileTheMembersStay) {
     ProgramSettings& m = app.settings();
     app.mainWindow().SetDefaultSettings();
     m.skinNumber = 7;
-    m.skinName = "Eigen";
-    app.mainWindow().ReadSettingsFile(); // no file yet
-    EXPECT_EQ(m.skinNumber, 7);
-    writeFile("[Language]\nLanguage=1\n[Skin]\nSkin=Hell\n");
+    m.firmaNom = 2;
     app.mainWindow().ReadSettingsFile();
-    EXPECT_EQ(m.languageIndex, 1);
-    EXPECT_EQ(m.skinName, "Hell");
-    EXPECT_EQ(m.skinNumber, 7) << "missing key";
-    // no style name, or an empty one, reads as the default style (there is no style without a name)
-    for (const char* file : {"[Language]\nLanguage=1\n", "[Skin]\nSkin=\n"}) {
-        m.skinName = "Eigen";
-        writeFile(file);
-        app.mainWindow().ReadSettingsFile();
-        EXPECT_EQ(m.skinName, "Qorvane_Standard") << file;
-    }
-    EXPECT_EQ(m.firmaNom, 1) << "missing section";
-    EXPECT_EQ(m.projectFolder, folder + "Projects/");
+    EXPECT_EQ(m.skinNumber, 7);
+    EXPECT_EQ(m.firmaNom, 2);
+    EXPECT_FALSE(fs::exists(path));
 }
 
-TEST_F(Settings, ANumberThatIsNoIntegerReadsAsTheMembersValue) {
+// A file that lacks a key, or holds one the program cannot read, gives that key its default (not
+// the member's value) and is written back with it; every other key keeps the file's value.
+TEST_F(Settings, AMissingOrUnreadableKeyTakesItsDefaultAndTheFileIsCompleted) {
+    // every key away from its default
+    const std::vector<std::pair<std::string, std::string>> own = {
+        {"Language", "Language=3"},       {"Skin", "SkinN=5"},
+        {"Skin", "Skin=Dunkel"},          {"Standard", "HintEnab=0"},
+        {"Standard", "Firma_Nom=2"},      {"Standard", "QOR_ETA=2"},
+        {"SavePfad", "Dxf_Pfad=/a/Dxf/"}, {"SavePfad", "Pdf_Pfad=/a/Pdf/"},
+        {"SavePfad", "Prj_Pfad=/a/Prj/"}, {"SavePfad", "Update_Pfad=/a/Update/"},
+    };
+    const std::string account = "[Update]\nHost=127.0.0.1\nPort=2121\nUser=u\nPassword=p\n";
+    // The file with line `changed` replaced by `line` ("" drops it).
+    const auto fileWith = [&](size_t changed, const std::string& line) {
+        std::string text;
+        std::string section;
+        for (size_t i = 0; i < own.size(); ++i) {
+            if (own[i].first != section) text += "[" + (section = own[i].first) + "]\n";
+            const std::string& l = i == changed ? line : own[i].second;
+            if (!l.empty()) text += l + "\n";
+        }
+        return text + account;
+    };
+    ProgramSettings expectedFromFile;
+    expectedFromFile.languageIndex = 3;
+    expectedFromFile.skinNumber = 5;
+    expectedFromFile.skinName = "Dunkel";
+    expectedFromFile.hintsEnabled = 0;
+    expectedFromFile.firmaNom = 2;
+    expectedFromFile.etaVariant = 2;
+    expectedFromFile.dxfFolder = "/a/Dxf/";
+    expectedFromFile.pdfFolder = "/a/Pdf/";
+    expectedFromFile.projectFolder = "/a/Prj/";
+    expectedFromFile.updateFolder = "/a/Update/";
+    expectedFromFile.updateHost = "127.0.0.1";
+    expectedFromFile.updatePort = 2121;
+    expectedFromFile.updateUser = "u";
+    expectedFromFile.updatePassword = "p";
     struct Case {
-        const char* section;
-        const char* key;
-        const char* text;
-        int32_t ProgramSettings::*member;
+        size_t key;
+        std::string line;    // what the file holds instead of the key's line
+        std::string written; // the key's line as written back: its default
+        void (*expect)(ProgramSettings&, const std::string& folder);
     };
     const Case cases[] = {
-        {"Language", "Language", "Englisch", &ProgramSettings::languageIndex},
-        {"Skin", "SkinN", "2.5", &ProgramSettings::skinNumber},
-        {"Standard", "HintEnab", "", &ProgramSettings::hintsEnabled},
-        {"Standard", "Firma_Nom", "1x", &ProgramSettings::firmaNom},
-        {"Standard", "QOR_ETA", "99999999999", &ProgramSettings::etaVariant},
+        {0, "", "Language=0", [](ProgramSettings& s, const std::string&) { s.languageIndex = 0; }},
+        {0, "Language=Englisch", "Language=0",
+         [](ProgramSettings& s, const std::string&) { s.languageIndex = 0; }},
+        {1, "", "SkinN=2", [](ProgramSettings& s, const std::string&) { s.skinNumber = 2; }},
+        {1, "SkinN=2.5", "SkinN=2", [](ProgramSettings& s, const std::string&) { s.skinNumber = 2; }},
+        {2, "", "Skin=Qorvane_Standard",
+         [](ProgramSettings& s, const std::string&) { s.skinName = "Qorvane_Standard"; }},
+        {2, "Skin=", "Skin=Qorvane_Standard",
+         [](ProgramSettings& s, const std::string&) { s.skinName = "Qorvane_Standard"; }},
+        {3, "", "HintEnab=1", [](ProgramSettings& s, const std::string&) { s.hintsEnabled = 1; }},
+        {3, "HintEnab=", "HintEnab=1", [](ProgramSettings& s, const std::string&) { s.hintsEnabled = 1; }},
+        {4, "", "Firma_Nom=1", [](ProgramSettings& s, const std::string&) { s.firmaNom = 1; }},
+        {4, "Firma_Nom=1x", "Firma_Nom=1", [](ProgramSettings& s, const std::string&) { s.firmaNom = 1; }},
+        // no brand has the number 0 (what a file that lacked the key was once written back with)
+        {4, "Firma_Nom=0", "Firma_Nom=1", [](ProgramSettings& s, const std::string&) { s.firmaNom = 1; }},
+        {4, "Firma_Nom=4", "Firma_Nom=1", [](ProgramSettings& s, const std::string&) { s.firmaNom = 1; }},
+        {5, "", "QOR_ETA=1", [](ProgramSettings& s, const std::string&) { s.etaVariant = 1; }},
+        {5, "QOR_ETA=99999999999", "QOR_ETA=1",
+         [](ProgramSettings& s, const std::string&) { s.etaVariant = 1; }},
+        {6, "", "Dxf_Pfad=<folder>Dxf/",
+         [](ProgramSettings& s, const std::string& f) { s.dxfFolder = f + "Dxf/"; }},
+        {7, "Pdf_Pfad=", "Pdf_Pfad=<folder>Pdf/",
+         [](ProgramSettings& s, const std::string& f) { s.pdfFolder = f + "Pdf/"; }},
+        {8, "", "Prj_Pfad=<folder>Projects/",
+         [](ProgramSettings& s, const std::string& f) { s.projectFolder = f + "Projects/"; }},
+        {9, "", "Update_Pfad=<folder>Update/",
+         [](ProgramSettings& s, const std::string& f) { s.updateFolder = f + "Update/"; }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(own[c.key].second + " -> \"" + c.line + "\"");
+        writeFile(fileWith(c.key, c.line));
         ProgramSettings& m = app.settings();
-        m.*c.member = 4;
-        writeFile(std::string("[") + c.section + "]\n" + c.key + "=" + c.text + "\n");
+        m = ProgramSettings{};
+        m.firmaNom = 3; // what the member held before must not matter
+        m.hintsEnabled = 0;
+        m.skinNumber = 9;
         app.mainWindow().ReadSettingsFile();
-        EXPECT_EQ(m.*c.member, 4);
+        ProgramSettings expected = expectedFromFile;
+        c.expect(expected, folder);
+        EXPECT_EQ(m, expected);
+        // written back with the default (our sections after the others, as every write places them),
+        // complete now: the next read changes nothing
+        std::string written = c.written;
+        if (const auto at = written.find("<folder>"); at != std::string::npos) written.replace(at, 8, folder);
+        const std::string completed = fileText();
+        EXPECT_NE(completed.find("\n" + written + "\n"), std::string::npos) << completed;
+        m = ProgramSettings{};
+        app.mainWindow().ReadSettingsFile();
+        EXPECT_EQ(m, expected);
+        EXPECT_EQ(fileText(), completed);
     }
+    // a complete file stays as it is
+    writeFile(fileWith(own.size(), ""));
+    app.mainWindow().ReadSettingsFile();
+    EXPECT_EQ(app.settings(), expectedFromFile);
+    EXPECT_EQ(fileText(), fileWith(own.size(), ""));
     writeFile("[Skin]\nSkinN= 3 \n");
     app.mainWindow().ReadSettingsFile();
     EXPECT_EQ(app.settings().skinNumber, 3) << "blanks around a number are fine";
+}
+
+// The file a user has after starts of an older version, only the language and the update server:
+// the program starts with the brand's icons, logo and hints, and the file holds the defaults after.
+TEST(SettingsAtStart, AFileWithOnlyLanguageAndUpdateStartsWithTheDefaults) {
+    const fs::path dir = fs::temp_directory_path() / ("qorvane_settings_start_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Projects");
+    const std::string folder = dir.string() + "/";
+    std::ofstream(settingsFilePath(folder)) << "[Language]\nLanguage=1\n[Update]\nHost=127.0.0.1\nPort=1\n";
+    {
+        ui::ScriptedHost host;
+        App app(host);
+        app.setProgramFolder(folder);
+        app.start();
+        host.runPosted();
+        const ProgramSettings& s = app.settings();
+        EXPECT_EQ(s.languageIndex, 1);
+        EXPECT_EQ(s.firmaNom, 1);
+        EXPECT_EQ(s.hintsEnabled, 1);
+        EXPECT_EQ(s.etaVariant, 1);
+        EXPECT_EQ(s.dxfFolder, folder + "Dxf/");
+        EXPECT_EQ(app.mainWindow().Image_Logo.picture(), "Qorvane_Logo");
+    }
+    std::ifstream in(settingsFilePath(folder));
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const std::string line :
+         {"Language=1\n", "HintEnab=1\n", "Firma_Nom=1\n", "QOR_ETA=1\n", "Host=127.0.0.1\n", "Port=1\n"})
+        EXPECT_NE(text.str().find(line), std::string::npos) << line << text.str();
+    EXPECT_NE(text.str().find("Dxf_Pfad=" + folder + "Dxf/\n"), std::string::npos) << text.str();
+    fs::remove_all(dir);
 }
 
 TEST_F(Settings, WritingKeepsOtherSectionsAndDropsStaleKeysOfOurs) {
@@ -165,8 +265,14 @@ TEST_F(Settings, TheUpdateAccountIsAddedWhenMissingReadWhenPresentAndKeptByLater
     EXPECT_EQ(m.updatePort, 21);
     EXPECT_EQ(m.updateUser, "update");
     EXPECT_EQ(m.updatePassword, "update");
+    // the file is completed: our sections with the language it held and the defaults, then the account
     EXPECT_EQ(fileText(), "[Language]\nLanguage=3\n"
-                          "[Update]\nHost=ftp.qorvane.example\nPort=21\nUser=update\nPassword=update\n");
+                          "[Skin]\nSkinN=2\nSkin=Qorvane_Standard\n"
+                          "[Standard]\nHintEnab=1\nFirma_Nom=1\nQOR_ETA=1\n"
+                          "[SavePfad]\nDxf_Pfad=" +
+                              folder + "Dxf/\nPdf_Pfad=" + folder + "Pdf/\nPrj_Pfad=" + folder +
+                              "Projects/\nUpdate_Pfad=" + folder + "Update/\n" +
+                              "[Update]\nHost=ftp.qorvane.example\nPort=21\nUser=update\nPassword=update\n");
 
     // present: used as it stands
     writeFile("[Update]\nHost=127.0.0.1\nPort=2121\nUser=someone\nPassword=pa ss=word\n");
@@ -183,7 +289,8 @@ TEST_F(Settings, TheUpdateAccountIsAddedWhenMissingReadWhenPresentAndKeptByLater
     EXPECT_NE(text.find("[Update]\nHost=127.0.0.1\nPort=2121\nUser=someone\nPassword=pa ss=word\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("[Language]\nLanguage=3\n"), std::string::npos);
+    // the file held no language: it took the default
+    EXPECT_NE(text.find("[Language]\nLanguage=0\n"), std::string::npos);
 }
 
 TEST_F(Settings, ReadingWithoutAFileCreatesNone) {
