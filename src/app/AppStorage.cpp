@@ -122,7 +122,7 @@ void AppStorage::bindFileCommands() {
 
 void AppStorage::CreateWorkingDatabase() {
     recovered_ = data_->RecoverWorkingCopy();
-    unreadable_ = data_->unreadableWorkingCopy();
+    unreadable_ = data_->unreadableWorkingCopies();
     data_->CreateWorkingDatabase();
 }
 
@@ -198,17 +198,20 @@ void AppStorage::SelectLastPosition() {
     }
     tree_.RebuildPositionTree();
     tree_.storedPositionKey = tree_.currentName();
-    if (recovered_) {
-        app_.host().messageBox(tree_.recoveredProjectMessage + *recovered_ + ".", "Qorvane",
+    if (recovered_.empty() && unreadable_.empty()) return;
+    for (const std::string& project : recovered_)
+        app_.host().messageBox(tree_.recoveredProjectMessage + project + ".", "Qorvane",
                                ui::MessageIcon::Information, ui::mbOk);
-        recovered_.reset();
-    }
-    if (unreadable_) {
+    for (const std::string& kept : unreadable_) {
         std::string text = storage::storageText(app_.texts(), "msgWorkingCopyKept");
-        if (const auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, *unreadable_);
+        if (const auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, kept);
         app_.host().messageBox(text, "Qorvane", ui::MessageIcon::Warning, ui::mbOk);
-        unreadable_.reset();
     }
+    recovered_.clear();
+    unreadable_.clear();
+    // once told, never told again (a start cut off before tells at the next)
+    storage::crashPoint("recovery: told");
+    data_->RecoveredProjectsAnnounced();
 }
 
 void AppStorage::ResetProjectData() {

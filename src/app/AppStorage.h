@@ -80,9 +80,9 @@ private:
     TForm01_Projektverwaltung& tree_;
     TForm01_Projektdaten& projectData_;
     std::unique_ptr<TDataModule1> data_;
-    std::optional<std::string> recovered_;
+    std::vector<std::string> recovered_;
     // Where a working copy that could not be read was kept.
-    std::optional<std::string> unreadable_;
+    std::vector<std::string> unreadable_;
     // The transaction of the start-up rows while they are inserted.
     std::unique_ptr<storage::StoreTransaction> startupRows_;
     // The panels' tables.

@@ -72,7 +72,7 @@ void TDataModule1::InsertAddedPositionRows() {
     // The load rows come from the position listed above the new one.
     const int above = tree_.currentPositionRow - 1;
     const std::string source = above >= 1 ? tree_.StrGrid.cell(0, above) : std::string();
-    if (!mayWriteLive()) throw fileError(storage::FileProblem::ReadOnly, liveDatabaseFile);
+    if (!mayWriteLive()) throw fileError(unwritableProblem(), liveDatabaseFile);
     try {
         storage::StoreTransaction tx(d, "add position");
         insertPositionRowInto(d);
@@ -307,7 +307,7 @@ void TDataModule1::RecordVariantAndStore(int variant) {
 void TDataModule1::RenamePositionRows(const std::string& from, const std::string& to) {
     refuseLongName(to);
     db::Database& d = live();
-    if (!mayWriteLive()) throw fileError(storage::FileProblem::ReadOnly, liveDatabaseFile);
+    if (!mayWriteLive()) throw fileError(unwritableProblem(), liveDatabaseFile);
     storage::StoreTransaction tx(d, "rename rows");
     renameRowsIn(d, from, to);
     tx.commit();
@@ -324,7 +324,7 @@ void TDataModule1::RenamePosition(const std::string& from, const std::string& to
                                   const std::string& quantity) {
     refuseLongName(to);
     db::Database& d = live();
-    if (!mayWriteLive()) throw fileError(storage::FileProblem::ReadOnly, liveDatabaseFile);
+    if (!mayWriteLive()) throw fileError(unwritableProblem(), liveDatabaseFile);
     try {
         storage::StoreTransaction tx(d, "rename position");
         renameRowsIn(d, from, to);
@@ -339,7 +339,7 @@ void TDataModule1::RenamePosition(const std::string& from, const std::string& to
 
 void TDataModule1::DeletePositionRows(const std::string& name) {
     db::Database& d = live();
-    if (!mayWriteLive()) throw fileError(storage::FileProblem::ReadOnly, liveDatabaseFile);
+    if (!mayWriteLive()) throw fileError(unwritableProblem(), liveDatabaseFile);
     try {
         storage::StoreTransaction tx(d, "remove position");
         for (const storage::TableDef* t : keyedTablesIn(d))

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "model/Document.h"
@@ -32,6 +34,14 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
 }
 
+// Whether the descriptor is open on the file that the path names now.
+bool sameFile(int fd, const std::string& path) {
+    struct stat held {};
+    struct stat named {};
+    return fd >= 0 && ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
 } // namespace
 
 struct TDataModule1::LiveState {
@@ -47,6 +57,37 @@ TDataModule1::TDataModule1(Parts p)
 
 TDataModule1::~TDataModule1() {
     releaseWorkingCopy();
+    releaseAnnouncementNotes();
+    holdProjectFile(-1);
+}
+
+void TDataModule1::holdProjectFile(int fd) {
+    if (projectFileLock_ >= 0 && projectFileLock_ != fd) ::close(projectFileLock_);
+    projectFileLock_ = fd;
+}
+
+int TDataModule1::lockProjectFile(const std::string& path) const {
+    // the file this program has open already: its lock is handed on
+    if (sameFile(projectFileLock_, path)) return ::dup(projectFileLock_);
+    const int fd = storage::lockFile(path);
+    if (fd == storage::kHeldElsewhere) throw fileError(storage::FileProblem::OpenElsewhere, path);
+    return fd;
+}
+
+void TDataModule1::refuseFileOpenElsewhere(const std::string& path) const {
+    if (sameFile(projectFileLock_, path) || sameFile(workingCopyLock_, path)) return;
+    const storage::ClosedAtEnd probe{storage::lockFile(path)};
+    if (probe.fd == storage::kHeldElsewhere) throw fileError(storage::FileProblem::OpenElsewhere, path);
+}
+
+bool TDataModule1::liveFileReplaced() const {
+    if (!live_.isOpen()) return false;
+    const int held = liveDatabaseFile == workingCopyPath_ ? workingCopyLock_ : projectFileLock_;
+    return held >= 0 && !sameFile(held, liveDatabaseFile);
+}
+
+storage::FileProblem TDataModule1::unwritableProblem() const {
+    return liveFileReplaced() ? storage::FileProblem::Replaced : storage::FileProblem::ReadOnly;
 }
 
 db::Database& TDataModule1::live() {
@@ -71,11 +112,12 @@ void TDataModule1::restoreState(LiveState& s) {
     if (s.live.isOpen()) live_ = std::move(s.live);
 }
 
-void TDataModule1::makeLive(const std::string& path) {
+void TDataModule1::makeLive(const std::string& path, int lock) {
     db::Database d(path, db::OpenMode::ReadWrite);
     live_ = std::move(d);
     liveDatabaseFile = path;
     readOnlyDeclined_ = false;
+    holdProjectFile(lock);
 }
 
 std::optional<std::string> TDataModule1::askFile(bool save, const std::string& titleKey) {
@@ -104,6 +146,12 @@ bool TDataModule1::NewProject() {
     if (!path) return false;
     PendingFile file(*path);
     try {
+        refuseFileOpenElsewhere(*path);
+    } catch (const storage::FileError& e) {
+        host_.showException(e.what());
+        return false;
+    }
+    try {
         file.create(nullptr);
         createBaseTables(file.db());
     } catch (const std::exception& e) {
@@ -120,8 +168,7 @@ bool TDataModule1::NewProject() {
             tx.commit();
         }
         storage::crashPoint("written");
-        file.commit();
-        makeLive(*path);
+        makeLive(*path, file.commit(true));
     } catch (const std::exception& e) {
         file.abort();
         // The previous project comes back as it was last stored; its loads write nothing.
@@ -255,24 +302,30 @@ void TDataModule1::loadOpenedProject() {
 bool TDataModule1::OpenProjectFile(const std::string& path) {
     db::Database opened;
     // A file that cannot be opened, or whose positions cannot be loaded, is refused before
-    // anything changes.
+    // anything changes; so is a file another running program has open. The file is held locked
+    // (flock) while it is open here.
+    int lock = -1;
     try {
+        lock = lockProjectFile(path);
         opened = openProjectDatabase(path);
         for (const db::Row& r :
              opened.query("SELECT \"PositionNames\" FROM \"Menu01_Position\" ORDER BY rowid"))
             if (const auto place = damageIn(opened, r.text("PositionNames")))
                 throw fileError(storage::FileProblem::Damaged, path, {}, &*place);
     } catch (const storage::FileError& e) {
+        if (lock >= 0) ::close(lock);
         files_.isLoadingProject = 0;
         host_.showException(e.what());
         return false;
     } catch (const db::Error& e) {
+        if (lock >= 0) ::close(lock);
         files_.isLoadingProject = 0;
         host_.showException(fileError(e, path).what());
         return false;
     }
     LiveState old = captureState();
     old.live = std::move(live_);
+    const int oldLock = std::exchange(projectFileLock_, lock);
     steps_.setCaption(files_.windowTitle + path);
     steps_.showCoverPanels(true);
     files_.projectFilePath = path;
@@ -285,10 +338,13 @@ bool TDataModule1::OpenProjectFile(const std::string& path) {
     try {
         loadOpenedProject();
         --suppressStores_;
+        if (oldLock >= 0 && oldLock != projectFileLock_) ::close(oldLock);
         return true;
     } catch (const std::exception& e) {
         live_.close();
         restoreState(old);
+        if (projectFileLock_ >= 0) ::close(projectFileLock_);
+        projectFileLock_ = oldLock;
         try {
             if (live_.isOpen()) loadOpenedProject();
         } catch (const std::exception&) {
@@ -340,6 +396,9 @@ bool TDataModule1::saveAsChosenFile(const std::string& titleKey) {
         StoreCurrentPosition();
         return false;
     }
+    // Another program's open file is not replaced under it.
+    refuseFileOpenElsewhere(*path);
+    int lock = -1;
     try {
         PendingFile file(*path);
         file.create(&live_);
@@ -349,12 +408,12 @@ bool TDataModule1::saveAsChosenFile(const std::string& titleKey) {
             tx.commit();
         }
         storage::crashPoint("written");
-        file.commit();
+        lock = file.commit(true);
     } catch (const db::Error& e) {
         throw fileError(e, *path);
     }
     const bool wasWorkingCopy = liveDatabaseFile == workingCopyPath_;
-    makeLive(*path);
+    makeLive(*path, lock);
     files_.projectFilePath = *path;
     files_.projectFolder = folderOf(*path);
     // the new file's name with the position still shown, as a switch of position writes it
@@ -366,7 +425,7 @@ bool TDataModule1::saveAsChosenFile(const std::string& titleKey) {
 bool TDataModule1::SaveProject() {
     if (!hasOwnProjectFile(files_)) return saveAsChosenFile("SpBtn_SaveAs");
     live();
-    if (live_.isReadOnly()) return offerSaveAs(true);
+    if (live_.isReadOnly() || liveFileReplaced()) return offerSaveAs(true);
     StoreCurrentPosition();
     // what an interrupted Save as onto this file left
     removeSavingLeftoversOf(liveDatabaseFile);
@@ -392,22 +451,22 @@ void TDataModule1::StoreCurrentPosition() {
 }
 
 bool TDataModule1::mayWriteLive() {
-    if (!live().isReadOnly()) return true;
+    if (!live().isReadOnly() && !liveFileReplaced()) return true;
     if (readOnlyDeclined_) return false;
     return offerSaveAs(false);
 }
 
 bool TDataModule1::offerSaveAs(bool explicitSave) {
     if (readOnlyDeclined_ && !explicitSave) return false;
-    const std::string text = storage::fileMessage(texts_, storage::FileProblem::ReadOnly, liveDatabaseFile) +
-                             "\n\n" + storage::storageText(texts_, "msgSaveAsQuestion");
+    const std::string text = storage::fileMessage(texts_, unwritableProblem(), liveDatabaseFile) + "\n\n" +
+                             storage::storageText(texts_, "msgSaveAsQuestion");
     // Asked once per file: a Save as that is cancelled does not ask again from its own store.
     readOnlyDeclined_ = true;
     if (host_.messageBox(text, "Qorvane", ui::MessageIcon::Warning, ui::mbYes | ui::mbNo) !=
         ui::ModalResult::Yes)
         return false;
     if (!saveAsChosenFile("SpBtn_SaveAs")) return false;
-    return !live().isReadOnly();
+    return !live().isReadOnly() && !liveFileReplaced();
 }
 
 void TDataModule1::storeInto(db::Database& d) {

@@ -64,16 +64,22 @@ public:
     // Start-up, before CreateWorkingDatabase: a working copy left by a run that did not end
     // normally and that holds the user's work (its edited mark) is moved aside as
     // "Recovered-<date-time>.qor" in the projects folder; a journal left by a store that was cut
-    // off is rolled back first. Returns the new path (the last, when several were left). A copy
-    // that cannot be read is kept as "Unreadable-<date-time>.qor1" (see unreadableWorkingCopy). A
-    // copy without the mark is removed; a copy another running program holds is left alone. No
-    // other file is removed.
-    std::optional<std::string> RecoverWorkingCopy();
+    // off is rolled back first. A copy that cannot be read is kept as
+    // "Unreadable-<date-time>.qor1" (see unreadableWorkingCopies). A copy without the mark is
+    // removed; a copy another running program holds is left alone. No other file is removed.
+    // Returns every Recovered project to tell the user about: those made now and those an earlier
+    // start made and was cut off before it told (each stays to be told, by a note
+    // "<project>-unannounced" beside it, until RecoveredProjectsAnnounced). A start cut off at any
+    // moment leaves each working copy's work in exactly one project.
+    std::vector<std::string> RecoverWorkingCopy();
+    // The user has been told about the projects of the last RecoverWorkingCopy: their notes go.
+    void RecoveredProjectsAnnounced();
     // From now on, the first store that changes the working copy's content marks it as holding
     // the user's work (called once the start-up rows are written).
     void WatchWorkingCopyForChanges();
-    // Where the last RecoverWorkingCopy kept a working copy that it could not read.
-    const std::optional<std::string>& unreadableWorkingCopy() const { return unreadableWorkingCopy_; }
+    // Where the last RecoverWorkingCopy kept working copies that it could not read (to be told
+    // as the Recovered projects are).
+    const std::vector<std::string>& unreadableWorkingCopies() const { return unreadableWorkingCopies_; }
     // The rows of the first position, in start-up order (after the panels' set-up).
     void InsertStartupRows();
     // The rows of a position just added as the last row of the list (its Menu01_Position row,
@@ -169,9 +175,14 @@ public:
     // range, a number column without a finite number. Changes nothing.
     void CheckPositionRows(const std::string& name);
 
-    // Whether writes may go to the live database: a read-only project file asks once whether to
-    // save the project under another name; declined, the stores write nothing.
+    // Whether writes may go to the live database: a read-only project file, or one that another
+    // program replaced or removed, asks once whether to save the project under another name;
+    // declined, the stores write nothing.
     bool mayWriteLive();
+    // The file under the live database's name is no longer the one this program has open.
+    bool liveFileReplaced() const;
+    // Why the live database takes no writes: replaced, else read-only.
+    storage::FileProblem unwritableProblem() const;
 
     // While set, stores write nothing (New resets the panels before its file is live).
     bool storesSuppressed() const { return suppressStores_ > 0; }
@@ -199,7 +210,16 @@ private:
     void writeFileAtomically(const std::string& target, const std::function<void(db::Database&)>& fill,
                              const std::string* copyFrom);
     bool saveAsChosenFile(const std::string& dialogTitleKey);
-    void makeLive(const std::string& path);
+    // The file becomes the live database; lock is the descriptor that holds it locked (flock), -1
+    // for none.
+    void makeLive(const std::string& path, int lock);
+    // The project file's lock: the given descriptor replaces the one held (closed).
+    void holdProjectFile(int fd);
+    // A lock (flock) on a project file to open, the one held when it is the file open here;
+    // throws the OpenElsewhere refusal while another running program holds it.
+    int lockProjectFile(const std::string& path) const;
+    // Throws the OpenElsewhere refusal while another running program holds the file.
+    void refuseFileOpenElsewhere(const std::string& path) const;
     void loadOpenedProject();
     std::optional<std::string> askFile(bool save, const std::string& titleKey);
     void refuseLongName(const std::string& name) const;
@@ -225,11 +245,17 @@ private:
     std::string contentDigest(db::Database& d);
     void noteWorkingCopyCommit(db::Database& d);
     void releaseWorkingCopy();
+    void releaseAnnouncementNotes();
+    void removeWorkingCopyFiles(const std::string& path);
+    bool noteUnannounced(const std::string& project, const std::string& copy, const std::string& identity);
+    void dropNote(const std::string& project);
 
     db::Database live_;
     std::string workingCopyPath_;
     // The flock on the working copy (an open descriptor of it); -1: none.
     int workingCopyLock_ = -1;
+    // The flock on the project file that is open (or was last open); -1: none.
+    int projectFileLock_ = -1;
     std::string untouchedDigest_;
     std::string openDialogFileName_;
     std::map<std::string, TableBinding*> bindings_;
@@ -237,5 +263,8 @@ private:
     int tableLoads_ = 0;
     // The user declined to save the read-only live database under another name.
     bool readOnlyDeclined_ = false;
-    std::optional<std::string> unreadableWorkingCopy_;
+    std::vector<std::string> unreadableWorkingCopies_;
+    // The notes of the projects still to be told about, each with the descriptor that holds it
+    // locked (flock) against another program starting in the same folder.
+    std::vector<std::pair<std::string, int>> announcementNotes_;
 };

@@ -53,6 +53,10 @@ std::string filled(const std::string& pattern, const std::vector<std::string>& a
 
 const char* keyOf(FileProblem problem) {
     switch (problem) {
+    case FileProblem::OpenElsewhere:
+        return "msgOpenElsewhere";
+    case FileProblem::Replaced:
+        return "msgReplacedFile";
     case FileProblem::Missing:
         return "msgFileMissing";
     case FileProblem::NotProjectFile:

@@ -20,8 +20,12 @@ namespace storage {
 
 // Why a project file cannot be opened or written.
 // ReadOnlyUnfinished: a read-only file that a write cut off by a crash left unfinished (its journal
-// beside it), which cannot be read until the journal is rolled back into it.
+// beside it), which cannot be read until the journal is rolled back into it. OpenElsewhere: another
+// running program has the file open (holds its lock). Replaced: the open file was replaced or
+// removed by another program, so that writes would no longer reach the file of that name.
 enum class FileProblem {
+    OpenElsewhere,
+    Replaced,
     Missing,
     NotProjectFile,
     Damaged,

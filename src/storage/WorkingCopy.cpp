@@ -8,11 +8,14 @@
 #include <filesystem>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "model/Document.h"
 #include "platform/ui/Host.h"
 #include "storage/AtomicFile.h"
+#include "storage/CrashPoints.h"
 #include "storage/ProjectSchema.h"
 #include "storage/StorageSteps.h"
 
@@ -73,16 +76,157 @@ std::string freeName(const std::string& folder, const std::string& prefix, const
     return target;
 }
 
+// The note beside a project that a start-up made from a working copy and has not yet told the
+// user about: "<project>-unannounced", holding the working copy's path and its inode. It is
+// written before the project takes its name, so that a start cut off at any moment leaves either
+// the working copy (recovered again) or the project with its note (told at the next start, and
+// the working copy, when still there, recognised by its inode, size and modification time as the
+// one already recovered).
+constexpr const char* kUnannounced = "-unannounced";
+
+struct AnnouncementNote {
+    std::string copy;
+    std::string identity;
+};
+
+// What tells a file from another that took its name later: inode, size and modification time.
+std::string identityOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    return std::to_string(st.st_ino) + ":" + std::to_string(st.st_size) + ":" +
+           std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec);
+}
+
+// Writes and syncs the note, locked (flock) by the descriptor returned; -1 when it cannot.
+int writeAnnouncementNote(const std::string& note, const std::string& copy, const std::string& identity) {
+    const int fd = ::open(note.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return -1;
+    const std::string text = copy + "\n" + identity + "\n";
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+        ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) || ::fsync(fd) != 0) {
+        ::close(fd);
+        std::error_code ec;
+        fs::remove(note, ec);
+        return -1;
+    }
+    db::syncFolderOf(note);
+    return fd;
+}
+
+std::optional<AnnouncementNote> readAnnouncementNote(int fd) {
+    char buffer[8192];
+    const ssize_t n = ::pread(fd, buffer, sizeof buffer, 0);
+    if (n <= 0) return std::nullopt;
+    const std::string text(buffer, static_cast<size_t>(n));
+    const auto end = text.find('\n');
+    if (end == std::string::npos) return std::nullopt;
+    const auto last = text.find('\n', end + 1);
+    if (last == std::string::npos || last == end + 1) return std::nullopt;
+    return AnnouncementNote{text.substr(0, end), text.substr(end + 1, last - end - 1)};
+}
+
+// The notes of projects not yet told about, in a folder.
+std::vector<std::string> announcementNotesIn(const std::string& folder) {
+    std::vector<std::string> found;
+    std::error_code ec;
+    const std::string suffix = kUnannounced;
+    for (const auto& e : fs::directory_iterator(folder.empty() ? "." : folder, ec)) {
+        const std::string file = e.path().filename().string();
+        const bool ours = file.rfind("Recovered-", 0) == 0 || file.rfind("Unreadable-", 0) == 0;
+        if (ours && file.size() > suffix.size() &&
+            file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0)
+            found.push_back(folder + file);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 } // namespace
 
-std::optional<std::string> TDataModule1::RecoverWorkingCopy() {
-    unreadableWorkingCopy_.reset();
+std::vector<std::string> TDataModule1::RecoverWorkingCopy() {
+    unreadableWorkingCopies_.clear();
     // at a start this program holds no copy yet: one it held before is a leftover like any other
     releaseWorkingCopy();
-    std::optional<std::string> recovered;
+    std::vector<std::string> recovered;
+    // First the projects that an earlier start made and did not tell about (another program
+    // starting now holds its own notes).
+    for (const std::string& note : announcementNotesIn(files_.projectFolder)) {
+        const int fd = lockFile(note);
+        if (fd < 0) continue;
+        const std::string project = note.substr(0, note.size() - std::string(kUnannounced).size());
+        const std::optional<AnnouncementNote> content = readAnnouncementNote(fd);
+        std::error_code ec;
+        if (!content || !fs::is_regular_file(project, ec)) {
+            // cut off before the project took its name: its working copy is still there
+            fs::remove(note, ec);
+            ::close(fd);
+            continue;
+        }
+        const bool unreadable = fs::path(project).filename().string().rfind("Unreadable-", 0) == 0;
+        if (unreadable) {
+            // kept as it is: a start cut off between the copy's move and its journal's moves the
+            // journal now
+            if (!fs::exists(content->copy, ec) && fs::exists(content->copy + "-journal", ec) &&
+                !fs::exists(project + "-journal", ec))
+                fs::rename(content->copy + "-journal", project + "-journal", ec);
+        } else if (identityOf(content->copy) == content->identity) {
+            // cut off before the working copy was removed: it is the one this project holds
+            const ClosedAtEnd copyLock{lockFile(content->copy)};
+            if (copyLock.fd >= 0) removeWorkingCopyFiles(content->copy);
+        }
+        announcementNotes_.push_back({note, fd});
+        (unreadable ? unreadableWorkingCopies_ : recovered).push_back(project);
+    }
     for (const std::string& copy : workingCopiesIn(files_.projectFolder, files_.defaultProjectName))
-        if (auto target = recoverWorkingCopy(copy)) recovered = std::move(target);
+        if (auto target = recoverWorkingCopy(copy)) recovered.push_back(std::move(*target));
     return recovered;
+}
+
+void TDataModule1::RecoveredProjectsAnnounced() {
+    for (const auto& [note, fd] : announcementNotes_) {
+        std::error_code ec;
+        fs::remove(note, ec);
+        ::close(fd);
+    }
+    announcementNotes_.clear();
+    storage::crashPoint("recovery: notes removed");
+}
+
+void TDataModule1::releaseAnnouncementNotes() {
+    for (const auto& entry : announcementNotes_)
+        ::close(entry.second);
+    announcementNotes_.clear();
+}
+
+void TDataModule1::removeWorkingCopyFiles(const std::string& path) {
+    std::error_code e;
+    fs::remove(path, e);
+    fs::remove(path + "-journal", e);
+    fs::remove(editedMarkOf(path), e);
+    db::syncFolderOf(path);
+}
+
+// Writes the note that the project made from the copy waits to be told; false when it cannot.
+bool TDataModule1::noteUnannounced(const std::string& project, const std::string& copy,
+                                   const std::string& identity) {
+    const std::string note = project + kUnannounced;
+    const int fd = writeAnnouncementNote(note, copy, identity);
+    if (fd < 0) return false;
+    announcementNotes_.push_back({note, fd});
+    storage::crashPoint("recovery: noted");
+    return true;
+}
+
+void TDataModule1::dropNote(const std::string& project) {
+    const std::string note = project + kUnannounced;
+    for (auto it = announcementNotes_.begin(); it != announcementNotes_.end(); ++it)
+        if (it->first == note) {
+            std::error_code ec;
+            fs::remove(note, ec);
+            ::close(it->second);
+            announcementNotes_.erase(it);
+            return;
+        }
 }
 
 std::optional<std::string> TDataModule1::recoverWorkingCopy(const std::string& path) {
@@ -91,12 +235,8 @@ std::optional<std::string> TDataModule1::recoverWorkingCopy(const std::string& p
     if (lock.fd < 0) return std::nullopt;
     std::error_code ec;
     const std::string mark = editedMarkOf(path);
-    const auto removeCopy = [&] {
-        std::error_code e;
-        fs::remove(path, e);
-        fs::remove(path + "-journal", e);
-        fs::remove(mark, e);
-    };
+    const std::string identity = identityOf(path);
+    const auto removeCopy = [&] { removeWorkingCopyFiles(path); };
     if (!fs::exists(mark, ec)) {
         removeCopy(); // nothing entered: replaced like any old copy
         return std::nullopt;
@@ -135,23 +275,35 @@ std::optional<std::string> TDataModule1::recoverWorkingCopy(const std::string& p
         // Kept as it is, with its journal, where no later start touches it.
         const std::string kept =
             freeName(files_.projectFolder, "Unreadable-", storage::kWorkingCopyExtension);
+        if (!noteUnannounced(kept, path, identity)) return std::nullopt;
         fs::rename(path, kept, ec);
-        if (ec) return std::nullopt;
+        if (ec) {
+            dropNote(kept);
+            return std::nullopt;
+        }
         std::error_code journal;
         if (fs::exists(path + "-journal", journal)) fs::rename(path + "-journal", kept + "-journal", journal);
         db::syncFolderOf(kept);
         fs::remove(mark, journal);
-        unreadableWorkingCopy_ = kept;
+        unreadableWorkingCopies_.push_back(kept);
         return std::nullopt;
     }
+    storage::crashPoint("recovery: checked");
     const std::string target = freeName(files_.projectFolder, "Recovered-", storage::kProjectExtension);
+    if (!noteUnannounced(target, path, identity)) {
+        removeCheck();
+        return std::nullopt;
+    }
     fs::rename(check, target, ec);
     if (ec) {
+        dropNote(target);
         removeCheck();
         return std::nullopt;
     }
     db::syncFolderOf(target);
+    storage::crashPoint("recovery: renamed");
     removeCopy();
+    storage::crashPoint("recovery: copy removed");
     return target;
 }
 
@@ -174,7 +326,7 @@ bool TDataModule1::CreateWorkingDatabase() {
         f.create(nullptr);
         createBaseTables(f.db());
         workingCopyLock_ = f.commit(true);
-        makeLive(workingCopyPath_);
+        makeLive(workingCopyPath_, -1);
         return true;
     } catch (const std::exception& e) {
         host_.showMessage(std::string("Err: ") + e.what());

@@ -1780,6 +1780,18 @@ constexpr TextRow kAddedRows[] = {
      /*en*/ "The working copy of a run that did not end normally could not be read; it was kept unchanged as %1.",
      /*zh*/ "上次程序未正常退出，其工作副本无法读取，已原样保存为 %1。",
      /*fr*/ "La copie de travail d'une exécution interrompue n'a pas pu être lue ; elle a été conservée telle quelle sous %1."},
+    // Open or Save as onto a project file that another running program has open (%1 the file)
+    {WindowString, "TForm01_Projektverwaltung", "msgOpenElsewhere", 0,
+     /*de*/ "Die Projektdatei %1 ist in einem anderen Programm geöffnet. Bitte schließen Sie sie dort und versuchen Sie es erneut.",
+     /*en*/ "The project file %1 is open in another program. Please close it there and try again.",
+     /*zh*/ "项目文件 %1 已在另一个程序中打开。请先在那里关闭，然后重试。",
+     /*fr*/ "Le fichier de projet %1 est ouvert dans un autre programme. Veuillez l'y fermer et réessayer."},
+    // the open project file was replaced or removed by another program (%1 the file)
+    {WindowString, "TForm01_Projektverwaltung", "msgReplacedFile", 0,
+     /*de*/ "Die Projektdatei %1 wurde von einem anderen Programm ersetzt oder entfernt; Änderungen können nicht mehr in ihr gespeichert werden.",
+     /*en*/ "The project file %1 was replaced or removed by another program; changes can no longer be saved in it.",
+     /*zh*/ "项目文件 %1 已被其他程序替换或删除，无法再在其中保存更改。",
+     /*fr*/ "Le fichier de projet %1 a été remplacé ou supprimé par un autre programme ; les modifications ne peuvent plus y être enregistrées."},
     // DXF export: the file could not be written (%1 the file); the details line (%1 the system's reason)
     {MainString, "TForm00_Haupt", "msgDxfNotWritten", 0,
      /*de*/ "Die DXF-Datei %1 konnte nicht geschrieben werden.",

@@ -378,15 +378,16 @@ TEST_F(LifeCycleTest, AnAbandonedWorkingCopyIsMovedAsideNotDeleted) {
     startWithThree();
     data.StoreCurrentPosition();
     // The program is gone without its end; the next start finds the copy.
-    const auto recovered = data.RecoverWorkingCopy();
-    ASSERT_TRUE(recovered);
-    EXPECT_EQ(fs::path(*recovered).parent_path(), fs::path(program.projectFolder).parent_path());
-    EXPECT_EQ(fs::path(*recovered).filename().string().rfind("Recovered-", 0), 0u);
-    EXPECT_EQ(storedNames(*recovered), (std::vector<std::string>{" Position  1", "B", "C"}));
+    const auto all = data.RecoverWorkingCopy();
+    ASSERT_EQ(all.size(), 1u);
+    const std::string recovered = all.front();
+    EXPECT_EQ(fs::path(recovered).parent_path(), fs::path(program.projectFolder).parent_path());
+    EXPECT_EQ(fs::path(recovered).filename().string().rfind("Recovered-", 0), 0u);
+    EXPECT_EQ(storedNames(recovered), (std::vector<std::string>{" Position  1", "B", "C"}));
     EXPECT_FALSE(fs::exists(working()));
     // A copy without positions is not kept.
     ASSERT_TRUE(data.CreateWorkingDatabase());
-    EXPECT_FALSE(data.RecoverWorkingCopy());
+    EXPECT_TRUE(data.RecoverWorkingCopy().empty());
 }
 
 } // namespace

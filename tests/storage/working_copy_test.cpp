@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <functional>
 
 #include "ProgramInFolder.h"
@@ -174,6 +175,113 @@ TEST_F(WorkingCopyTest, AnotherProgramsSaveInProgressAndWorkingCopySurviveOurSta
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_FALSE(fs::exists(colleague + "-saving"));
+}
+
+// Runs a start in a process of its own that is killed when it reaches the step; returns whether it
+// was.
+bool startKilledAt(const fs::path& folder, const std::string& step) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        storage::setCrashPointHook([step](std::string_view s) {
+            if (s == step) raise(SIGKILL);
+        });
+        try {
+            Program p(folder);
+        } catch (...) {
+            _exit(2);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// The messages of a start that name a Recovered project.
+std::vector<std::string> recoveryMessages(const Program& p) {
+    std::vector<std::string> told;
+    for (const auto& m : p.host.messages)
+        if (m.text.find("Recovered-") != std::string::npos) told.push_back(m.text);
+    return told;
+}
+
+// Files of the projects folder beside the projects and the working copy's own.
+std::vector<std::string> notesAndChecks(const fs::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        if (name.find("-unannounced") != std::string::npos || name.find("-saving") != std::string::npos)
+            found.push_back(name);
+    }
+    return found;
+}
+
+struct RecoveryKill {
+    const char* step;
+    int toldAtNextStart; // the kill came before (1) or after (0) the user was told
+};
+
+class start_up_recovery_kill : public WorkingCopyTest, public ::testing::WithParamInterface<RecoveryKill> {};
+
+// A start that recovers a working copy is killed at each step of the recovery and of what follows
+// it: the next start tells about exactly one Recovered project holding the work (unless the killed
+// start told already), and the start after tells nothing and makes nothing.
+TEST_P(start_up_recovery_kill, LeavesExactlyOneRecoveredProjectToldOnce) {
+    const RecoveryKill& c = GetParam();
+    runEndingUncleanly([&] {
+        Program p(folder);
+        p.addPosition("B");
+        p.setPart("work");
+    });
+    ASSERT_TRUE(startKilledAt(folder, c.step)) << "the start never reached the step";
+    {
+        Program next(folder);
+        const auto found = recoveredIn(projects);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(positionsAndPart(found.front()), " Position  1,B,|work");
+        const auto told = recoveryMessages(next);
+        ASSERT_EQ(told.size(), static_cast<size_t>(c.toldAtNextStart));
+        if (!told.empty()) {
+            EXPECT_NE(told.front().find(found.front().string()), std::string::npos);
+        }
+        EXPECT_EQ(notesAndChecks(projects), std::vector<std::string>{});
+    }
+    Program third(folder);
+    EXPECT_EQ(recoveryMessages(third), std::vector<std::string>{});
+    EXPECT_EQ(recoveredIn(projects).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, start_up_recovery_kill,
+    ::testing::Values(RecoveryKill{"recovery: checked", 1}, RecoveryKill{"recovery: noted", 1},
+                      RecoveryKill{"recovery: renamed", 1}, RecoveryKill{"recovery: copy removed", 1},
+                      RecoveryKill{"synced", 1}, // the new working copy
+                      RecoveryKill{"start-up rows: commit", 1}, RecoveryKill{"recovery: told", 1},
+                      RecoveryKill{"recovery: notes removed", 0}),
+    [](const auto& info) {
+        std::string name = info.param.step;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+// Two working copies with work (two programs ended uncleanly): the next start tells about both.
+TEST_F(WorkingCopyTest, EveryRecoveredProjectOfAStartIsTold) {
+    runEndingUncleanly([&] {
+        Program p(folder);
+        p.setPart("first");
+    });
+    fs::copy_file(projects / "Project.qor1", projects / "Project-2.qor1");
+    fs::copy_file(projects / "Project.qor1-edited", projects / "Project-2.qor1-edited");
+    Program next(folder);
+    const auto found = recoveredIn(projects);
+    ASSERT_EQ(found.size(), 2u);
+    const auto told = recoveryMessages(next);
+    ASSERT_EQ(told.size(), 2u);
+    for (const fs::path& project : found)
+        EXPECT_TRUE(told[0].find(project.string()) != std::string::npos ||
+                    told[1].find(project.string()) != std::string::npos)
+            << project;
 }
 
 } // namespace

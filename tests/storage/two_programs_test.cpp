@@ -1,0 +1,202 @@
+// Two programs and one project file: the program that has the file open holds it; a second
+// program's Open and Save as onto it are refused in the interface language and change nothing; the
+// hold ends with the program, however it ends; a file replaced under the program is told as
+// replaced, with the offer to save the project under another name.
+#include <csignal>
+#include <sys/wait.h>
+
+#include "ProgramInFolder.h"
+#include "platform/db/Database.h"
+#include "storage/CrashPoints.h"
+#include "texts/LanguageRoutines.h"
+
+namespace {
+
+// The project data's member ("Bauteil") a project file holds.
+std::string partIn(const std::string& file) {
+    db::Database d(file, db::OpenMode::ReadOnly);
+    db::Row p;
+    d.queryOne("SELECT Bauteil FROM Menu01_Projektverwaltung", {}, p);
+    return p.text("Bauteil");
+}
+
+struct OpenElsewhereText {
+    int language;
+    const char* open; // %1 the file
+};
+
+const OpenElsewhereText kOpenElsewhere[] = {
+    {0, "Die Projektdatei %1 ist in einem anderen Programm geöffnet. Bitte schließen Sie sie dort und "
+        "versuchen Sie es erneut."},
+    {1, "The project file %1 is open in another program. Please close it there and try again."},
+    {2, "项目文件 %1 已在另一个程序中打开。请先在那里关闭，然后重试。"},
+    {3, "Le fichier de projet %1 est ouvert dans un autre programme. Veuillez l'y fermer et réessayer."},
+};
+
+std::string withFile(std::string pattern, const std::string& file) {
+    pattern.replace(pattern.find("%1"), 2, file);
+    return pattern;
+}
+
+class TwoProgramsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder =
+            fs::temp_directory_path() / ("qorvane_two_programs_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder / "Projects");
+        project = (folder / "p.qor").string();
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    fs::path folder;
+    std::string project;
+};
+
+// The other program runs in a child process: it saves p.qor and stops; this program tries to open
+// and to save onto it; then the other goes on and saves again.
+TEST_F(TwoProgramsTest, ASecondProgramCannotOpenOrReplaceTheFileTheFirstHasOpen) {
+    const pid_t other = fork();
+    if (other == 0) {
+        Program a(folder);
+        a.setPart("A1");
+        a.host.fileAnswers.push_back(project);
+        a.click("SpBtn_SaveAs");
+        raise(SIGSTOP);
+        a.setPart("A2");
+        a.click("SpBtn_Save");
+        _exit(a.host.exceptions.empty() && a.host.messages.empty() && partIn(project) == "A2" ? 0 : 1);
+    }
+    struct Reaped {
+        pid_t pid;
+        ~Reaped() {
+            if (pid <= 0) return;
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    } reaped{other};
+    int status = 0;
+    waitpid(other, &status, WUNTRACED);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    ASSERT_EQ(partIn(project), "A1");
+
+    {
+        Program b(folder);
+        b.setPart("B1");
+        const std::string ownCopy = b.data().workingCopyPath();
+        for (const OpenElsewhereText& t : kOpenElsewhere) {
+            SCOPED_TRACE(t.language);
+            applyLanguageIndex(t.language, b.app->texts(), b.app->model(), b.app->settings().firmaNom);
+            b.host.exceptions.clear();
+            b.host.messages.clear();
+            // Open, as the user does it: the save question answered No, then the file chosen
+            b.host.messageAnswers.push_back(ui::ModalResult::No);
+            b.host.fileAnswers.push_back(project);
+            b.click("SpBtn_PrjOpen");
+            // Save as onto it
+            b.host.fileAnswers.push_back(project);
+            b.click("SpBtn_SaveAs");
+            ASSERT_EQ(b.host.exceptions.size(), 2u);
+            EXPECT_EQ(b.host.exceptions[0], withFile(t.open, project));
+            EXPECT_EQ(b.host.exceptions[1], withFile(t.open, project));
+            // nothing opened, nothing written: this program goes on with its own project
+            EXPECT_EQ(b.data().liveDatabaseFile, ownCopy);
+            EXPECT_EQ(partIn(project), "A1");
+            EXPECT_FALSE(fs::exists(project + "-saving"));
+        }
+        EXPECT_EQ(partIn(ownCopy), "B1");
+    }
+
+    kill(other, SIGCONT);
+    waitpid(other, &status, 0);
+    reaped.pid = 0;
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the first program's save after the refusals";
+    EXPECT_EQ(partIn(project), "A2");
+}
+
+// The hold ends with the program, also when it is killed: the next program opens the file.
+TEST_F(TwoProgramsTest, AKilledProgramLeavesTheFileFree) {
+    {
+        Program a(folder);
+        a.setPart("A1");
+        a.host.fileAnswers.push_back(project);
+        a.click("SpBtn_SaveAs");
+    }
+    const pid_t holder = fork();
+    if (holder == 0) {
+        Program a(folder, {project});
+        raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(holder, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    Program b(folder, {project});
+    EXPECT_TRUE(b.host.exceptions.empty()) << b.host.exceptions.front();
+    EXPECT_EQ(b.app->session().projectFilePath, project);
+    b.setPart("B1");
+    b.click("SpBtn_Save");
+    EXPECT_EQ(partIn(project), "B1");
+}
+
+// The open file replaced under the program (another project moved onto its name): the next store
+// says so, not "read-only", and offers to save under another name; the file that took the name
+// stays as it is.
+TEST_F(TwoProgramsTest, AFileReplacedUnderTheProgramIsToldAsReplaced) {
+    struct Case {
+        int language;
+        const char* replaced; // %1 the file
+        const char* question;
+    };
+    const Case cases[] = {
+        {0,
+         "Die Projektdatei %1 wurde von einem anderen Programm ersetzt oder entfernt; Änderungen können "
+         "nicht mehr in ihr gespeichert werden.",
+         "Soll das Projekt unter einem anderen Namen gespeichert werden?"},
+        {1,
+         "The project file %1 was replaced or removed by another program; changes can no longer be saved "
+         "in it.",
+         "Save the project under another name?"},
+        {2, "项目文件 %1 已被其他程序替换或删除，无法再在其中保存更改。", "是否以其他名称保存项目？"},
+        {3,
+         "Le fichier de projet %1 a été remplacé ou supprimé par un autre programme ; les modifications ne "
+         "peuvent plus y être enregistrées.",
+         "Enregistrer le projet sous un autre nom ?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        fs::remove(project);
+        Program a(folder);
+        applyLanguageIndex(c.language, a.app->texts(), a.app->model(), a.app->settings().firmaNom);
+        a.setPart("A1");
+        a.host.fileAnswers.push_back(project);
+        a.click("SpBtn_SaveAs");
+        ASSERT_TRUE(a.host.exceptions.empty());
+        // another project takes the name, as a save of another program or a file manager does it
+        const std::string other = (folder / "other.qor").string();
+        fs::copy_file(project, other, fs::copy_options::overwrite_existing);
+        {
+            db::Database d(other, db::OpenMode::ReadWrite);
+            d.execute(db::Sql::composed("UPDATE \"Menu01_Projektverwaltung\" SET \"Bauteil\" = 'theirs'"));
+        }
+        fs::rename(other, project);
+        a.host.messages.clear();
+        // the store declines the offer; Save asks again and takes it
+        a.host.messageAnswers.push_back(ui::ModalResult::No);
+        a.setPart("A2");
+        const std::string saved = (folder / ("saved" + std::to_string(c.language) + ".qor")).string();
+        a.host.messageAnswers.push_back(ui::ModalResult::Yes);
+        a.host.fileAnswers.push_back(saved);
+        a.click("SpBtn_Save");
+        EXPECT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
+        ASSERT_EQ(a.host.messages.size(), 2u);
+        const std::string expected = withFile(c.replaced, project) + "\n\n" + c.question;
+        EXPECT_EQ(a.host.messages[0].text, expected);
+        EXPECT_EQ(a.host.messages[1].text, expected);
+        EXPECT_EQ(partIn(project), "theirs");
+        EXPECT_EQ(partIn(saved), "A2");
+        EXPECT_EQ(a.app->session().projectFilePath, saved);
+    }
+}
+
+} // namespace
