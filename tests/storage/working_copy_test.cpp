@@ -221,6 +221,10 @@ struct RecoveryKill {
     int toldAtNextStart; // the kill came before (1) or after (0) the user was told
 };
 
+void PrintTo(const RecoveryKill& c, std::ostream* os) {
+    *os << "killed at \"" << c.step << "\"";
+}
+
 class start_up_recovery_kill : public WorkingCopyTest, public ::testing::WithParamInterface<RecoveryKill> {};
 
 // A start that recovers a working copy is killed at each step of the recovery and of what follows
