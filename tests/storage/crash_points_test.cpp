@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 
+#include "ChildProcesses.h"
 #include "ProgramInFolder.h"
 #include "model/Document.h"
 #include "platform/db/Database.h"
@@ -113,27 +114,6 @@ const CrashCase kCases[] = {
 
 void PrintTo(const CrashCase& c, std::ostream* os) {
     *os << c.name << " (killed at \"" << c.step << "\")";
-}
-
-// Runs body in a child process that is killed when it reaches the step; returns whether it was.
-bool killedAt(const std::string& step, const std::function<void(const std::function<void()>& arm)>& body) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const auto arm = [step] {
-            storage::setCrashPointHook([step](std::string_view s) {
-                if (s == step) raise(SIGKILL);
-            });
-        };
-        try {
-            body(arm);
-        } catch (...) {
-            _exit(2);
-        }
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 class storage_crash_point : public ::testing::TestWithParam<CrashCase> {

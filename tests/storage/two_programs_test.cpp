@@ -5,6 +5,7 @@
 #include <csignal>
 #include <sys/wait.h>
 
+#include "ChildProcesses.h"
 #include "ProgramInFolder.h"
 #include "platform/db/Database.h"
 #include "storage/CrashPoints.h"
@@ -67,14 +68,7 @@ TEST_F(TwoProgramsTest, ASecondProgramCannotOpenOrReplaceTheFileTheFirstHasOpen)
         a.click("SpBtn_Save");
         _exit(a.host.exceptions.empty() && a.host.messages.empty() && partIn(project) == "A2" ? 0 : 1);
     }
-    struct Reaped {
-        pid_t pid;
-        ~Reaped() {
-            if (pid <= 0) return;
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    } reaped{other};
+    ReapedChild reaped{other};
     int status = 0;
     waitpid(other, &status, WUNTRACED);
     ASSERT_TRUE(WIFSTOPPED(status));

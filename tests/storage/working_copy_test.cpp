@@ -11,6 +11,7 @@
 #include <cctype>
 #include <functional>
 
+#include "ChildProcesses.h"
 #include "ProgramInFolder.h"
 #include "platform/db/Database.h"
 #include "storage/CrashPoints.h"
@@ -129,14 +130,7 @@ TEST_F(WorkingCopyTest, AnotherProgramsSaveInProgressAndWorkingCopySurviveOurSta
                                                                                                         : 1);
     }
     // The other program does not outlive the test, however it ends.
-    struct Reaped {
-        pid_t pid;
-        ~Reaped() {
-            if (pid <= 0) return;
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    } reaped{other};
+    ReapedChild reaped{other};
     int status = 0;
     waitpid(other, &status, WUNTRACED);
     ASSERT_TRUE(WIFSTOPPED(status));
@@ -175,26 +169,6 @@ TEST_F(WorkingCopyTest, AnotherProgramsSaveInProgressAndWorkingCopySurviveOurSta
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_FALSE(fs::exists(colleague + "-saving"));
-}
-
-// Runs a start in a process of its own that is killed when it reaches the step; returns whether it
-// was.
-bool startKilledAt(const fs::path& folder, const std::string& step) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        storage::setCrashPointHook([step](std::string_view s) {
-            if (s == step) raise(SIGKILL);
-        });
-        try {
-            Program p(folder);
-        } catch (...) {
-            _exit(2);
-        }
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 // The messages of a start that name a Recovered project.
@@ -237,7 +211,10 @@ TEST_P(start_up_recovery_kill, LeavesExactlyOneRecoveredProjectToldOnce) {
         p.addPosition("B");
         p.setPart("work");
     });
-    ASSERT_TRUE(startKilledAt(folder, c.step)) << "the start never reached the step";
+    ASSERT_TRUE(killedAt(c.step, [&](const auto& arm) {
+        arm();
+        Program p(folder);
+    })) << "the start never reached the step";
     {
         Program next(folder);
         const auto found = recoveredIn(projects);
