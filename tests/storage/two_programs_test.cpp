@@ -131,6 +131,21 @@ TEST_F(TwoProgramsTest, AKilledProgramLeavesTheFileFree) {
     b.setPart("B1");
     b.click("SpBtn_Save");
     EXPECT_EQ(partIn(project), "B1");
+    // the program's own open file is no other program's: it opens it again and saves as onto it
+    EXPECT_TRUE(b.data().OpenProjectFile(project));
+    b.setPart("B2");
+    b.host.fileAnswers.push_back(project);
+    b.click("SpBtn_SaveAs");
+    EXPECT_TRUE(b.host.exceptions.empty()) << b.host.exceptions.front();
+    EXPECT_EQ(partIn(project), "B2");
+    // and still holds it
+    const pid_t other = fork();
+    if (other == 0) {
+        Program c(folder, {project});
+        _exit(c.host.exceptions.size() == 1 && c.app->session().projectFilePath != project ? 0 : 1);
+    }
+    waitpid(other, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a third program opened the held file";
 }
 
 // The open file replaced under the program (another project moved onto its name): the next store
