@@ -1,5 +1,5 @@
 // Project storage on a real file: a store of the current position, a tree click that switches
-// position, Save as of a project with 50 positions.
+// position, Save as of a project with 50 positions, Open of the largest position the program makes.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -110,8 +110,10 @@ BENCHMARK(BM_SaveAsFiftyPositions)->Unit(benchmark::kMillisecond);
 
 // The same on the whole program, with every input window bound to its table: a position switch
 // (store, the loads of every table, the refresh) and Save as of fifty positions.
+#include "app/AppServices.h"
 #include "app/AppStorage.h"
 #include "app/AppTestSupport.h"
+#include "panels/Form_02_SchieneSchraube.h"
 #include "storage/PositionDialogs.h"
 
 namespace {
@@ -166,5 +168,42 @@ void BM_ProgramSaveAsFiftyPositions(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ProgramSaveAsFiftyPositions)->Unit(benchmark::kMillisecond);
+
+// Open of a saved project of one position: as the program starts it, and the largest channel it
+// makes (the general bracket, the longest typed length, the most anchors of the smallest spacing,
+// each typed far beyond its edit's limit). No file the program refuses opens slower than this.
+void openSaved(benchmark::State& state, bool largest) {
+    ProgramProject p(1);
+    if (largest) {
+        p.app->services().bracketVariants->ApplyBracketVariant(3);
+        auto& c = p.app->window<TForm02_SchieneSchraube>();
+        p.app->mainWindow().categoryPanel(2).expand();
+        c.CB_Schienenprofil.selectByUser(1);
+        c.CB_TypLange.selectByUser(1);
+        for (auto [edit, text] :
+             {std::pair{&c.E_Lange, "99999999999"}, std::pair{&c.E_AnzahlAnker, "100000"}}) {
+            if (edit == &c.E_AnzahlAnker) c.ChB_AnzahlAnker.click();
+            edit->setText(text);
+            edit->OnExit(*edit);
+        }
+    }
+    const std::string file = (p.folder / "saved.qor").string();
+    p.host.fileAnswers.push_back(file);
+    p.app->mainWindow().get<ui::SpeedButton>("SpBtn_SaveAs").click();
+    for (auto _ : state)
+        if (!dynamic_cast<AppStorage&>(*p.app->services().storage).data().OpenProjectFile(file))
+            state.SkipWithError("the saved project did not open");
+    state.counters["anchors"] = p.app->model().input.anchorCountPerProfile[1];
+}
+
+void BM_ProgramOpenStartPosition(benchmark::State& state) {
+    openSaved(state, false);
+}
+BENCHMARK(BM_ProgramOpenStartPosition)->Unit(benchmark::kMillisecond);
+
+void BM_ProgramOpenLargestPosition(benchmark::State& state) {
+    openSaved(state, true);
+}
+BENCHMARK(BM_ProgramOpenLargestPosition)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -104,6 +104,14 @@ int32_t LoadSlotsInUse(const Document& m) {
     return std::clamp(m.input.loadCount, 0, kMaxLoads);
 }
 
+float LongestTypedChannel(const Document& m) {
+    float longest = 0;
+    for (size_t p = 1; p <= kProfileCount; ++p)
+        longest = std::max(longest, 2 * m.catalog.anchorEndDistancePerProfile[p] +
+                                        static_cast<float>(kMaxLoads - 1) * m.catalog.sMaxPerProfile[p]);
+    return longest;
+}
+
 int32_t RoundChannelLengthToStandard(Document& m) {
     for (size_t k = 0; k < kStandardChannelLengths.size(); ++k) {
         if (m.input.channelLength <= kStandardChannelLengths[k] || k + 1 == kStandardChannelLengths.size()) {

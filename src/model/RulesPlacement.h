@@ -9,6 +9,11 @@ struct Document;
 // Rounds channelLength up to a standard length; returns its list position 0..15.
 int32_t RoundChannelLengthToStandard(Document& m);
 
+// The longest channel length that can be typed: the longest channel any profile can be calculated
+// with, its most anchors (kMaxLoads) at its largest spacing between its two end distances. A longer
+// channel needs more anchors than a calculation holds with every profile.
+float LongestTypedChannel(const Document& m);
+
 // anchorCountPerProfile of all ten profiles for channelLength (only standard lengths change them).
 void SetAnchorCountsForLength(Document& m);
 

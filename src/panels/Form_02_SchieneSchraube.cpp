@@ -37,7 +37,7 @@ constexpr ControlBinding kRows[] = {
     {"CB_Durchmesser", BindingKind::ComboItem, member<&ProjectInput::boltSizePerProfile>(), kSelectedProfile, 0,
      -kNoLimit, kNoLimit, 0, "L_Durchmesser", "Durchmesser"},
     // the least length is the selected profile's (profile 5's for all channels)
-    {"E_Lange", BindingKind::WholeNumberEdit, member<&ProjectInput::channelLength>(), 0, 0, kRuleLimits, kNoLimit, 0,
+    {"E_Lange", BindingKind::WholeNumberEdit, member<&ProjectInput::channelLength>(), 0, 0, kRuleLimits, kRuleLimits, 0,
      "L_Lange", "Lange"},
     {"E_Anbauteildicke", BindingKind::WholeNumberEdit, member<&ProjectInput::fixtureThickness>(), 0, 0, 0, kNoLimit, 0,
      "L_Anbauteildicke", "Anbauteildicke", 6, InputField::FixtureThickness},
@@ -426,7 +426,7 @@ void TForm02_SchieneSchraube::E_LangeExit() {
     PanelServices& s = context_.services();
     const int least = CB_Schienenprofil.itemIndex() == 0 ? 5 : m.input.profileIndex;
     commitBound(*this, row("E_Lange"), m, m.catalog.minChannelLengthPerProfile.at(static_cast<size_t>(least)),
-                kNoLimit);
+                LongestTypedChannel(m));
     s.SetChannelLabelText(4, E_Lange.text());
     updateSelectedSpacing();
     s.Changed(InputField::ChannelLength);

@@ -6,6 +6,7 @@
 
 #include "model/Document.h"
 #include "model/ProfileLists.h"
+#include "model/RulesPlacement.h"
 #include "model/WindowNames.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_09_1_Konsolenabmessungen.h"
@@ -45,6 +46,12 @@ namespace {
 const std::vector<std::string> kStandardLengths = {"100", "150", "200", "250", "300", "350",  "400",  "450",
                                                    "550", "650", "800", "850", "900", "1050", "3050", "6050"};
 constexpr int kEndDistanceColumn = 3;
+
+// The shortest length the length edit takes with any profile.
+double shortestTypedChannel(const Document& m) {
+    const auto& lengths = m.catalog.minChannelLengthPerProfile;
+    return *std::min_element(lengths.begin() + 1, lengths.end());
+}
 
 } // namespace
 
@@ -94,6 +101,7 @@ std::vector<db::Params> ChannelBoltTable::values(bool insert) {
 std::string ChannelBoltTable::damage(const std::vector<db::Row>& rows) {
     if (rows.empty()) return "the position has no row";
     const db::Row& r = rows.front();
+    const Document& m = panel_.context().model();
     const std::string konsole = r.isNull("KonsoleEnable") ? std::string() : r.text("KonsoleEnable");
     if (konsole != "true" && konsole != "false") return "column KonsoleEnable holds \"" + konsole + "\"";
     for (std::string why : {outside(r, "Material", 0, 1), outside(r, "Schienenprofil", 0, 10),
@@ -108,7 +116,9 @@ std::string ChannelBoltTable::damage(const std::vector<db::Row>& rows) {
         length = ui::textToInt(kStandardLengths.at(static_cast<size_t>(r.integer("Lange"))));
     } else if (r.isNull("Edit_Lange")) {
         return "column Edit_Lange holds no value";
-    } else if (const auto typed = db::finiteNumber(r.text("Edit_Lange"))) {
+    } else if (const auto typed = db::finiteNumber(r.text("Edit_Lange"));
+               typed && *typed >= shortestTypedChannel(m) - 0.5 && *typed <= LongestTypedChannel(m) + 0.5) {
+        // a typed length lies within the limits of its edit
         length = *typed;
     } else {
         return "column Edit_Lange holds " + r.text("Edit_Lange");
@@ -116,7 +126,6 @@ std::string ChannelBoltTable::damage(const std::vector<db::Row>& rows) {
     // The anchor count follows the channel's length (the count typed is taken back to the
     // smallest spacing of its profile): at most one anchor per smallest spacing of any profile
     // along the channel, plus one.
-    const Document& m = panel_.context().model();
     float smallestSpacing = m.catalog.sMinPerProfile[1];
     for (size_t i = 2; i <= 10; ++i)
         smallestSpacing = std::min(smallestSpacing, m.catalog.sMinPerProfile[i]);

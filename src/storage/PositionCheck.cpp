@@ -5,10 +5,15 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 #include "model/Document.h"
+#include "model/RulesMember.h"
 #include "model/WindowNames.h"
 #include "panels/BindingTable.h"
+#include "platform/base/Utf8.h"
+#include "platform/ui/NumberEntry.h"
 #include "storage/ProjectSchema.h"
 #include "storage/StorageSteps.h"
 
@@ -73,6 +78,22 @@ std::optional<storage::DamagePlace> numberDamage(const std::string& position, co
     return std::nullopt;
 }
 
+// The cell of a text column longer than its declared width (VARCHAR (n)): the program writes none
+// (a position name has at most 25 characters, a switch "true" or "false").
+std::optional<storage::DamagePlace> textDamage(const std::string& position, const storage::TableDef& t,
+                                               const std::vector<db::Row>& rows) {
+    constexpr std::string_view declared = "VARCHAR (";
+    for (const db::Row& r : rows)
+        for (const storage::ColumnDef& c : t.columns) {
+            const std::string_view type = c.type;
+            if (type.rfind(declared, 0) != 0 || !r.hasColumn(c.name) || r.isNull(c.name)) continue;
+            const std::size_t width = std::stoul(std::string(type.substr(declared.size())));
+            if (const std::string text = r.text(c.name); utf8::length(text) > width)
+                return storage::DamagePlace{position, t.name, c.name, text};
+        }
+    return std::nullopt;
+}
+
 // The window whose panel writes a table's values (its binding table holds the limits of its edits).
 const BindingTable* bindingOfTable(std::string_view table) {
     static const std::pair<std::string_view, const char*> windowOfTable[] = {
@@ -94,19 +115,46 @@ const BindingTable* bindingOfTable(std::string_view table) {
     return nullptr;
 }
 
+// The limits of an edit whose commit takes them from a catalogue rule: the widest the rule gives,
+// and past it what a rule writes itself; none known here: no limits but the edit's own.
+std::pair<double, double> ruleLimits(const ControlBinding& b, const BindingTable& binding,
+                                     const Document& m) {
+    const std::string_view column = b.column;
+    const auto upperOf = [&](const char* control) {
+        const ControlBinding* row = binding.find(control);
+        return row ? row->upper : kNoLimit;
+    };
+    if (column == "BetonDicke") return {-kNoLimit, SetMemberThicknessLimits(m).highest};
+    if (column == "Randabstand1" || column == "Randabstand2")
+        return {-kNoLimit, SetEdgeDistanceLimits(m).highest};
+    // the edges across the channel: the fit to an edge reinforcement of kind 3 or 4 raises them to
+    // the leg plus up to twice the cover, past the edit's maximum
+    if (column == "Randabstand3" || column == "Randabstand4")
+        return {-kNoLimit, std::max<double>(SetEdgeDistanceLimits(m).highest,
+                                            ui::kLargestWholeNumber + 2 * upperOf("E_BetonDeckung"))};
+    return {-kNoLimit, kNoLimit};
+}
+
 // A number outside the limits the panel's commit holds an edit to: the program never writes one,
 // but where the program writes past the edit's limits the range widens to what it writes (the
 // concrete class list sets the strengths of classes beyond the typed limits; a start value below
-// the limits).
+// the limits; an edge distance raised by the fit to the edge reinforcement). A whole-number edit
+// holds no more than six digits.
 std::optional<storage::DamagePlace> limitDamage(const std::string& position, const storage::TableDef& t,
                                                 const std::vector<db::Row>& rows, const Document& m) {
     const BindingTable* binding = bindingOfTable(t.name);
     if (!binding) return std::nullopt;
     for (const ControlBinding& b : binding->rows) {
-        if ((b.kind != BindingKind::DecimalEdit && b.kind != BindingKind::WholeNumberEdit) || !*b.column ||
-            std::isnan(b.lower) || std::isnan(b.upper) || (std::isinf(b.lower) && std::isinf(b.upper)))
+        if ((b.kind != BindingKind::DecimalEdit && b.kind != BindingKind::WholeNumberEdit) || !*b.column)
             continue;
         double lower = b.lower, upper = b.upper;
+        if (hasRuleLimits(b)) std::tie(lower, upper) = ruleLimits(b, *binding, m);
+        if (b.kind == BindingKind::WholeNumberEdit) {
+            // a rule's widening above may pass the edit's own largest number
+            lower = std::max<double>(lower, -ui::kLargestWholeNumber);
+            if (std::isinf(upper)) upper = ui::kLargestWholeNumber;
+        }
+        if (std::isinf(lower) && std::isinf(upper)) continue;
         const auto widen = [&](const auto& byClass) {
             for (std::size_t c = 1; c < byClass.size(); ++c)
                 if (byClass[c] > 0) {
@@ -141,6 +189,7 @@ std::optional<storage::DamagePlace> TDataModule1::damageIn(db::Database& d, cons
         place.noRow = true;
         return place;
     }
+    if (auto place = textDamage(name, storage::tableDef("Menu01_Position"), {position})) return place;
     if (auto place = numberDamage(name, storage::tableDef("Menu01_Position"), {position})) return place;
     if (position.isNull("KonBerJ") || position.integer("KonBerJ") < 0 || position.integer("KonBerJ") > 3) {
         DamagePlace place{name, "Menu01_Position", "KonBerJ", position.text("KonBerJ")};
@@ -149,6 +198,7 @@ std::optional<storage::DamagePlace> TDataModule1::damageIn(db::Database& d, cons
     }
     const auto check = [&](const storage::TableDef& t,
                            const std::vector<db::Row>& rows) -> std::optional<DamagePlace> {
+        if (auto place = textDamage(name, t, rows)) return place;
         if (auto place = numberDamage(name, t, rows)) return place;
         if (auto place = limitDamage(name, t, rows, model_)) return place;
         if (auto it = bindings_.find(t.name); it != bindings_.end() && it->second)

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "model/WindowNames.h"
+#include "platform/base/Utf8.h"
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"
@@ -89,12 +90,28 @@ std::string storageText(const TextStore& texts, const char* key) {
     return key;
 }
 
+namespace {
+
+// A name or value as a message shows it: a text longer than any the program writes is cut after
+// its first 40 characters, so that the message stays readable.
+std::string shownText(const std::string& text) {
+    constexpr std::size_t kShown = 40;
+    if (utf8::length(text) <= kShown) return text;
+    return utf8::encode(std::u32string_view(utf8::decode(text)).substr(0, kShown)) + "…";
+}
+
+} // namespace
+
 std::string fileMessage(const TextStore& texts, FileProblem problem, const std::string& file,
                         const std::string& details, const DamagePlace* place, int fileVersion,
                         int programVersion) {
     std::string text = filled(storageText(texts, keyOf(problem)),
                               {file, std::to_string(fileVersion), std::to_string(programVersion)});
     if (place) {
+        DamagePlace shown = *place;
+        shown.position = shownText(place->position);
+        shown.value = shownText(place->value);
+        place = &shown;
         std::string where;
         if (place->missing && place->column.empty())
             where = filled(storageText(texts, "damageMissingTable"), {place->table});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "platform/ui/Form.h"
@@ -213,6 +214,30 @@ TEST_F(NumberEntry, UnreadableTextShowsTheErrorAndRestoresTheStoredValue) {
     EXPECT_EQ(commitWholeNumberEdit(edit, 240, 50, 2000), 240);
     EXPECT_EQ(edit.text(), "240");
     EXPECT_EQ(host.exceptions.size(), 1u);
+}
+
+// A whole-number edit shows its number in six digits (a larger one in exponent form, which it
+// cannot read back): a number beyond them takes the limit, also one beyond every integer.
+TEST_F(NumberEntry, WholeNumberCommitHoldsSixDigits) {
+    struct Case {
+        const char* typed;
+        int lower, upper;
+        int stored; // and shown
+    };
+    const Case cases[] = {
+        {"999999", INT_MIN, INT_MAX, 999999},      {"1000000", INT_MIN, INT_MAX, 999999},
+        {"99999999999", INT_MIN, INT_MAX, 999999}, {"99999999999", 50, 2000, 2000},
+        {" 00000000000000000012 ", 50, 2000, 50},  {"+1000000", 0, INT_MAX, 999999},
+    };
+    Edit edit(ui, "E_Value", &form);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        host.exceptions.clear();
+        edit.setText(c.typed);
+        EXPECT_EQ(commitWholeNumberEdit(edit, 240, c.lower, c.upper), c.stored);
+        EXPECT_EQ(edit.text(), std::to_string(c.stored));
+        EXPECT_TRUE(host.exceptions.empty()) << host.exceptions.front();
+    }
 }
 
 TEST_F(NumberEntry, WholeNumberCommit) {

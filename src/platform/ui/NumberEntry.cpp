@@ -176,12 +176,21 @@ double commitDecimalEdit(Edit& edit, const NumericEdit& format, double stored, d
 }
 
 int commitWholeNumberEdit(Edit& edit, int stored, int lower, int upper) {
+    lower = std::max(lower, -kLargestWholeNumber);
+    upper = std::min(upper, kLargestWholeNumber);
     int value = stored;
-    if (!edit.text().empty()) {
-        try {
-            value = textToInt(edit.text());
-        } catch (const ConversionError& e) {
-            edit.host().showException(e.what());
+    if (const std::string t = trimmed(edit.text()); !t.empty()) {
+        if (std::all_of(t.begin(), t.end(), [](char c) { return isDigit(static_cast<unsigned char>(c)); })) {
+            // digits only (what the key filter lets through): beyond an integer is beyond the limit
+            int read = 0;
+            const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), read);
+            value = ec == std::errc::result_out_of_range ? upper : read;
+        } else {
+            try {
+                value = textToInt(t);
+            } catch (const ConversionError& e) {
+                edit.host().showException(e.what());
+            }
         }
     }
     if (value < lower) value = lower;

@@ -58,7 +58,13 @@ struct NumericEdit {
 // text (it can only be pasted) shows the conversion error through the host's error box and is
 // then treated as an empty edit: the edit shows the stored value again.
 double commitDecimalEdit(Edit& edit, const NumericEdit& format, double stored, double lower, double upper);
-// The same for a whole-number edit whose value is an integer.
+// The largest whole number an edit shows in digits: its fixed form has six significant digits, and
+// a larger number would be shown in exponent form ("1E+6"), which a whole-number edit cannot read.
+inline constexpr int kLargestWholeNumber = 999999;
+
+// The same for a whole-number edit whose value is an integer. The limits are narrowed to
+// [-kLargestWholeNumber, kLargestWholeNumber]; a text of digits too large for any integer takes
+// the upper limit.
 int commitWholeNumberEdit(Edit& edit, int stored, int lower, int upper);
 
 } // namespace ui
