@@ -5,6 +5,8 @@
 #include "engine/InputChecks.h"
 #include "model/Document.h"
 #include "panels/Form_07_Belastung.h"
+#include "panels/PanelContext.h"
+#include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "texts/FormTexts.h"
@@ -38,6 +40,9 @@ void AppLanguageSteps::refreshLanguageDependentItems() {
     if (auto* button = app_.mainWindow().find<ui::SpeedButton>("SpBtn_BerRegel"))
         button->setHint(designRuleHint(app_.texts(), m.input.designRule));
     refillWordLists(app_.windows(), app_.texts());
+    // The channel profile list names its first item and the finish in the new language at once,
+    // with the item shown before still selected: the results window and the reports copy its items.
+    RefillChannelProfileList(m, app_.panelContext().services());
     // the arrangement list in the new language: its arrangement applied again, the load names
     // renumbered with the new prefix
     auto& loads = app_.window<TForm07_Belastung>();

@@ -8,6 +8,7 @@
 #include "model/ProfileLists.h"
 #include "model/RulesPlacement.h"
 #include "model/WindowNames.h"
+#include "panels/Form_03_Beton.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
@@ -21,7 +22,8 @@ namespace {
 
 using Op = PanelResetRow::Op;
 
-constexpr int kEditPrecision = 6; // significant digits of the panels' edits
+constexpr int kEditPrecision = 6;          // significant digits of the panels' edits
+constexpr int kResetConcreteClassItem = 4; // C30/37 in the concrete class list
 
 int p(const Document& m) {
     return std::clamp(m.input.profileIndex, 0, 10);
@@ -146,6 +148,8 @@ const std::vector<PanelResetRow>& panelResetRows() {
         {"Form03_Beton", "RB_BetonLeicht", Op::Enabled, 0},
         {"Form03_Beton", "RB_BetonLeicht", Op::Checked, 0},
         {"Form03_Beton", "ChB_zusBeton", Op::Checked, 0},
+        // the class the reset designs with (C30/37), shown beside its fck and fck,cube
+        {"Form03_Beton", "CB_Beton", Op::Item, kResetConcreteClassItem},
         {"Form03_Beton", "E_fck", Op::Number, 0,
          [](const Document& m) { return static_cast<float>(m.input.fck); }},
         {"Form03_Beton", "E_fckcube", Op::Number, 0,
@@ -415,6 +419,12 @@ void resetInputPanels(App& app, int newProject) {
         apply(app, row);
         const std::string window = row.window;
         const std::string control = row.control;
+        // the class's designation, which the reports print and the position stores, names the
+        // class the list shows
+        if (row.op == Op::Item && control == "CB_Beton") {
+            auto& concrete = app.window<TForm03_Beton>();
+            concrete.E_Betongute.setText(concrete.CB_Beton.text());
+        }
         if (window == windows::kEdgeReinforcement.name && control == "CB_RandBewehrung")
             app.window<TForm06_Randbewehrung>().CB_RandBewehrungChange();
         if (window == windows::kLoads.name && control == "CB_BeflammRichtung" && row.op == Op::Item) {

@@ -8,6 +8,7 @@
 #include "model/RulesPlacement.h"
 #include "model/WindowNames.h"
 #include "panels/PanelContext.h"
+#include "panels/PanelStorage.h"
 #include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/NumberEntry.h"
@@ -425,6 +426,9 @@ void TForm03_Beton::fitAcrossChannel(bool afterTick, ui::CheckBox& box) {
     Document& m = context_.model();
     PanelServices& s = context_.services();
     if (m.input.edgeReinforcementKind != 3 && m.input.edgeReinforcementKind != 4) return;
+    // A position being loaded brings its legs and edge distances as stored: a fold opened by the
+    // load, which leaves an edge edit, refits nothing with values of the position shown before.
+    if (context_.storage() && context_.storage()->tableLoadRunning()) return;
     ui::Form* edgePanel = s.window(windows::kEdgeReinforcement.name);
     if (auto* leg = edgePanel ? edgePanel->find<ui::Edit>("E_SchenkelLgQ") : nullptr; leg && leg->OnExit)
         leg->OnExit(*leg);

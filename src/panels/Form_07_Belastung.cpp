@@ -361,6 +361,13 @@ void TForm07_Belastung::applyLoadType(bool checkEachStep) {
         if (ChB_Bemes.checked() || m.input.designLoadsEntered == 1) SetGridLayout(layout, true);
         if (!ChB_Bemes.checked() || m.input.designLoadsEntered == 0) SetGridLayout(layout, false);
     };
+    // The displacement range belongs to the arrangement it was given for: a new arrangement
+    // starts without it, while the one in force applied again (a language switch, a position
+    // loaded) keeps the tick and the range.
+    int shown = 0;
+    for (int k = 1; k <= 4; ++k)
+        if (shows(k)) shown = k;
+    const bool newArrangement = shown != 0 && shown != m.input.loadArrangement;
     for (int k = 1; k <= 3; ++k) {
         if (!shows(k) && m.input.loadArrangement != k) continue;
         while (loadRows() > 1)
@@ -374,8 +381,8 @@ void TForm07_Belastung::applyLoadType(bool checkEachStep) {
         enable({&L_Lastabst, &Label1, &E_Lastabst}, k != 1);
         enable({&L_AnzahlLast, &Label2, &E_AnzahlLast}, k == 3);
         ChB_VerschibDef.setEnabled(true);
-        ChB_VerschibDef.setChecked(false);
-        enable({&Label11, &Label12, &E_VerschibDef}, false);
+        if (newArrangement) ChB_VerschibDef.setChecked(false);
+        enable({&Label11, &Label12, &E_VerschibDef}, ChB_VerschibDef.checked());
         layouts(GridLayout::Regular);
         if (k >= 2) E_LastabstExit();
         if (k == 3) E_AnzahlLastExit();
@@ -385,6 +392,8 @@ void TForm07_Belastung::applyLoadType(bool checkEachStep) {
         m.input.loadArrangement = 4;
         // at 50 loads adding stays off: the per-load arrays hold no more
         BitBtn_Hinzufugen.setEnabled(loadRows() < 50);
+        // removing, as after an added load, while the grid holds more than one
+        BitBtn_Entfernen.setEnabled(loadRows() >= 2);
         enable({&L_Lastabst, &Label1, &E_Lastabst, &L_AnzahlLast, &Label2, &E_AnzahlLast}, false);
         ChB_VerschibDef.setEnabled(true);
         enable({&Label11, &Label12, &E_VerschibDef}, ChB_VerschibDef.checked());

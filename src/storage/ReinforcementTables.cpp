@@ -4,6 +4,7 @@
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/PanelContext.h"
 #include "panels/ReinforcementChoices.h"
+#include "panels/RuleViews.h"
 #include "storage/PanelTables.h"
 #include "storage/TableValues.h"
 
@@ -204,4 +205,10 @@ void EdgeReinforcementTable::load(const std::vector<db::Row>& rows) {
     selectItem(p.CB_Bugelform2, r.integer("Bugelform2"));
     setEveryProfile(m.input.shearStirrupForms, static_cast<float>(r.integer("Bugelform2")));
     ReadReinforcementChoices(p.context());
+    // 4. welded rebar: the edge distances as its leg fitted them (an edge not ticked is stored as
+    // it was before the fit)
+    if (kind == 4) FitEdgeDistancesToEdgeReinforcement(m, p.context().services(), m.input.profileIndex);
+    // 5. the channel profile list, loaded before the kind, names the series of the loaded kind
+    // (welded rebar has its own); the loaded profile stays selected
+    RefillChannelProfileList(m, p.context().services());
 }

@@ -1,0 +1,344 @@
+// A calculated position gives the same design after every round trip a user makes with it: saved
+// and opened in a fresh program, left for another position and shown again, shown in English and
+// in German again. Each round trip is followed by Calculate, whose results, designations and short
+// report equal the first Calculate's, with the same input of the shown profile.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "model/ResultArrays.h"
+#include "panels/Form_04_Bewehrung.h"
+#include "panels/Form_05_Zulagebewehrung.h"
+
+namespace round_trip_tests {
+
+using namespace program_run;
+
+namespace {
+
+using Step = std::function<void(Program&)>;
+
+// ---- What a user enters, one commit each --------------------------------------------------------
+
+Step profile(const std::string& part) {
+    return [part](Program& p) {
+        p.fold(2);
+        Program::choose(p.channel().CB_Schienenprofil, part);
+    };
+}
+Step length(const std::string& part) {
+    return [part](Program& p) {
+        p.fold(2);
+        Program::choose(p.channel().CB_Lange, part);
+    };
+}
+Step bolt(const std::string& part) {
+    return [part](Program& p) {
+        p.fold(2);
+        Program::choose(p.channel().CB_Durchmesser, part);
+    };
+}
+Step stainless() {
+    return [](Program& p) {
+        p.fold(2);
+        Program::choose(p.channel().CB_Material, 1);
+    };
+}
+Step concreteClass(const std::string& name) {
+    return [name](Program& p) {
+        p.fold(3);
+        Program::choose(p.concrete().CB_Beton, name);
+    };
+}
+Step thickness(const std::string& d) {
+    return [d](Program& p) {
+        p.fold(3);
+        p.enter(p.concrete().E_BetonDicke, d);
+    };
+}
+Step uncracked() {
+    return [](Program& p) {
+        p.fold(3);
+        Program::choose(p.concrete().CB_Vgrund, 1);
+    };
+}
+// Edge n of the concrete panel (4: c1,1, 3: c1,2, 1: c2,1, 2: c2,2) ticked and typed.
+Step edge(int n, const std::string& c) {
+    return [n, c](Program& p) {
+        p.fold(3);
+        Program::tick(p.concrete().get<ui::CheckBox>("ChB_Randabstand" + std::to_string(n)), true);
+        p.enter(p.concrete().get<ui::Edit>("E_Randabstand" + std::to_string(n)), c);
+    };
+}
+Step reinforcement(const char* radio) {
+    return [radio](Program& p) {
+        p.fold(4);
+        p.app->window<TForm04_Bewehrung>().get<ui::RadioButton>(radio).click();
+    };
+}
+Step hanger(const std::string& diameter, int form) {
+    return [diameter, form](Program& p) {
+        p.fold(5);
+        auto& w = p.app->window<TForm05_Zulagebewehrung>();
+        Program::tick(w.ChB_Zbewehrung, true);
+        Program::choose(w.CB_DurchmesBug, diameter);
+        Program::choose(w.CB_Bugelform, form);
+    };
+}
+Step edgeKind(int kind) {
+    return [kind](Program& p) {
+        p.fold(6);
+        Program::choose(p.edge().CB_RandBewehrung, kind);
+    };
+}
+Step edgeBar(const std::string& diameter) {
+    return [diameter](Program& p) {
+        p.fold(6);
+        Program::choose(p.edge().CB_DurchmesBug, diameter);
+    };
+}
+Step loadType(const std::string& part) {
+    return [part](Program& p) {
+        p.fold(7);
+        Program::choose(p.loads().CB_Lasttyp, part);
+    };
+}
+Step spacing(const std::string& s) {
+    return [s](Program& p) {
+        p.fold(7);
+        p.enter(p.loads().E_Lastabst, s);
+    };
+}
+Step count(const std::string& n) {
+    return [n](Program& p) {
+        p.fold(7);
+        p.enter(p.loads().E_AnzahlLast, n);
+    };
+}
+// Load row `row` (added with the add button when new) from its first value column on.
+Step load(int row, std::vector<std::string> values) {
+    return [row, values](Program& p) {
+        p.fold(7);
+        if (row > p.loads().loadRows()) p.loads().BitBtn_Hinzufugen.click();
+        p.typeLoad(row, values);
+    };
+}
+Step range(const std::string& dx) {
+    return [dx](Program& p) {
+        p.fold(7);
+        Program::tick(p.loads().ChB_VerschibDef, true);
+        p.enter(p.loads().E_VerschibDef, dx);
+    };
+}
+Step characteristic() {
+    return [](Program& p) {
+        p.fold(7);
+        Program::tick(p.loads().ChB_Bemes, false);
+    };
+}
+Step fire(int classItem) {
+    return [classItem](Program& p) {
+        p.fold(7);
+        Program::tick(p.loads().ChB_Brandbelastung07, true);
+        Program::choose(p.loads().CB_FeuerWiderStDauer, classItem);
+    };
+}
+Step fatigue() {
+    return [](Program& p) {
+        p.fold(7);
+        Program::tick(p.loads().ChB_Dynam, true);
+    };
+}
+
+struct Position {
+    const char* name;
+    std::vector<Step> steps;
+    // "Alle Schienen" or an automatic bolt: stored as the profile and size in use, so the reopened
+    // position designs that one profile and size.
+    bool storedAsInUse = false;
+};
+
+const std::vector<Position>& positions() {
+    static const std::vector<Position> all = {
+        {"Default", {}, true}, // automatic bolt
+        {"SingleLoad49_30", {profile("49/30"), length("300"), bolt("M16"), load(1, {"8", "4", "0"})}},
+        {"SingleLoadRange",
+         {profile("49/30"), length("300"), bolt("M16"), load(1, {"8", "4", "0"}), range("30")}},
+        {"PairRange",
+         {profile("40/25"), length("350"), bolt("M12"), loadType("Lastpaar"), spacing("100"),
+          load(1, {"5", "2", "0"}), range("20")}},
+        {"RegularRange",
+         {profile("49/30"), length("450"), bolt("M16"), loadType("regelm"), spacing("100"), count("3"),
+          load(1, {"3", "1.5", "0"}), range("15")}},
+        {"Regular",
+         {profile("38/17"), length("350"), bolt("M10"), loadType("regelm"), spacing("80"), count("3"),
+          load(1, {"2", "1", "0"})}},
+        {"TwoArbitrary",
+         {profile("49/30"), length("300"), bolt("M16"), loadType("beliebige"), load(1, {"8", "4", "0", "80"}),
+          load(2, {"6", "2.5", "0", "200"})}},
+        {"ThreeArbitraryRange",
+         {profile("54/33"), length("450"), bolt("M16"), loadType("beliebige"),
+          load(1, {"6", "3", "0", "100"}), load(2, {"4", "2", "0", "220"}), load(3, {"5", "1", "0", "340"}),
+          range("20")}},
+        {"AllChannels", {length("300"), profile("Alle"), load(1, {"6", "3", "0"})}, true},
+        {"AllChannelsPairRange",
+         {length("300"), profile("Alle"), loadType("Lastpaar"), spacing("150"), load(1, {"5", "2", "0"}),
+          range("15")},
+         true},
+        {"AutoBolt28_15", {profile("28/15"), length("150"), load(1, {"3", "2", "0"})}, true},
+        {"Heavy72_49",
+         {profile("72/49"), length("1050"), bolt("M24"), concreteClass("C50/60"), thickness("400"),
+          load(1, {"25", "10", "0"})}},
+        {"StainlessLoad",
+         {stainless(), profile("40/25"), length("300"), bolt("M12"), load(1, {"4", "2", "0"})}},
+        {"Uncracked", {profile("49/30"), length("300"), bolt("M16"), uncracked(), load(1, {"8", "4", "0"})}},
+        {"Unreinforced",
+         {profile("40/25"), length("300"), bolt("M12"), reinforcement("RB_Unbewehrter"),
+          load(1, {"4", "2", "0"})}},
+        {"Dense",
+         {profile("49/30"), length("300"), bolt("M16"), reinforcement("RB_Dicht"), load(1, {"8", "4", "0"})}},
+        {"C25Thin",
+         {profile("40/25"), length("300"), bolt("M12"), concreteClass("C25/30"), thickness("150"),
+          load(1, {"4", "2", "0"})}},
+        {"EdgeC11",
+         {profile("49/30"), length("300"), bolt("M16"), thickness("200"), edge(4, "100"),
+          load(1, {"8", "4", "0"})}},
+        {"EdgeC11C12",
+         {profile("49/30"), length("300"), bolt("M16"), thickness("250"), edge(4, "100"), edge(3, "200"),
+          load(1, {"6", "3", "0"})}},
+        {"EdgesC2",
+         {profile("40/25"), length("300"), bolt("M12"), edge(1, "200"), edge(2, "250"),
+          load(1, {"4", "2", "0"})}},
+        {"AllEdges",
+         {profile("49/30"), length("300"), bolt("M16"), thickness("300"), edge(4, "150"), edge(3, "250"),
+          edge(1, "300"), edge(2, "300"), load(1, {"6", "3", "0"})}},
+        {"CharacteristicLoads",
+         {profile("49/30"), length("300"), bolt("M16"), characteristic(), load(1, {"3", "2", "2", "1"})}},
+        {"FireR60",
+         {profile("49/30"), length("300"), bolt("M16"), thickness("250"), fire(1), load(1, {"2", "1", "0"})}},
+        {"FireR90",
+         {profile("54/33"), length("300"), bolt("M16"), thickness("250"), fire(2), load(1, {"2", "1", "0"})}},
+        {"Fatigue", {profile("40/25"), length("300"), fatigue(), load(1, {"3", "1", "0"})}},
+        {"HangerStraight",
+         {profile("49/30"), length("300"), bolt("M16"), thickness("300"), hanger("10", 0),
+          load(1, {"12", "2", "0"})}},
+        {"HangerHooked",
+         {profile("54/33"), length("300"), bolt("M16"), thickness("300"), hanger("12", 1),
+          load(1, {"14", "2", "0"})}},
+        {"EdgeKind1",
+         {profile("49/30"), length("300"), bolt("M16"), thickness("250"), edge(4, "100"), edgeKind(1),
+          load(1, {"4", "6", "0"})}},
+        {"EdgeKind2",
+         {profile("49/30"), length("300"), bolt("M16"), thickness("250"), edge(4, "100"), edgeKind(2),
+          load(1, {"4", "6", "0"})}},
+        {"EdgeKind3BothEdges",
+         {profile("54/33"), length("300"), bolt("M16"), thickness("300"), edge(4, "100"), edge(3, "225"),
+          edgeKind(3), edgeBar("12"), load(1, {"4", "8", "0"})}},
+        {"EdgeKind3C12",
+         {profile("54/33"), length("300"), bolt("M16"), thickness("300"), edge(3, "225"), edgeKind(3),
+          load(1, {"10", "15", "0"})}},
+        {"WeldedKind4",
+         {profile("49/30"), length("300"), bolt("M16"), thickness("250"), edge(4, "100"), edgeKind(4),
+          load(1, {"4", "6", "0"})}},
+        {"WeldedKind4Stainless",
+         {stainless(), profile("40/25"), length("300"), bolt("M12"), thickness("250"), edge(4, "100"),
+          edgeKind(4), load(1, {"3", "4", "0"})}},
+    };
+    return all;
+}
+
+// Everything a calculation showed and what it designed with.
+struct Outcome {
+    Shown shown;
+    std::string input; // the input of the shown profile
+    ResultArrays results;
+    int32_t profile;
+};
+
+Outcome calculated(Program& p) {
+    Outcome o;
+    EXPECT_TRUE(p.calculate(o.shown)) << ::testing::PrintToString(p.messageList());
+    o.input = shownInput(p);
+    o.results = p.m().design.results;
+    o.profile = p.m().input.profileIndex;
+    return o;
+}
+
+// The outcome after a round trip against the first one. A position stored as the profile and size
+// in use comes back as a design of that one profile: its row, its utilisation and the report equal
+// the first design's.
+void expectSameDesign(const Outcome& first, const Outcome& again, bool storedAsInUse) {
+    EXPECT_EQ(again.profile, first.profile);
+    // A position stored as in use shows the profile in use where "all channels" was chosen.
+    auto input = [storedAsInUse](std::string s) {
+        if (storedAsInUse) s.erase(s.find(" list "), s.find(" class ") - s.find(" list "));
+        return s;
+    };
+    EXPECT_EQ(input(again.input), input(first.input));
+    EXPECT_EQ(again.shown.productLine, first.shown.productLine);
+    EXPECT_EQ(again.shown.report, first.shown.report);
+    if (!storedAsInUse) {
+        EXPECT_EQ(again.shown.designations, first.shown.designations);
+        EXPECT_TRUE(sameResults(again.results, first.results, first.profile));
+        return;
+    }
+    const auto q = static_cast<size_t>(first.profile);
+    EXPECT_EQ(again.results.utilisationPerProfile[q], first.results.utilisationPerProfile[q]);
+    ASSERT_EQ(again.shown.designations.size(), 1u);
+    const auto& rows = first.shown.designations;
+    EXPECT_NE(std::find(rows.begin(), rows.end(), again.shown.designations[0]), rows.end())
+        << again.shown.designations[0];
+}
+
+class RoundTrip : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(RoundTrip, SaveOpenSwitchAndLanguageKeepTheDesign) {
+    const Position& position = positions()[GetParam()];
+    ProgramFolder folder;
+    const fs::path file = folder.path / "Projects" / "RoundTrip.qor";
+    Outcome first;
+    {
+        Program p(folder.path);
+        for (const Step& step : position.steps)
+            step(p);
+        // The design to keep is the one a second Calculate confirms: with an automatic bolt the
+        // first one can still show another bolt length, a fault of its own.
+        calculated(p);
+        first = calculated(p);
+        ASSERT_FALSE(first.shown.designations.empty());
+        p.saveAs(file);
+        p.quit();
+    }
+    Program q(folder.path, {file.string()});
+    {
+        SCOPED_TRACE("opened in a fresh program");
+        expectSameDesign(first, calculated(q), position.storedAsInUse);
+    }
+    q.addPosition("Other");
+    q.switchTo(1);
+    {
+        SCOPED_TRACE("switched away and back");
+        expectSameDesign(first, calculated(q), position.storedAsInUse);
+    }
+    q.switchLanguage(1);
+    q.switchLanguage(0);
+    {
+        SCOPED_TRACE("English and back");
+        expectSameDesign(first, calculated(q), position.storedAsInUse);
+    }
+    EXPECT_TRUE(q.host.exceptions.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, RoundTrip, ::testing::Range<size_t>(0, positions().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return std::string(positions()[info.param].name);
+                         });
+
+} // namespace
+
+} // namespace round_trip_tests
