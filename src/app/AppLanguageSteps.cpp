@@ -4,9 +4,10 @@
 #include "app/Form_00_Haupt.h"
 #include "engine/InputChecks.h"
 #include "model/Document.h"
+#include "model/WindowNames.h"
+#include "panels/DocumentView.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/PanelContext.h"
-#include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "texts/FormTexts.h"
@@ -41,8 +42,8 @@ void AppLanguageSteps::refreshLanguageDependentItems() {
         button->setHint(designRuleHint(app_.texts(), m.input.designRule));
     refillWordLists(app_.windows(), app_.texts());
     // The channel profile list names its first item and the finish in the new language at once,
-    // with the item shown before still selected: the results window and the reports copy its items.
-    RefillChannelProfileList(m, app_.panelContext().services());
+    // its rows and its selection as they were: the results window and the reports copy its items.
+    ShowInWindow(app_.panelContext().services(), windows::kChannelBolt.name, m);
     // the arrangement list in the new language: its arrangement applied again, the load names
     // renumbered with the new prefix
     auto& loads = app_.window<TForm07_Belastung>();

@@ -113,13 +113,17 @@ void FillChannelProfileList(Document& m, int32_t itemToSelect) {
     const ListRows& filled = kRows[rows];
     const int32_t count = ItemCount(filled);
     choices.profileListRows = rows;
-    choices.profileListWelded = m.input.edgeReinforcementKind == 4 ? 1 : 0;
+    NameSeriesOfEdgeReinforcement(m);
     choices.profileItem = item >= 0 && item < count ? item : -1;
     for (int p = 1; p <= kProfileCount; ++p) {
         const char* size = p < count ? filled.sizes[static_cast<size_t>(p - 1)] : nullptr;
         choices.profileOffered[static_cast<size_t>(p)] =
             size != nullptr && std::string(size) != kNone ? 1 : 0;
     }
+}
+
+void NameSeriesOfEdgeReinforcement(Document& m) {
+    m.input.choices.profileListWelded = m.input.edgeReinforcementKind == 4 ? 1 : 0;
 }
 
 ProfileListContents ShownProfileList(const Document& m, const std::string& allChannelsText,

@@ -23,6 +23,10 @@ struct ProfileListContents {
 // Z41/22 (to 3).
 void FillChannelProfileList(Document& m, int32_t itemToSelect);
 
+// The filled list names the series of the edge reinforcement kind now chosen (welded rebar has its
+// own); its rows, its selection and profileIndex stay.
+void NameSeriesOfEdgeReinforcement(Document& m);
+
 // The profile list as the panel choices say it was last filled. The galvanised items end in
 // galvanisedSuffix, the language's short word for hot-dip galvanised.
 ProfileListContents ShownProfileList(const Document& m, const std::string& allChannelsText,

@@ -14,11 +14,6 @@ void FillChannelProfileList(Document& m, PanelServices& s, int32_t itemToSelect)
     ShowInWindow(s, windows::kChannelBolt.name, m);
 }
 
-void RefillChannelProfileList(Document& m, PanelServices& s) {
-    const int32_t shown = m.input.choices.profileItem;
-    FillChannelProfileList(m, s, shown >= 0 ? shown : m.input.profileIndex);
-}
-
 void FillMaterialList(Document& m, PanelServices& s) {
     FillMaterialList(m);
     ShowInWindow(s, windows::kChannelBolt.name, m);

@@ -13,9 +13,6 @@ class PanelServices;
 
 // Refills the channel panel's profile list and selects itemToSelect (or the item an option forces).
 void FillChannelProfileList(Document& m, PanelServices& s, int32_t itemToSelect);
-// Refills it with the item shown now still selected ("all channels" too): for a new language or a
-// loaded edge reinforcement kind, whose designations differ.
-void RefillChannelProfileList(Document& m, PanelServices& s);
 
 // Refills the channel panel's material list and selects item 0.
 void FillMaterialList(Document& m, PanelServices& s);

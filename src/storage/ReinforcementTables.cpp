@@ -1,4 +1,7 @@
 #include "model/Document.h"
+#include "model/ProfileLists.h"
+#include "model/WindowNames.h"
+#include "panels/DocumentView.h"
 #include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
@@ -208,7 +211,8 @@ void EdgeReinforcementTable::load(const std::vector<db::Row>& rows) {
     // 4. welded rebar: the edge distances as its leg fitted them (an edge not ticked is stored as
     // it was before the fit)
     if (kind == 4) FitEdgeDistancesToEdgeReinforcement(m, p.context().services(), m.input.profileIndex);
-    // 5. the channel profile list, loaded before the kind, names the series of the loaded kind
-    // (welded rebar has its own); the loaded profile stays selected
-    RefillChannelProfileList(m, p.context().services());
+    // 5. the channel profile list, loaded before the kind, names the series of the loaded kind;
+    // its items and the loaded profile stay
+    NameSeriesOfEdgeReinforcement(m);
+    ShowInWindow(p.context().services(), windows::kChannelBolt.name, m);
 }
