@@ -62,11 +62,7 @@ void AppPanelServices::WriteSettingsFile() {
 
 void AppPanelServices::ShowPictureHint(int picture, int on) {
     TFormHint& hint = app_.window<TFormHint>();
-    if (on == 1) {
-        const ui::Point cursor = app_.host().cursorPos();
-        hint.setLeft(cursor.x + 5);
-        hint.setTop(cursor.y + 5);
-    }
+    if (on == 1) hint.PlaceBesideCursor(app_.host().cursorPos());
     hint.ShowPictureHint(picture, on);
 }
 

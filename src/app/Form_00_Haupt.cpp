@@ -48,6 +48,8 @@ constexpr int kAccordionWidth = 350;
 constexpr int kLogoWidth = 109;
 constexpr int kLogoHeight = 48;
 constexpr int kTabHeaderHeight = 26;
+// The tab control's frame around its pages: 1 px on each side.
+constexpr int kTabFrame = 2;
 constexpr int kOffScreenTop = -10000;
 constexpr int kSceneTab = 2;
 constexpr float kSceneScaleMin = 0.5f;
@@ -802,14 +804,16 @@ std::pair<int, int> TForm00_Haupt::CanvasSizeOnPage(const ui::Control& panel, in
     // The refreshes measure the page by the layout: 2 px wider and a tab header taller than the
     // part of it the scroll box shows. A canvas no larger than that measure gets the part shown
     // (the drawing fitted to the page then shows whole, with no scroll bar over its edges); a
-    // larger one (a zoomed drawing) keeps its size and scrolls.
+    // larger one (a zoomed drawing) keeps its size and scrolls. The part shown ends where the
+    // page does: the tab control's frame takes kTabFrame px of the page's width and height, which
+    // the scroll box, as large as the page, does not leave.
     const ui::Control* box = panel.parent();
     const int pageWidth = Panel_SpBtn.width() - Panel_Group.width() - Panel_SpBtn.height() - 2;
     const int pageHeight = Panel_Group.height() - 4;
     w = std::max(0, w);
     h = std::max(0, h);
-    if (box && w <= pageWidth) w = std::min(w, std::max(0, box->width() - panel.left()));
-    if (box && h <= pageHeight) h = std::min(h, std::max(0, box->height() - panel.top()));
+    if (box && w <= pageWidth) w = std::min(w, std::max(0, box->width() - panel.left() - kTabFrame));
+    if (box && h <= pageHeight) h = std::min(h, std::max(0, box->height() - panel.top() - kTabFrame));
     return {w, h};
 }
 

@@ -1,5 +1,7 @@
 #include "app/Form_Hint.h"
 
+#include <algorithm>
+
 #include "app/App.h"
 #include "model/HintPictures.h"
 #include "model/WindowNames.h"
@@ -8,6 +10,16 @@ namespace {
 
 constexpr int kChinese = 2;
 constexpr int kSize = 256;
+constexpr int kCursorGap = 5;
+
+// The start of a window `size` long beside the cursor at `at`, inside [from, from + length):
+// after the cursor, before it where the window would run past the end, and pushed inside where
+// neither side has room.
+int BesideCursor(int at, int from, int length, int size) {
+    int start = at + kCursorGap;
+    if (start + size > from + length) start = at - kCursorGap - size;
+    return std::max(from, std::min(start, from + length - size));
+}
 
 } // namespace
 
@@ -33,4 +45,15 @@ void TFormHint::ShowPictureHint(int id, int on) {
     show();
     const std::string name = HintPictureName(id, language);
     if (!name.empty()) Image_Hint.setPicture(name);
+}
+
+void TFormHint::PlaceBesideCursor(ui::Point cursor) {
+    const ui::Rect area = app_.host().workArea();
+    if (area.width <= 0 || area.height <= 0) {
+        setLeft(cursor.x + kCursorGap);
+        setTop(cursor.y + kCursorGap);
+        return;
+    }
+    setLeft(BesideCursor(cursor.x, area.left, area.width, kSize));
+    setTop(BesideCursor(cursor.y, area.top, area.height, kSize));
 }

@@ -23,6 +23,8 @@ void KeepDrawingState(Document& m, DrawingState& view, const ViewInput& d) {
     view.bracketLabelHotSpots = d.bracketLabelHotSpots;
     view.bracketLabelTexts = d.bracketLabelTexts;
     view.bracketLabelMarks = d.bracketLabelMarks;
+    view.viewCaptionBoxes = d.viewCaptionBoxes;
+    view.viewLabelBoxes = d.viewLabelBoxes;
 }
 
 // A fit scale that is not a usable positive number (a window smaller than its margins) takes the
@@ -67,6 +69,8 @@ float MaxZoomedBracketScale(const Document& m, const DrawingState& view) {
 
 void ClearBracketCanvas(canvas::Canvas& c, DrawingState& m, int panelWidth, int panelHeight) {
     ClearCanvas(c, panelWidth, panelHeight);
+    m.viewCaptionBoxes.clear();
+    m.viewLabelBoxes.clear();
     ForgetLabelMarks(m.bracketLabelMarks, m.viewMode, {3, 23}); // the edge labels C1,1 and C1,2
 }
 

@@ -63,6 +63,8 @@ void KeepChannelDrawingState(Document& m, DrawingState& view, const ViewInput& d
     view.channelLabelHotSpots = drawn.channelLabelHotSpots;
     view.channelLabelTexts = drawn.channelLabelTexts;
     view.channelLabelMarks = drawn.channelLabelMarks;
+    view.viewCaptionBoxes = drawn.viewCaptionBoxes;
+    view.viewLabelBoxes = drawn.viewLabelBoxes;
     m.geometry.reinforcementDrawOffset = drawn.geometry.reinforcementDrawOffset;
     m.geometry.reinforcementBeyondEdge = drawn.geometry.reinforcementBeyondEdge;
     m.geometry.edgeBarDrawCount = drawn.geometry.edgeBarDrawCount;
@@ -125,6 +127,8 @@ ChannelViewLayout LayOut(const ViewInput& m, CanvasSize size) {
 
 void Draw(ViewInput& m, const ChannelViewLayout& layout, ChannelViewsTarget& views) {
     views.ClearChannelCanvas();
+    m.viewCaptionBoxes.clear();
+    m.viewLabelBoxes.clear();
     ForgetLabelMarks(m.channelLabelMarks, m.viewMode, {1, 2, 3, 5}); // the edge labels
     m.viewScale = layout.scale;
     m.topViewOriginY = layout.topViewOriginY;

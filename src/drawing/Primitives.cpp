@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "model/RulesIndex.h"
 #include "model/ViewInput.h"
@@ -71,11 +73,86 @@ void StartView(DrawingState& m) {
     m.viewFontHeight = std::clamp(height, 14.0f, 24.0f);
 }
 
-void DrawViewCaption(canvas::Canvas& c, const DrawingState& m, float x, float y, const std::string& caption) {
+namespace {
+
+bool Overlap(const ViewTextBox& a, const ViewTextBox& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The corner nearest to (x, y) at which a caption of the size of `box` stands inside the canvas
+// (right and bottom edges; none when 0) and clear of the labels: sideways first, else also up or
+// down; (x, y) when none is.
+std::pair<float, float> CaptionClearOfLabels(const std::vector<ViewTextBox>& labels, const ViewTextBox& box,
+                                             float right, float bottom) {
+    constexpr float kClearance = 4;
+    const float x = box.left, y = box.top;
+    const float width = box.right - box.left, height = box.bottom - box.top;
+    auto clear = [&](float left, float top) {
+        if (left < 0 || top < 0 || (right > 0 && left + width > right) ||
+            (bottom > 0 && top + height > bottom))
+            return false;
+        const ViewTextBox at{left, top, left + width, top + height};
+        return std::none_of(labels.begin(), labels.end(),
+                            [&](const ViewTextBox& l) { return Overlap(l, at); });
+    };
+    if (clear(x, y)) return {x, y};
+    std::vector<float> xs = {x}, ys = {y};
+    if (right > 0) xs.push_back(std::max(0.0f, right - width));
+    for (const ViewTextBox& l : labels) {
+        xs.push_back(l.right + kClearance);
+        xs.push_back(l.left - kClearance - width);
+        ys.push_back(l.bottom + kClearance);
+        ys.push_back(l.top - kClearance - height);
+    }
+    auto nearest = [](std::vector<float>& v, float to) {
+        std::stable_sort(v.begin(), v.end(),
+                         [to](float a, float b) { return std::abs(a - to) < std::abs(b - to); });
+    };
+    nearest(xs, x);
+    nearest(ys, y);
+    for (const float left : xs)
+        if (clear(left, y)) return {left, y};
+    // the least move up or down and sideways (both lists run from the nearest)
+    std::pair<float, float> best{x, y};
+    float bestMove = -1;
+    for (const float top : ys) {
+        if (bestMove >= 0 && std::abs(top - y) >= bestMove) break;
+        for (const float left : xs) {
+            const float move = std::abs(top - y) + std::abs(left - x);
+            if (bestMove >= 0 && move >= bestMove) break;
+            if (clear(left, top)) {
+                best = {left, top};
+                bestMove = move;
+                break;
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void DrawViewCaption(canvas::Canvas& c, DrawingState& m, float x, float y, const std::string& caption) {
     c.setFontColor(canvas::clBlack);
     c.setPenWidth(1);
     // A new font from the canvas's own description: upright, whatever the last label was.
     c.setFont(kLabelFace, Px(m.viewFontHeight * 2), 700, 0);
+    const auto width = static_cast<float>(c.textWidth(caption));
+    const auto height = static_cast<float>(c.textHeight(caption));
+    const auto right = static_cast<float>(c.width());
+    const auto bottom = static_cast<float>(c.height());
+    if (right > 0 && bottom > 0) {
+        x = std::max(0.0f, std::min(x, right - width));
+        y = std::max(0.0f, std::min(y, bottom - height));
+    }
+    const auto [left, top] = CaptionClearOfLabels(
+        m.viewLabelBoxes,
+        {static_cast<float>(Px(x)), static_cast<float>(Px(y)), Px(x) + width, Px(y) + height}, right, bottom);
+    x = left;
+    y = top;
+    const ViewTextBox box{static_cast<float>(Px(x)), static_cast<float>(Px(y)), Px(x) + width,
+                          Px(y) + height};
+    m.viewCaptionBoxes.push_back(box);
     c.textOut(Px(x), Px(y), caption);
     c.setFont(kLabelFace, Px(m.viewFontHeight), 400, 0);
 }
@@ -225,6 +302,12 @@ Label::Label(canvas::Canvas& c, DrawingState& m, LabelKind kind, std::string tex
 void Label::Draw(float left, float top, int rotation, int record) {
     SetRotatedLabelFont(canvas_, canvas_.font().height, rotation);
     KeepInside(left, top, rotation);
+    KeepClearOfCaptions(left, top, rotation);
+    {
+        const float length = std::max(width_, static_cast<float>(canvas_.textWidth(text_)));
+        m_.viewLabelBoxes.push_back(rotation == 0 ? ViewTextBox{left, top, left + length, top + height_}
+                                                  : ViewTextBox{left, top - length, left + height_, top});
+    }
     if (record > 0) {
         const auto slot = static_cast<size_t>(record);
         const bool bracket = list_ == LabelList::Bracket;
@@ -248,9 +331,46 @@ void Label::KeepInside(float& left, float& top, int rotation) const {
     const float length = std::max(width_, static_cast<float>(canvas_.textWidth(text_)));
     if (rotation == 0) {
         left = std::max(0.0f, std::min(left, right - length));
+        top = std::max(0.0f, std::min(top, bottom - height_));
     } else {
         // reads upwards: the text runs from its corner `top` up by its length
         top = std::min(bottom, std::max(top, length));
+        left = std::max(0.0f, std::min(left, right - height_));
+    }
+}
+
+void Label::KeepClearOfCaptions(float& left, float& top, int rotation) const {
+    constexpr float kClearance = 2;
+    const auto right = static_cast<float>(canvas_.width());
+    const auto bottom = static_cast<float>(canvas_.height());
+    const float length = std::max(width_, static_cast<float>(canvas_.textWidth(text_)));
+    // Each caption once, in the order drawn; a move off one caption is kept only when it stays
+    // inside the canvas (with no size, anywhere).
+    for (const ViewTextBox& caption : m_.viewCaptionBoxes) {
+        // the label's box: level, from its corner right and down; rotated, right and up
+        const float x1 = left, x2 = rotation == 0 ? left + length : left + height_;
+        const float y1 = rotation == 0 ? top : top - length, y2 = rotation == 0 ? top + height_ : top;
+        if (x2 <= caption.left || caption.right <= x1 || y2 <= caption.top || caption.bottom <= y1) continue;
+        if (rotation == 0) {
+            const float before = caption.left - kClearance - length;
+            const float after = caption.right + kClearance;
+            const bool beforeFits = before >= 0;
+            const bool afterFits = right <= 0 || after + length <= right;
+            if (beforeFits && (!afterFits || left - before <= after - left))
+                left = before;
+            else if (afterFits)
+                left = after;
+        } else {
+            // reads upwards: above the caption its lower end stands over the caption's top
+            const float above = caption.top - kClearance;
+            const float below = caption.bottom + kClearance + length;
+            const bool aboveFits = above - length >= 0;
+            const bool belowFits = bottom <= 0 || below <= bottom;
+            if (aboveFits && (!belowFits || top - above <= below - top))
+                top = above;
+            else if (belowFits)
+                top = below;
+        }
     }
 }
 

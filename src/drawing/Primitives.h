@@ -7,6 +7,7 @@
 
 struct DrawingState;
 struct TLabelHotSpot;
+struct ViewTextBox;
 struct ViewInput;
 
 // The frame every 2D view shares: label heights, clearing, dimension lines, load arrows, arc
@@ -38,8 +39,10 @@ int32_t SetLabelFontHeights(DrawingState& m, float fontHeight);
 // viewFontHeight := 20 x scale (15 x scale in the three-view mode), kept within 14..24.
 void StartView(DrawingState& m);
 // The caption in bold at twice viewFontHeight at (x, y); the font height returns to viewFontHeight.
-void DrawViewCaption(canvas::Canvas& canvas, const DrawingState& m, float x, float y,
-                     const std::string& caption);
+// On a canvas with a size the caption stands inside it and clear of the labels drawn before it,
+// moved sideways as little as it takes. Its box joins the canvas's caption boxes
+// (viewCaptionBoxes), which the labels drawn after it keep clear of.
+void DrawViewCaption(canvas::Canvas& canvas, DrawingState& m, float x, float y, const std::string& caption);
 
 void DrawLine(canvas::Canvas& canvas, float x1, float y1, float x2, float y2);
 // Circle of radius r about (x, y), filled with the brush.
@@ -106,12 +109,15 @@ public:
     // Draws at (left, top) turned by rotation (0 or 899). With a record number the text goes into
     // channelLabelTexts[record] and the box into channelLabelHotSpots[record] (the bracket lists
     // for a bracket label), and the record is marked as drawn in the current view mode.
-    // A label that would cross an edge of a canvas with a size is first moved inside along its
-    // own direction (a level one left or right, a rotated one up or down), as far as it crosses.
+    // A label that would cross an edge of a canvas with a size is first moved inside, as far as it
+    // crosses; one that would then run into a view caption drawn before it moves on along its own
+    // direction (a level one left or right, a rotated one up or down) to the nearer side of the
+    // caption where it stays inside. Its box joins the canvas's label boxes (viewLabelBoxes).
     void Draw(float left, float top, int rotation, int record = 0);
 
 private:
     void KeepInside(float& left, float& top, int rotation) const;
+    void KeepClearOfCaptions(float& left, float& top, int rotation) const;
     canvas::Canvas& canvas_;
     DrawingState& m_;
     std::string text_;

@@ -401,8 +401,8 @@ void DrawChannelSection(Canvas& c, ViewInput& m, const ViewSettings& settings, f
         const float partsLeft = x0 + std::min(boltEnd, -(C + tfix + mn)) * s;
         vLeft = std::min(vLeft, partsLeft - 2 - w1);
     }
-    c.textOut(Px(vLeft), Px(yA + Lv - static_cast<float>(fh)), vName);
-    if (!design) c.textOut(Px(vLeft), Px(yA + Lv), "Vyq");
+    Label(c, m, LabelKind::Dimension, vName).Draw(vLeft, yA + Lv - static_cast<float>(fh), 0);
+    if (!design) Label(c, m, LabelKind::Dimension, "Vyq").Draw(vLeft, yA + Lv, 0);
 
     // Tension along the axis.
     const float Ln = (tfix + C + A) * s;
@@ -413,8 +413,9 @@ void DrawChannelSection(Canvas& c, ViewInput& m, const ViewSettings& settings, f
         DrawHorizontalLoadArrow(c, m, 0, x0, yA, Ln);
     c.setPenColor(canvas::clBlack);
     c.setFontColor(canvas::clRed);
-    c.textOut(Px(x0 - Ln), Px(yA - (static_cast<float>(fh) + 0.15f * A * s)), design ? "Nd" : "Ng");
-    if (!design) c.textOut(Px(x0 - Ln), Px(yA + 0.15f * A * s), "Nq");
+    Label(c, m, LabelKind::Dimension, design ? "Nd" : "Ng")
+        .Draw(x0 - Ln, yA - (static_cast<float>(fh) + 0.15f * A * s), 0);
+    if (!design) Label(c, m, LabelKind::Dimension, "Nq").Draw(x0 - Ln, yA + 0.15f * A * s, 0);
     c.setFontColor(canvas::clBlack);
 
     // Member thickness (record 11).

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 // Box of one clickable label of the 2D views.
 struct TLabelHotSpot {
@@ -15,6 +16,16 @@ struct TLabelHotSpot {
     float spare = 0;      // never written or read
 
     bool operator==(const TLabelHotSpot&) const = default;
+};
+
+// Box (px) of a caption or a label on its canvas.
+struct ViewTextBox {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    bool operator==(const ViewTextBox&) const = default;
 };
 
 // Which label records the last drawing of a canvas drew: 0 not drawn, else the view mode + 1 of
@@ -71,6 +82,10 @@ struct DrawingState {
     int32_t bracketLabelHit = 0;
     std::array<std::string, 31> bracketLabelTexts;
     std::array<int32_t, 26> bracketLabelMarks{};
+    // The view captions and the labels of the canvas drawn last, in the order drawn: a label keeps
+    // clear of the captions drawn before it, a caption of the labels drawn before it.
+    std::vector<ViewTextBox> viewCaptionBoxes;
+    std::vector<ViewTextBox> viewLabelBoxes;
 
     bool operator==(const DrawingState&) const = default;
 };

@@ -10,6 +10,7 @@
 #include "app/Form_Video_Laden.h"
 #include "model/Document.h"
 #include "model/HintPictures.h"
+#include "panels/Form_03_Beton.h"
 #include "panels/Form_08_Ergebnis.h"
 
 namespace fs = std::filesystem;
@@ -112,6 +113,51 @@ TEST(PictureHint, ShowHideUnknownIdAndChinese) {
     hint.show();
     hint.ShowPictureHint(21, 0);
     EXPECT_TRUE(hint.visible()) << "in Chinese not even hidden";
+}
+
+// The hint window (256 x 256) comes 5 px right of and below the cursor where the screen's area
+// for windows has room, else left of or above the cursor, and never leaves that area. The area
+// here is a 1280 x 800 screen whose task bar takes the lowest 40 px.
+TEST(PictureHint, PlacedBesideTheCursorInsideTheScreensArea) {
+    AppFixture f;
+    f.host.screen = {0, 0, 1280, 800};
+    f.host.work = {0, 0, 1280, 760};
+    f.app->settings().hintsEnabled = 1;
+    auto& concrete = f.app->window<TForm03_Beton>();
+    auto& hint = f.app->window<TFormHint>();
+    struct Case {
+        const char* where;
+        ui::Point cursor;
+        int left, top;
+    };
+    const Case cases[] = {
+        {"room right and below", {300, 200}, 305, 205},
+        {"ends on the area's last row: 504 + 256 = 760", {300, 499}, 305, 504},
+        {"one row short below: above", {300, 500}, 305, 500 - 5 - 256},
+        {"no room below: above the cursor", {300, 600}, 305, 600 - 5 - 256},
+        {"on the task bar's edge", {300, 759}, 305, 759 - 5 - 256},
+        {"no room at the right: left of the cursor", {1200, 200}, 1200 - 5 - 256, 205},
+        {"bottom right corner", {1279, 759}, 1279 - 5 - 256, 759 - 5 - 256},
+        {"top left corner", {0, 0}, 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        f.host.cursor = c.cursor;
+        concrete.L_Betongute.OnMouseEnter(concrete.L_Betongute);
+        ASSERT_TRUE(hint.visible());
+        EXPECT_EQ(hint.left(), c.left);
+        EXPECT_EQ(hint.top(), c.top);
+        EXPECT_EQ(hint.width(), 256);
+        EXPECT_EQ(hint.height(), 256);
+        concrete.L_Betongute.OnMouseLeave(concrete.L_Betongute);
+    }
+
+    // An area too small for the picture beside the cursor on either side: pushed inside it.
+    f.host.work = {100, 50, 400, 300};
+    f.host.cursor = {300, 200};
+    concrete.L_Betongute.OnMouseEnter(concrete.L_Betongute);
+    EXPECT_EQ(hint.left(), 100 + 400 - 256);
+    EXPECT_EQ(hint.top(), 50 + 300 - 256);
 }
 
 TEST(About, LayoutByBrandAndLanguage) {

@@ -1,10 +1,14 @@
-// The texts of the 2D views stand inside the drawing the user sees: drawn with the program's own
-// canvas and fonts (offscreen), on a laptop screen and a desktop screen, for positions whose labels
-// the views place near an edge. A label that would cross an edge of the drawing moves inside along
-// its own direction, and its record (where the mouse finds it) moves with it.
+// The texts of the 2D views stand inside the drawing the user sees and clear of the views'
+// captions: drawn with the program's own canvas and fonts (offscreen), on a laptop screen and a
+// desktop screen, in every interface language, for positions whose labels the views place near an
+// edge or a caption and for the bounds of each input panel (shortest and longest channel, thinnest
+// and thickest member, each edge at its least and largest distance, one and the most loads). A
+// label that would cross an edge of the drawing or a caption moves aside along its own direction,
+// and its record (where the mouse finds it) moves with it.
 #include <QtTest>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +20,9 @@
 #include "app/Form_Video_Laden.h"
 #include "drawing/Primitives.h"
 #include "model/Document.h"
+#include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_03_Beton.h"
+#include "panels/Form_07_Belastung.h"
 #include "platform/ui/ScriptedHost.h"
 #include "qt/QtCanvas.h"
 
@@ -49,6 +56,44 @@ struct Position {
 void setAllProfiles(std::array<std::array<float, 51>, 11>& perProfile, float value) {
     for (auto& loads : perProfile)
         loads[1] = value;
+}
+
+// An edit typed into and left, as the user does.
+void enter(App& a, ui::Edit& edit, const std::string& text) {
+    edit.setFocus();
+    edit.setText(text);
+    a.mainWindow().E_FocusAus.setFocus();
+}
+
+// Ticks an edge box of the concrete panel and types its distance (1: the panel raises it to its
+// least, 99999: lowers it to its largest).
+enum Edge { C21 = 1, C22, C12, C11 }; // the numbers of the panel's edge boxes
+
+void edge(App& a, Edge e, const std::string& text) {
+    auto& b = a.window<TForm03_Beton>();
+    ui::CheckBox* const boxes[] = {&b.ChB_Randabstand1, &b.ChB_Randabstand2, &b.ChB_Randabstand3,
+                                   &b.ChB_Randabstand4};
+    ui::Edit* const edits[] = {&b.E_Randabstand1, &b.E_Randabstand2, &b.E_Randabstand3, &b.E_Randabstand4};
+    ui::CheckBox& box = *boxes[e - 1];
+    if (!box.checked()) box.click();
+    enter(a, *edits[e - 1], text);
+}
+
+void thickness(App& a, const std::string& text) {
+    enter(a, a.window<TForm03_Beton>().E_BetonDicke, text);
+}
+
+// The channel length list's first (shortest) or last (longest) item.
+void channelLength(App& a, bool longest) {
+    ui::ComboBox& lengths = a.window<TForm02_SchieneSchraube>().CB_Lange;
+    lengths.selectByUser(longest ? static_cast<int>(lengths.items().size()) - 1 : 0);
+}
+
+// A load arrangement of the loads panel (0 single, 1 pair, 2 regular) with a count of loads.
+void loads(App& a, int arrangement, const std::string& count = {}) {
+    auto& l = a.window<TForm07_Belastung>();
+    l.CB_Lasttyp.selectByUser(arrangement);
+    if (!count.empty()) enter(a, l.E_AnzahlLast, count);
 }
 
 const std::vector<Position>& positions() {
@@ -95,6 +140,58 @@ const std::vector<Position>& positions() {
              a.mainWindow().SpBtn_Einz.click();
              a.mainWindow().SpBtn_Einz.click();
          }},
+        // the general bracket's section alone (its load labels beside the section's caption)
+        {"general bracket, section alone",
+         [](App& a) {
+             a.mainWindow().KonsoleV3.click();
+             a.mainWindow().SpBtn_Einz.click();
+             a.mainWindow().SpBtn_Einz.click();
+         }},
+        // the default channel on a 200 mm member with the edge c1,1 = 100 ticked
+        {"d 200, c1,1 100",
+         [](App& a) {
+             thickness(a, "200");
+             edge(a, C11, "100");
+         }},
+        {"two loads", [](App& a) { loads(a, 1); }},
+        {"two loads, d 200, c1,1 100",
+         [](App& a) {
+             loads(a, 1);
+             thickness(a, "200");
+             edge(a, C11, "100");
+         }},
+        // the bounds of the panels' inputs
+        {"shortest channel", [](App& a) { channelLength(a, false); }},
+        {"longest channel", [](App& a) { channelLength(a, true); }},
+        {"thinnest member", [](App& a) { thickness(a, "1"); }},
+        {"thickest member", [](App& a) { thickness(a, "99999"); }},
+        {"c1,1 least", [](App& a) { edge(a, C11, "1"); }},
+        {"c1,1 largest", [](App& a) { edge(a, C11, "99999"); }},
+        {"c1,2 least", [](App& a) { edge(a, C12, "1"); }},
+        {"c1,2 largest", [](App& a) { edge(a, C12, "99999"); }},
+        {"c2,1 least", [](App& a) { edge(a, C21, "1"); }},
+        {"c2,1 largest", [](App& a) { edge(a, C21, "99999"); }},
+        {"c2,2 least", [](App& a) { edge(a, C22, "1"); }},
+        {"c2,2 largest", [](App& a) { edge(a, C22, "99999"); }},
+        {"every edge least, thinnest member, shortest channel",
+         [](App& a) {
+             channelLength(a, false);
+             thickness(a, "1");
+             edge(a, C21, "1");
+             edge(a, C22, "1");
+             edge(a, C12, "1");
+             edge(a, C11, "1");
+         }},
+        {"most loads on the longest channel",
+         [](App& a) {
+             channelLength(a, true);
+             loads(a, 2, "99");
+         }},
+        {"most loads, thickest member",
+         [](App& a) {
+             loads(a, 2, "99");
+             thickness(a, "99999");
+         }},
     };
     return table;
 }
@@ -104,6 +201,21 @@ struct Screen {
     int width, height;
 };
 constexpr Screen kScreens[] = {{"1280x800", 1280, 800}, {"1600x1000", 1600, 1000}};
+
+constexpr const char* kLanguages[] = {"German", "English", "Chinese", "French"};
+
+bool overlap(const QRectF& a, const QRectF& b) {
+    return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+}
+
+QString describe(const DrawnText& t) {
+    return QStringLiteral("\"%1\" at %2,%3 to %4,%5")
+        .arg(QString::fromStdString(t.text))
+        .arg(t.box.left())
+        .arg(t.box.top())
+        .arg(t.box.right())
+        .arg(t.box.bottom());
+}
 
 } // namespace
 
@@ -121,18 +233,25 @@ private slots:
 
     void textsStandInsideTheDrawing_data() {
         QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("language");
         QTest::addColumn<int>("position");
         for (int s = 0; s < 2; ++s)
-            for (size_t p = 0; p < positions().size(); ++p)
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(kScreens[s].name),
-                                                                      QLatin1String(positions()[p].name))))
-                    << s << static_cast<int>(p);
+            for (int l = 0; l < 4; ++l)
+                for (size_t p = 0; p < positions().size(); ++p)
+                    QTest::newRow(
+                        qPrintable(QStringLiteral("%1, %2, %3")
+                                       .arg(QLatin1String(kScreens[s].name), QLatin1String(kLanguages[l]),
+                                            QLatin1String(positions()[p].name))))
+                        << s << l << static_cast<int>(p);
     }
     void textsStandInsideTheDrawing() {
         QFETCH(int, screen);
+        QFETCH(int, language);
         QFETCH(int, position);
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "Projects");
+        std::ofstream(folder_ / "Qorvane.ini")
+            << "[Language]\nLanguage=" << language << "\n[Standard]\nFirma_Nom=1\nQOR_ETA=1\n";
         App app;
         app.setProgramFolder(folder_.string() + "/");
         ui::ScriptedHost& host = *app.scriptedHost();
@@ -144,6 +263,7 @@ private slots:
         app.window<TForm_VideoLaden>().Timer_VideoLaden.tick();
         TForm00_Haupt& main = app.mainWindow();
         QCOMPARE(main.width(), size.width);
+        QCOMPARE(app.settings().languageIndex, language);
 
         auto image = [&]() -> ui::Image& {
             return app.model().input.bracketVariant != 0 ? main.Image2 : main.Image1;
@@ -156,22 +276,34 @@ private slots:
         auto& canvas = dynamic_cast<TextBoxCanvas&>(image().canvas());
         QVERIFY(!canvas.texts.empty());
 
-        // The drawing the user sees: the canvas, as far as the page's scroll box shows it
-        // without scrolling (the canvas stands 2 px in from the box's corner).
+        // The drawing the user sees: the canvas, as far as the page shows it without scrolling
+        // (the canvas stands 2 px in from the scroll box's corner; the page ends 2 px, the tab
+        // control's frame, before the box's far edges).
         const ui::Control& panel = *image().parent();
         const ui::Control& box = *panel.parent();
-        const QRectF seen(0, 0, std::min(canvas.width(), box.width() - panel.left()),
-                          std::min(canvas.height(), box.height() - panel.top()));
+        constexpr int kTabFrame = 2;
+        const QRectF seen(0, 0, std::min(canvas.width(), box.width() - panel.left() - kTabFrame),
+                          std::min(canvas.height(), box.height() - panel.top() - kTabFrame));
         QCOMPARE(seen.size(), QSizeF(canvas.width(), canvas.height()));
         for (const DrawnText& t : canvas.texts)
-            QVERIFY2(seen.contains(t.box), qPrintable(QStringLiteral("\"%1\" at %2,%3 to %4,%5 in %6 x %7")
-                                                          .arg(QString::fromStdString(t.text))
-                                                          .arg(t.box.left())
-                                                          .arg(t.box.top())
-                                                          .arg(t.box.right())
-                                                          .arg(t.box.bottom())
-                                                          .arg(seen.width())
-                                                          .arg(seen.height())));
+            QVERIFY2(
+                seen.contains(t.box),
+                qPrintable(
+                    QStringLiteral("%1 in %2 x %3").arg(describe(t)).arg(seen.width()).arg(seen.height())));
+
+        // No other text of the drawing runs into a view's caption.
+        const DrawingGeometry& g = app.model().geometry;
+        std::vector<const DrawnText*> captions, others;
+        for (const DrawnText& t : canvas.texts) {
+            const bool caption =
+                t.text == g.captionFrontView || t.text == g.captionTopView || t.text == g.captionSectionView;
+            (caption ? captions : others).push_back(&t);
+        }
+        QVERIFY(!captions.empty());
+        for (const DrawnText* c : captions)
+            for (const DrawnText* t : others)
+                QVERIFY2(!overlap(c->box, t->box),
+                         qPrintable(describe(*t) + QStringLiteral(" runs into the caption ") + describe(*c)));
 
         // Every label record of the drawing stands where its text was drawn.
         const DrawingState& view = main.drawingState();
