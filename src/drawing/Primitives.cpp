@@ -80,24 +80,23 @@ bool Overlap(const ViewTextBox& a, const ViewTextBox& b) {
 }
 
 // The corner nearest to (x, y) at which a caption of the size of `box` stands inside the canvas
-// (right and bottom edges; none when 0) and clear of the labels: sideways first, else also up or
-// down; (x, y) when none is.
+// (right and bottom edges; a canvas without a size has no edges) and clear of the labels: sideways first,
+// else also up or down; (x, y) when none is.
 std::pair<float, float> CaptionClearOfLabels(const std::vector<ViewTextBox>& labels, const ViewTextBox& box,
                                              float right, float bottom) {
     constexpr float kClearance = 4;
     const float x = box.left, y = box.top;
     const float width = box.right - box.left, height = box.bottom - box.top;
     auto clear = [&](float left, float top) {
-        if (left < 0 || top < 0 || (right > 0 && left + width > right) ||
-            (bottom > 0 && top + height > bottom))
-            return false;
+        const bool sized = right > 0 && bottom > 0;
+        if (sized && (left < 0 || top < 0 || left + width > right || top + height > bottom)) return false;
         const ViewTextBox at{left, top, left + width, top + height};
         return std::none_of(labels.begin(), labels.end(),
                             [&](const ViewTextBox& l) { return Overlap(l, at); });
     };
     if (clear(x, y)) return {x, y};
     std::vector<float> xs = {x}, ys = {y};
-    if (right > 0) xs.push_back(std::max(0.0f, right - width));
+    if (right > 0 && bottom > 0) xs.push_back(std::max(0.0f, right - width));
     for (const ViewTextBox& l : labels) {
         xs.push_back(l.right + kClearance);
         xs.push_back(l.left - kClearance - width);

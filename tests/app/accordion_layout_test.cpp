@@ -263,9 +263,10 @@ TEST(Seams, ARefreshSizesThePanelAndDrawsTheSceneOnlyOnThe3DTab) {
     f.log.calls.clear();
     f.main.RefreshChannelViews();
     // drawing area: toolbar width - accordion width - toolbar height - 2, accordion height - 4, as
-    // far as the page's scroll box shows it (the canvas stands 2 px in): no scroll bar covers it
-    const int w = std::min(f.main.Panel_SpBtn.width() - 350 - 50 - 2, f.main.ScrollBox1.width() - 2);
-    const int h = std::min(f.main.Panel_Group.height() - 4, f.main.ScrollBox1.height() - 2);
+    // far as the page shows it (the canvas stands 2 px in from the scroll box's corner, the tab
+    // control's 2 px frame ends the page before the box's far edges): nothing covers it
+    const int w = std::min(f.main.Panel_SpBtn.width() - 350 - 50 - 2, f.main.ScrollBox1.width() - 2 - 2);
+    const int h = std::min(f.main.Panel_Group.height() - 4, f.main.ScrollBox1.height() - 2 - 2);
     EXPECT_LT(h, f.main.Panel_Group.height() - 4);
     EXPECT_EQ(f.main.Panel_Image.width(), w);
     EXPECT_EQ(f.main.Panel_Image.height(), h);

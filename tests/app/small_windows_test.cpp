@@ -152,12 +152,13 @@ TEST(PictureHint, PlacedBesideTheCursorInsideTheScreensArea) {
         concrete.L_Betongute.OnMouseLeave(concrete.L_Betongute);
     }
 
-    // An area too small for the picture beside the cursor on either side: pushed inside it.
+    // An area too small for the picture beside the cursor on either side: left of and above the
+    // cursor, pushed inside the area (to its left and top edges).
     f.host.work = {100, 50, 400, 300};
     f.host.cursor = {300, 200};
     concrete.L_Betongute.OnMouseEnter(concrete.L_Betongute);
-    EXPECT_EQ(hint.left(), 100 + 400 - 256);
-    EXPECT_EQ(hint.top(), 50 + 300 - 256);
+    EXPECT_EQ(hint.left(), 100);
+    EXPECT_EQ(hint.top(), 50);
 }
 
 TEST(About, LayoutByBrandAndLanguage) {

@@ -172,6 +172,8 @@ TEST_F(BracketRefreshTest, ModelUnchangedButTheKeptMembers) {
     expectedView.bracketLabelHotSpots = view.bracketLabelHotSpots;
     expectedView.bracketLabelTexts = view.bracketLabelTexts;
     expectedView.bracketLabelMarks = view.bracketLabelMarks;
+    expectedView.viewCaptionBoxes = view.viewCaptionBoxes;
+    expectedView.viewLabelBoxes = view.viewLabelBoxes;
     EXPECT_TRUE(view == expectedView);
     EXPECT_GT(view.viewScale, 0);
     EXPECT_EQ(view.bracketLabelTexts[11], "900*");
