@@ -76,7 +76,9 @@ public:
     explicit AppReportWindow(App& app) : app_(app) {}
     // The report has no design page to bring back.
     void ClearDesignPageRemoved() override {}
-    ReportProductLines ProductLineTexts() override { return app_.window<TForm_FR>().ProductLineTexts(); }
+    ReportProductLines ProductLineTexts(const Document& m) override {
+        return app_.window<TForm_FR>().ProductLineTexts(m);
+    }
     // The window fills the screen above the task bar when it becomes active.
     void ShowMaximisedModal(int32_t tableMode) override {
         TForm_FR& report = app_.window<TForm_FR>();

@@ -99,8 +99,12 @@ public:
     virtual ~ReportWindow() = default;
     // The report shows its design page again.
     virtual void ClearDesignPageRemoved() = 0;
-    // The channel, bolt and effective-depth lines of the current position.
-    virtual ReportProductLines ProductLineTexts() { return {}; }
+    // The channel, bolt and effective-depth lines of the position as `m` holds it (the capacity
+    // table's own copy of it).
+    virtual ReportProductLines ProductLineTexts(const Document& m) {
+        (void)m;
+        return {};
+    }
     // The report window, maximised and shown modally: it builds the report that reportForm and
     // `tableMode` (1: the capacity-table printout) select.
     virtual void ShowMaximisedModal(int32_t tableMode) { (void)tableMode; }

@@ -1,6 +1,7 @@
 // The main window's Calculate command and its capacity table.
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <stdexcept>
 
 #include "app/App.h"
@@ -44,41 +45,6 @@ AxisSteps axisSteps(float v) {
     return {0.5f, (v - 5.0f) / 10.0f, 0.5f};
 }
 
-// The loads a table run changes, kept to be put back whatever the run's end.
-struct SavedLoads {
-    explicit SavedLoads(Document& model)
-        : m(model), loadX(model.input.loadX), scanLoadX(model.design.results.scanLoadX),
-          nEd(model.input.loadNEdPerProfile), vyEd(model.input.loadVyEd), vxEd(model.input.loadVxEd) {}
-    ~SavedLoads() {
-        m.input.loadX = loadX;
-        m.design.results.scanLoadX = scanLoadX;
-        m.input.loadNEdPerProfile = nEd;
-        m.input.loadVyEd = vyEd;
-        m.input.loadVxEd = vxEd;
-    }
-    SavedLoads(const SavedLoads&) = delete;
-    SavedLoads& operator=(const SavedLoads&) = delete;
-    Document& m;
-    PerLoad loadX, scanLoadX;
-    ProfileByLoad nEd;
-    PerLoad vyEd, vxEd;
-};
-
-// With "all channels" the profile list shows profile p for the runs, so each run evaluates p alone.
-class ProfileItemForRuns {
-public:
-    ProfileItemForRuns(ui::ComboBox& list, int p) : list_(list), item_(list.itemIndex()) {
-        if (item_ == 0) list_.setItemIndex(p);
-    }
-    ~ProfileItemForRuns() { list_.setItemIndex(item_); }
-    ProfileItemForRuns(const ProfileItemForRuns&) = delete;
-    ProfileItemForRuns& operator=(const ProfileItemForRuns&) = delete;
-
-private:
-    ui::ComboBox& list_;
-    int item_;
-};
-
 // Both components of every load from the table's values.
 void setLoads(Document& m, int p, float nEd, float vyEd) {
     for (int j = 1; j <= m.input.loadCount; ++j) {
@@ -96,7 +62,12 @@ void CalculateWithResultsWindow(App& app, DesignAppEnvironment& env, bool capaci
     Document& m = app.model();
     const DesignOutcome outcome = Design(m, env);
     if (!capacityTableMode) app.window<TFormErgebnis>().showModal();
-    ShowFinishedDesign(env, FinishDesign(m, outcome, env));
+    const InputFindings findings = ShowFinishedDesign(env, FinishDesign(m, outcome, env));
+    // An edge reinforcement leg the design needs but the member cannot hold: no report prints this
+    // design as verified; the next calculation is refused until the inputs change.
+    if (std::any_of(findings.begin(), findings.end(),
+                    [](const InputFinding& f) { return f.message == InputMessage::ShearLegTooLong; }))
+        app.mainWindow().DisableReportItems();
 }
 
 void TForm00_Haupt::CommitOpenEditForCalculation() {
@@ -152,43 +123,41 @@ void TForm00_Haupt::SpBtn_FRTabelleClick() {
     Berechnen1Click();
 }
 
-void TForm00_Haupt::runTableDesign() {
-    Document& m = app_.model();
+void TForm00_Haupt::runTableDesign(Document& run, const Document& position, int p, float nEd, float vyEd) {
+    // Every run starts from the position as it was before the table: what one run leaves (a bolt
+    // size, a leg, the loads) never reaches the next.
+    run = position;
+    setLoads(run, p, nEd, vyEd);
     if (tableDesignRun) {
-        tableDesignRun(m);
+        tableDesignRun(run);
         return;
     }
-    // Fitted into the page shown, with the scene left as it is.
-    UndrawnViews views(ChannelCanvasSize());
-    ChannelViewsPlace place = ChannelViewsPlaceShown();
-    place.sceneShown = false;
-    DesignAppEnvironment env(app_, views, place);
-    ShowFinishedDesign(env, CalculateDesign(m, env));
+    DesignRules rules(run);
+    CalculateDesign(run, rules);
 }
 
-bool TForm00_Haupt::searchCapacity(int p, bool tension, float& capacity) {
-    Document& m = app_.model();
+bool TForm00_Haupt::searchCapacity(Document& run, const Document& position, int p, bool tension,
+                                   float& capacity) {
     const auto ps = static_cast<size_t>(p);
-    // The search keeps the value it set: what a run leaves in the load arrays is not read back.
-    auto run = [&](float value) {
-        setLoads(m, p, tension ? value : 0.0f, tension ? 0.0f : value);
-        runTableDesign();
-        return m.design.results.utilisationPerProfile[ps];
+    auto utilisation = [&](float value) {
+        runTableDesign(run, position, p, tension ? value : 0.0f, tension ? 0.0f : value);
+        return run.design.results.utilisationPerProfile[ps];
     };
     // Raise in steps of 1 kN from the profile's start load until the limit is reached.
-    const float start = m.derived.tableDefaultSteps[ps - 1];
+    const float start = position.derived.tableDefaultSteps[ps - 1];
+    const float allowed = position.input.allowedUtilisation;
     float value = start;
     bool reached = false;
     for (int k = 0; k < kMaxRaiseSteps && !reached; ++k) {
         value = start + static_cast<float>(k);
-        reached = run(value) >= m.input.allowedUtilisation;
+        reached = utilisation(value) >= allowed;
     }
     if (!reached) return false;
     const float t = axisSteps(value).stepBack;
     // Step back until within the limit plus 3 % (at least one step, never below 0).
     do {
         value = std::max(0.0f, value - t);
-    } while (run(value) > m.input.allowedUtilisation + 0.03f && value > 0.0f);
+    } while (utilisation(value) > allowed + 0.03f && value > 0.0f);
     capacity = value + t;
     return true;
 }
@@ -202,17 +171,23 @@ void TForm00_Haupt::Berechnen1Click() {
     const int p = m.input.profileIndex;
     if (p < 1 || p > kProfileCount) throw std::logic_error("capacity table: no profile selected");
     capacityTableMode_ = true;
-    m.design.capacity.storedTableCount = 1;
-    m.design.capacity.tableType = 1;
-    const int steps = std::clamp(m.design.capacity.tableStepCount, 0, kCapacityTableSteps - 1);
+    // The table runs on a copy of the position, so that its input stays exactly as it is; only the
+    // capacity tables come back. With "all channels" the copy's list shows the profile in hand, so
+    // that each run evaluates it alone.
+    auto position = std::make_unique<Document>(m);
+    if (position->input.choices.profileItem == 0) position->input.choices.profileItem = p;
+    auto run = std::make_unique<Document>(*position);
+    CapacityTables tables = m.design.capacity;
+    tables.storedTableCount = 1;
+    tables.tableType = 1;
+    const int steps = std::clamp(tables.tableStepCount, 0, kCapacityTableSteps - 1);
     bool complete = false;
     {
         ui::BusyCursor busy(app_.host());
-        SavedLoads saved(m);
-        ProfileItemForRuns item(app_.window<TForm02_SchieneSchraube>().CB_Schienenprofil, p);
         float capacityN = 0;
         float capacityV = 0;
-        if (searchCapacity(p, true, capacityN) && searchCapacity(p, false, capacityV)) {
+        if (searchCapacity(*run, *position, p, true, capacityN) &&
+            searchCapacity(*run, *position, p, false, capacityV)) {
             complete = true;
             auto axis = [steps](std::array<float, kCapacityTableSteps>& values, float v) {
                 const AxisSteps a = axisSteps(v);
@@ -221,26 +196,28 @@ void TForm00_Haupt::Berechnen1Click() {
                     values[static_cast<size_t>(i)] =
                         values[static_cast<size_t>(i - 1)] + (i <= 10 ? a.first : a.further);
             };
-            axis(m.design.capacity.tableNdValues[1], capacityN);
-            axis(m.design.capacity.tableVydValues[1], capacityV);
-            const ReportProductLines lines = app_.services().report->ProductLineTexts();
-            m.design.capacity.tableChannelTexts[1] = lines.channel;
-            m.design.capacity.tableBoltTexts[1] = lines.bolt;
-            m.design.capacity.tableHefTexts[1] = lines.hef;
+            axis(tables.tableNdValues[1], capacityN);
+            axis(tables.tableVydValues[1], capacityV);
+            // The product lines of the position as the searches' last run designed it.
+            const ReportProductLines lines = app_.services().report->ProductLineTexts(*run);
+            tables.tableChannelTexts[1] = lines.channel;
+            tables.tableBoltTexts[1] = lines.bolt;
+            tables.tableHefTexts[1] = lines.hef;
             for (int i = 0; i <= steps; ++i)
                 for (int j = 0; j <= steps; ++j) {
-                    setLoads(m, p, m.design.capacity.tableNdValues[1][static_cast<size_t>(j)],
-                             m.design.capacity.tableVydValues[1][static_cast<size_t>(i)]);
-                    runTableDesign();
-                    m.design.capacity.tableUtilisations[1][static_cast<size_t>(i)][static_cast<size_t>(j)] =
-                        m.design.results.utilisationPerProfile[static_cast<size_t>(p)];
+                    runTableDesign(*run, *position, p, tables.tableNdValues[1][static_cast<size_t>(j)],
+                                   tables.tableVydValues[1][static_cast<size_t>(i)]);
+                    tables.tableUtilisations[1][static_cast<size_t>(i)][static_cast<size_t>(j)] =
+                        run->design.results.utilisationPerProfile[static_cast<size_t>(p)];
                 }
         } else {
-            m.design.capacity.storedTableCount = 0;
+            tables.storedTableCount = 0;
         }
-        m.input.profileIndex = p;
     }
-    m.design.results.hasValidResults = 0;
+    m.design.capacity = tables;
+    // The results of the last Calculate are no longer those of the screen's reports: the report
+    // items wait for the next Calculate.
+    InvalidateResults();
     RefreshChannelViews();
     if (!complete) {
         app_.host().messageBox(app_.texts().text(kMainWindow, "msgCapacityNotReached"), kCaption,

@@ -16,7 +16,7 @@ DesignAppEnvironment::DesignAppEnvironment(App& app, ChannelViewsTarget& views,
                                            std::optional<ChannelViewsPlace> place)
     : DesignRules(app.model()), app_(app), views_(views), place_(std::move(place)) {}
 
-void ShowFinishedDesign(DesignAppEnvironment& env, const FinishedDesign& finished) {
+InputFindings ShowFinishedDesign(DesignAppEnvironment& env, const FinishedDesign& finished) {
     App& app = env.app();
     Document& m = app.model();
     if (finished.tensionLegLength) app.window<TForm05_Zulagebewehrung>().Show(m);
@@ -26,8 +26,10 @@ void ShowFinishedDesign(DesignAppEnvironment& env, const FinishedDesign& finishe
     // rebuilds the 3D scene while its tab is shown, the bracket views' refresh rebuilds it after
     // the bracket.
     TForm00_Haupt& main = app.mainWindow();
-    main.ShowInputFindings(::RefreshChannelViews(m, main.drawingState(),
-                                                 app.panelContext().services().progress(), env.views(),
-                                                 env.place().value_or(main.ChannelViewsPlaceShown())));
+    InputFindings findings =
+        ::RefreshChannelViews(m, main.drawingState(), app.panelContext().services().progress(), env.views(),
+                              env.place().value_or(main.ChannelViewsPlaceShown()));
+    main.ShowInputFindings(findings);
     if (m.input.bracketVariant > 0) main.RefreshBracketViews();
+    return findings;
 }

@@ -2,6 +2,7 @@
 
 #include "drawing/ChannelLayout.h"
 #include "engine/DesignRules.h"
+#include "engine/InputChecks.h"
 
 #include <optional>
 
@@ -28,8 +29,8 @@ private:
 
 // The panels show what the finish left for the profile in hand (its leg lengths, the fitted edge
 // distances), then the one redraw: the channel views, which derive the inputs and check them for the profile
-// shown, and with a bracket the bracket views.
-void ShowFinishedDesign(DesignAppEnvironment& env, const FinishedDesign& finished);
+// shown, and with a bracket the bracket views. Returns the findings of those checks.
+InputFindings ShowFinishedDesign(DesignAppEnvironment& env, const FinishedDesign& finished);
 
 // The calculation as the Calculate command runs it: the engine's run, the results window shown
 // modally for the user's pick (not in capacity-table mode), the finish, then what it shows.

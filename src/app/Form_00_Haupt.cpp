@@ -574,6 +574,10 @@ void TForm00_Haupt::FormPaint() {
 
 void TForm00_Haupt::InvalidateResults() {
     app_.model().design.results.hasValidResults = 0;
+    DisableReportItems();
+}
+
+void TForm00_Haupt::DisableReportItems() {
     Langform.setEnabled(false);
     Kurzform.setEnabled(false);
 }

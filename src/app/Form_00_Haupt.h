@@ -78,6 +78,9 @@ public:
     void FormResize();
     void FormPaint();
     void InvalidateResults();
+    // The short and long report items disabled until the next calculation enables them; the
+    // results stay valid for the screen.
+    void DisableReportItems();
     void CategoryPanelExpand(int panel); // panels 1 to 7, 9 and 10
     void CategoryPanel7Collapse();
     void PageControl1Change();
@@ -131,8 +134,9 @@ public:
     void Berechnen1Click();
     // The stored capacity tables in the report window.
     void Drucken1Click();
-    // One design run of the capacity table; reads the load arrays, leaves utilisationPerProfile.
-    // Defaults to the design calculation without drawing; tests put a law of their own here.
+    // One design run of the capacity table on the table's own copy of the position; reads the
+    // load arrays, leaves utilisationPerProfile. Defaults to the design calculation; tests put a law
+    // of their own here.
     std::function<void(Document&)> tableDesignRun;
     // The load grid's commit that Calculate runs; nullptr: that of the loads panel window.
     LoadPanelEdits* loadPanelEdits = nullptr;
@@ -270,7 +274,9 @@ private:
     ui::Point dragStart_{};            // where the drag began, in the panel's coordinates
     bool dragMoved_ = false;           // the drag has moved its panel (its release clicks nothing)
     int wheelRest_ = 0;                // wheel units not yet stepped
-    void runTableDesign();
+    // One table run: `run` becomes the position as it was before the table with the loads given,
+    // then it is designed.
+    void runTableDesign(Document& run, const Document& position, int p, float nEd, float vyEd);
     // Set while Calculate commits the edit still being typed: the first change of that commit
     // leaves its placement and redraws to the calculation.
     bool typedEditWaitsForCalculation_ = false;
@@ -278,8 +284,9 @@ private:
     std::map<ui::Control*, ui::Color> markedControls_;
     int inputFindingsShown_ = 0;
     void markFindingControls(const InputFindings& findings);
-    // The capacity search of one load component; false when the utilisation never reaches the limit.
-    bool searchCapacity(int p, bool tension, float& capacity);
+    // The capacity search of one load component over runs on `run`; false when the utilisation
+    // never reaches the limit.
+    bool searchCapacity(Document& run, const Document& position, int p, bool tension, float& capacity);
 
 public:
     // Toolbar

@@ -84,10 +84,12 @@ void ClearRatioArrays(Document& m) {
 }
 
 // Bolt size of profile p at the start of its pass (and after a bracket bolt restart); sets
-// boltSizeFixed and maxBoltSize. Each profile's size follows from the bolt list alone, so one
-// profile's pass never changes another's start.
+// boltSizeFixed and maxBoltSize. Each profile's size follows from the user's choice in the bolt list
+// alone, so one profile's pass never changes another's start, nor one calculation the next: over all
+// channels, a size the list shows for the profile an earlier calculation confirmed is not the choice.
 void ChooseBoltSize(Document& m, DesignRules& rules, int p, bool allChannels) {
-    const int item = m.input.choices.boltItem;
+    const PanelChoices& choices = m.input.choices;
+    const int item = allChannels && choices.boltItemChosen >= 0 ? choices.boltItemChosen : choices.boltItem;
     if (m.input.bracketVariant > 0 && item == 0 && m.design.results.raisedBoltSize != 0) {
         m.input.boltSizePerProfile[p] = m.design.results.raisedBoltSize;
         m.design.results.boltSizeFixed = 0;
@@ -414,6 +416,9 @@ DesignOutcome Design(Document& m, DesignRules& rules, ScanOrder order) {
     FinishReinforcementCalculation(m);
     if (allChannels && m.design.results.autoChosenProfile >= 1)
         m.input.profileIndex = m.design.results.autoChosenProfile;
+    // The bolt length for the size and the profile the run chose, as every later refresh derives it
+    // (the one derived before the run was for the size the list showed then).
+    DeriveBoltLength(m);
     DesignOutcome outcome;
     outcome.scanned = m.design.results.loadComponentCase != 8;
     outcome.proposedProfile = m.input.profileIndex;

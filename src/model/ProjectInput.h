@@ -45,8 +45,12 @@ inline constexpr double kPi = 3.14159265358979323846;
 struct PanelChoices {
     int32_t profileItem = -1; // profile list: 0 all channels, p profile p, -1 nothing selected
     std::array<int32_t, kProfileCount + 1> profileOffered{}; // 1 where item p is a profile, no placeholder
-    int32_t materialItem = -1;           // channel material list: 0 galvanised, 1 stainless
-    int32_t boltItem = -1;               // bolt list: 0 automatic, k bolt size k
+    int32_t materialItem = -1; // channel material list: 0 galvanised, 1 stainless
+    int32_t boltItem = -1;     // bolt list: 0 automatic, k bolt size k
+    // The bolt list's item the user chose, while the list shows in its place the size of the
+    // profile the results window confirmed (all channels); -1 while it shows the user's choice. A
+    // new selection in the list ends it.
+    int32_t boltItemChosen = -1;
     int32_t tensionStirrupFormItem = -1; // hanger reinforcement's stirrup shape: 0 straight, 1 hooked
     int32_t shearStirrupFormItem = -1;   // edge reinforcement's stirrup shape
     int32_t edgeReinforcementItem = -1;  // edge reinforcement kind list

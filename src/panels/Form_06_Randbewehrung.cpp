@@ -145,9 +145,9 @@ void TForm06_Randbewehrung::wireEvents() {
     on(CB_Bugelform2.OnChange, &TForm06_Randbewehrung::CB_Bugelform2Change);
     on(CB_DurchmesRand2.OnChange, &TForm06_Randbewehrung::CB_DurchmesRand2Change);
     on(RB_SteckerBu.OnClick, &TForm06_Randbewehrung::RB_SteckerBuClick);
-    on(RB_AngeschweistBeVA.OnClick, &TForm06_Randbewehrung::RB_SteckerBuClick);
+    RB_AngeschweistBeVA.OnClick = [this](ui::Control&) { stirrupTypeChosen(0, false, false); };
     on(RB_GeschloseneBu.OnClick, &TForm06_Randbewehrung::RB_GeschloseneBuClick);
-    on(RB_AngeschweistBeBlanko.OnClick, &TForm06_Randbewehrung::RB_GeschloseneBuClick);
+    RB_AngeschweistBeBlanko.OnClick = [this](ui::Control&) { stirrupTypeChosen(1, true, false); };
     on(E_SchenkelLgQ.OnExit, &TForm06_Randbewehrung::E_SchenkelLgQExit);
     E_SchenkelLgQ.OnKeyPress = ui::wholeNumberKeyFilter;
     E_SchenkelLgQ.OnClick = [this](ui::Control&) {
@@ -358,20 +358,41 @@ void TForm06_Randbewehrung::CB_DurchmesRand2Change() {
 
 // ---- Stirrup type -----------------------------------------------------------------------------
 
-void TForm06_Randbewehrung::stirrupTypeChosen(int shape, bool locked) {
+void TForm06_Randbewehrung::stirrupTypeChosen(int shape, bool locked, bool follows) {
+    Document& m = context_.model();
     ReadReinforcementChoices(context_);
-    // shown without its change handler: the shape member keeps its value
     selectItem(CB_Bugelform2, shape);
     CB_Bugelform2.setEnabled(!locked);
+    // With kind 3 in force and shown, the computed legs are those of the shape shown, whichever of
+    // the type and the other lists was chosen last (a kind being chosen computes them itself).
+    if (follows && !showingStoredRow_ && m.input.edgeReinforcementKind == 3 &&
+        CB_RandBewehrung.itemIndex() == 3) {
+        for (int q = 1; q <= kProfiles; ++q)
+            m.input.shearStirrupForms[q] = static_cast<float>(shape);
+        recomputeLegLengths(InputField::EdgeStirrupType);
+        return;
+    }
     context_.services().Changed(InputField::EdgeStirrupType);
 }
 
 void TForm06_Randbewehrung::RB_SteckerBuClick() {
-    stirrupTypeChosen(0, false);
+    stirrupTypeChosen(0, false, true);
 }
 
 void TForm06_Randbewehrung::RB_GeschloseneBuClick() {
-    stirrupTypeChosen(1, true);
+    stirrupTypeChosen(1, true, true);
+}
+
+void TForm06_Randbewehrung::ShowStoredStirrupType(int kind, bool first, bool second) {
+    struct Showing {
+        bool& on;
+        explicit Showing(bool& flag) : on(flag) { on = true; }
+        ~Showing() { on = false; }
+        Showing(const Showing&) = delete;
+        Showing& operator=(const Showing&) = delete;
+    } showing(showingStoredRow_);
+    (kind == 3 ? RB_SteckerBu : RB_AngeschweistBeVA).setChecked(first);
+    (kind == 3 ? RB_GeschloseneBu : RB_AngeschweistBeBlanko).setChecked(second);
 }
 
 // ---- Picture hint -----------------------------------------------------------------------------

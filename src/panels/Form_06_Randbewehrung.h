@@ -57,9 +57,14 @@ public:
     void CB_Verbund2Change();
     void CB_Bugelform2Change();
     void CB_DurchmesRand2Change();
-    // Hairpins (also grade B500NR) and closed stirrups (also grade B500A).
+    // Hairpins and closed stirrups: the shape list shows the stirrups' shape, and with kind 3 the
+    // shape and the leg lengths follow it as after a choice in the list. The welded rebar's grades
+    // B500NR and B500A show the shape alone.
     void RB_SteckerBuClick();
     void RB_GeschloseneBuClick();
+    // The stirrup type of a stored position (kind 3: hairpins, closed) or the welded rebar's grade
+    // (kind 4) checked as the row holds it; the row brings its own shape and leg lengths.
+    void ShowStoredStirrupType(int kind, bool first, bool second);
     // Picture hint 61; leaving hides the hint.
     void CB_RandBewehrungMouseEnter();
     void CB_RandBewehrungMouseLeave();
@@ -80,8 +85,11 @@ private:
     // For kinds 3 and 4 (every kind with everyKind) every leg length from 0 again through the
     // leg-length commit; then the notice of the changed list and the focus to the main window.
     void recomputeLegLengths(InputField changed, bool everyKind = false);
-    // The stirrup shape list shows the item and is locked or not; then the notice of the type.
-    void stirrupTypeChosen(int shape, bool locked);
+    // The stirrup shape list shows the item and is locked or not; with `follows`, under kind 3 the
+    // shape of every profile becomes the item's and the legs are computed afresh; then the notice.
+    void stirrupTypeChosen(int shape, bool locked, bool follows);
+    // Set while a stored row's radios are checked.
+    bool showingStoredRow_ = false;
 
 public:
     ui::GroupBox& GrB_Randbewehrung;

@@ -397,8 +397,15 @@ void TFormErgebnis::BitBtn_WeiterClick() {
                                              &L_Schiene, &L_Schraube, &L_Verfug, &L_Lagerware})
         c->setEnabled(true);
     ui::ComboBox& bolts = channelPanel().CB_Durchmesser;
-    if (bolts.itemIndex() != 0)
+    if (bolts.itemIndex() != 0) {
+        // The list shows the size the confirmed profile takes. That is what the calculation made of
+        // the user's choice, not a choice: over all channels the next calculation starts every
+        // profile from the size the user chose.
+        PanelChoices& choices = m.input.choices;
+        const int32_t chosen = choices.boltItemChosen >= 0 ? choices.boltItemChosen : choices.boltItem;
         bolts.setItemIndex(m.input.boltSizePerProfile[static_cast<size_t>(m.input.profileIndex)]);
+        if (choices.boltItem != chosen) choices.boltItemChosen = chosen;
+    }
     VST.clear();
     selectedProfileRow = nullptr;
     setReportItemsEnabled(true);

@@ -39,7 +39,9 @@ void writeLoadType(const ui::Control& control, PanelChoices& choices) {
 constexpr ChoiceRow kRows[] = {
     {"Form02_SchieneSchraube", "CB_Schienenprofil", writeProfileList},
     {"Form02_SchieneSchraube", "CB_Material", [](const ui::Control& c, PanelChoices& s) { s.materialItem = itemOf(c); }},
-    {"Form02_SchieneSchraube", "CB_Durchmesser", [](const ui::Control& c, PanelChoices& s) { s.boltItem = itemOf(c); }},
+    // A selection in the bolt list, by the user or a rule, is the size chosen again.
+    {"Form02_SchieneSchraube", "CB_Durchmesser", [](const ui::Control& c, PanelChoices& s) { s.boltItem = itemOf(c); },
+     [](PanelChoices& s) { s.boltItemChosen = -1; }},
     {"Form02_SchieneSchraube", "ChB_AbstMont", [](const ui::Control& c, PanelChoices& s) { s.standoffMountingTicked = tickOf(c); }},
     // ChB_Randabstand4 = C1,1, 3 = C1,2, 1 = C2,1, 2 = C2,2
     {"Form03_Beton", "ChB_Randabstand4", [](const ui::Control& c, PanelChoices& s) { s.edgeC11Ticked = tickOf(c); }},
@@ -69,8 +71,10 @@ void bindChoiceRows(ui::Form& window, Document& m) {
             throw std::logic_error(std::string("a choice row names a control its window lacks: ") +
                                    row.control);
         row.write(*control, m.input.choices);
-        control->OnStateChanged = [&m, write = row.write](ui::Control& sender, ui::Change) {
+        control->OnStateChanged = [&m, write = row.write, selected = row.selected](ui::Control& sender,
+                                                                                   ui::Change change) {
             write(sender, m.input.choices);
+            if (selected && change == ui::Change::ItemIndex) selected(m.input.choices);
         };
     }
 }

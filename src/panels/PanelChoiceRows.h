@@ -16,6 +16,8 @@ struct ChoiceRow {
     const char* window;  // the window's name (its class without the leading "T")
     const char* control; // the control's name on that window
     void (*write)(const ui::Control& control, PanelChoices& choices);
+    // What a new selection of the list ends, beyond the member it writes (nullptr: nothing).
+    void (*selected)(PanelChoices& choices) = nullptr;
 };
 
 // Every window's choice rows.

@@ -64,6 +64,8 @@ public:
     void WriteProductLines();
     // The texts of those three lines for the current position.
     ReportProductLines ProductLineTexts() const;
+    // The same for the position as `m` holds it (a copy of the model the capacity table runs on).
+    ReportProductLines ProductLineTexts(const Document& m) const;
     // The short report: input data, loads, decisive verifications, summary, closing notes.
     void BuildShortReport();
     // The stored capacity tables below the input data (table mode).

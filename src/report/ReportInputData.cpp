@@ -175,7 +175,10 @@ void ReportBuilder::subscripted(int32_t left, const std::string& letter, const s
 }
 
 ReportProductLines ReportBuilder::ProductLineTexts() const {
-    const Document& m = model;
+    return ProductLineTexts(model);
+}
+
+ReportProductLines ReportBuilder::ProductLineTexts(const Document& m) const {
     const int32_t p = m.input.profileIndex;
 
     std::string specialLength;

@@ -265,3 +265,7 @@ void TForm_FR::SpBtn_ListExitClick() {
 ReportProductLines TForm_FR::ProductLineTexts() const {
     return builder_.ProductLineTexts();
 }
+
+ReportProductLines TForm_FR::ProductLineTexts(const Document& m) const {
+    return builder_.ProductLineTexts(m);
+}

@@ -44,6 +44,8 @@ public:
 
     // The channel, bolt and h_ef lines of the input data as texts, for the capacity-table command.
     ReportProductLines ProductLineTexts() const;
+    // The same for the position as `m` holds it (the capacity table's own copy of the model).
+    ReportProductLines ProductLineTexts(const Document& m) const;
 
     // The report's document and the shared builder state (note flags, working slots).
     printdoc::PrintDocument& document() { return document_; }

@@ -172,10 +172,7 @@ void EdgeReinforcementTable::load(const std::vector<db::Row>& rows) {
     if (kind == 3 || kind == 4) {
         p.GrB_Buegel.setVisible(kind == 3);
         p.GrB_AngeschwBew.setVisible(kind == 4);
-        ui::RadioButton& first = kind == 3 ? p.RB_SteckerBu : p.RB_AngeschweistBeVA;
-        ui::RadioButton& second = kind == 3 ? p.RB_GeschloseneBu : p.RB_AngeschweistBeBlanko;
-        first.setChecked(isOn(r, "SteckerBu"));
-        second.setChecked(isOn(r, "GeschloseneBu"));
+        p.ShowStoredStirrupType(kind, isOn(r, "SteckerBu"), isOn(r, "GeschloseneBu"));
     }
     fold.collapse();
     // the spacings the kind's choice sets

@@ -21,7 +21,7 @@ struct RecordingReport : ReportWindow {
     std::function<bool()> capacityTableMode; // the main window's
     std::vector<std::string> calls;
     void ClearDesignPageRemoved() override {}
-    ReportProductLines ProductLineTexts() override {
+    ReportProductLines ProductLineTexts(const Document&) override {
         calls.push_back("ProductLineTexts mode " + std::to_string(capacityTableMode() ? 1 : 0));
         return {"channel line", "bolt line", "hef line"};
     }
@@ -333,7 +333,7 @@ namespace {
 struct LawFixture : CalculateFixture {
     float capN = 8, capV = 4;
     std::vector<std::pair<float, float>> runs; // (N, V_y) of every run
-    std::vector<int> listItems;                // the profile list's item during each run
+    std::vector<int> listItems;                // the profile list's item each run reads
     bool disturb = false; // the run then leaves other loads behind, as a characteristic refresh would
     LawFixture() {
         m().input.profileIndex = 1;
@@ -342,7 +342,7 @@ struct LawFixture : CalculateFixture {
             const float n = model.input.loadNEdPerProfile[p][1];
             const float v = model.input.loadVyEd[1];
             runs.emplace_back(n, v);
-            listItems.push_back(channel().CB_Schienenprofil.itemIndex());
+            listItems.push_back(model.input.choices.profileItem);
             model.design.results.utilisationPerProfile[p] =
                 (capN > 0 ? n / capN : 0) + (capV > 0 ? v / capV : 0);
             if (disturb) {

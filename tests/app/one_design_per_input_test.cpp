@@ -1,0 +1,667 @@
+// One design per input: what the program's own earlier runs leave behind never changes what is
+// designed or printed. Over varied positions entered through the panels, a second Calculate, a
+// Calculate after Weiter and a Calculate after the capacity table give the design results, the bolt
+// and the short report of the first; the capacity table leaves the input as it was and the report
+// items disabled until the next Calculate. The edge reinforcement's leg is a function of the panel's
+// final input, whatever the order it was entered in.
+
+#include <cctype>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CalculationStateSupport.h"
+#include "engine/InputChecks.h"
+#include "panels/Form_04_Bewehrung.h"
+#include "panels/Form_05_Zulagebewehrung.h"
+#include "panels/Form_08_Ergebnis.h"
+#include "platform/printdoc/PrintDocument.h"
+#include "report/ReportWindow.h"
+
+namespace {
+
+// ---- The user's inputs ----------------------------------------------------------------------------
+
+struct Inputs : StateFixture {
+    TForm04_Bewehrung& reinforcement() { return app->window<TForm04_Bewehrung>(); }
+    TForm05_Zulagebewehrung& hanger() { return app->window<TForm05_Zulagebewehrung>(); }
+
+    void fold(int n) {
+        if (main().categoryPanel(n).collapsed()) main().categoryPanel(n).expand();
+    }
+    void channelBolt(const std::string& profile, const std::string& length, const std::string& bolt) {
+        fold(2);
+        choose(channel().CB_Schienenprofil, profile);
+        choose(channel().CB_Lange, length);
+        choose(channel().CB_Durchmesser, bolt);
+    }
+    void stainless() {
+        fold(2);
+        choose(channel().CB_Material, 1);
+    }
+    void concreteClass(const std::string& cls, const std::string& thickness) {
+        fold(3);
+        choose(concrete().CB_Beton, cls);
+        enter(concrete().E_BetonDicke, thickness);
+    }
+    void uncracked() {
+        fold(3);
+        choose(concrete().CB_Vgrund, 1);
+    }
+    // Edge 4 = C1,1, 3 = C1,2, 1 = C2,1, 2 = C2,2.
+    void edgeDistance(int n, const std::string& distance) {
+        fold(3);
+        ui::CheckBox* box[] = {nullptr, &concrete().ChB_Randabstand1, &concrete().ChB_Randabstand2,
+                               &concrete().ChB_Randabstand3, &concrete().ChB_Randabstand4};
+        ui::Edit* edit[] = {nullptr, &concrete().E_Randabstand1, &concrete().E_Randabstand2,
+                            &concrete().E_Randabstand3, &concrete().E_Randabstand4};
+        if (!box[n]->checked()) box[n]->click();
+        enter(*edit[n], distance);
+    }
+    void dense() {
+        fold(4);
+        reinforcement().RB_Dicht.click();
+    }
+    void unreinforced() {
+        fold(4);
+        reinforcement().RB_Unbewehrter.click();
+    }
+    void hangerBars(const std::string& diameter, int form) {
+        fold(5);
+        if (!hanger().ChB_Zbewehrung.checked()) hanger().ChB_Zbewehrung.click();
+        choose(hanger().CB_DurchmesBug, diameter);
+        choose(hanger().CB_Bugelform, form);
+    }
+    void edgeKind(int kind) {
+        fold(6);
+        choose(edge().CB_RandBewehrung, kind);
+    }
+    void edgeBars(const std::string& diameter) {
+        fold(6);
+        choose(edge().CB_DurchmesBug, diameter);
+    }
+    void closedStirrups() {
+        fold(6);
+        edge().RB_GeschloseneBu.click();
+    }
+    void edgeForm(int form) {
+        fold(6);
+        choose(edge().CB_Bugelform2, form);
+    }
+    void loadType(int item) {
+        fold(7);
+        choose(loads().CB_Lasttyp, item);
+    }
+    void load(int row, const std::vector<std::string>& values) {
+        fold(7);
+        typeLoad(row, values);
+    }
+    void addLoad(int row, const std::vector<std::string>& values) {
+        fold(7);
+        loads().BitBtn_Hinzufugen.click();
+        typeLoad(row, values);
+    }
+    void loadEdit(ui::Edit& e, const std::string& text) {
+        fold(7);
+        enter(e, text);
+    }
+    void fire(int cls, int direction) {
+        fold(7);
+        loads().ChB_Brandbelastung07.click();
+        choose(loads().CB_FeuerWiderStDauer, cls);
+        choose(loads().CB_BeflammRichtung, direction);
+    }
+    void fatigue(const std::string& cycles, const std::string& range) {
+        fold(7);
+        loads().ChB_Dynam.click();
+        enter(loads().E_Lastwechselzahl, cycles);
+        enter(loads().E_Lastschwingbreite, range);
+    }
+    void bracket(int variant) {
+        ui::MenuItem* item[] = {nullptr, &main().KonsoleV1, &main().KonsoleV2, &main().KonsoleV3};
+        item[variant]->click();
+    }
+};
+
+// ---- What a calculation leaves ----------------------------------------------------------------
+
+struct Snapshot {
+    bool calculated = false;
+    std::vector<std::string> messages;
+    ResultArrays results;
+    CalculationValues calc;
+    std::string resultsBolt;
+    std::string summaryBolt;
+    std::string shortReport;
+};
+
+// The design results and values of two calculations, bit for bit (the length Weiter confirms aside).
+bool sameDesign(const Snapshot& a, const Snapshot& b, std::string& why) {
+    ResultArrays ra = a.results;
+    ResultArrays rb = b.results;
+    ra.confirmedBoltLength = rb.confirmedBoltLength = 0;
+    if (!(ra == rb)) {
+        const auto* x = reinterpret_cast<const unsigned char*>(&ra);
+        const auto* y = reinterpret_cast<const unsigned char*>(&rb);
+        size_t at = 0;
+        while (at < sizeof ra && x[at] == y[at])
+            ++at;
+        why = "results differ from byte " + std::to_string(at) + " of " + std::to_string(sizeof ra);
+        return false;
+    }
+    if (!(a.calc == b.calc)) {
+        why = "calculation values differ";
+        return false;
+    }
+    return true;
+}
+
+// The first line where two report texts part, with both versions ("" when they are equal).
+std::string firstDifference(const std::string& a, const std::string& b) {
+    if (a == b) return {};
+    size_t line = 1, start = 0;
+    for (size_t i = 0; i < std::min(a.size(), b.size()) && a[i] == b[i]; ++i)
+        if (a[i] == '\n') {
+            ++line;
+            start = i + 1;
+        }
+    auto lineAt = [start](const std::string& s) { return s.substr(start, s.find('\n', start) - start); };
+    return "line " + std::to_string(line) + ": \"" + lineAt(a) + "\" vs \"" + lineAt(b) + "\"";
+}
+
+struct Runner : Inputs {
+    bool reportWindowShown = false;
+    std::vector<std::string> messageList() { return main().LB_Feler_Meldungen.items(); }
+
+    Snapshot calculateAndKeep(bool weiter, bool report) {
+        Snapshot s;
+        s.calculated = calculate({}, false, weiter);
+        s.messages = messageList();
+        s.results = m().design.results;
+        s.calc = m().design.calc;
+        s.resultsBolt = s.calculated ? resultsBolt : std::string();
+        s.summaryBolt = app->window<TForm08_Ergebnis>().L_Schraube_Bez.caption();
+        if (s.calculated && report) {
+            // The report window's first showing lays out its header before the window has its size
+            // (a matter of the window, not of the design): the texts compared are from later ones.
+            if (!reportWindowShown) shortReport();
+            reportWindowShown = true;
+            s.shortReport = shortReport();
+        }
+        return s;
+    }
+    // The short report as the report item prints it ("" while the item is disabled).
+    std::string shortReport() {
+        if (!main().Kurzform.enabled()) return {};
+        std::string text;
+        host.modalAnswers.push_back([&text](ui::Form& form) {
+            text = printdoc::dumpDocument(static_cast<TForm_FR&>(form).document());
+            return ui::ModalResult::None;
+        });
+        main().KurzformClick();
+        return text;
+    }
+    bool tableRefused() {
+        const ProjectInput& in = m().input;
+        return (in.loadArrangement == 4 && in.loadCount > 1) || in.bracketVariant > 0;
+    }
+};
+
+struct Position {
+    const char* name;
+    std::function<void(Inputs&)> enter;
+    // A fit of the edge distances to the calculated edge reinforcement acts at the first
+    // Calculate's finish: the design is compared from the second Calculate on.
+    bool fitAtFirstCalculate = false;
+    // The first Calculate's finish lists the leg that does not fit into the member.
+    bool legTooLong = false;
+    // The defaults of the position may be refused by the input checks (then every Calculate is).
+    bool mayBeRefused = false;
+};
+
+void PrintTo(const Position& p, std::ostream* os) {
+    *os << p.name;
+}
+
+// Arbitrary loads of the positions: N, V_y, V_x and x of each row.
+using Row = std::vector<std::string>;
+
+// clang-format off
+const std::vector<Position> kPositions = {
+    {"49/30 M16 single load", [](Inputs& f) {
+        f.channelBolt("49/30", "300", "M16");
+        f.load(1, {"8", "4", "0"}); }},
+    {"all channels M16 single load", [](Inputs& f) {
+        f.channelBolt("49/30", "300", "M16");
+        f.channelBolt("Alle", "300", "M16");
+        f.load(1, {"8", "4", "0"}); }},
+    {"all channels M16 pair range 15", [](Inputs& f) {
+        f.channelBolt("Alle", "300", "M16");
+        f.loadType(1);
+        f.loadEdit(f.loads().E_Lastabst, "150");
+        f.load(1, {"5", "2", "0"});
+        f.displacementRange("15"); }},
+    {"28/15 L150 auto bolt", [](Inputs& f) {
+        f.channelBolt("28/15", "150", "auto");
+        f.load(1, {"2", "1", "0"}); }},
+    {"stainless 40/25 auto bolt", [](Inputs& f) {
+        f.stainless();
+        f.channelBolt("40/25", "300", "auto");
+        f.load(1, {"4", "2", "0"}); }},
+    {"72/49 L1050 M24 C50/60", [](Inputs& f) {
+        f.channelBolt("72/49", "1050", "M24");
+        f.concreteClass("C50/60", "400");
+        f.load(1, {"30", "20", "0"}); }},
+    {"uncracked unreinforced C20/25", [](Inputs& f) {
+        f.channelBolt("38/17", "300", "M12");
+        f.concreteClass("C20/25", "160");
+        f.uncracked();
+        f.unreinforced();
+        f.load(1, {"3", "2", "0"}); }},
+    {"dense reinforcement, edge c1,1", [](Inputs& f) {
+        f.channelBolt("49/30", "300", "M16");
+        f.edgeDistance(4, "100");
+        f.dense();
+        f.load(1, {"6", "4", "0"}); }},
+    {"edges c1,1 and c1,2", [](Inputs& f) {
+        f.channelBolt("54/33", "300", "M16");
+        f.concreteClass("C30/37", "300");
+        f.edgeDistance(4, "150");
+        f.edgeDistance(3, "200");
+        f.load(1, {"8", "5", "0"}); }},
+    {"edges c2,1 and c2,2", [](Inputs& f) {
+        f.channelBolt("49/30", "300", "M16");
+        f.edgeDistance(1, "150");
+        f.edgeDistance(2, "200");
+        f.load(1, {"6", "3", "0"}); }},
+    {"all four edges", [](Inputs& f) {
+        f.channelBolt("49/30", "300", "M16");
+        f.edgeDistance(4, "120");
+        f.edgeDistance(3, "250");
+        f.edgeDistance(1, "150");
+        f.edgeDistance(2, "150");
+        f.load(1, {"5", "3", "0"}); }},
+    {"regular loads 3 x 100", [](Inputs& f) {
+        f.channelBolt("49/30", "1050", "M16");
+        f.loadType(2);
+        f.loadEdit(f.loads().E_AnzahlLast, "3");
+        f.loadEdit(f.loads().E_Lastabst, "100");
+        f.load(1, {"4", "2", "0"}); }},
+    {"regular loads with range 30", [](Inputs& f) {
+        f.channelBolt("49/30", "1050", "M16");
+        f.loadType(2);
+        f.loadEdit(f.loads().E_AnzahlLast, "3");
+        f.loadEdit(f.loads().E_Lastabst, "150");
+        f.load(1, {"4", "2", "0"});
+        f.displacementRange("30"); }},
+    {"arbitrary loads, free scan", [](Inputs& f) {
+        f.channelBolt("49/30", "300", "M16");
+        f.loadType(3);
+        f.load(1, {"8", "4", "0", "80"});
+        f.addLoad(2, {"6", "2.5", "0", "220"}); }},
+    {"arbitrary loads, typed positions with range 20", [](Inputs& f) {
+        f.channelBolt("49/30", "300", "M16");
+        f.loadType(3);
+        f.load(1, {"8", "4", "0", "80"});
+        f.addLoad(2, {"6", "2.5", "0", "200"});
+        f.displacementRange("20"); }},
+    {"three arbitrary loads over all channels", [](Inputs& f) {
+        f.channelBolt("49/30", "1050", "M16");
+        f.channelBolt("Alle", "1050", "M16");
+        f.loadType(3);
+        f.load(1, {"5", "2", "0", "100"});
+        f.addLoad(2, {"4", "2", "0", "400"});
+        f.addLoad(3, {"3", "1", "0", "800"}); }},
+    {"single load with range 30", [](Inputs& f) {
+        f.channelBolt("49/30", "300", "M16");
+        f.load(1, {"8", "4", "0"});
+        f.displacementRange("30"); }},
+    {"fire R60 one side", [](Inputs& f) {
+        f.channelBolt("49/30", "300", "M16");
+        f.fire(1, 0);
+        f.load(1, {"2", "1", "0"}); }},
+    {"fire R90 several sides, c1,1 typed after", [](Inputs& f) {
+        f.channelBolt("54/33", "300", "M16");
+        f.fire(2, 1);
+        f.edgeDistance(4, "300");
+        f.load(1, {"2", "1", "0"}); }},
+    {"fatigue", [](Inputs& f) {
+        f.channelBolt("49/30", "300", "M16");
+        f.fatigue("2000001", "2");
+        f.load(1, {"4", "0", "0"}); }},
+    {"fatigue with arbitrary loads and range", [](Inputs& f) {
+        f.channelBolt("49/30", "300", "M16");
+        f.fatigue("1000000", "1");
+        f.loadType(3);
+        f.load(1, {"3", "1", "0", "100"});
+        f.addLoad(2, {"3", "1", "0", "200"});
+        f.displacementRange("10"); }},
+    {"hanger d10 straight", [](Inputs& f) {
+        f.channelBolt("49/30", "300", "M16");
+        f.edgeDistance(4, "80");
+        f.hangerBars("10", 0);
+        f.load(1, {"10", "2", "0"}); }},
+    {"hanger d12 hooked", [](Inputs& f) {
+        f.channelBolt("54/33", "300", "M16");
+        f.concreteClass("C30/37", "300");
+        f.hangerBars("12", 1);
+        f.load(1, {"14", "3", "0"}); }},
+    {"edge reinforcement kind 1", [](Inputs& f) {
+        f.channelBolt("49/30", "300", "M16");
+        f.edgeDistance(4, "100");
+        f.edgeKind(1);
+        f.load(1, {"4", "6", "0"}); }},
+    {"edge reinforcement kind 2", [](Inputs& f) {
+        f.channelBolt("49/30", "300", "M16");
+        f.edgeDistance(4, "100");
+        f.edgeKind(2);
+        f.load(1, {"4", "6", "0"}); }},
+    {"kind 3 only c1,2, straight", [](Inputs& f) {
+        f.channelBolt("54/33", "300", "M16");
+        f.concreteClass("C30/37", "300");
+        f.edgeDistance(3, "225");
+        f.edgeKind(3);
+        f.load(1, {"10", "15", "0"}); }, true},
+    {"kind 3 only c1,2, hooked d12", [](Inputs& f) {
+        f.channelBolt("54/33", "300", "M16");
+        f.concreteClass("C30/37", "300");
+        f.edgeDistance(3, "225");
+        f.edgeKind(3);
+        f.edgeBars("12");
+        f.edgeForm(1);
+        f.load(1, {"10", "15", "0"}); }, true},
+    {"kind 3 c1,1 and c1,2 closed stirrups", [](Inputs& f) {
+        f.channelBolt("49/30", "300", "M16");
+        f.concreteClass("C25/30", "300");
+        f.edgeDistance(4, "100");
+        f.edgeDistance(3, "300");
+        f.edgeKind(3);
+        f.edgeBars("12");
+        f.closedStirrups();
+        f.load(1, {"8", "10", "0"}); }},
+    {"kind 3 leg longer than the member", [](Inputs& f) {
+        f.channelBolt("54/33", "300", "M16");
+        f.concreteClass("C30/37", "300");
+        f.edgeDistance(4, "100");
+        f.edgeDistance(3, "100");
+        f.edgeKind(3);
+        f.load(1, {"10", "18", "0"}); }, false, true},
+    {"kind 4 welded rebar", [](Inputs& f) {
+        f.channelBolt("49/30", "300", "M16");
+        f.edgeDistance(4, "100");
+        f.edgeKind(4);
+        f.load(1, {"6", "8", "0"}); }},
+    {"kind 4 stainless, two bars", [](Inputs& f) {
+        f.stainless();
+        f.channelBolt("49/30", "300", "M16");
+        f.edgeDistance(4, "100");
+        f.edgeKind(4);
+        f.choose(f.edge().CB_AnzAnker, 1);
+        f.load(1, {"6", "8", "0"}); }},
+    {"bracket variant 1", [](Inputs& f) { f.bracket(1); }},
+    {"bracket variant 2", [](Inputs& f) { f.bracket(2); }},
+    {"bracket variant 3", [](Inputs& f) { f.bracket(3); }, false, false, true},
+};
+// clang-format on
+
+class OneDesignPerInput : public ::testing::TestWithParam<Position> {};
+
+// Calculate (the results window closed), Calculate with Weiter, Calculate with Weiter again, the
+// capacity table, Calculate once more: every calculation designs what the first did.
+TEST_P(OneDesignPerInput, EveryCalculationDesignsWhatTheFirstDid) {
+    const Position& position = GetParam();
+    Runner f;
+    position.enter(f);
+
+    const Snapshot first = f.calculateAndKeep(false, false);
+    ASSERT_TRUE(first.calculated || position.mayBeRefused) << first.messages.size();
+    if (position.legTooLong) {
+        // The leg the design needs does not fit between the edges: no report of it, and the next
+        // Calculate is refused with the message that says so.
+        ASSERT_TRUE(first.calculated);
+        const std::string message = f.mainText(InputMessageTextId(InputMessage::ShearLegTooLong));
+        EXPECT_TRUE(f.listed(message));
+        EXPECT_FALSE(f.main().Kurzform.enabled());
+        EXPECT_FALSE(f.main().Langform.enabled());
+        EXPECT_FALSE(f.calculate());
+        EXPECT_TRUE(f.listed(message));
+        return;
+    }
+    const Snapshot second = f.calculateAndKeep(true, true);
+    ASSERT_EQ(second.calculated, first.calculated);
+    if (!second.calculated) {
+        // A refused position stays refused, for the same reasons.
+        EXPECT_EQ(second.messages, first.messages);
+        return;
+    }
+    std::string why;
+    if (!position.fitAtFirstCalculate) {
+        SCOPED_TRACE("Calculate twice");
+        EXPECT_TRUE(sameDesign(first, second, why)) << why;
+        EXPECT_EQ(second.resultsBolt, first.resultsBolt);
+    }
+    EXPECT_FALSE(second.shortReport.empty());
+
+    const Snapshot third = f.calculateAndKeep(true, true);
+    {
+        SCOPED_TRACE("Calculate, Weiter, Calculate");
+        EXPECT_TRUE(sameDesign(second, third, why)) << why;
+        EXPECT_EQ(third.resultsBolt, second.resultsBolt);
+        EXPECT_EQ(third.summaryBolt, second.summaryBolt);
+        EXPECT_EQ(firstDifference(third.shortReport, second.shortReport), "");
+    }
+
+    if (f.tableRefused()) return;
+    ProjectInput before = f.m().input;
+    f.main().SpBtn_FRTabelleClick();
+    {
+        SCOPED_TRACE("capacity table");
+        // The input as it was (the load group stands where the typed positions put it, as after
+        // any change that makes the results invalid), and no report of the table's runs.
+        ProjectInput after = f.m().input;
+        after.loadX = before.loadX;
+        EXPECT_TRUE(after == before);
+        EXPECT_EQ(f.m().design.results.hasValidResults, 0);
+        EXPECT_FALSE(f.main().Kurzform.enabled());
+        EXPECT_FALSE(f.main().Langform.enabled());
+    }
+    const Snapshot fourth = f.calculateAndKeep(true, true);
+    {
+        SCOPED_TRACE("Calculate after the capacity table");
+        EXPECT_TRUE(sameDesign(second, fourth, why)) << why;
+        EXPECT_EQ(fourth.resultsBolt, second.resultsBolt);
+        EXPECT_EQ(fourth.summaryBolt, second.summaryBolt);
+        EXPECT_EQ(firstDifference(fourth.shortReport, second.shortReport), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, OneDesignPerInput, ::testing::ValuesIn(kPositions),
+                         [](const ::testing::TestParamInfo<Position>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+} // namespace
+
+// ---- The bolt a calculation names --------------------------------------------------------------
+
+namespace {
+
+// Over all channels with M16 chosen, the proposal 28/15 takes at most M12: after Weiter the bolt list
+// shows M12, the size of the confirmed profile, but the next Calculate starts every profile from the
+// user's M16 again. 49/30 takes M12..M20, so it keeps M16 (item 4) in both calculations.
+TEST(OneDesignPerInputBolt, CalculateAgainStartsEveryProfileFromTheChosenBolt) {
+    Inputs f;
+    f.channelBolt("Alle", "300", "M16");
+    f.loadType(1);
+    f.loadEdit(f.loads().E_Lastabst, "150");
+    f.load(1, {"5", "2", "0"});
+    f.displacementRange("15");
+    ASSERT_TRUE(f.calculate()) << f.messages();
+    ASSERT_EQ(f.m().input.profileIndex, 1) << "28/15 proposed";
+    EXPECT_EQ(f.channel().CB_Durchmesser.text(), "M12") << "the confirmed profile's size is shown";
+    const PerProfileInt firstSizes = f.m().input.boltSizePerProfile;
+    const ResultArrays first = f.m().design.results;
+    EXPECT_EQ(firstSizes[k49_30], 4);
+    for (int again = 0; again < 2; ++again) {
+        ASSERT_TRUE(f.calculate()) << f.messages();
+        EXPECT_EQ(f.m().input.boltSizePerProfile, firstSizes);
+        EXPECT_EQ(f.m().design.results.maxBoltSize, first.maxBoltSize);
+        EXPECT_TRUE(f.m().design.results.betaN4PerLoad == first.betaN4PerLoad);
+        EXPECT_EQ(f.channel().CB_Durchmesser.text(), "M12");
+    }
+    // A size the user picks in the list is the choice from then on: M10 over all channels.
+    f.channelBolt("Alle", "300", "M10");
+    ASSERT_TRUE(f.calculate()) << f.messages();
+    EXPECT_EQ(f.m().input.boltSizePerProfile[k49_30], 3) << "M10 raised to 49/30's smallest, M12";
+}
+
+// An automatic bolt: the length the results window, the result summary and the reports name is the
+// one for the size the run chose, on the first Calculate as on every later one. The length is the
+// fixture (10) + stand-off (0) + the profile's allowance inside the channel + the size's allowance
+// above the fixture, taken up to the next standard length (15, 20, 25, 30, 35, ...):
+//   28/15 with M8:              10 + 2.2 + 11.3 = 23.5 -> 25
+//   stainless 40/25 with M10:   10 + 6   + 13.9 = 29.9 -> 30
+TEST(OneDesignPerInputBolt, TheFirstResultNamesTheLengthOfTheSizeTheRunChose) {
+    struct Case {
+        const char* name;
+        std::function<void(Inputs&)> enter;
+        const char* bolt;
+    };
+    const std::vector<Case> cases = {
+        {"28/15 L150", [](Inputs& f) { f.channelBolt("28/15", "150", "auto"); }, "M8x25"},
+        {"stainless 40/25",
+         [](Inputs& f) {
+             f.stainless();
+             f.channelBolt("40/25", "300", "auto");
+         },
+         "M10x30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Inputs f;
+        c.enter(f);
+        f.load(1, {"1", "0.5", "0"});
+        for (int run = 0; run < 3; ++run) {
+            SCOPED_TRACE(run);
+            ASSERT_TRUE(f.calculate()) << f.messages();
+            EXPECT_NE(f.resultsBolt.find(c.bolt), std::string::npos) << f.resultsBolt;
+            EXPECT_NE(f.app->window<TForm08_Ergebnis>().L_Schraube_Bez.caption().find(c.bolt),
+                      std::string::npos);
+        }
+    }
+}
+
+// ---- The edge reinforcement's leg whatever the order of entry -----------------------------------
+
+struct LegState {
+    float leg, c11, c12;
+    bool operator==(const LegState&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const LegState& s) {
+    return os << "leg " << s.leg << " c1,1 " << s.c11 << " c1,2 " << s.c12;
+}
+
+struct LegInput {
+    const char* name;
+    std::function<void(Inputs&)> enter;
+};
+
+// Every order of `inputs` after `setUp`, then `last` (may be empty); the states of all orders. Each
+// input entered once more afterwards changes nothing.
+std::vector<LegState> legInEveryOrder(const std::function<void(Inputs&)>& setUp,
+                                      const std::vector<LegInput>& inputs,
+                                      const std::function<void(Inputs&)>& last) {
+    std::vector<size_t> order(inputs.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::vector<LegState> states;
+    do {
+        std::string names;
+        for (size_t i : order)
+            names += std::string(inputs[i].name) + " ";
+        SCOPED_TRACE(names);
+        Inputs f;
+        setUp(f);
+        for (size_t i : order)
+            inputs[i].enter(f);
+        if (last) last(f);
+        const Document& m = f.m();
+        const LegState state{m.input.shearLegLengths[static_cast<size_t>(m.input.profileIndex)],
+                             m.input.edgeDistanceC11, m.input.edgeDistanceC12};
+        states.push_back(state);
+        for (const LegInput& input : inputs) {
+            SCOPED_TRACE(std::string("again: ") + input.name);
+            input.enter(f);
+            EXPECT_EQ((LegState{m.input.shearLegLengths[static_cast<size_t>(m.input.profileIndex)],
+                                m.input.edgeDistanceC11, m.input.edgeDistanceC12}),
+                      state);
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
+    return states;
+}
+
+const LegInput kBars12{"d12", [](Inputs& f) { f.edgeBars("12"); }};
+const LegInput kClosed{"closed stirrups", [](Inputs& f) { f.closedStirrups(); }};
+const LegInput kTwoBars{"two bars", [](Inputs& f) { f.choose(f.edge().CB_AnzAnker, 1); }};
+const LegInput kModerateBond{"moderate bond", [](Inputs& f) { f.choose(f.edge().CB_Verbund2, 1); }};
+const LegInput kHookedForm{"hooked", [](Inputs& f) { f.edgeForm(1); }};
+
+// Kind 3 on 49/30 in a 300 thick member with edge C1,1 = 100 (cover 25): closed stirrups are hooked,
+// so the leg is 7 d + c1,1 - cover = 7 x 12 + 100 - 25 = 159 (straight hairpins would need
+// 10 x 12 + 100 - 25 = 195), whichever of the diameter, the stirrup type, the count and the bond
+// came last; the count and the bond do not enter kind 3's leg.
+TEST(OneDesignPerInputLeg, Kind3LegInEveryOrder) {
+    const auto setUp = [](Inputs& f) {
+        f.channelBolt("49/30", "300", "M16");
+        f.concreteClass("C25/30", "300");
+        f.edgeDistance(4, "100");
+        f.edgeKind(3);
+    };
+    for (const LegState& s : legInEveryOrder(setUp, {kBars12, kClosed, kTwoBars, kModerateBond}, {}))
+        EXPECT_EQ(s.leg, 159);
+}
+
+// Kind 3 with only edge C1,2, typed last as 225: the leg runs from c1,2, 7 x 12 + 225 - 25 = 284 in
+// every order, and the fit leaves c1,2 as typed (without C1,1 the member goes on beyond the leg).
+TEST(OneDesignPerInputLeg, Kind3WithTheEdgeTypedLastFitsOneWay) {
+    const auto setUp = [](Inputs& f) {
+        f.channelBolt("54/33", "300", "M16");
+        f.concreteClass("C25/30", "300");
+        f.edgeDistance(3, "150");
+        f.edgeKind(3);
+    };
+    const auto edgeLast = [](Inputs& f) { f.edgeDistance(3, "225"); };
+    const std::vector<LegState> states = legInEveryOrder(setUp, {kBars12, kClosed}, edgeLast);
+    for (const LegState& s : states) {
+        EXPECT_EQ(s.leg, 284);
+        EXPECT_EQ(s.c12, 225);
+        EXPECT_EQ(s, states.front());
+    }
+}
+
+// Kind 4 (welded rebar) on 49/30, C25/30, edge C1,1 = 100: the leg is the anchorage length
+// alpha 0.25 d f_yk / (n f_bd) taken to the next 100 mm above. With d 12, two bars, moderate bond
+// (f_bd = 0.7 x 2.25 x 1.8 / 1.5 = 1.89 N/mm2) and the hooked form (alpha 0.7):
+//   0.7 x 0.25 x 12 x 500 / (2 x 1.89) = 277.8 -> 300, in every order. (The fit raises the absent
+// edge C1,2 for the longest leg any step of the entry needed, and a raised edge stays raised: only
+// the leg is compared here.)
+TEST(OneDesignPerInputLeg, Kind4LegInEveryOrder) {
+    const auto setUp = [](Inputs& f) {
+        f.channelBolt("49/30", "300", "M16");
+        f.concreteClass("C25/30", "300");
+        f.edgeDistance(4, "100");
+        f.edgeKind(4);
+    };
+    const std::vector<LegState> states =
+        legInEveryOrder(setUp, {kBars12, kTwoBars, kModerateBond, kHookedForm}, {});
+    for (const LegState& s : states)
+        EXPECT_EQ(s.leg, 300);
+}
+
+} // namespace
