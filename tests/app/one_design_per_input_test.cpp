@@ -231,6 +231,7 @@ using Row = std::vector<std::string>;
 
 // clang-format off
 const std::vector<Position> kPositions = {
+    {"default position", [](Inputs&) {}},
     {"49/30 M16 single load", [](Inputs& f) {
         f.channelBolt("49/30", "300", "M16");
         f.load(1, {"8", "4", "0"}); }},
@@ -522,10 +523,11 @@ TEST(OneDesignPerInputBolt, CalculateAgainStartsEveryProfileFromTheChosenBolt) {
 }
 
 // An automatic bolt: the length the results window, the result summary and the reports name is the
-// one for the size the run chose, on the first Calculate as on every later one. The length is the
-// fixture (10) + stand-off (0) + the profile's allowance inside the channel + the size's allowance
-// above the fixture, taken up to the next standard length (15, 20, 25, 30, 35, ...):
-//   28/15 with M8:              10 + 2.2 + 11.3 = 23.5 -> 25
+// one for the size the run chose, on the first Calculate as on every later one (also when the bolt
+// list was never touched, as in the default position). The length is the fixture (10) + stand-off
+// (0) + the profile's allowance inside the channel + the size's allowance above the fixture, taken
+// up to the next standard length (15, 20, 25, 30, 35, ...):
+//   28/15 with M8:              10 + 2.2 + 11.3 = 23.5 -> 25 (M10 would give 26.1 -> 30)
 //   stainless 40/25 with M10:   10 + 6   + 13.9 = 29.9 -> 30
 TEST(OneDesignPerInputBolt, TheFirstResultNamesTheLengthOfTheSizeTheRunChose) {
     struct Case {
@@ -534,7 +536,8 @@ TEST(OneDesignPerInputBolt, TheFirstResultNamesTheLengthOfTheSizeTheRunChose) {
         const char* bolt;
     };
     const std::vector<Case> cases = {
-        {"28/15 L150", [](Inputs& f) { f.channelBolt("28/15", "150", "auto"); }, "M8x25"},
+        {"default position: 28/15 L150, auto", [](Inputs&) {}, "M8x25"},
+        {"28/15 L150 chosen", [](Inputs& f) { f.channelBolt("28/15", "150", "auto"); }, "M8x25"},
         {"stainless 40/25",
          [](Inputs& f) {
              f.stainless();
@@ -546,7 +549,6 @@ TEST(OneDesignPerInputBolt, TheFirstResultNamesTheLengthOfTheSizeTheRunChose) {
         SCOPED_TRACE(c.name);
         Inputs f;
         c.enter(f);
-        f.load(1, {"1", "0.5", "0"});
         for (int run = 0; run < 3; ++run) {
             SCOPED_TRACE(run);
             ASSERT_TRUE(f.calculate()) << f.messages();
