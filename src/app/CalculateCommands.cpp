@@ -9,6 +9,7 @@
 #include "app/DesignAppEnvironment.h"
 #include "app/Form_00_Haupt.h"
 #include "engine/DesignDriver.h"
+#include "engine/InputRefresh.h"
 #include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_07_Belastung.h"
@@ -61,6 +62,9 @@ void setLoads(Document& m, int p, float nEd, float vyEd) {
 void CalculateWithResultsWindow(App& app, DesignAppEnvironment& env, bool capacityTableMode) {
     Document& m = app.model();
     const DesignOutcome outcome = Design(m, env);
+    // The bolt length for the size and the profile the run chose, as every later refresh derives it
+    // (the one derived before the run was for the size the bolt list showed then).
+    DeriveBoltLength(m);
     if (!capacityTableMode) app.window<TFormErgebnis>().showModal();
     const InputFindings findings = ShowFinishedDesign(env, FinishDesign(m, outcome, env));
     // An edge reinforcement leg the design needs but the member cannot hold: no report prints this

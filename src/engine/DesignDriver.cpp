@@ -416,9 +416,6 @@ DesignOutcome Design(Document& m, DesignRules& rules, ScanOrder order) {
     FinishReinforcementCalculation(m);
     if (allChannels && m.design.results.autoChosenProfile >= 1)
         m.input.profileIndex = m.design.results.autoChosenProfile;
-    // The bolt length for the size and the profile the run chose, as every later refresh derives it
-    // (the one derived before the run was for the size the list showed then).
-    DeriveBoltLength(m);
     DesignOutcome outcome;
     outcome.scanned = m.design.results.loadComponentCase != 8;
     outcome.proposedProfile = m.input.profileIndex;

@@ -346,11 +346,12 @@ TEST(EdgePanel, StirrupTypeLocksOrUnlocksTheShape) {
     e.RB_GeschloseneBu.click();
     EXPECT_EQ(e.CB_Bugelform2.itemIndex(), 1);
     EXPECT_FALSE(e.CB_Bugelform2.enabled());
-    // shown without the list's handler: the shape member keeps its value
-    EXPECT_FLOAT_EQ(f.m().input.shearStirrupForms[1], 0);
+    // with kind 3 the stirrups take the shape shown, as after a choice in the list
+    EXPECT_FLOAT_EQ(f.m().input.shearStirrupForms[1], 1);
     e.RB_SteckerBu.click();
     EXPECT_EQ(e.CB_Bugelform2.itemIndex(), 0);
     EXPECT_TRUE(e.CB_Bugelform2.enabled());
+    EXPECT_FLOAT_EQ(f.m().input.shearStirrupForms[1], 0);
 }
 
 // ---- The calculation's three choices ----------------------------------------------------------
