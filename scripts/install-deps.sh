@@ -11,6 +11,7 @@ PACKAGES=(
   xvfb xauth openbox xdotool poppler-utils qt6-translations-l10n locales
   fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
   python3-pyftpdlib python3-ezdxf
+  libhunspell-dev hunspell-de-de hunspell-en-gb hunspell-fr
   clang libclang-rt-14-dev lld
 )
 

@@ -256,7 +256,7 @@ TEST(LanguageRoutines, WindowTitleAndDesignRuleHint) {
 
 TEST(LanguageRoutines, ALanguageIndexRunsItsRoutineOnlyForZeroToThree) {
     const std::pair<int32_t, const char*> cases[] = {{0, " Beton, Betondeckung "},
-                                                     {1, " Concrete, Concrete dimension "},
+                                                     {1, " Concrete, concrete cover "},
                                                      {2, "\u6DF7\u51DD\u571F\uFF0C\u4FDD\u62A4\u5C42"},
                                                      {3, " B\u00E9ton, enrobage "},
                                                      {-1, nullptr},

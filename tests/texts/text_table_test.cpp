@@ -212,7 +212,9 @@ TEST(InterfaceTextTable, ExactCodePoints) {
          "Optionen/Doppelkerbzahnschrauben "
          "aktivieren"},
         {"TForm00_Haupt", "msgLongitudinalLoadNeedsOption", 0, Language::English,
-         " Attention! Lload X\u2260 0, Select VIRN Z41/22 rail or activate in options/double notched screws"},
+         " Attention! Load X \u2260 0: select the VIRN Z41/22 rail or activate double-notch toothed T-bolts "
+         "in the "
+         "options"},
         {"TForm00_Haupt", "msgLongitudinalLoadNeedsOption", 0, Language::Chinese,
          "\u6CE8\u610F\uFF01\u8377\u8F7D X \u2260 0\uFF0C\u8BF7\u9009\u62E9 VIRN Z41/22 "
          "\u69FD\u9053\u6216\u5728"

@@ -319,7 +319,7 @@ TEST(ReportTextTable, DoubleSerratedBoltNoteBreaksAtItsLineFeed) {
          "Stahl-Stahl "
          "Kontakt und hohe Anzugsmomente ",
          "  gem. Anhang B3 und B4 der ETA-19/9386 beachten."},
-        {"The longitudinal tensile loads V<sub>x</sub> takes place via a double-noch toothesd T-bolt. "
+        {"The longitudinal tensile loads V<sub>x</sub> are transferred by a double-notch toothed T-bolt. "
          "Steel-steel contact and torques acc.",
          "Annexes B3 and B4 of ETA-19/9386."},
     };

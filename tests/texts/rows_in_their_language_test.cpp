@@ -1,0 +1,280 @@
+// Every row of the text tables is read in its own language: each German, English and French word
+// by that language's spelling dictionary (or the project's word list beside these tests), each
+// Latin word of a Chinese row must be a listed symbol, unit, standard or name; no row stands
+// untranslated; every fill mark of the German row is in the other three. The checks take the rows
+// they read as an argument, so the self-tests below plant faults into a copy of the tables.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/Dictionaries.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextTable.h"
+
+namespace rows_in_their_language {
+
+using dictionaries::kLanguageCodes;
+
+std::vector<TextRow> tableRows() {
+    std::vector<TextRow> rows(interfaceTextRows().begin(), interfaceTextRows().end());
+    rows.insert(rows.end(), addedInterfaceTextRows().begin(), addedInterfaceTextRows().end());
+    rows.insert(rows.end(), reportTextRows().begin(), reportTextRows().end());
+    return rows;
+}
+
+std::string idOf(const TextRow& r) {
+    return std::string(r.window) + "." + r.key + "#" + std::to_string(r.slot);
+}
+
+const char* textOf(const TextRow& r, int language) {
+    const char* t = language == 0 ? r.de : language == 1 ? r.en : language == 2 ? r.zh : r.fr;
+    return t == kComposed ? kNotSet : t;
+}
+
+std::string trimmed(std::string_view s) {
+    const size_t a = s.find_first_not_of(' ');
+    if (a == std::string_view::npos) return {};
+    return std::string(s.substr(a, s.find_last_not_of(' ') - a + 1));
+}
+
+// A finding names the row, its language and what is wrong.
+struct Finding {
+    std::string row;
+    std::string language;
+    std::string what;
+};
+std::string listed(const std::vector<Finding>& findings) {
+    std::string out;
+    for (const Finding& f : findings)
+        out += "  " + f.row + " " + f.language + ": " + f.what + "\n";
+    return out;
+}
+
+// The decided texts of the departures list: (row, language) -> the text as the table holds it.
+std::vector<std::vector<std::string>> departures() {
+    std::ifstream in(std::string(QORVANE_TEST_DATA) + "/texts/departures.tsv", std::ios::binary);
+    std::vector<std::vector<std::string>> out;
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        std::vector<std::string> f;
+        std::stringstream ss(line);
+        for (std::string cell; std::getline(ss, cell, '\t');)
+            f.push_back(cell);
+        if (f.size() == 7) out.push_back(f);
+    }
+    return out;
+}
+// The cell of the departures list for a text (in double quotes, \n for a line break).
+std::string cellOf(const char* text) {
+    std::string out = "\"";
+    for (const char* p = text; *p; ++p)
+        out += *p == '\n' ? std::string("\\n") : *p == '\\' ? std::string("\\\\") : std::string(1, *p);
+    return out + "\"";
+}
+
+// ---- the checks ----
+
+// Words of a row that its language does not know.
+std::vector<Finding> wordsOutsideTheirLanguage(const dictionaries::Reader& reader,
+                                               std::span<const TextRow> rows) {
+    std::vector<Finding> out;
+    for (const TextRow& r : rows)
+        for (int l = 0; l < 4; ++l) {
+            const char* t = textOf(r, l);
+            if (t == kNotSet) continue;
+            for (const dictionaries::Stranger& s : reader.strangers(t, l))
+                out.push_back({idOf(r), kLanguageCodes[l],
+                               "\"" + s.word + "\"" +
+                                   (s.knownTo.empty() ? "" : " (a word of " + s.knownTo + ")") + " in \"" +
+                                   t + "\""});
+        }
+    return out;
+}
+
+// Whether a text reads the same in two languages by nature: each word a value, a symbol or a
+// word the word list gives both languages ("CAD", " mm ", "ETA Tab. 11", " OK ").
+bool sharedByBoth(const dictionaries::Reader& reader, std::string_view text, int language, int other) {
+    for (const dictionaries::Word& w : dictionaries::wordsOf(text)) {
+        bool digit = false;
+        for (char32_t c : w.text)
+            digit = digit || dictionaries::isDigit(c);
+        if (digit || w.text.size() == 1) continue;
+        size_t from = 0;
+        while (from <= w.text.size()) {
+            size_t to = w.text.find_first_of(U"-/._", from);
+            if (to == std::u32string::npos) to = w.text.size();
+            const std::u32string part = w.text.substr(from, to - from);
+            if (part.size() > 1 &&
+                !(reader.wordList().lists(part, language) && reader.wordList().lists(part, other)))
+                return false;
+            from = to + 1;
+        }
+    }
+    return true;
+}
+
+// English, Chinese and French rows that equal the German row (or, for Chinese and French, the
+// English one), unless the text is shared by both by nature, the departures list decided exactly this
+// text, or the word list names the row with its reason.
+std::vector<Finding> rowsLeftUntranslated(const dictionaries::Reader& reader, std::span<const TextRow> rows) {
+    static const std::vector<std::vector<std::string>> decided = departures();
+    std::vector<Finding> out;
+    for (const TextRow& r : rows)
+        for (int l : {1, 2, 3}) {
+            const char* t = textOf(r, l);
+            if (t == kNotSet) continue;
+            std::string sameAs;
+            for (int source : {0, 1}) {
+                const char* s = textOf(r, source);
+                if (source != l && s != kNotSet && trimmed(s) == trimmed(t) &&
+                    !sharedByBoth(reader, t, l, source))
+                    sameAs = kLanguageCodes[source];
+            }
+            if (sameAs.empty()) continue;
+            if (reader.wordList().sameRow(idOf(r), l)) continue;
+            bool decidedHere = false;
+            for (const auto& d : decided)
+                decidedHere =
+                    decidedHere || (d[0] == r.window && d[1] == r.key && d[2] == std::to_string(r.slot) &&
+                                    d[3] == kLanguageCodes[l] && d[5] == cellOf(t));
+            if (!decidedHere)
+                out.push_back(
+                    {idOf(r), kLanguageCodes[l], "the same as the " + sameAs + " row: \"" + t + "\""});
+        }
+    return out;
+}
+
+// Rows whose fill marks differ from the German row's in number or kind.
+std::vector<Finding> fillMarksThatDiffer(std::span<const TextRow> rows) {
+    std::vector<Finding> out;
+    for (const TextRow& r : rows) {
+        const int base = textOf(r, 0) != kNotSet ? 0 : 1;
+        if (textOf(r, base) == kNotSet) continue;
+        const auto marks = dictionaries::fillMarks(textOf(r, base));
+        for (int l = base + 1; l < 4; ++l) {
+            const char* t = textOf(r, l);
+            if (t == kNotSet || dictionaries::fillMarks(t) == marks) continue;
+            std::string which;
+            for (int n = 1; n <= 9; ++n) {
+                const auto a = marks.count(n) ? marks.at(n) : 0;
+                const auto now = dictionaries::fillMarks(t);
+                const auto b = now.count(n) ? now.at(n) : 0;
+                if (a != b)
+                    which += " %" + std::to_string(n) + " " + std::to_string(b) + " times (" +
+                             kLanguageCodes[base] + ": " + std::to_string(a) + ")";
+            }
+            out.push_back({idOf(r), kLanguageCodes[l], "fill marks differ:" + which + " in \"" + t + "\""});
+        }
+    }
+    return out;
+}
+
+const dictionaries::Reader& reader() {
+    static const dictionaries::Reader r;
+    return r;
+}
+
+TEST(RowsInTheirLanguage, TheWordListReadsAndEachEntryIsNeeded) {
+    const dictionaries::WordList& list = reader().wordList();
+    ASSERT_TRUE(list.error.empty()) << list.error;
+    ASSERT_FALSE(list.words.empty());
+    // An entry of German, English or French that each of its languages' dictionaries knows
+    // explains nothing (entries for Chinese name the Latin words a Chinese row may hold).
+    for (const dictionaries::ListedWord& e : list.words) {
+        if (e.languages == "*" || e.languages.find("zh") != std::string::npos) continue;
+        bool needed = false;
+        for (int l : {0, 1, 3})
+            if (e.languages.find(kLanguageCodes[l]) != std::string::npos)
+                needed = needed || !reader().dictionaryKnows(e.word, l);
+        EXPECT_TRUE(needed) << e.word << " (" << e.languages << ") is known to its dictionaries already";
+    }
+}
+
+TEST(RowsInTheirLanguage, EveryWordOfEveryRowIsKnownInItsLanguage) {
+    const std::vector<TextRow> rows = tableRows();
+    const std::vector<Finding> found = wordsOutsideTheirLanguage(reader(), rows);
+    EXPECT_TRUE(found.empty()) << found.size() << " words outside their row's language:\n" << listed(found);
+}
+
+TEST(RowsInTheirLanguage, NoRowStandsUntranslated) {
+    const std::vector<TextRow> rows = tableRows();
+    const std::vector<Finding> found = rowsLeftUntranslated(reader(), rows);
+    EXPECT_TRUE(found.empty()) << listed(found);
+}
+
+TEST(RowsInTheirLanguage, EveryFillMarkOfTheGermanRowIsInTheOtherThree) {
+    const std::vector<TextRow> rows = tableRows();
+    const std::vector<Finding> found = fillMarksThatDiffer(rows);
+    EXPECT_TRUE(found.empty()) << listed(found);
+}
+
+// The checks find a fault planted into one cell of a copy of the tables, and name its row: a
+// word of another language, a row left as the German one, a fill mark left out or added.
+TEST(RowsInTheirLanguage, EachCheckNamesARowPlantedWithItsFault) {
+    enum Check { Words, Untranslated, FillMarks };
+    const struct Plant {
+        const char* window;
+        const char* key;
+        int slot;
+        int language;
+        const char* text;
+        Check check;
+        const char* named; // what the finding must quote
+    } plants[] = {
+        // a word of another language
+        {"TForm00_Haupt", "CategoryPanel7", 0, 1, " Belastung ", Words, "\"Belastung\" (a word of de)"},
+        {"TForm00_Haupt", "CategoryPanel7", 0, 3, " Belastung ", Words, "\"Belastung\" (a word of de)"},
+        {"TForm00_Haupt", "CategoryPanel7", 0, 3, " Charges des Loads ", Words, "\"Loads\" (a word of en)"},
+        {"TForm07_Belastung", "ChB_Brandbelastung07", 0, 2, "Fire exposure", Words, "\"Fire\""},
+        {"TForm_FR", "", 808, 3, " Anmerkung : ", Words, "\"Anmerkung\""},
+        {"TForm_FR", "", 808, 2, " Remark：", Words, "\"Remark\""},
+        {"TForm07_Belastung", "ChB_Brandbelastung07", 0, 0, " Brandbelastung 荷载", Words, "\"荷\""},
+        // a row left as the German (or English) one
+        {"TForm03_Beton", "crackedConcreteText", 0, 1, " gerissener Beton ", Untranslated,
+         "the same as the de row"},
+        {"TForm03_Beton", "crackedConcreteText", 0, 2, " gerissener Beton ", Untranslated,
+         "the same as the de row"},
+        {"TForm03_Beton", "crackedConcreteText", 0, 3, "gerissener Beton", Untranslated,
+         "the same as the de row"},
+        {"TForm03_Beton", "crackedConcreteText", 0, 3, " Cracked concrete ", Untranslated,
+         "the same as the en row"},
+        // a fill mark left out, or one the German row has not
+        {"TForm01_Projektverwaltung", "msgDamagedFile", 0, 1,
+         "The project file is damaged and cannot be opened.", FillMarks, "%1 0 times (de: 1)"},
+        {"TForm01_Projektverwaltung", "msgDamagedFile", 0, 2, "项目文件已损坏，无法打开。", FillMarks,
+         "%1 0 times (de: 1)"},
+        {"TFormUber", "L_Cooperation", 0, 3, "En coopération avec %1 :", FillMarks, "%1 1 times (de: 0)"},
+    };
+    const std::vector<TextRow> table = tableRows();
+    for (const Plant& p : plants) {
+        const std::string id = std::string(p.window) + "." + p.key + "#" + std::to_string(p.slot);
+        SCOPED_TRACE(id + " " + kLanguageCodes[p.language] + " <- " + p.text);
+        std::vector<TextRow> rows = table;
+        int planted = 0;
+        for (TextRow& r : rows)
+            if (idOf(r) == id) {
+                (p.language == 0 ? r.de : p.language == 1 ? r.en : p.language == 2 ? r.zh : r.fr) = p.text;
+                ++planted;
+            }
+        ASSERT_EQ(planted, 1);
+        const std::vector<Finding> found = p.check == Words ? wordsOutsideTheirLanguage(reader(), rows)
+                                           : p.check == Untranslated ? rowsLeftUntranslated(reader(), rows)
+                                                                     : fillMarksThatDiffer(rows);
+        ASSERT_GE(found.size(), 1u) << "the planted row passed";
+        bool named = false;
+        for (const Finding& f : found) {
+            EXPECT_EQ(f.row, id) << listed(found);
+            EXPECT_EQ(f.language, kLanguageCodes[p.language]);
+            named = named || f.what.find(p.named) != std::string::npos;
+        }
+        EXPECT_TRUE(named) << listed(found);
+    }
+}
+
+} // namespace rows_in_their_language
