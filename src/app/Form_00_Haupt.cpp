@@ -239,6 +239,11 @@ void TForm00_Haupt::wireEvents() {
     SpBtn_Exit.OnClick = [this](ui::Control&) { close(); };
     wireCommandEvents();
     wireBracketVariantEvents();
+    // The language menu's items: a flag and the language's name, the same in every language.
+    Deutsch1.setCaption("   Deutsch");
+    English1.setCaption("   English");
+    Chinesisch1.setCaption("   Chinese");
+    Franzosisch1.setCaption("   French");
     Deutsch1.OnClick = [this](ui::Control&) { SwitchLanguage(0); };
     English1.OnClick = [this](ui::Control&) { SwitchLanguage(1); };
     Chinesisch1.OnClick = [this](ui::Control&) { SwitchLanguage(2); };

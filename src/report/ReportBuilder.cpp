@@ -25,6 +25,23 @@ constexpr printdoc::Color kLightRed = 0xAAAAFF;
 
 } // namespace
 
+// True when the UTF-8 character that ends just before byte `end` is a Chinese character or a
+// full-width mark.
+bool chineseBefore(const std::string& s, size_t end) {
+    if (end < 3) return false;
+    const auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    if (b(end - 3) < 0xE0 || b(end - 3) >= 0xF0) return false;
+    const uint32_t cp = ((b(end - 3) & 0x0Fu) << 12) | ((b(end - 2) & 0x3Fu) << 6) | (b(end - 1) & 0x3Fu);
+    return (cp >= 0x3000 && cp <= 0x303F) || (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+
+// True when the text holds a Chinese character or a full-width mark.
+bool holdsChinese(const std::string& s) {
+    for (size_t end = 3; end <= s.size(); ++end)
+        if (chineseBefore(s, end)) return true;
+    return false;
+}
+
 std::string singleBlanks(const std::string& s) {
     const size_t first = s.find_first_not_of(' ');
     if (first == std::string::npos) return s;
@@ -73,6 +90,8 @@ int32_t ReportBuilder::columnAfter(int32_t column, const std::string& text, int3
     const size_t last = text.find_last_not_of(' ');
     if (last == std::string::npos) return column;
     const double end = engine.MeasureText(size, "Arial", text.substr(0, last + 1) + " ").width;
+    // A Chinese sentence runs on into what follows it, without a column between them.
+    if (holdsChinese(text)) return static_cast<int32_t>(std::ceil(end));
     return std::max(column, static_cast<int32_t>(std::ceil(end)));
 }
 

@@ -174,6 +174,11 @@ private:
     char separator() const;
 };
 
+// True when the UTF-8 character that ends just before byte `end` is a Chinese character or a
+// full-width mark; and when a text holds one.
+bool chineseBefore(const std::string& s, size_t end);
+bool holdsChinese(const std::string& s);
+
 // One blank where the pieces of a composed line meet: slot texts bring blanks at both ends, and the
 // code joins them with a blank of its own ("1" + " " + " Bügel "). Blanks at the line's start and end
 // stay: they print nothing.

@@ -57,16 +57,6 @@ std::string trimmed(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-// True when the UTF-8 character that ends just before byte `end` is a Chinese character or a
-// full-width mark.
-bool chineseBefore(const std::string& s, size_t end) {
-    if (end < 3) return false;
-    const auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-    if (b(end - 3) < 0xE0 || b(end - 3) >= 0xF0) return false;
-    const uint32_t cp = ((b(end - 3) & 0x0Fu) << 12) | ((b(end - 2) & 0x3Fu) << 6) | (b(end - 1) & 0x3Fu);
-    return (cp >= 0x3000 && cp <= 0x303F) || (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
-}
-
 // The comma that follows a piece of a listing line: the full-width comma after Chinese text (a CJK
 // ideograph, CJK mark or full-width form as the piece's last character), a comma and a blank after
 // any other text.
@@ -75,13 +65,6 @@ std::string commaAfter(const std::string& piece) {
     while (end > 0 && piece[end - 1] == ' ')
         --end;
     return chineseBefore(piece, end) ? "\xEF\xBC\x8C" : ", "; // "，"
-}
-
-// True when the text holds a Chinese character or a full-width mark.
-bool holdsChinese(const std::string& s) {
-    for (size_t end = 3; end <= s.size(); ++end)
-        if (chineseBefore(s, end)) return true;
-    return false;
 }
 
 // Sets the commas of a listing line composed from slot pieces the way the line's language sets
@@ -522,8 +505,6 @@ void ReportBuilder::writeEdgeReinforcement() {
     if (panel.CB_Bugelform2ItemIndex() == 1 && !closed) {
         SetRebarLegLength(m, at(m.input.shearBarDiameters, p));
         second += ", " + text(834) + F0(m.geometry.barDrawLength) + " mm.";
-    } else {
-        second += ",";
     }
     value(kValueColumn, closeUpCommas(singleBlanks(second)));
 }

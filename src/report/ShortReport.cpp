@@ -258,9 +258,14 @@ void ReportBuilder::WriteShortAnchorChecks() {
          "V<sub>Rd,s,c,y</sub>", false);
     line(text(931), "ß<sub>V3,x</sub>", ai(r.betaV3xPerAnchor), vxLabel, vX, true, true,
          "V<sub>Rd,s,c,x</sub>", false);
-    line(text(932), "ß<sub>V6,y</sub>", ai(r.betaV6yPerAnchor), vyLabel, vY, true, false,
+    // One pry-out text for both directions: each line names its direction after it.
+    const auto inDirection = [](std::string caption, const char* axis) {
+        caption.erase(caption.find_last_not_of(' ') + 1);
+        return caption + " " + axis + " ";
+    };
+    line(inDirection(text(932), "Y"), "ß<sub>V6,y</sub>", ai(r.betaV6yPerAnchor), vyLabel, vY, true, false,
          "V<sub>Rd,cp,y</sub>", false);
-    line(text(932), "ß<sub>V6,x</sub>", ai(r.betaV6xPerAnchor), vxLabel, vX, true, false,
+    line(inDirection(text(932), "X"), "ß<sub>V6,x</sub>", ai(r.betaV6xPerAnchor), vxLabel, vX, true, false,
          "V<sub>Rd,cp,x</sub>", false);
     // Rows C1,1 and C1,2 both read edge case 1, the nearer C1 edge.
     const std::pair<const int32_t*, std::pair<const char*, int32_t>> edges[] = {

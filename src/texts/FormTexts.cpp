@@ -55,6 +55,14 @@ int refillWordLists(std::span<ui::Form* const> windows, const TextStore& store) 
             box->setItemIndex(index);
             ++refilled;
         }
+    for (const GridHeaderCell& cell : languageGridHeaders())
+        for (ui::Form* form : windows) {
+            if ("T" + form->name() != cell.window) continue;
+            auto* grid = form->find<ui::StringGrid>(cell.grid);
+            if (!grid || grid->colCount() <= cell.col || grid->rowCount() <= cell.row) continue;
+            grid->setCell(cell.col, cell.row, store.text(cell.textWindow, cell.text));
+            ++refilled;
+        }
     return refilled;
 }
 

@@ -35,6 +35,7 @@ private:
 void refillWordList(ui::ComboBox& box, const TextStore& store, const WordList& list);
 
 // Refills every language word list found on the given windows (a window's class is "T" + its
-// name), and the first item of each list that starts with a language text; lists of windows not
-// among them are skipped. Returns the number of lists refilled.
+// name), the first item of each list that starts with a language text and each grid header cell
+// that shows one; lists of windows not among them are skipped. Returns the number of lists and
+// cells refilled.
 int refillWordLists(std::span<ui::Form* const> windows, const TextStore& store);

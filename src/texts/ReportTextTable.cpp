@@ -484,7 +484,7 @@ constexpr TextRow kReportRows[] = {
      " 受剪 - 锚栓与槽道连接 Y ", " Cisaillement - patte d'ancrage - rail Y "},
     {kSlot, kReportForm, "", 931, " Quer - Anker - Schiene X ", "Shear - Steel failure anchor - channel X",
      " 受剪 - 锚栓与槽道连接 X ", " Cisaillement - patte d'ancrage - rail X "},
-    {kSlot, kReportForm, "", 932, " Quer - Rückwärtiger Betonausbruch ", "Shear - Concrete pry -out-failure",
+    {kSlot, kReportForm, "", 932, " Quer - Rückwärtiger Betonausbruch ", "Shear - Concrete pry-out failure",
      " 受剪 - 混凝土剪撬破坏 ", " Cisaillement - rupture par effet de levier "},
     {kSlot, kReportForm, "", 933, " Quer - Betonkantenbruch C", "Shear - Concrete edge failure C",
      " 受剪 - 混凝土边缘破坏 C", " Cisaillement - rupture du bord du béton C"},

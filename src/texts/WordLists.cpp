@@ -57,7 +57,17 @@ constexpr FirstItemList kFirstItems[] = {
     {"TForm06_Randbewehrung", "CB_DurchmesBug", "TForm02_SchieneSchraube", kAutomatic},
 };
 
+// The general bracket's bolt grid: the name column's title.
+constexpr GridHeaderCell kGridHeaders[] = {
+    {"TForm09_3_Konsolenabmessungen", "StrGrid_3_Kon", 0, 0, "TForm09_3_Konsolenabmessungen",
+     "boltColumnTitle"},
+};
+
 } // namespace
+
+std::span<const GridHeaderCell> languageGridHeaders() {
+    return kGridHeaders;
+}
 
 std::span<const WordList> languageWordLists() {
     return kLists;

@@ -32,3 +32,14 @@ struct FirstItemList {
     const char* item;       // that string member
 };
 std::span<const FirstItemList> languageFirstItems();
+
+// Grid header cells that show a language text: after a language switch the cell takes the text
+// again. The rows below keep the names they were given (a stored name keeps its prefix).
+struct GridHeaderCell {
+    const char* window;     // window class that owns the grid
+    const char* grid;       // the string grid
+    int col, row;           // the header cell
+    const char* textWindow; // window class whose string member holds the text
+    const char* text;       // that string member
+};
+std::span<const GridHeaderCell> languageGridHeaders();

@@ -1,7 +1,9 @@
 // The reports as a reader in each language gets them: the short and the long report of a set of
 // positions, written in German, English, Chinese and French, read back from the document's own text
-// objects. No word of another language, no unprintable number, no text running off the paper, and no
-// two texts printed over each other except the pairs the layout places on purpose.
+// objects. Every word read by the spelling dictionary of the report's language (or the project's word
+// list; a Chinese report's Latin words must be listed), no capital after a French comma, no unprintable
+// number, no text running off the paper, and no two texts printed over each other except the pairs the layout
+// places on purpose.
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -32,6 +34,7 @@
 #include "report/LongReportScenarios.h"
 #include "report/ReportBuilder.h"
 #include "report/ReportBuilderSupport.h"
+#include "support/Dictionaries.h"
 #include "support/LanguageWords.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/LanguageRoutines.h"
@@ -297,6 +300,46 @@ double PrintedEdge(const printdoc::Page& page) {
     return page.paperWidth() - (page.marginLeftMm + 5) * printdoc::kUnitsPerMm;
 }
 
+const dictionaries::Reader& Dictionaries() {
+    static const dictionaries::Reader reader;
+    return reader;
+}
+
+// The data the user typed into the report's frame (names, not words of a language).
+constexpr const char* kProjectTexts[] = {"A. Muster", "P-17", "Pos 1"};
+
+// The words of a printed text that the report's language does not know.
+std::vector<std::string> StrangeWords(std::string text, Language language) {
+    for (const char* data : kProjectTexts)
+        for (size_t at = text.find(data); at != std::string::npos; at = text.find(data, at))
+            text.replace(at, std::strlen(data), std::string(std::strlen(data), ' '));
+    std::vector<std::string> out;
+    for (const dictionaries::Stranger& w : Dictionaries().strangers(text, static_cast<int>(language)))
+        out.push_back(w.word + (w.knownTo.empty() ? "" : " (a word of " + w.knownTo + ")"));
+    return out;
+}
+
+// A French list item after a comma starts in lower case: a capital followed by a small letter right
+// after ", " ("Béton fissuré, Béton à armatures"). Names and abbreviations (two capitals) may follow,
+// and so may the caption of a value ("…, Côtés exposés au feu = Un seul côté", "…, Barre de bord : Ø6").
+std::vector<std::string> CapitalsAfterComma(const std::string& text) {
+    std::vector<std::string> out;
+    const std::u32string t = dictionaries::codePoints(text);
+    for (size_t p = t.find(U", "); p != std::u32string::npos; p = t.find(U", ", p + 1)) {
+        if (p + 3 >= t.size()) continue;
+        const char32_t a = t[p + 2], b = t[p + 3];
+        const bool capital = (a >= U'A' && a <= U'Z') || (a >= 0xC0 && a <= 0xDE && a != 0xD7);
+        const bool small = (b >= U'a' && b <= U'z') || (b >= 0xDF && b <= 0xFF && b != 0xF7);
+        const size_t next = std::min(t.find(U',', p + 2), t.size());
+        const std::u32string item = t.substr(p + 2, next - p - 2);
+        const bool caption =
+            item.find(U" = ") != std::u32string::npos || item.find(U" : ") != std::u32string::npos;
+        if (capital && small && !caption)
+            out.push_back(dictionaries::utf8(t.substr(p, std::min<size_t>(12, t.size() - p))));
+    }
+    return out;
+}
+
 std::vector<Finding> Scan(const WrittenReport& r, Language language, bool overprints) {
     std::vector<Finding> findings;
     const auto pages = printedTexts(r);
@@ -304,8 +347,12 @@ std::vector<Finding> Scan(const WrittenReport& r, Language language, bool overpr
         const std::string where = r.name + ", page " + std::to_string(p + 1);
         const auto& texts = pages[p];
         for (const PrintedText& t : texts) {
-            for (const std::string& w : language_words::foreignWords(t.text, language))
-                findings.push_back({where, "foreign word \"" + w + "\" in \"" + t.text + "\""});
+            for (const std::string& w : StrangeWords(t.object->text, language))
+                findings.push_back({where, "word outside the language: \"" + w + "\" in \"" + t.text + "\""});
+            if (language == Language::French)
+                for (const std::string& m : CapitalsAfterComma(t.text))
+                    findings.push_back(
+                        {where, "capital after a comma in \"" + m + "\" of \"" + t.text + "\""});
             if (language == Language::Chinese)
                 for (const std::string& m : language_words::halfWidthMarksAfterChinese(t.text))
                     findings.push_back({where, "half-width mark in \"" + m + "\" of \"" + t.text + "\""});
@@ -576,6 +623,80 @@ TEST(ReportTexts, SlidingRangeSymbolClearOfItsCaption) {
     }
 }
 
+std::string Trimmed(std::string s) {
+    s.erase(0, s.find_first_not_of(' '));
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+}
+
+// The printed texts of a report that hold `piece`.
+std::vector<PrintedText> Holding(const WrittenReport& r, const std::string& piece) {
+    std::vector<PrintedText> out;
+    for (const auto& page : printedTexts(r))
+        for (const PrintedText& t : page)
+            if (t.text.find(piece) != std::string::npos) out.push_back(t);
+    return out;
+}
+
+// The remarks' sliding sentence: Δx follows it one blank after its last letter where the sentence
+// is Chinese (a phrase runs on, "荷载在滑动区 Δx = ±50 mm 内移动。"), and never runs into it, in the
+// long and the short report of each language.
+TEST(ReportTexts, RemarkDeltaFollowsItsSentence) {
+    for (int language = 0; language < 4; ++language)
+        for (const bool shortForm : {false, true}) {
+            const WrittenReport r(Named("N + Vy + Vx TR 047"), language, shortForm);
+            const std::string sentence = Trimmed(reportTableReader(language)(809));
+            bool seen = false;
+            for (const auto& page : printedTexts(r)) {
+                const auto named = std::find_if(page.begin(), page.end(), [&](const PrintedText& t) {
+                    return Trimmed(t.text) == sentence;
+                });
+                if (named == page.end()) continue;
+                const auto delta = std::find_if(page.begin(), page.end(), [&](const PrintedText& t) {
+                    return IsSymbolGlyph(t) && t.text == "D" &&
+                           std::abs(t.object->bounds.top - named->object->bounds.top) < 1;
+                });
+                ASSERT_NE(delta, page.end()) << r.name;
+                const double gap = delta->all().left() - named->all().right();
+                EXPECT_GE(gap, 1.5) << r.name;
+                if (language == 2) {
+                    EXPECT_LE(gap, 8) << r.name; // a blank, not a column
+                }
+                seen = true;
+            }
+            EXPECT_TRUE(seen) << r.name << ": " << sentence;
+        }
+}
+
+// The short report prints the pry-out check once per direction, each line naming its direction
+// as the lines beside it do ("... Y", "... X"), in each language.
+TEST(ReportTexts, ShortReportNamesEachPryOutDirection) {
+    for (int language = 0; language < 4; ++language) {
+        const WrittenReport r(Named("N + Vy + Vx TR 047"), language, true);
+        const std::string pryOut = Trimmed(reportTableReader(language)(932));
+        const auto lines = Holding(r, pryOut);
+        ASSERT_EQ(lines.size(), 2u) << r.name;
+        EXPECT_EQ(Trimmed(lines[0].text), pryOut + " Y") << r.name;
+        EXPECT_EQ(Trimmed(lines[1].text), pryOut + " X") << r.name;
+    }
+}
+
+// The calculated edge reinforcement's second line (its leg lengths) ends its sentence without a
+// comma when no hook length follows, in each language.
+TEST(ReportTexts, EdgeReinforcementLegLineEndsWithoutAComma) {
+    for (int language = 0; language < 4; ++language) {
+        const WrittenReport r(Named("hanger + kind 3 TR 047"), language, false);
+        const auto lines = Holding(r, Trimmed(reportTableReader(language)(835)));
+        ASSERT_FALSE(lines.empty()) << r.name;
+        for (const PrintedText& t : lines) {
+            const std::string end = Trimmed(t.text);
+            EXPECT_NE(end.back(), ',') << r.name << ": " << t.text;
+            EXPECT_FALSE(end.size() >= 3 && end.compare(end.size() - 3, 3, "\xEF\xBC\x8C") == 0)
+                << r.name << ": " << t.text;
+        }
+    }
+}
+
 // A concrete check over its limit that the reinforcement takes over (hanger stirrups for the cone,
 // calculated edge reinforcement or welded rebar for the C1 edge) prints the verdict that the
 // reinforcement governs, never a failure word after "not decisive": at C1,1 = 60 with kind 3, and
@@ -647,7 +768,31 @@ TEST(ReportLanguageScanSelf, FindsWhatItLooksFor) {
     EXPECT_EQ(UnprintableNumbers("= nan kN"), std::vector<std::string>{"nan"});
     EXPECT_EQ(UnprintableNumbers("-0.00 kN"), std::vector<std::string>{"-0.00"});
     EXPECT_TRUE(UnprintableNumbers("Zulassung information 0.00").empty());
-    EXPECT_FALSE(language_words::foreignWords("Nachweis nicht OK", Language::French).empty());
+    // Words of another language in a report's printed text, each in every checked language.
+    const struct {
+        const char* text;
+        Language language;
+        const char* word;
+    } foreign[] = {
+        {"Vérification nicht OK", Language::French, "nicht (a word of de)"},
+        {"Anmerkung :", Language::French, "Anmerkung"},
+        {"Remark：", Language::Chinese, "Remark"},
+        {"混凝土 Beton", Language::Chinese, "Beton"},
+        {"Nachweis Betonkantenbruch failure OK", Language::German, "failure (a word of en)"},
+        {"Proof of concrete edge entfällt", Language::English, "entfällt"},
+    };
+    for (const auto& f : foreign) {
+        const std::vector<std::string> found = StrangeWords(f.text, f.language);
+        EXPECT_NE(std::find_if(found.begin(), found.end(),
+                               [&](const std::string& w) { return w.rfind(f.word, 0) == 0; }),
+                  found.end())
+            << f.text;
+    }
+    EXPECT_TRUE(StrangeWords("Vérification de la rupture par effet de levier", Language::French).empty());
+    EXPECT_EQ(CapitalsAfterComma("Béton fissuré, Béton à armatures courantes").size(), 1u);
+    EXPECT_TRUE(CapitalsAfterComma("Béton fissuré, béton à armatures courantes, VIRN 28/15").empty());
+    EXPECT_TRUE(
+        CapitalsAfterComma("R30, Côtés exposés au feu = Un seul côté, Barre de bord : Ø6 mm").empty());
 }
 
 // The ink boxes are where the pixels are: each text object is painted by the renderer onto an image,

@@ -100,8 +100,13 @@ TEST_F(ShortReport, ShearAndBendingLines) {
     auto v2 = row(t(928));
     EXPECT_EQ(v2[400].text, "V<sup>a<sub>Ed,y</sub></sup> = 3.00 kN ");
     EXPECT_EQ(v2[540].text, "= 12.00 kN");
-    // Pry-out prints the signed action; R = |−3| / 0.5 = 6 and 3 <= 6.
-    auto v6 = row(t(932));
+    // Pry-out prints the signed action; R = |−3| / 0.5 = 6 and 3 <= 6. Its two lines name their
+    // direction after the one pry-out text.
+    std::string pryOut = t(932);
+    pryOut.erase(pryOut.find_last_not_of(' ') + 1);
+    EXPECT_TRUE(row(t(932)).empty());
+    EXPECT_FALSE(row(pryOut + " X ").empty());
+    auto v6 = row(pryOut + " Y ");
     EXPECT_EQ(v6[400].text, "V<sup>a<sub>Ed,y</sub></sup> = -3.00 kN ");
     EXPECT_EQ(v6[540].text, "=   6.00 kN");
     EXPECT_EQ(v6[480].font, "Symbol");

@@ -11,6 +11,7 @@
 
 #include <hunspell/hunspell.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdint>
@@ -269,17 +270,41 @@ public:
     }
 
 private:
-    // The text without its markup tags ("f<sub>ck</sub>" reads "fck").
+    // The text without its mark-up: a symbol's index or exponent (<sub>, <sup>) is no word and
+    // goes with its tags ("N<sub>Rd,s</sub>" reads "N"); other tags go; a page field of the
+    // footer ("[PAGE#]") and web and mail addresses are no words either.
     static std::string withoutMarkup(std::string_view text) {
         std::string out;
         for (size_t i = 0; i < text.size(); ++i) {
+            for (const char* script : {"<sub>", "<sup>"})
+                if (text.substr(i, 5) == script) {
+                    const std::string close = std::string("</") + (script + 1);
+                    const size_t end = text.find(close, i);
+                    if (end != std::string_view::npos) i = end + close.size();
+                }
+            if (i >= text.size()) break;
             const size_t close = text[i] == '<' ? text.find('>', i) : std::string_view::npos;
-            if (close != std::string_view::npos && close - i <= 5 && close > i + 1 &&
+            if (close != std::string_view::npos && close - i <= 6 && close > i + 1 &&
                 (std::isalpha(static_cast<unsigned char>(text[i + 1])) || text[i + 1] == '/')) {
                 i = close;
                 continue;
             }
+            const size_t field = text[i] == '[' ? text.find("#]", i) : std::string_view::npos;
+            if (field != std::string_view::npos &&
+                text.substr(i, field - i).find(' ') == std::string_view::npos) {
+                i = field + 1;
+                continue;
+            }
             out += text[i];
+        }
+        // web and mail addresses
+        for (size_t at = 0; at < out.size();) {
+            const size_t end = std::min(out.find(' ', at), out.size());
+            const std::string_view word(out.data() + at, end - at);
+            if (word.rfind("www.", 0) == 0 || word.find('@') != std::string_view::npos)
+                std::fill(out.begin() + static_cast<std::ptrdiff_t>(at),
+                          out.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+            at = end + 1;
         }
         return out;
     }

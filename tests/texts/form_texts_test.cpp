@@ -150,3 +150,25 @@ TEST_F(FormTextsTest, AllWordListsOfTheGivenWindowsAreRefilled) {
     EXPECT_EQ(panel.get<ui::ComboBox>("CB_Vgrund").items(),
               (std::vector<std::string>{" gerissener Beton ", " ungerissener Beton "}));
 }
+
+TEST_F(FormTextsTest, BoltGridHeaderTakesTheNewLanguageAndItsRowsKeepTheirNames) {
+    // The general bracket's bolt grid as a German start fills it.
+    ui::Form bracket(ui, "Form09_3_Konsolenabmessungen");
+    auto& grid = bracket.add<ui::StringGrid>("StrGrid_3_Kon");
+    ApplyGermanTexts(store, model, 1);
+    const std::string german = store.text("TForm09_3_Konsolenabmessungen", "boltColumnTitle");
+    ASSERT_FALSE(german.empty());
+    grid.setColCount(2);
+    grid.setRowCount(3);
+    grid.setCell(0, 0, german);
+    for (int r = 1; r <= 2; ++r)
+        grid.setCell(0, r, german + std::to_string(r));
+    for (auto apply : {ApplyFrenchTexts, ApplyChineseTexts, ApplyEnglishTexts, ApplyGermanTexts}) {
+        apply(store, model, 1);
+        ui::Form* windows[] = {&bracket};
+        refillWordLists(windows, store);
+        EXPECT_EQ(grid.cell(0, 0), store.text("TForm09_3_Konsolenabmessungen", "boltColumnTitle"));
+        EXPECT_EQ(grid.cell(0, 1), german + "1"); // a stored name keeps its prefix
+        EXPECT_EQ(grid.cell(0, 2), german + "2");
+    }
+}

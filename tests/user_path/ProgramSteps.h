@@ -109,9 +109,19 @@ inline bool chooseBracketVariant(RunningProgram& p, int variant) {
            waitFor([&] { return p.app().model().input.bracketVariant == variant; }, 10000);
 }
 
-// The interface language (0 German, 1 English, 2 Chinese, 3 French) through the flag menu.
+// The interface language (0 German, 1 English, 2 Chinese, 3 French) through the flag menu, whose
+// entries show each language's name beside its flag.
 inline bool switchLanguage(RunningProgram& p, int language) {
-    whenPopup([language](QMenu* menu) { QVERIFY(clickMenuEntryAt(menu, language)); });
+    whenPopup([language](QMenu* menu) {
+        QStringList names;
+        for (QAction* a : menu->actions()) {
+            names << a->text().trimmed();
+            QVERIFY2(!a->icon().isNull(), qPrintable(a->text()));
+        }
+        QCOMPARE(names, (QStringList{QStringLiteral("Deutsch"), QStringLiteral("English"),
+                                     QStringLiteral("Chinese"), QStringLiteral("French")}));
+        QVERIFY(clickMenuEntryAt(menu, language));
+    });
     return p.click(p.main().SpBtn_Lng) &&
            waitFor([&] { return p.app().settings().languageIndex == language; }, 10000);
 }
