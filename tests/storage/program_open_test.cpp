@@ -121,7 +121,7 @@ TEST_F(ProgramOpenTest, RefusalsSpeakTheInterfaceLanguage) {
         {2, "项目文件 " + project +
                 " 已损坏，无法打开。\n位置“C”，表 Menu03_Beton，列 BetonDicke：值“NaN”无效。"},
         {3, "Le fichier de projet " + project +
-                " est endommagé et n'est pas ouvert.\nPosition « C », table "
+                " est endommagé et ne peut pas être ouvert.\nPosition « C », table "
                 "Menu03_Beton, colonne BetonDicke : la valeur « NaN » n'est pas "
                 "valable."},
     };
