@@ -341,14 +341,6 @@ Shown everythingShown(Started& s) {
     return out;
 }
 
-// The channel profile list is not yet refilled by a language switch (its first item and the
-// material suffix of its items stay in the old language, and the results name the channel by its
-// item): a known failure, left out of the switch check by name until the refill is in.
-const QString kProfileListAwaitingItsRefill = QStringLiteral("Form02_SchieneSchraube.CB_Schienenprofil");
-bool awaitsTheProfileListRefill(const QString& control, const QString& text) {
-    return control == kProfileListAwaitingItsRefill || text.contains(QStringLiteral("- fv"));
-}
-
 // Where a program after a switch shows other texts than a fresh start in that language: each place
 // and control with what it shows and what the fresh start shows.
 QStringList differences(const Shown& switched, const Shown& fresh) {
@@ -366,9 +358,6 @@ QStringList differences(const Shown& switched, const Shown& fresh) {
         // The message list holds what the input checks find in the state the walk left, which
         // depends on the path through the bracket variants; the vocabulary check reads its words.
         if (control == QStringLiteral("Form00_Haupt.LB_Feler_Meldungen")) continue;
-        if (std::any_of(after.begin(), after.end(),
-                        [&](const QString& t) { return awaitsTheProfileListRefill(control, t); }))
-            continue;
         if (after != expected)
             out << QStringLiteral("%1: after the switch \"%2\", a fresh start \"%3\"")
                        .arg(place, after.join(QStringLiteral("\", \"")),
@@ -488,8 +477,7 @@ private slots:
                         problems << tag + where + QStringLiteral(": ") + p;
                     eachShownText(*s.renderer, top, [&](QWidget* w, const QString& text) {
                         const QString control = text_fit::nameOf(*s.renderer, w);
-                        if (awaitsTheProfileListRefill(control, text) || storedBoltName(control, text))
-                            return;
+                        if (storedBoltName(control, text)) return;
                         for (const QString& word : words.strangers(text))
                             problems << tag + where + QStringLiteral(": \"%1\" holds \"%2\"").arg(text, word);
                     });
