@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AppTestSupport.h"
+#include "ProgramRun.h"
 #include "app/Form_00_Haupt.h"
 #include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
@@ -25,48 +26,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A program folder that outlives the program runs in it.
-struct ProgramFolder {
-    fs::path path;
-    ProgramFolder() {
-        static int counter = 0;
-        path = fs::temp_directory_path() /
-               ("qorvane_language_app_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-        fs::remove_all(path);
-        fs::create_directories(path / "Projects");
-    }
-    ~ProgramFolder() { fs::remove_all(path); }
-};
+using program_run::ProgramFolder;
 
-// One run of the program in the folder, started with the given command line.
-struct Program {
-    StyleWatchingHost host;
-    std::unique_ptr<App> app;
-    explicit Program(const fs::path& folder, std::vector<std::string> commandLine = {}) {
-        host.settingsPath = (folder / "Qorvane.ini").string();
-        app = std::make_unique<App>(host);
-        app->setProgramFolder(folder.string());
-        app->setCommandLine(std::move(commandLine));
-        app->start();
-        host.runPosted();
-    }
-    TForm00_Haupt& main() { return app->mainWindow(); }
-    TForm01_Projektverwaltung& tree() { return app->window<TForm01_Projektverwaltung>(); }
-    void switchTo(int language) {
-        ui::MenuItem* items[] = {&main().Deutsch1, &main().English1, &main().Chinesisch1,
-                                 &main().Franzosisch1};
-        items[language]->click();
-    }
+// One run of the program in the folder, with the project tree's position names and its edit dialog.
+struct Program : program_run::Program {
+    using program_run::Program::Program;
     std::vector<std::string> positionNames() {
         std::vector<std::string> names;
         for (int r = 1; r <= tree().positionCount(); ++r)
             names.push_back(tree().StrGrid.cell(0, r));
         return names;
-    }
-    void saveAs(const fs::path& file) {
-        host.fileAnswers.push_back(file.string());
-        main().get<ui::SpeedButton>("SpBtn_SaveAs").click();
-        ASSERT_TRUE(fs::exists(file));
     }
     // The position's name and quantity changed in the tree's edit dialog, as the user does.
     void rename(int row, const std::string& name) {
@@ -77,11 +46,6 @@ struct Program {
             return edit.modalResult();
         });
         tree().VST_Form01.doubleClickCell(*tree().VST_Form01.nodeAt(row), 1);
-    }
-    void quit() {
-        host.messageAnswers.push_back(ui::ModalResult::No); // not saved
-        main().get<ui::SpeedButton>("SpBtn_Exit").click();
-        app.reset();
     }
 };
 
@@ -132,7 +96,7 @@ TEST(LanguageSwitchApp, ListsKeepTheirChoiceInTheNewLanguage) {
     const float length = m.input.channelLength;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        p.switchTo(c.language);
+        p.switchLanguage(c.language);
         EXPECT_EQ(p.app->settings().languageIndex, c.language);
         EXPECT_EQ(channel.CB_Material.itemIndex(), 1);
         EXPECT_EQ(channel.CB_Material.text(), c.material);
@@ -159,7 +123,7 @@ TEST(LanguageSwitchApp, TheDefaultPositionNameFollowsUntilTheProjectHasAFile) {
     ProgramFolder folder;
     Program p(folder.path);
     ASSERT_EQ(p.positionNames(), std::vector<std::string>{" Position  1"});
-    p.switchTo(2);
+    p.switchLanguage(2);
     EXPECT_EQ(p.positionNames(), std::vector<std::string>{kChineseFirst});
     EXPECT_EQ(p.tree().VST_Form01.cellText(*p.tree().VST_Form01.nodeAt(1), 0), kChineseFirst);
     EXPECT_NE(p.main().caption().find(kChineseFirst), std::string::npos) << p.main().caption();
@@ -168,7 +132,7 @@ TEST(LanguageSwitchApp, TheDefaultPositionNameFollowsUntilTheProjectHasAFile) {
     p.saveAs(file);
     EXPECT_EQ(storedNames(file), std::vector<std::string>{kChineseFirst});
 
-    p.switchTo(1);
+    p.switchLanguage(1);
     EXPECT_EQ(p.positionNames(), std::vector<std::string>{kChineseFirst});
     const auto& columns = p.tree().VST_Form01.columns();
     ASSERT_GE(columns.size(), 2u);
@@ -188,7 +152,7 @@ TEST(LanguageSwitchApp, AUsersNameAndAProjectFromAFileKeepTheirNames) {
         Program p(folder.path);
         p.rename(1, "Wall A");
         ASSERT_EQ(p.positionNames(), std::vector<std::string>{"Wall A"});
-        p.switchTo(2);
+        p.switchLanguage(2);
         EXPECT_EQ(p.positionNames(), std::vector<std::string>{"Wall A"});
         p.rename(1, " Position  1"); // the German default, typed by the user
         p.saveAs(file);
@@ -197,8 +161,8 @@ TEST(LanguageSwitchApp, AUsersNameAndAProjectFromAFileKeepTheirNames) {
     Program p(folder.path, {file.string()});
     ASSERT_EQ(p.app->session().projectFilePath, file.string());
     ASSERT_EQ(p.positionNames(), std::vector<std::string>{" Position  1"});
-    p.switchTo(0);
-    p.switchTo(2);
+    p.switchLanguage(0);
+    p.switchLanguage(2);
     EXPECT_EQ(p.positionNames(), std::vector<std::string>{" Position  1"});
     EXPECT_EQ(p.tree().VST_Form01.columns()[0].caption, "\u5DE5\u7A0B\u9879\u76EE");
     EXPECT_EQ(storedNames(file), std::vector<std::string>{" Position  1"});
@@ -211,7 +175,7 @@ TEST(LanguageSwitchApp, TheNextStartSpeaksTheChosenLanguageAndChineseNamesTheBra
     ProgramFolder folder;
     {
         Program p(folder.path);
-        p.switchTo(3);
+        p.switchLanguage(3);
         EXPECT_EQ(p.main().TabSheet2.caption(), "Console");
         p.quit();
     }
@@ -222,8 +186,8 @@ TEST(LanguageSwitchApp, TheNextStartSpeaksTheChosenLanguageAndChineseNamesTheBra
         EXPECT_EQ(p.main().TabSheet2.caption(), "Console");
         for (int before : {1, 0, 3}) {
             SCOPED_TRACE(before);
-            p.switchTo(before);
-            p.switchTo(2);
+            p.switchLanguage(before);
+            p.switchLanguage(2);
             EXPECT_EQ(p.main().TabSheet2.caption(), "\u652F\u67B6");
         }
         p.quit();
@@ -252,7 +216,7 @@ TEST(LanguageSwitchApp, TheHostSpeaksTheInterfaceLanguage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        p.switchTo(c.language);
+        p.switchLanguage(c.language);
         EXPECT_EQ(p.host.interfaceLanguage, c.language);
         EXPECT_EQ(p.host.buttonCaptions, c.captions);
     }
