@@ -1,8 +1,5 @@
-#include <csignal>
-#include <sys/wait.h>
-
+#include "ChildProcesses.h"
 #include "StorageFixture.h"
-#include "storage/CrashPoints.h"
 
 namespace storage_test {
 namespace {
@@ -10,21 +7,10 @@ namespace {
 // Runs an operation in a child process that is killed (SIGKILL) when it reaches the named step;
 // returns whether it was killed there.
 template <class F> bool runKilledAt(const std::string& step, F&& operation) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        storage::setCrashPointHook([&](std::string_view s) {
-            if (s == step) raise(SIGKILL);
-        });
-        try {
-            operation();
-        } catch (...) {
-            _exit(2);
-        }
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    return killedAt(step, [&](const std::function<void()>& arm) {
+        arm();
+        operation();
+    });
 }
 
 class CrashSafetyTest : public StorageTest {
