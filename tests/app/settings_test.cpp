@@ -146,7 +146,7 @@ TEST_F(Settings, AMissingOrUnreadableKeyTakesItsDefaultAndTheFileIsCompleted) {
     struct Case {
         size_t key;
         std::string line;    // what the file holds instead of the key's line
-        std::string written; // the key's line as written back: its default
+        std::string written; // the key's line in the completed file: its default
         void (*expect)(ProgramSettings&, const std::string& folder);
     };
     const Case cases[] = {
