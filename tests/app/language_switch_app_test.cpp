@@ -221,3 +221,28 @@ TEST(LanguageSwitchApp, TheHostSpeaksTheInterfaceLanguage) {
         EXPECT_EQ(p.host.buttonCaptions, c.captions);
     }
 }
+
+// A language switch changes no input, in channel mode and with every bracket variant, and the
+// message list names what a fresh start in that mode names. The general bracket's default
+// position has two bolts, one at the channel's end: the checks list its loads outside the channel,
+// before and after any number of switches.
+TEST(LanguageSwitchApp, NoInputChangesAndTheChecksListWhatAFreshStartLists) {
+    for (int variant = 0; variant <= 3; ++variant) {
+        SCOPED_TRACE(variant);
+        ProgramFolder folder;
+        Program p(folder.path);
+        p.switchVariant(variant);
+        const ProjectInput before = p.m().input;
+        const std::vector<std::string> fresh = p.messageList();
+        if (variant == 3) {
+            EXPECT_EQ(fresh.size(), 2u);
+        }
+        for (int language : {3, 2, 1, 0}) {
+            SCOPED_TRACE(language);
+            p.switchLanguage(language);
+            EXPECT_TRUE(p.m().input == before)
+                << p.m().input.loadCount << " loads, " << before.loadCount << " before";
+        }
+        EXPECT_EQ(p.messageList(), fresh);
+    }
+}
