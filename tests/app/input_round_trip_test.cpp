@@ -306,9 +306,6 @@ TEST_P(RoundTrip, SaveOpenSwitchAndLanguageKeepTheDesign) {
         Program p(folder.path);
         for (const Step& step : position.steps)
             step(p);
-        // The design to keep is the one a second Calculate confirms: with an automatic bolt the
-        // first one can still show another bolt length, a fault of its own.
-        calculated(p);
         first = calculated(p);
         ASSERT_FALSE(first.shown.designations.empty());
         p.saveAs(file);
