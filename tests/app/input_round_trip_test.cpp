@@ -102,6 +102,12 @@ Step edgeBar(const std::string& diameter) {
         Program::choose(p.edge().CB_DurchmesBug, diameter);
     };
 }
+Step closedStirrups() {
+    return [](Program& p) {
+        p.fold(6);
+        p.edge().RB_GeschloseneBu.click();
+    };
+}
 Step loadType(const std::string& part) {
     return [part](Program& p) {
         p.fold(7);
@@ -242,6 +248,9 @@ const std::vector<Position>& positions() {
         {"EdgeKind3C12",
          {profile("54/33"), length("300"), bolt("M16"), thickness("300"), edge(3, "225"), edgeKind(3),
           load(1, {"10", "15", "0"})}},
+        {"EdgeKind3ClosedStirrups",
+         {profile("49/30"), length("300"), bolt("M16"), thickness("300"), edge(4, "100"), edge(3, "300"),
+          edgeKind(3), edgeBar("12"), closedStirrups(), load(1, {"8", "10", "0"})}},
         {"WeldedKind4",
          {profile("49/30"), length("300"), bolt("M16"), thickness("250"), edge(4, "100"), edgeKind(4),
           load(1, {"4", "6", "0"})}},
