@@ -1,6 +1,6 @@
 // Time of a full design calculation and of one step of its load-position scan, in a headless App.
+#include "app/design/ProgramDesignSetup.h"
 #include "design/FullScanClearing.h"
-#include "design/ProgramDesignSetup.h"
 #include "engine/DesignDriver.h"
 
 #include <benchmark/benchmark.h>

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "OffscreenGui.h"
-#include "design/ProgramDesignSetup.h"
+#include "app/design/ProgramDesignSetup.h"
 #include "engine/DesignDriver.h"
 
 #include "model/Document.h"

@@ -8,7 +8,7 @@
 #include "app/App.h"
 #include "app/DesignAppEnvironment.h"
 #include "app/Form_00_Haupt.h"
-#include "design/ProgramDesignSetup.h"
+#include "app/design/ProgramDesignSetup.h"
 #include "engine/DesignDriver.h"
 #include "model/Document.h"
 #include "model/InitialState.h"

@@ -1,7 +1,7 @@
 // The scan clears only what a step can read; the results must be those of the clearing of every
 // slot of every later profile at every step, bit for bit.
-#include "FullScanClearing.h"
 #include "ProgramDesignSetup.h"
+#include "design/FullScanClearing.h"
 
 #include "engine/DesignDriver.h"
 

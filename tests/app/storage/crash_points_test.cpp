@@ -10,10 +10,10 @@
 #include <functional>
 #include <set>
 
-#include "ChildProcesses.h"
 #include "ProgramInFolder.h"
 #include "model/Document.h"
 #include "platform/db/Database.h"
+#include "storage/ChildProcesses.h"
 #include "storage/CrashPoints.h"
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"

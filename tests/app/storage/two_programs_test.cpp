@@ -5,9 +5,9 @@
 #include <csignal>
 #include <sys/wait.h>
 
-#include "ChildProcesses.h"
 #include "ProgramInFolder.h"
 #include "platform/db/Database.h"
+#include "storage/ChildProcesses.h"
 #include "storage/CrashPoints.h"
 #include "texts/LanguageRoutines.h"
 

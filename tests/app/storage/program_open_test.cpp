@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "ProgramInFolder.h"
-#include "UnprivilegedUser.h"
 #include "app/Form_00_Haupt.h"
 #include "platform/db/Database.h"
+#include "storage/UnprivilegedUser.h"
 
 namespace {
 

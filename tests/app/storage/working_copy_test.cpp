@@ -11,9 +11,9 @@
 #include <cctype>
 #include <functional>
 
-#include "ChildProcesses.h"
 #include "ProgramInFolder.h"
 #include "platform/db/Database.h"
+#include "storage/ChildProcesses.h"
 #include "storage/CrashPoints.h"
 
 namespace {
