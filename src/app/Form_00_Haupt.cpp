@@ -920,7 +920,7 @@ void TForm00_Haupt::SpBtn_BerRegelClick() {
     // 5. a chosen bolt within the profile's sizes
     if (channel.CB_Durchmesser.itemIndex() != 0) LimitBoltDiameterToProfile(m, c);
     // 6. the anchors for the channel length, spaced evenly
-    SetAnchorCountsForLength(m);
+    SetAnchorCountsForLength(m.input);
     const auto p = static_cast<size_t>(m.input.profileIndex);
     const int32_t anchors = m.input.anchorCountPerProfile[p];
     channel.E_AnzahlAnker.setText(std::to_string(anchors));

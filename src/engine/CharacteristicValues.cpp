@@ -42,7 +42,7 @@ void SelectCharacteristicValues(Document& m) {
     const int k1Row = (plus ? 3 : 1) + (cracked ? 0 : 1);
     for (int p = 1; p <= kProfileCount; ++p) {
         m.design.calc.k12PerProfile[p] = m.catalog.k12ByCase[k12Row][p];
-        if (IsZ4122Profile(m, p))
+        if (IsZ4122Profile(m.input, p))
             m.design.calc.k12PerProfile[p] =
                 cracked ? m.catalog.z4122K12Cracked : m.catalog.z4122K12Uncracked;
 

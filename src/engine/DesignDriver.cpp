@@ -19,15 +19,15 @@
 #include <cmath>
 
 int DesignRules::MinimumBoltSizeIndex(int p) {
-    return SetMinimumBoltSizeIndex(m_, p);
+    return SetMinimumBoltSizeIndex(m_.input, p);
 }
 
 int DesignRules::MaximumBoltSizeIndex(int p) {
-    return SetMaximumBoltSizeIndex(m_, p);
+    return SetMaximumBoltSizeIndex(m_.input, p);
 }
 
 void DesignRules::SetMinimumBoltSpacing(int p, int boltSize) {
-    ::SetMinimumBoltSpacing(m_, p, boltSize);
+    ::SetMinimumBoltSpacing(m_.derived, p, boltSize);
 }
 
 void DesignRules::PlaceLoadsAtTypedPositions() {
@@ -39,7 +39,7 @@ void DesignRules::ComputeLoadSlidingRange(int p) {
 }
 
 FittedEdgeDistances DesignRules::FitEdgeDistancesToEdgeReinforcement(int p) {
-    return ::FitEdgeDistancesToEdgeReinforcement(m_, p);
+    return ::FitEdgeDistancesToEdgeReinforcement(m_.input, p);
 }
 
 void DesignRules::ComputeBracketBoltForces() {
@@ -355,7 +355,7 @@ DesignOutcome Design(Document& m, DesignRules& rules, ScanOrder order) {
         m.input.profilesToEvaluate = m.design.calc.candidateProfileCount;
         m.design.results.autoChosenProfile = 0;
         for (int p = 1; p <= m.design.calc.candidateProfileCount; ++p)
-            if (ProfileListOffers(m, p)) {
+            if (ProfileListOffers(m.input, p)) {
                 evaluated[p] = true;
                 lastCandidate = p;
             }

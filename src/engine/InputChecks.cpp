@@ -138,7 +138,7 @@ void CheckAnchorCount(Document& m, InputFindings& findings) {
 void CheckBoltLengthForStandOff(Document& m, InputFindings& findings) {
     const size_t p = Selected(m);
     const int32_t boltSize = m.input.boltSizePerProfile[p];
-    const float longest = ClampBoltLength(m, m.input.profileIndex, boltSize).highest;
+    const float longest = ClampBoltLength(m.input, m.input.profileIndex, boltSize).highest;
     const float inChannel = m.catalog.profileTable[p][ProfileColumn::BoltLengthAllowance];
     const float aboveFixture =
         m.catalog.boltDimensionTable[BoltSizeSlot(boltSize)][BoltColumn::LengthAboveFixture];
@@ -210,7 +210,7 @@ void CheckEdgeReinforcementLegLength(Document& m, InputFindings& findings) {
 void CheckLoadPositionsAndFireLimits(Document& m, InputFindings& findings) {
     const size_t p = Selected(m);
     const float e = m.catalog.anchorEndDistancePerProfile[p];
-    const int32_t n = std::max(LoadSlotsInUse(m), 1);
+    const int32_t n = std::max(LoadSlotsInUse(m.input), 1);
     // The outermost loads, in whatever order the loads are listed.
     float first = m.input.loadX[1];
     float last = m.input.loadX[1];
@@ -231,11 +231,11 @@ void CheckLoadPositionsAndFireLimits(Document& m, InputFindings& findings) {
 void CheckLoadSpacingAndRange(Document& m, InputFindings& findings) {
     const int32_t profile = BoltCheckProfile(m);
     int32_t boltSize = m.input.boltSizePerProfile.at(static_cast<size_t>(profile));
-    if (AutomaticBolt(m)) boltSize = SetMinimumBoltSizeIndex(m, profile);
-    SetMinimumBoltSpacing(m, profile, boltSize);
+    if (AutomaticBolt(m)) boltSize = SetMinimumBoltSizeIndex(m.input, profile);
+    SetMinimumBoltSpacing(m.derived, profile, boltSize);
 
     // Neighbours in position order: the loads may be given in any order (a bracket's bolt grid).
-    const int32_t n = LoadSlotsInUse(m);
+    const int32_t n = LoadSlotsInUse(m.input);
     std::array<float, kMaxLoads> positions{};
     std::copy(m.input.loadX.begin() + 1, m.input.loadX.begin() + 1 + n, positions.begin());
     std::sort(positions.begin(), positions.begin() + n);
@@ -251,7 +251,7 @@ void CheckLoadSpacingAndRange(Document& m, InputFindings& findings) {
 }
 
 void CheckLongitudinalLoads(Document& m, InputFindings& findings) {
-    const int32_t n = LoadSlotsInUse(m);
+    const int32_t n = LoadSlotsInUse(m.input);
     const bool alongChannel = std::any_of(m.input.loadVxEd.begin() + 1, m.input.loadVxEd.begin() + 1 + n,
                                           [](float vx) { return vx != 0; });
     if (!alongChannel) return;

@@ -38,14 +38,14 @@ void DeriveBoltLengthOf(Document& m, size_t p, int32_t boltSize) {
         m.catalog.profileTable[p][ProfileColumn::BoltLengthAllowance] +
         m.catalog.boltDimensionTable[static_cast<size_t>(boltSize)][BoltColumn::LengthAboveFixture] +
         (m.input.slottedHoleEnabled == 1 ? m.input.serratedWasherThickness : 0.0f);
-    RoundBoltLengthToStandard(m, required);
+    RoundBoltLengthToStandard(m.input, required);
     if (m.design.results.hasValidResults != 0 && m.design.results.confirmedBoltLength > 0)
         m.input.boltLength = m.design.results.confirmedBoltLength;
-    ClampBoltLength(m, m.input.profileIndex, boltSize);
+    ClampBoltLength(m.input, m.input.profileIndex, boltSize);
 }
 
 void FormDesignLoads(Document& m) {
-    for (int32_t j = 1; j <= LoadSlotsInUse(m); ++j) {
+    for (int32_t j = 1; j <= LoadSlotsInUse(m.input); ++j) {
         const float nEd = m.input.loadNg[j] * m.input.gammaG + m.input.loadNq[j] * m.input.gammaQ;
         for (int p = 1; p <= kProfileCount; ++p)
             m.input.loadNEdPerProfile[p][j] = nEd;

@@ -37,7 +37,7 @@ float MidSpanInfluence(float d, float s) {
 void VerifyAnchors(Document& m, int p) {
     ResultArrays& r = m.design.results;
     const bool fire = m.input.fireDesignEnabled == 1;
-    const bool z4122 = IsZ4122Profile(m, p);
+    const bool z4122 = IsZ4122Profile(m.input, p);
     const bool shearAlong = (m.input.doubleSerratedBolts == 1 || z4122) && !(fire && !z4122);
     // Design resistances, the same for every anchor.
     const float nRdSA = m.design.calc.nRkSA[p] / m.design.calc.gammaMsAnchorPerProfile[p];
@@ -196,7 +196,7 @@ void VerifyLips(Document& m, int p) {
     const int n = m.input.loadCount;
     const float slN = m.design.calc.slNPerProfile[p];
     const bool fire = m.input.fireDesignEnabled == 1;
-    const bool z4122 = IsZ4122Profile(m, p);
+    const bool z4122 = IsZ4122Profile(m.input, p);
     std::uint32_t resistancesPsiBits = 0;
     float nRd = 0;
     float vyRd = 0;
@@ -316,7 +316,7 @@ void VerifySteelFailureModes(Document& m, DesignRules& rules) {
 }
 
 std::optional<int> FireBoltSizeIndex(const Document& m, DesignRules& rules, int p) {
-    if (m.input.fireDesignEnabled != 1 || IsZ4122Profile(m, p)) return std::nullopt;
+    if (m.input.fireDesignEnabled != 1 || IsZ4122Profile(m.input, p)) return std::nullopt;
     const int wanted = p == 1 ? 3 : 4;
     const int lo = rules.MinimumBoltSizeIndex(p);
     const int hi = rules.MaximumBoltSizeIndex(p);

@@ -4,16 +4,14 @@
 
 namespace {
 
-int FireClassRow(const Document& m) {
-    return (m.input.fireResistanceClass >= 1 && m.input.fireResistanceClass <= 3)
-               ? m.input.fireResistanceClass
-               : 4;
+int FireClassRow(const ProjectInput& input) {
+    return (input.fireResistanceClass >= 1 && input.fireResistanceClass <= 3) ? input.fireResistanceClass : 4;
 }
 
 } // namespace
 
-bool IsZ4122Profile(const Document& m, int p) {
-    return m.input.z4122ChannelEnabled == 1 && p == kZ4122Profile;
+bool IsZ4122Profile(const ProjectInput& input, int p) {
+    return input.z4122ChannelEnabled == 1 && p == kZ4122Profile;
 }
 
 BoltResistance LookUpBolt(const Document& m, int p, int size) {
@@ -22,7 +20,7 @@ BoltResistance LookUpBolt(const Document& m, int p, int size) {
     const bool stainless = m.input.channelMaterial == 2;
     const int grade = m.input.boltGrade == 2 ? 2 : 1;
     const bool fire = m.input.fireDesignEnabled == 1;
-    if (IsZ4122Profile(m, p)) {
+    if (IsZ4122Profile(m.input, p)) {
         // The serrated-bolt tables hold M8..M16 only.
         if (size > 4) return b;
         b.leverArm = stainless ? m.catalog.serratedBoltLeverArmStainless[size]
@@ -30,7 +28,7 @@ BoltResistance LookUpBolt(const Document& m, int p, int size) {
         b.m0RkS = stainless ? m.catalog.serratedBoltM0RkSStainless[size]
                             : m.catalog.serratedBoltM0RkSGalvanised[size];
         if (fire) {
-            const int d = FireClassRow(m);
+            const int d = FireClassRow(m.input);
             b.nRkS = stainless ? m.catalog.serratedBoltNRkSFireStainless[d][size]
                                : m.catalog.serratedBoltNRkSFireGalvanised[d][size];
             b.vRkS = stainless ? m.catalog.serratedBoltVRkSFireStainless[d][size]

@@ -1,13 +1,14 @@
 #pragma once
 
 struct Document;
+struct ProjectInput;
 
 // The profile slot that the Z41/22 channel takes: it replaces profile 3 (40/25), and its values and
 // serrated bolts belong to that slot only.
 inline constexpr int kZ4122Profile = 3;
 
 // True when profile p is the Z41/22 channel in the current state.
-bool IsZ4122Profile(const Document& m, int p);
+bool IsZ4122Profile(const ProjectInput& input, int p);
 
 // Characteristic resistances of one bolt size on one profile (kN, Nm, mm); zero where the tables
 // hold no value.

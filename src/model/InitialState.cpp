@@ -346,23 +346,23 @@ template <std::size_t N> void setBoltTable(BoltTable& table, const BoltRow (&row
 
 // Type 2 ("HS/QOR ") for galvanised bolts M8..M16, type 1 ("HS ") for galvanised M20..M30 and every
 // stainless bolt, wherever the tension table has a value; 0 elsewhere.
-void setBoltTypes(Document& m) {
+void setBoltTypes(ProductCatalog& catalog) {
     for (int g = 1; g <= 2; ++g)
         for (int size = 1; size <= kBoltSizeCount; ++size)
             for (int p = 1; p <= kProfileCount; ++p)
-                m.catalog.boltTypeTable[g][size][p] =
-                    m.catalog.boltNRkSTable[g][size][p] == 0.0f ? 0 : (g == 1 && size <= 4 ? 2 : 1);
+                catalog.boltTypeTable[g][size][p] =
+                    catalog.boltNRkSTable[g][size][p] == 0.0f ? 0 : (g == 1 && size <= 4 ? 2 : 1);
 }
 
-void setConcreteClassTables(Document& m) {
+void setConcreteClassTables(ProductCatalog& catalog) {
     for (int c = 1; c <= kConcreteClassCount; ++c) {
         const ConcreteClassRow& row = kConcreteClasses[c - 1];
-        m.catalog.fckCubeByClass[c] = row.fckCube;
-        m.catalog.fckByClass[c] = row.fck;
-        m.catalog.fbdGoodByClass[c] = row.fbdGood;
-        m.catalog.fbdPoorByClass[c] = row.fbdPoor;
-        m.catalog.psiCByClass[c] = row.psiC;
-        m.catalog.ecmByClass[c] = row.ecm;
+        catalog.fckCubeByClass[c] = row.fckCube;
+        catalog.fckByClass[c] = row.fck;
+        catalog.fbdGoodByClass[c] = row.fbdGood;
+        catalog.fbdPoorByClass[c] = row.fbdPoor;
+        catalog.psiCByClass[c] = row.psiC;
+        catalog.ecmByClass[c] = row.ecm;
     }
 }
 
@@ -404,19 +404,19 @@ void setFatigueTables(Document& m) {
     setRows(m.catalog.etaFatConcreteTable, kEtaFatConcrete);
 }
 
-void setResistancesByCase(Document& m) {
-    setRows(m.catalog.nRkSAByCase, kNRkSA);
-    setRows(m.catalog.nRkSCByCase, kNRkSC);
-    setRows(m.catalog.nRkSLByCase, kNRkSL);
-    setRows(m.catalog.nRkPByCase, kNRkP);
-    setRows(m.catalog.vRkSAYByCase, kVRkSAY);
-    setRows(m.catalog.vRkSCYByCase, kVRkSCY);
-    setRows(m.catalog.vRkSLYByCase, kVRkSLY);
-    setRows(m.catalog.mRkSFlexByCase, kMRkSFlex);
-    setRows(m.catalog.k1ByCase, kK1);
-    setRows(m.catalog.alphaPByCase, kAlphaP);
-    setRows(m.catalog.interactionExponentLoadByCase, kInteractionExponentLoad);
-    setRows(m.catalog.interactionExponentAnchorByCase, kInteractionExponentAnchor);
+void setResistancesByCase(ProductCatalog& catalog) {
+    setRows(catalog.nRkSAByCase, kNRkSA);
+    setRows(catalog.nRkSCByCase, kNRkSC);
+    setRows(catalog.nRkSLByCase, kNRkSL);
+    setRows(catalog.nRkPByCase, kNRkP);
+    setRows(catalog.vRkSAYByCase, kVRkSAY);
+    setRows(catalog.vRkSCYByCase, kVRkSCY);
+    setRows(catalog.vRkSLYByCase, kVRkSLY);
+    setRows(catalog.mRkSFlexByCase, kMRkSFlex);
+    setRows(catalog.k1ByCase, kK1);
+    setRows(catalog.alphaPByCase, kAlphaP);
+    setRows(catalog.interactionExponentLoadByCase, kInteractionExponentLoad);
+    setRows(catalog.interactionExponentAnchorByCase, kInteractionExponentAnchor);
 }
 
 void setBoltTables(Document& m) {
@@ -424,7 +424,7 @@ void setBoltTables(Document& m) {
     setBoltTable(m.catalog.boltVRkSTable, kBoltVRkS);
     setBoltTable(m.catalog.boltM0RkSTable, kBoltM0RkS);
     setBoltTable(m.catalog.boltLeverArmTable, kBoltLeverArm);
-    setBoltTypes(m);
+    setBoltTypes(m.catalog);
 }
 
 void setPerProfileValues(Document& m) {
@@ -455,18 +455,18 @@ void setPerProfileValues(Document& m) {
     setProfileRow(m.derived.cMinPerProfile, kCMinNormal);
 }
 
-void setZ4122Values(Document& m) {
-    m.catalog.z4122BCh = 41;
-    m.catalog.z4122HCh = 22;
-    m.catalog.z4122Hef = 70;
-    m.catalog.z4122CMin = 50;
-    m.catalog.z4122ByMaterial[1] = kZ4122Galvanised;
-    m.catalog.z4122ByMaterial[2] = kZ4122Stainless;
-    m.catalog.z4122K1Uncracked = 11.05f;
-    m.catalog.z4122K1Cracked = 7.74f;
-    m.catalog.z4122K12Uncracked = 6.3f;
-    m.catalog.z4122K12Cracked = 4.5f;
-    m.catalog.z4122GammaMsCa = 1.8f;
+void setZ4122Values(ProductCatalog& catalog) {
+    catalog.z4122BCh = 41;
+    catalog.z4122HCh = 22;
+    catalog.z4122Hef = 70;
+    catalog.z4122CMin = 50;
+    catalog.z4122ByMaterial[1] = kZ4122Galvanised;
+    catalog.z4122ByMaterial[2] = kZ4122Stainless;
+    catalog.z4122K1Uncracked = 11.05f;
+    catalog.z4122K1Cracked = 7.74f;
+    catalog.z4122K12Uncracked = 6.3f;
+    catalog.z4122K12Cracked = 4.5f;
+    catalog.z4122GammaMsCa = 1.8f;
 }
 
 void setSerratedBoltTables(Document& m) {
@@ -498,46 +498,43 @@ void setSerratedBoltTables(Document& m) {
     }
 }
 
-void setDefaultLoads(Document& m) {
-    for (PerLoad* loads :
-         {&m.input.loadX, &m.input.gridLoadX, &m.input.loadVyEd, &m.input.loadVxEd, &m.input.loadNg,
-          &m.input.loadNq, &m.input.loadVyg, &m.input.loadVyq, &m.input.loadVxg, &m.input.loadVxq})
+void setDefaultLoads(ProjectInput& input) {
+    for (PerLoad* loads : {&input.loadX, &input.gridLoadX, &input.loadVyEd, &input.loadVxEd, &input.loadNg,
+                           &input.loadNq, &input.loadVyg, &input.loadVyq, &input.loadVxg, &input.loadVxq})
         loads->fill(0);
-    for (PerLoad& row : m.input.loadNEdPerProfile)
+    for (PerLoad& row : input.loadNEdPerProfile)
         row.fill(0);
 
-    m.input.loadX[1] = m.input.gridLoadX[1] = 100;
+    input.loadX[1] = input.gridLoadX[1] = 100;
     for (int p = 1; p <= kProfileCount; ++p)
-        m.input.loadNEdPerProfile[p][1] = m.input.loadNEdPerProfile[p][2] = m.input.loadNEdPerProfile[p][3] =
-            4;
-    m.input.loadVyEd[1] = 3;
-    m.input.loadVyEd[2] = m.input.loadVyEd[3] = 5;
-    m.input.loadNg[1] = 3;
-    m.input.loadNq[1] = 4;
-    m.input.loadVyg[1] = 3;
-    m.input.loadVyq[1] = 4;
+        input.loadNEdPerProfile[p][1] = input.loadNEdPerProfile[p][2] = input.loadNEdPerProfile[p][3] = 4;
+    input.loadVyEd[1] = 3;
+    input.loadVyEd[2] = input.loadVyEd[3] = 5;
+    input.loadNg[1] = 3;
+    input.loadNq[1] = 4;
+    input.loadVyg[1] = 3;
+    input.loadVyq[1] = 4;
 }
 
-void setBracketInputs(Document& m) {
-    m.input.bracketAr1 = 35;
-    m.input.bracketAr2 = 140;
-    m.input.bracketH = 40;
-    m.input.bracketB = 200;
-    m.input.bracketBp = 20;
-    m.input.bracketCp = 10;
-    m.input.bracketBoltSpacing = 100;
-    m.input.bracketBoltCount = 2;
-    m.input.bracketBoltX[1] = 50;
-    m.input.bracketBoltX[2] = 150;
-    m.input.bracketOffsetDx = 25;
-    m.input.bracketNd = 4;
-    m.input.bracketVyd = m.input.bracketVxd = m.input.bracketMxd = m.input.bracketMyd = m.input.bracketMzd =
-        0;
-    m.input.bracketX = 0;
-    m.input.bracketAy = 110;
-    m.input.bracketAx = 100;
-    m.input.bracketAz = 35;
-    m.input.bracketA = 40;
+void setBracketInputs(ProjectInput& input) {
+    input.bracketAr1 = 35;
+    input.bracketAr2 = 140;
+    input.bracketH = 40;
+    input.bracketB = 200;
+    input.bracketBp = 20;
+    input.bracketCp = 10;
+    input.bracketBoltSpacing = 100;
+    input.bracketBoltCount = 2;
+    input.bracketBoltX[1] = 50;
+    input.bracketBoltX[2] = 150;
+    input.bracketOffsetDx = 25;
+    input.bracketNd = 4;
+    input.bracketVyd = input.bracketVxd = input.bracketMxd = input.bracketMyd = input.bracketMzd = 0;
+    input.bracketX = 0;
+    input.bracketAy = 110;
+    input.bracketAx = 100;
+    input.bracketAz = 35;
+    input.bracketA = 40;
 }
 
 void setReinforcementInputs(Document& m) {
@@ -599,7 +596,7 @@ void InitialiseProjectData(Document& m, InitialStateControls* controls) {
     }
 
     // The geometry tables.
-    LoadProductTables(m);
+    LoadProductTables(m.catalog);
 
     // Options, report and view state, edges, channel length, member and fixture.
     m.input.designRule = 1;
@@ -685,7 +682,7 @@ void InitialiseProjectData(Document& m, InitialStateControls* controls) {
         m.design.results.edgeCheckC21Required = m.design.results.edgeCheckC22Required = 0;
     m.input.calculationOption = 1;
     m.input.allowedUtilisation = 1.0f;
-    setDefaultLoads(m);
+    setDefaultLoads(m.input);
 
     m.design.results.hasValidResults = 0;
     fillSlots(m.design.results.designOkPerProfile, int32_t{1});
@@ -696,17 +693,17 @@ void InitialiseProjectData(Document& m, InitialStateControls* controls) {
               m.derived.tableDefaultSteps.begin());
 
     m.input.bracketVariant = 0;
-    setBracketInputs(m);
+    setBracketInputs(m.input);
     setPartialFactors(m);
     m.input.fireResistanceClass = 1;
     m.input.flameDirection = 1;
     setFatigueTables(m);
     m.input.reinforcementYieldStrength = 500;
-    setConcreteClassTables(m);
-    setResistancesByCase(m);
+    setConcreteClassTables(m.catalog);
+    setResistancesByCase(m.catalog);
     setRows(m.catalog.steelResistanceFireByClass, kSteelResistanceFire);
     setBoltTables(m);
     setPerProfileValues(m);
-    setZ4122Values(m);
+    setZ4122Values(m.catalog);
     setSerratedBoltTables(m);
 }

@@ -68,20 +68,20 @@ constexpr float kMinChannelLength[10] = {  100, 100, 100, 100, 200, 200, 100, 10
 
 } // namespace
 
-void LoadProductTables(Document& model) {
+void LoadProductTables(ProductCatalog& catalog) {
     for (int p = 1; p <= kProfileCount; ++p) {
         for (std::size_t k = 0; k < std::size(kProfileColumns); ++k)
-            model.catalog.profileTable[p][kProfileColumns[k]] = kProfileRows[p - 1][k];
-        model.catalog.minChannelLengthPerProfile[p] = kMinChannelLength[p - 1];
+            catalog.profileTable[p][kProfileColumns[k]] = kProfileRows[p - 1][k];
+        catalog.minChannelLengthPerProfile[p] = kMinChannelLength[p - 1];
     }
     for (int m = 1; m <= kBoltSizeCount; ++m) {
         for (std::size_t k = 0; k < std::size(kBoltDimensionColumnsUsed); ++k)
-            model.catalog.boltDimensionTable[m][kBoltDimensionColumnsUsed[k]] = kBoltDimensionRows[m - 1][k];
-        model.catalog.washerThicknesses[m] = kWasherThicknesses[m - 1];
-        model.catalog.washerDiameters[m] = kWasherDiameters[m - 1];
+            catalog.boltDimensionTable[m][kBoltDimensionColumnsUsed[k]] = kBoltDimensionRows[m - 1][k];
+        catalog.washerThicknesses[m] = kWasherThicknesses[m - 1];
+        catalog.washerDiameters[m] = kWasherDiameters[m - 1];
     }
     for (int g = 1; g <= kProfileGroupCount; ++g) {
         for (std::size_t k = 0; k < std::size(kBoltHeadColumnsUsed); ++k)
-            model.catalog.boltHeadTable[g][kBoltHeadColumnsUsed[k]] = kBoltHeadRows[g - 1][k];
+            catalog.boltHeadTable[g][kBoltHeadColumnsUsed[k]] = kBoltHeadRows[g - 1][k];
     }
 }

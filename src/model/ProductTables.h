@@ -1,11 +1,10 @@
 #pragma once
 
-struct Document;
+struct ProductCatalog;
 
-// Product data live in code. Style: free functions that work on the Document they are given
-// (the same style as InitialiseProjectData and SetConcreteEdgeFactors).
+// Product data live in code. Style: a free function that writes the catalog it is given.
 
-// Writes the geometry tables of the channel profiles, the T-bolts and the washers into the model:
+// Writes the geometry tables of the channel profiles, the T-bolts and the washers into the catalog:
 // profileTable, boltDimensionTable, washerThicknesses, washerDiameters, boltHeadTable and
 // minChannelLengthPerProfile. Writes nothing else; cannot fail.
-void LoadProductTables(Document& model);
+void LoadProductTables(ProductCatalog& catalog);

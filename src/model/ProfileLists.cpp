@@ -113,7 +113,7 @@ void FillChannelProfileList(Document& m, int32_t itemToSelect) {
     const ListRows& filled = kRows[rows];
     const int32_t count = ItemCount(filled);
     choices.profileListRows = rows;
-    NameSeriesOfEdgeReinforcement(m);
+    NameSeriesOfEdgeReinforcement(m.input);
     choices.profileItem = item >= 0 && item < count ? item : -1;
     for (int p = 1; p <= kProfileCount; ++p) {
         const char* size = p < count ? filled.sizes[static_cast<size_t>(p - 1)] : nullptr;
@@ -122,13 +122,13 @@ void FillChannelProfileList(Document& m, int32_t itemToSelect) {
     }
 }
 
-void NameSeriesOfEdgeReinforcement(Document& m) {
-    m.input.choices.profileListWelded = m.input.edgeReinforcementKind == 4 ? 1 : 0;
+void NameSeriesOfEdgeReinforcement(ProjectInput& input) {
+    input.choices.profileListWelded = input.edgeReinforcementKind == 4 ? 1 : 0;
 }
 
-ProfileListContents ShownProfileList(const Document& m, const std::string& allChannelsText,
+ProfileListContents ShownProfileList(const ProjectInput& input, const std::string& allChannelsText,
                                      const std::string& galvanisedSuffix) {
-    const PanelChoices& choices = m.input.choices;
+    const PanelChoices& choices = input.choices;
     ProfileListContents list;
     if (choices.profileListRows <= kNotFilled || choices.profileListRows > kTr047Z4122Stainless) return list;
     list.items = Items(kRows[choices.profileListRows], choices.profileListWelded == 1, allChannelsText,
@@ -137,18 +137,18 @@ ProfileListContents ShownProfileList(const Document& m, const std::string& allCh
     return list;
 }
 
-void FillMaterialList(Document& m) {
-    m.input.choices.materialItemCount = m.input.doubleSerratedBolts == 0 ? 2 : 1;
-    m.input.choices.materialItem = 0;
+void FillMaterialList(ProjectInput& input) {
+    input.choices.materialItemCount = input.doubleSerratedBolts == 0 ? 2 : 1;
+    input.choices.materialItem = 0;
 }
 
-ProfileListContents ShownMaterialList(const Document& m, const std::string& galvanisedText,
+ProfileListContents ShownMaterialList(const ProjectInput& input, const std::string& galvanisedText,
                                       const std::string& stainlessText) {
     ProfileListContents list;
-    const int32_t count = m.input.choices.materialItemCount;
+    const int32_t count = input.choices.materialItemCount;
     if (count >= 1) list.items.push_back(galvanisedText);
     if (count >= 2) list.items.push_back(stainlessText);
-    list.selected = m.input.choices.materialItem;
+    list.selected = input.choices.materialItem;
     return list;
 }
 
@@ -156,6 +156,6 @@ bool IsProfileItem(const std::string& item) {
     return item.find(kNone) == std::string::npos;
 }
 
-bool ProfileListOffers(const Document& m, int p) {
-    return p >= 1 && p <= kProfileCount && m.input.choices.profileOffered[static_cast<size_t>(p)] == 1;
+bool ProfileListOffers(const ProjectInput& input, int p) {
+    return p >= 1 && p <= kProfileCount && input.choices.profileOffered[static_cast<size_t>(p)] == 1;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 struct Document;
+struct ProjectInput;
 
 // The channel-and-bolt panel's profile list and material list, rebuilt whenever the design rule,
 // material or a product option changes. Item p of the profile list is always profile p; a profile
@@ -25,23 +26,23 @@ void FillChannelProfileList(Document& m, int32_t itemToSelect);
 
 // The filled list names the series of the edge reinforcement kind now chosen (welded rebar has its
 // own); its rows, its selection and profileIndex stay.
-void NameSeriesOfEdgeReinforcement(Document& m);
+void NameSeriesOfEdgeReinforcement(ProjectInput& input);
 
 // The profile list as the panel choices say it was last filled. The galvanised items end in
 // galvanisedSuffix, the language's short word for hot-dip galvanised.
-ProfileListContents ShownProfileList(const Document& m, const std::string& allChannelsText,
+ProfileListContents ShownProfileList(const ProjectInput& input, const std::string& allChannelsText,
                                      const std::string& galvanisedSuffix);
 
 // Fills the material list: galvanised, and stainless while double-serrated bolts are off. The
 // panel choice takes item 0.
-void FillMaterialList(Document& m);
+void FillMaterialList(ProjectInput& input);
 
 // The material list as the panel choices say it was last filled, and the item they select.
-ProfileListContents ShownMaterialList(const Document& m, const std::string& galvanisedText,
+ProfileListContents ShownMaterialList(const ProjectInput& input, const std::string& galvanisedText,
                                       const std::string& stainlessText);
 
 // True when a profile list item names a profile, not a placeholder.
 bool IsProfileItem(const std::string& item);
 
 // True when the profile list offers profile p: its item exists and is not a placeholder.
-bool ProfileListOffers(const Document& m, int p);
+bool ProfileListOffers(const ProjectInput& input, int p);

@@ -96,44 +96,44 @@ bool CatalogueBounds(int item, bool galvanised, bool z4122, SizeBounds& bounds) 
 
 } // namespace
 
-void SetMinimumBoltSpacing(Document& m, int32_t profile, int32_t boltSize) {
+void SetMinimumBoltSpacing(DerivedInput& derived, int32_t profile, int32_t boltSize) {
     const int row = CatalogueRow(profile);
-    m.derived.minBoltSpacing =
+    derived.minBoltSpacing =
         (row == kNoRow || !IsBoltSize(boltSize)) ? kUnlistedSpacing : kMinSpacing[row][boltSize - 1];
 }
 
-BoltLengthRange ClampBoltLength(Document& m, int32_t profile, int32_t boltSize) {
-    BoltLengthRange admissible{m.input.boltLength, m.input.boltLength};
+BoltLengthRange ClampBoltLength(ProjectInput& input, int32_t profile, int32_t boltSize) {
+    BoltLengthRange admissible{input.boltLength, input.boltLength};
     const int row = CatalogueRow(profile);
     if (row != kNoRow && IsBoltSize(boltSize)) {
         const LengthRange range = kBoltLengths[row][boltSize - 1];
         if (range.max > 0) admissible = {range.min, range.max};
     }
-    if (m.input.boltLength < admissible.lowest)
-        m.input.boltLength = admissible.lowest;
-    else if (m.input.boltLength > admissible.highest)
-        m.input.boltLength = admissible.highest;
+    if (input.boltLength < admissible.lowest)
+        input.boltLength = admissible.lowest;
+    else if (input.boltLength > admissible.highest)
+        input.boltLength = admissible.highest;
     return admissible;
 }
 
-void RoundBoltLengthToStandard(Document& m, float requiredLength) {
+void RoundBoltLengthToStandard(ProjectInput& input, float requiredLength) {
     for (float length : kStandardBoltLengths) {
         if (requiredLength <= length) {
-            m.input.boltLength = length;
+            input.boltLength = length;
             return;
         }
     }
 }
 
-int32_t SetMinimumBoltSizeIndex(const Document& m, int32_t profile) {
-    const bool serrated = m.input.doubleSerratedBolts != 0;
+int32_t SetMinimumBoltSizeIndex(const ProjectInput& input, int32_t profile) {
+    const bool serrated = input.doubleSerratedBolts != 0;
     switch (profile) {
     case 1:
         return 1;
     case 2:
         return 2;
     case 3:
-        return m.input.z4122ChannelEnabled == 1 ? 3 : 2;
+        return input.z4122ChannelEnabled == 1 ? 3 : 2;
     case 4:
     case 5:
         return 3;
@@ -150,7 +150,7 @@ int32_t SetMinimumBoltSizeIndex(const Document& m, int32_t profile) {
     }
 }
 
-int32_t SetMaximumBoltSizeIndex(const Document& m, int32_t profile) {
+int32_t SetMaximumBoltSizeIndex(const ProjectInput& input, int32_t profile) {
     switch (profile) {
     case 1:
         return 3;
@@ -165,7 +165,7 @@ int32_t SetMaximumBoltSizeIndex(const Document& m, int32_t profile) {
         return 5;
     case 6:
     case 10:
-        return m.input.boltGrade == 2 ? 6 : 7;
+        return input.boltGrade == 2 ? 6 : 7;
     default:
         return 0;
     }

@@ -3,6 +3,8 @@
 #include <cstdint>
 
 struct Document;
+struct DerivedInput;
+struct ProjectInput;
 
 // Catalogue rules of the T-bolt: bolt sizes per channel profile, admissible and standard bolt
 // lengths, least distance between two bolts.
@@ -14,21 +16,21 @@ struct BoltLengthRange {
 };
 
 // minBoltSpacing for the profile and bolt size.
-void SetMinimumBoltSpacing(Document& m, int32_t profile, int32_t boltSize);
+void SetMinimumBoltSpacing(DerivedInput& derived, int32_t profile, int32_t boltSize);
 
 // Brings boltLength into the admissible length range and returns that range. A pair the catalogue
 // does not list gives the range of the current length alone.
-BoltLengthRange ClampBoltLength(Document& m, int32_t profile, int32_t boltSize);
+BoltLengthRange ClampBoltLength(ProjectInput& input, int32_t profile, int32_t boltSize);
 
 // boltLength := the smallest standard length not below the required length; above 300 it stays.
-void RoundBoltLengthToStandard(Document& m, float requiredLength);
+void RoundBoltLengthToStandard(ProjectInput& input, float requiredLength);
 
 // Smallest bolt size index of the automatic choice (0 for a profile outside 1..10).
-int32_t SetMinimumBoltSizeIndex(const Document& m, int32_t profile);
+int32_t SetMinimumBoltSizeIndex(const ProjectInput& input, int32_t profile);
 
 // Largest bolt size index of the automatic choice (0 for a profile outside 1..10). The bolt grade
 // is the model's boltGrade, which the bolt grade list mirrors.
-int32_t SetMaximumBoltSizeIndex(const Document& m, int32_t profile);
+int32_t SetMaximumBoltSizeIndex(const ProjectInput& input, int32_t profile);
 
 // True when the bolt tables hold a resistance for the bolt size on the profile with the bolt
 // grade (1 galvanised, 2 stainless); with the Z41/22 channel, profile 3 takes its serrated bolts.

@@ -15,13 +15,12 @@ constexpr float kMaxMemberThickness = 1000;
 constexpr int32_t kHighestDerivedClass = 14;
 
 // Profile whose limits apply: the selected one, or profile 1 while the list is on all channels.
-int32_t LimitProfile(const Document& m) {
-    return m.input.choices.profileItem == 0 ? 1 : m.input.profileIndex;
+int32_t LimitProfile(const ProjectInput& input) {
+    return input.choices.profileItem == 0 ? 1 : input.profileIndex;
 }
 
-float ClassRatio(const Document& m, int32_t cls) {
-    return m.catalog.fckByClass[static_cast<size_t>(cls)] /
-           m.catalog.fckCubeByClass[static_cast<size_t>(cls)];
+float ClassRatio(const ProductCatalog& catalog, int32_t cls) {
+    return catalog.fckByClass[static_cast<size_t>(cls)] / catalog.fckCubeByClass[static_cast<size_t>(cls)];
 }
 
 // Raises a leg length to the required one; returns the reserve left (0 when raised).
@@ -48,37 +47,37 @@ float AnchorLengthBelowChannel(const Document& m, int32_t profile) {
 }
 
 InputLimits SetEdgeDistanceLimits(const Document& m) {
-    return {m.derived.cMinPerProfile[ProfileSlot(LimitProfile(m))], kMaxEdgeDistance};
+    return {m.derived.cMinPerProfile[ProfileSlot(LimitProfile(m.input))], kMaxEdgeDistance};
 }
 
 InputLimits SetMemberThicknessLimits(const Document& m) {
-    const int32_t profile = LimitProfile(m);
+    const int32_t profile = LimitProfile(m.input);
     return {m.catalog.profileTable[ProfileSlot(profile)][ProfileColumn::Height] +
                 AnchorLengthBelowChannel(m, profile),
             kMaxMemberThickness};
 }
 
-int32_t FindConcreteClassIndex(const Document& m, int32_t isCube, float strength) {
-    const auto& lowerBounds = isCube == 1 ? m.catalog.fckCubeByClass : m.catalog.fckByClass;
+int32_t FindConcreteClassIndex(const ProductCatalog& catalog, int32_t isCube, float strength) {
+    const auto& lowerBounds = isCube == 1 ? catalog.fckCubeByClass : catalog.fckByClass;
     for (int32_t cls = 1; cls <= kHighestDerivedClass; ++cls)
         if (strength >= lowerBounds[cls] && strength < lowerBounds[cls + 1]) return cls;
     return 0;
 }
 
 DerivedStrength DeriveConcreteClass(Document& m, int32_t cubeEdited) {
-    const int32_t classOfFck = FindConcreteClassIndex(m, 0, m.input.fck);
-    const int32_t classOfCube = FindConcreteClassIndex(m, 1, m.input.fckCube);
+    const int32_t classOfFck = FindConcreteClassIndex(m.catalog, 0, m.input.fck);
+    const int32_t classOfCube = FindConcreteClassIndex(m.catalog, 1, m.input.fckCube);
 
     DerivedStrength derived = DerivedStrength::None;
     if (cubeEdited == 0) {
         if (classOfFck != classOfCube) {
-            m.input.fckCube = ShownStrength(m.input.fck / ClassRatio(m, classOfFck));
+            m.input.fckCube = ShownStrength(m.input.fck / ClassRatio(m.catalog, classOfFck));
             derived = DerivedStrength::FckCube;
         }
         m.input.concreteClassIndex = classOfFck;
     } else {
         if (classOfFck != classOfCube) {
-            m.input.fck = ShownStrength(m.input.fckCube * ClassRatio(m, classOfCube));
+            m.input.fck = ShownStrength(m.input.fckCube * ClassRatio(m.catalog, classOfCube));
             derived = DerivedStrength::Fck;
         }
         m.input.concreteClassIndex = classOfCube;
@@ -126,25 +125,24 @@ float ComputeEdgeReinforcementLegLength(Document& m, int32_t profile, float ente
     return RaiseLegLength(m.input.shearLegLengths[p], required);
 }
 
-FittedEdgeDistances FitEdgeDistancesToEdgeReinforcement(Document& m, int32_t profile) {
+FittedEdgeDistances FitEdgeDistancesToEdgeReinforcement(ProjectInput& input, int32_t profile) {
     const size_t p = ProfileSlot(profile);
-    const float cover = m.input.concreteCover;
-    const float leg = m.input.shearLegLengths[p];
+    const float cover = input.concreteCover;
+    const float leg = input.shearLegLengths[p];
     FittedEdgeDistances fitted;
-    if (m.input.edgeReinforcementKind == 3) {
+    if (input.edgeReinforcementKind == 3) {
         // The bars run across to edge C1,1; without that edge there is nothing to fit between, and
         // c1,2 stays as entered (the leg is measured from it).
-        if (m.input.edgeC11Present == 1 &&
-            leg > m.input.edgeDistanceC11 + m.input.edgeDistanceC12 - 2 * cover) {
-            m.input.edgeDistanceC12 = 2 * cover + leg - m.input.edgeDistanceC11;
+        if (input.edgeC11Present == 1 && leg > input.edgeDistanceC11 + input.edgeDistanceC12 - 2 * cover) {
+            input.edgeDistanceC12 = 2 * cover + leg - input.edgeDistanceC11;
             fitted.c12 = true;
         }
-    } else if (m.input.edgeReinforcementKind == 4) {
+    } else if (input.edgeReinforcementKind == 4) {
         // The welded bar needs leg + cover; a larger edge distance the user entered stays.
-        if (m.input.choices.edgeC12Ticked == 1 && m.input.choices.edgeC11Ticked != 1)
-            m.input.edgeDistanceC11 = std::max(m.input.edgeDistanceC11, leg + cover);
+        if (input.choices.edgeC12Ticked == 1 && input.choices.edgeC11Ticked != 1)
+            input.edgeDistanceC11 = std::max(input.edgeDistanceC11, leg + cover);
         else
-            m.input.edgeDistanceC12 = std::max(m.input.edgeDistanceC12, leg + cover);
+            input.edgeDistanceC12 = std::max(input.edgeDistanceC12, leg + cover);
         fitted.c12 = fitted.c11 = true;
     }
     return fitted;

@@ -5,6 +5,8 @@
 #include "model/DrawingParts.h"
 
 struct Document;
+struct ProductCatalog;
+struct ProjectInput;
 
 // Rules of the concrete member around the channel: edge distance and thickness limits, concrete
 // class from a typed strength, leg lengths of the hanger and edge reinforcement, edge distances
@@ -29,7 +31,7 @@ InputLimits SetMemberThicknessLimits(const Document& m);
 
 // Class 1..14 of a cylinder (isCube 0) or cube (isCube 1) strength; 0 for a strength outside the
 // classes' range.
-int32_t FindConcreteClassIndex(const Document& m, int32_t isCube, float strength);
+int32_t FindConcreteClassIndex(const ProductCatalog& catalog, int32_t isCube, float strength);
 
 // Which strength the concrete class derivation wrote (the other one was typed).
 enum class DerivedStrength { None, Fck, FckCube };
@@ -52,7 +54,7 @@ struct FittedEdgeDistances {
 };
 
 // Edge reinforcement kinds 3 and 4: enlarges the edge distances across the channel so the leg fits.
-FittedEdgeDistances FitEdgeDistancesToEdgeReinforcement(Document& m, int32_t profile);
+FittedEdgeDistances FitEdgeDistancesToEdgeReinforcement(ProjectInput& input, int32_t profile);
 
 // barDrawLength := -b or +b when x lies within b of an anchor axis of the selected profile.
 void ComputeBarShiftAtAnchor(DrawingParts m, float x);

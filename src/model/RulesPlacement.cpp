@@ -31,29 +31,28 @@ constexpr std::array<AnchorCounts, 12> kAnchorCounts{{
     {6050, 31, 25, 21},
 }};
 
-float EndDistance(const Document& m, int32_t profile) {
-    return m.catalog.profileTable.at(static_cast<size_t>(profile))[3];
+float EndDistance(const ProductCatalog& catalog, int32_t profile) {
+    return catalog.profileTable.at(static_cast<size_t>(profile))[3];
 }
 
 // loadArrangement from the text of the loads panel's load-type list (no bracket only).
-void ReadLoadArrangement(Document& m) {
-    if (m.input.bracketVariant != 0) return;
-    if (m.input.choices.loadTypeArrangement > 0)
-        m.input.loadArrangement = m.input.choices.loadTypeArrangement;
+void ReadLoadArrangement(ProjectInput& input) {
+    if (input.bracketVariant != 0) return;
+    if (input.choices.loadTypeArrangement > 0) input.loadArrangement = input.choices.loadTypeArrangement;
 }
 
-void CopyFirstLoadTo(Document& m, int32_t j) {
+void CopyFirstLoadTo(ProjectInput& input, int32_t j) {
     for (int p = 1; p <= kProfileCount; ++p)
-        m.input.loadNEdPerProfile[p][j] = m.input.loadNEdPerProfile[p][1];
-    m.input.loadVxEd[j] = m.input.loadVxEd[1];
-    m.input.loadVyEd[j] = m.input.loadVyEd[1];
-    if (m.input.designLoadsEntered == 0) {
-        m.input.loadNg[j] = m.input.loadNg[1];
-        m.input.loadNq[j] = m.input.loadNq[1];
-        m.input.loadVyg[j] = m.input.loadVyg[1];
-        m.input.loadVyq[j] = m.input.loadVyq[1];
-        m.input.loadVxg[j] = m.input.loadVxg[1];
-        m.input.loadVxq[j] = m.input.loadVxq[1];
+        input.loadNEdPerProfile[p][j] = input.loadNEdPerProfile[p][1];
+    input.loadVxEd[j] = input.loadVxEd[1];
+    input.loadVyEd[j] = input.loadVyEd[1];
+    if (input.designLoadsEntered == 0) {
+        input.loadNg[j] = input.loadNg[1];
+        input.loadNq[j] = input.loadNq[1];
+        input.loadVyg[j] = input.loadVyg[1];
+        input.loadVyq[j] = input.loadVyq[1];
+        input.loadVxg[j] = input.loadVxg[1];
+        input.loadVxq[j] = input.loadVxq[1];
     }
 }
 
@@ -62,7 +61,7 @@ void CopyFirstLoadTo(Document& m, int32_t j) {
 void PlaceLoads(Document& m, bool copyValues) {
     const float length = m.input.channelLength;
     const float spacing = m.input.loadSpacing;
-    const int32_t n = LoadSlotsInUse(m);
+    const int32_t n = LoadSlotsInUse(m.input);
     const float offset = m.input.bracketVariant == 3 ? m.input.bracketX : 0.0f;
     switch (m.input.loadArrangement) {
     case 1:
@@ -71,13 +70,13 @@ void PlaceLoads(Document& m, bool copyValues) {
     case 2:
         m.input.loadX[1] = (length - spacing) / 2 + offset;
         m.input.loadX[2] = m.input.loadX[1] + spacing;
-        if (copyValues) CopyFirstLoadTo(m, 2);
+        if (copyValues) CopyFirstLoadTo(m.input, 2);
         break;
     case 3:
         m.input.loadX[1] = (length - static_cast<float>(n - 1) * spacing) / 2 + offset;
         for (int32_t j = 2; j <= n; ++j) {
             m.input.loadX[j] = m.input.loadX[j - 1] + spacing;
-            if (copyValues) CopyFirstLoadTo(m, j);
+            if (copyValues) CopyFirstLoadTo(m.input, j);
         }
         break;
     case 4:
@@ -100,30 +99,30 @@ void PlaceLoads(Document& m, bool copyValues) {
 
 } // namespace
 
-int32_t LoadSlotsInUse(const Document& m) {
-    return std::clamp(m.input.loadCount, 0, kMaxLoads);
+int32_t LoadSlotsInUse(const ProjectInput& input) {
+    return std::clamp(input.loadCount, 0, kMaxLoads);
 }
 
-float LongestTypedChannel(const Document& m) {
+float LongestTypedChannel(const ProductCatalog& catalog) {
     float longest = 0;
     for (size_t p = 1; p <= kProfileCount; ++p)
-        longest = std::max(longest, 2 * m.catalog.anchorEndDistancePerProfile[p] +
-                                        static_cast<float>(kMaxLoads - 1) * m.catalog.sMaxPerProfile[p]);
+        longest = std::max(longest, 2 * catalog.anchorEndDistancePerProfile[p] +
+                                        static_cast<float>(kMaxLoads - 1) * catalog.sMaxPerProfile[p]);
     return longest;
 }
 
-int32_t RoundChannelLengthToStandard(Document& m) {
+int32_t RoundChannelLengthToStandard(ProjectInput& input) {
     for (size_t k = 0; k < kStandardChannelLengths.size(); ++k) {
-        if (m.input.channelLength <= kStandardChannelLengths[k] || k + 1 == kStandardChannelLengths.size()) {
-            m.input.channelLength = kStandardChannelLengths[k];
+        if (input.channelLength <= kStandardChannelLengths[k] || k + 1 == kStandardChannelLengths.size()) {
+            input.channelLength = kStandardChannelLengths[k];
             return static_cast<int32_t>(k);
         }
     }
     return 0;
 }
 
-void SetAnchorCountsForLength(Document& m) {
-    const float length = m.input.channelLength;
+void SetAnchorCountsForLength(ProjectInput& input) {
+    const float length = input.channelLength;
     const AnchorCounts* counts = nullptr;
     static constexpr AnchorCounts kShort{250, 2, 2, 2};
     if (length <= kShort.length) {
@@ -137,23 +136,23 @@ void SetAnchorCountsForLength(Document& m) {
         switch (p) {
         case 1:
         case 2:
-            m.input.anchorCountPerProfile[p] = counts->small;
+            input.anchorCountPerProfile[p] = counts->small;
             break;
         case 6:
         case 10:
-            m.input.anchorCountPerProfile[p] = counts->large;
+            input.anchorCountPerProfile[p] = counts->large;
             break;
         default:
-            m.input.anchorCountPerProfile[p] = counts->middle;
+            input.anchorCountPerProfile[p] = counts->middle;
             break;
         }
     }
 }
 
 int32_t CheckLoadsWithinChannel(const Document& m) {
-    const float e = EndDistance(m, m.input.profileIndex);
+    const float e = EndDistance(m.catalog, m.input.profileIndex);
     int32_t verdict = 0;
-    for (int32_t j = 1; j <= LoadSlotsInUse(m); ++j) {
+    for (int32_t j = 1; j <= LoadSlotsInUse(m.input); ++j) {
         if (m.input.loadX[j] < e) verdict = 1;
         if (m.input.loadX[j] > m.input.channelLength - e) verdict = 2;
     }
@@ -161,26 +160,26 @@ int32_t CheckLoadsWithinChannel(const Document& m) {
 }
 
 void PlaceLoadsAlongChannel(Document& m) {
-    ReadLoadArrangement(m);
+    ReadLoadArrangement(m.input);
     if (m.design.results.hasValidResults == 1) return;
     PlaceLoads(m, true);
 }
 
 void PlaceLoadsAtTypedPositions(Document& m) {
-    ReadLoadArrangement(m);
+    ReadLoadArrangement(m.input);
     PlaceLoads(m, false);
 }
 
 LoadSlidingRangeFit ComputeLoadSlidingRange(Document& m, int32_t profile, int32_t writeBack) {
     LoadSlidingRangeFit fit;
     if (m.design.results.hasValidResults == 1) return fit;
-    ReadLoadArrangement(m);
+    ReadLoadArrangement(m.input);
 
     const size_t p = static_cast<size_t>(profile);
     const float length = m.input.channelLength;
-    const float e = EndDistance(m, profile);
+    const float e = EndDistance(m.catalog, profile);
     const float spacing = m.input.loadSpacing;
-    const int32_t n = std::max(LoadSlotsInUse(m), 1);
+    const int32_t n = std::max(LoadSlotsInUse(m.input), 1);
     const float x1 = m.input.loadX[1];
     float groupWidth = 0; // from load 1 to the load furthest right of it
     float lowOffset = 0;  // from load 1 to the load furthest left of it (0 or negative)

@@ -3,19 +3,21 @@
 #include <cstdint>
 
 struct Document;
+struct ProductCatalog;
+struct ProjectInput;
 
 // Channel length, anchor count and load placement rules.
 
 // Rounds channelLength up to a standard length; returns its list position 0..15.
-int32_t RoundChannelLengthToStandard(Document& m);
+int32_t RoundChannelLengthToStandard(ProjectInput& input);
 
 // The longest channel length that can be typed: the longest channel any profile can be calculated
 // with, its most anchors (kMaxLoads) at its largest spacing between its two end distances. A longer
 // channel needs more anchors than a calculation holds with every profile.
-float LongestTypedChannel(const Document& m);
+float LongestTypedChannel(const ProductCatalog& catalog);
 
 // anchorCountPerProfile of all ten profiles for channelLength (only standard lengths change them).
-void SetAnchorCountsForLength(Document& m);
+void SetAnchorCountsForLength(ProjectInput& input);
 
 // 0 when every load lies within the end distances of profileIndex, else 1 (before the first
 // anchor) or 2 (beyond the last); the last offending load decides.
@@ -43,4 +45,4 @@ struct LoadSlidingRangeFit {
 LoadSlidingRangeFit ComputeLoadSlidingRange(Document& m, int32_t profile, int32_t writeBack);
 
 // Number of loads that the per-load arrays can hold of loadCount (1..50).
-int32_t LoadSlotsInUse(const Document& m);
+int32_t LoadSlotsInUse(const ProjectInput& input);

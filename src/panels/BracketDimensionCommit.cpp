@@ -93,7 +93,7 @@ void showOnLoadsPanel(PanelContext& context, const char* edit, double value) {
 
 void commitBoltSpacing(PanelContext& context, ui::Edit& edit) {
     Document& m = context.model();
-    SetMinimumBoltSpacing(m, m.input.profileIndex,
+    SetMinimumBoltSpacing(m.derived, m.input.profileIndex,
                           m.input.boltSizePerProfile.at(static_cast<size_t>(m.input.profileIndex)));
     m.input.bracketBoltSpacing = static_cast<float>(
         commitDimension(edit, m.input.bracketBoltSpacing, bound(m.derived.minBoltSpacing), noLimit()));

@@ -227,7 +227,7 @@ void TForm02_SchieneSchraube::updateSelectedSpacing() {
 }
 
 void TForm02_SchieneSchraube::applyStandardLengthCounts() {
-    SetAnchorCountsForLength(context_.model());
+    SetAnchorCountsForLength(context_.model().input);
     showAnchorCount();
     updateSelectedSpacing();
 }
@@ -270,9 +270,10 @@ void TForm02_SchieneSchraube::DockIntoCategoryPanel() {
 
 void TForm02_SchieneSchraube::Show(const Document& m) {
     const ProfileListContents profiles =
-        ShownProfileList(m, allChannelsText, context_.services().MainWindowText("galvanisedSuffix", 0));
+        ShownProfileList(m.input, allChannelsText, context_.services().MainWindowText("galvanisedSuffix", 0));
     if (!profiles.items.empty()) ShowListItems(CB_Schienenprofil, profiles.items, profiles.selected);
-    const ProfileListContents materials = ShownMaterialList(m, materialTextGalvanised, materialTextStainless);
+    const ProfileListContents materials =
+        ShownMaterialList(m.input, materialTextGalvanised, materialTextStainless);
     if (!materials.items.empty()) ShowListItems(CB_Material, materials.items, materials.selected);
     if (m.input.choices.boltItem >= 0) ShowListItem(CB_Durchmesser, m.input.choices.boltItem);
 }
@@ -332,7 +333,7 @@ void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
         if (standardLength &&
             m.input.channelLength <= m.catalog.minChannelLengthPerProfile[static_cast<size_t>(item)]) {
             m.input.channelLength = m.catalog.minChannelLengthPerProfile[static_cast<size_t>(item)];
-            selectItem(CB_Lange, RoundChannelLengthToStandard(m));
+            selectItem(CB_Lange, RoundChannelLengthToStandard(m.input));
             CB_LangeChange();
         }
     } else { // 3. all channels
@@ -378,7 +379,7 @@ void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
     }
     // 9. the anchors for a standard length, spaced evenly
     if (standardLength) {
-        SetAnchorCountsForLength(m);
+        SetAnchorCountsForLength(m.input);
         updateSelectedSpacing();
     }
     // 10. the anchor count, the views and the checks
@@ -395,7 +396,7 @@ void TForm02_SchieneSchraube::CB_TypLangeChange() {
         CB_Lange.hide();
         E_Lange.show();
     } else {
-        selectItem(CB_Lange, RoundChannelLengthToStandard(m));
+        selectItem(CB_Lange, RoundChannelLengthToStandard(m.input));
         applyStandardLengthCounts();
         CB_Lange.show();
         ChB_AnzahlAnker.setEnabled(false);
@@ -426,7 +427,7 @@ void TForm02_SchieneSchraube::E_LangeExit() {
     PanelServices& s = context_.services();
     const int least = CB_Schienenprofil.itemIndex() == 0 ? 5 : m.input.profileIndex;
     commitBound(*this, row("E_Lange"), m, m.catalog.minChannelLengthPerProfile.at(static_cast<size_t>(least)),
-                LongestTypedChannel(m));
+                LongestTypedChannel(m.catalog));
     s.SetChannelLabelText(4, E_Lange.text());
     updateSelectedSpacing();
     s.Changed(InputField::ChannelLength);

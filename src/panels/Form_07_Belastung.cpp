@@ -575,7 +575,7 @@ void TForm07_Belastung::Anpassen1Click() {
     PanelServices& s = context_.services();
     const auto p = static_cast<size_t>(m.input.profileIndex);
     // 1. the load spacing at least the bolt spacing
-    SetMinimumBoltSpacing(m, m.input.profileIndex, m.input.boltSizePerProfile.at(p));
+    SetMinimumBoltSpacing(m.derived, m.input.profileIndex, m.input.boltSizePerProfile.at(p));
     m.input.loadSpacing = std::max(m.input.loadSpacing, m.derived.minBoltSpacing);
     // 2. a single load has no spacing to spread
     if (CheckLoadsWithinChannel(m) != 0 && m.input.loadCount >= 2)

@@ -193,7 +193,7 @@ void TForm09_1_Konsolenabmessungen::E_KonHExit() {
 
 void TForm09_1_Konsolenabmessungen::E_KonBExit() {
     Document& m = context_.model();
-    SetMinimumBoltSpacing(m, m.input.profileIndex,
+    SetMinimumBoltSpacing(m.derived, m.input.profileIndex,
                           m.input.boltSizePerProfile.at(static_cast<size_t>(m.input.profileIndex)));
     m.input.bracketB = static_cast<float>(
         commitDimension(E_KonB, m.input.bracketB, bound(2 * m.derived.minBoltSpacing), bound(500)));

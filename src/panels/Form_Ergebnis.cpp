@@ -285,7 +285,8 @@ void TFormErgebnis::fillGradeList() {
 void TFormErgebnis::FillBoltLengthList() {
     Document& m = context_.model();
     const int p = m.input.profileIndex;
-    const auto [lowest, highest] = ClampBoltLength(m, p, m.input.boltSizePerProfile[static_cast<size_t>(p)]);
+    const auto [lowest, highest] =
+        ClampBoltLength(m.input, p, m.input.boltSizePerProfile[static_cast<size_t>(p)]);
     // the list goes to the window in one piece (item by item, the shown list is refilled each time)
     std::vector<std::string> lengths;
     int chosen = -1;
@@ -468,7 +469,7 @@ int TFormErgebnis::profileOfRow(int row) const {
     const Document& m = context_.model();
     if (shownProfileCount == 1) return row == 0 ? m.input.profileIndex : 0;
     for (int p = 1; p <= m.input.profilesToEvaluate; ++p)
-        if (ProfileListOffers(m, p) && row-- == 0) return p;
+        if (ProfileListOffers(m.input, p) && row-- == 0) return p;
     return 0;
 }
 

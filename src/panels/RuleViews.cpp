@@ -15,7 +15,7 @@ void FillChannelProfileList(Document& m, PanelServices& s, int32_t itemToSelect)
 }
 
 void FillMaterialList(Document& m, PanelServices& s) {
-    FillMaterialList(m);
+    FillMaterialList(m.input);
     ShowInWindow(s, windows::kChannelBolt.name, m);
 }
 
@@ -29,7 +29,7 @@ void DeriveConcreteClass(Document& m, PanelServices& s, int32_t cubeEdited) {
 }
 
 void FitEdgeDistancesToEdgeReinforcement(Document& m, PanelServices& s, int32_t profile) {
-    const FittedEdgeDistances fitted = FitEdgeDistancesToEdgeReinforcement(m, profile);
+    const FittedEdgeDistances fitted = FitEdgeDistancesToEdgeReinforcement(m.input, profile);
     if (fitted.c12 || fitted.c11) ShowInWindow(s, windows::kConcrete.name, m);
 }
 

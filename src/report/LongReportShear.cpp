@@ -189,7 +189,7 @@ struct LipsAlong {
 
 LipsAlong lipsAlong(const ShearLines& w) {
     const Document& m = w.m;
-    const bool z = IsZ4122Profile(m, w.p);
+    const bool z = IsZ4122Profile(m.input, w.p);
     if (m.input.fireDesignEnabled == 1 && !z) return {};
     if (m.input.doubleSerratedBolts == 1) {
         // Case 1 is the M16 bolt, case 2 every other size.

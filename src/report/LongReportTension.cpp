@@ -132,7 +132,7 @@ std::string TensionChapterWriter::reference(int32_t rule0, int32_t rule1) const 
 std::string TensionChapterWriter::approval(int32_t rule0, int32_t rule1, int32_t fire, int32_t z4122) const {
     int32_t slot = m_.input.designRule == 0 ? rule0 : rule1;
     if (fire != 0 && m_.input.fireDesignEnabled == 1) slot = fire;
-    if (z4122 != 0 && IsZ4122Profile(m_, p_)) slot = z4122;
+    if (z4122 != 0 && IsZ4122Profile(m_.input, p_)) slot = z4122;
     return text(slot);
 }
 
@@ -296,7 +296,7 @@ void TensionChapterWriter::FlexureBlock() {
     const auto n =
         print(220, Line{} << "= " << fixed(mRk) << " Nm / " << fixed(gamma) << " = " << rd << " Nm");
     int32_t slot = m_.input.designRule == 0 ? 963 : 1016;
-    if (IsZ4122Profile(m_, p_)) slot = 1015;
+    if (IsZ4122Profile(m_.input, p_)) slot = 1015;
     memo(550, text(slot), false, 4, F_ - 2);
     const TracedNumber resistance = traced(rd, n[0].memoText);
     record(block, "quotient", {n[0], n[1]}, resistance, !(gamma > 0));
@@ -334,7 +334,7 @@ void TensionChapterWriter::PullOutBlock() {
                                      << fixed(m_.design.calc.psiUcrN) << " / " << general(m_.catalog.gammaMc)
                                      << " = " << rd << " kN");
     int32_t slot = m_.input.designRule == 0 ? 970 : 1022;
-    if (IsZ4122Profile(m_, p_)) slot = 1019;
+    if (IsZ4122Profile(m_.input, p_)) slot = 1019;
     memo(550, text(slot), false, 4, F_ - 2);
     const TracedNumber resistance = traced(rd, n[0].memoText);
     record(block, "productQuotient", {n[0], n[1], n[2], n[3]}, resistance, !(m_.catalog.gammaMc > 0));

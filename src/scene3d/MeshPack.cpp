@@ -175,7 +175,7 @@ template <class F> std::string bmp(int w, int h, F rgb) {
 
 std::map<std::string, std::string> GenerateMeshes() {
     auto model = std::make_unique<Document>();
-    LoadProductTables(*model);
+    LoadProductTables(model->catalog);
     std::map<std::string, std::string> out;
     for (int p = 1; p <= 9; ++p) {
         const ProfileGeometry& g = *profileGeometry(p);

@@ -117,7 +117,8 @@ std::string ChannelBoltTable::damage(const std::vector<db::Row>& rows) {
     } else if (r.isNull("Edit_Lange")) {
         return "column Edit_Lange holds no value";
     } else if (const auto typed = db::finiteNumber(r.text("Edit_Lange"));
-               typed && *typed >= shortestTypedChannel(m) - 0.5 && *typed <= LongestTypedChannel(m) + 0.5) {
+               typed && *typed >= shortestTypedChannel(m) - 0.5 &&
+               *typed <= LongestTypedChannel(m.catalog) + 0.5) {
         // a typed length lies within the limits of its edit
         length = *typed;
     } else {

@@ -210,6 +210,6 @@ void EdgeReinforcementTable::load(const std::vector<db::Row>& rows) {
     if (kind == 4) FitEdgeDistancesToEdgeReinforcement(m, p.context().services(), m.input.profileIndex);
     // 5. the channel profile list, loaded before the kind, names the series of the loaded kind;
     // its items and the loaded profile stay
-    NameSeriesOfEdgeReinforcement(m);
+    NameSeriesOfEdgeReinforcement(m.input);
     ShowInWindow(p.context().services(), windows::kChannelBolt.name, m);
 }

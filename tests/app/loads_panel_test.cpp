@@ -304,7 +304,7 @@ TEST(LoadsPanel, AdjustingTheSpacingWithOneLoadOutsideDividesByNothing) {
     EXPECT_TRUE(std::isfinite(m.input.loadSpacing));
     // the least spacing of the selected profile's bolt
     const float spacing = m.input.loadSpacing;
-    SetMinimumBoltSpacing(m, m.input.profileIndex,
+    SetMinimumBoltSpacing(m.derived, m.input.profileIndex,
                           m.input.boltSizePerProfile[static_cast<size_t>(m.input.profileIndex)]);
     EXPECT_FLOAT_EQ(spacing, m.derived.minBoltSpacing);
     EXPECT_GT(spacing, 0);

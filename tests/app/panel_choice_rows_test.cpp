@@ -25,7 +25,7 @@ TEST(PanelChoiceRows, ChoicesFollowTheListsWhoeverSetsThem) {
     c.CB_Schienenprofil.setItem(2, "VIRN-CE xx/xx- fv"); // a placeholder is no profile
     EXPECT_EQ(s.profileOffered[2], 0);
     EXPECT_EQ(s.profileOffered[1], 1);
-    EXPECT_FALSE(ProfileListOffers(f.m(), 2));
+    EXPECT_FALSE(ProfileListOffers(f.m().input, 2));
     c.CB_Schienenprofil.clearItems();
     EXPECT_EQ(s.profileItem, -1);
     EXPECT_EQ(s.profileOffered[1], 0);

@@ -59,7 +59,7 @@ TEST_F(BoltSelection, ReadsTheTableTheChannelAndFireStateSelect) {
         s.input.channelMaterial = c.material;
         s.input.boltGrade = c.grade;
         s.input.fireResistanceClass = c.fireClass;
-        EXPECT_EQ(IsZ4122Profile(s, c.p), c.z4122 == 1 && c.p == 3);
+        EXPECT_EQ(IsZ4122Profile(s.input, c.p), c.z4122 == 1 && c.p == 3);
         EXPECT_FLOAT_EQ(LookUpBolt(s, c.p, c.size).nRkS, c.nRkS);
     }
 }

@@ -65,7 +65,7 @@ const std::vector<GeometryRow> kGeometryRows = {
 
 class ProductTables : public ::testing::Test {
 protected:
-    void SetUp() override { LoadProductTables(model); }
+    void SetUp() override { LoadProductTables(model.catalog); }
     Document model;
 };
 

@@ -19,7 +19,7 @@ TEST_F(BoltRules, MinimumSpacingByProfileAndSize) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "profile " << k.profile << " size " << k.size);
-        SetMinimumBoltSpacing(m, k.profile, k.size);
+        SetMinimumBoltSpacing(m.derived, k.profile, k.size);
         EXPECT_FLOAT_EQ(m.derived.minBoltSpacing, k.spacing);
     }
 }
@@ -42,7 +42,7 @@ TEST_F(BoltRules, ClampBoltLengthToTheCataloguesRange) {
         SCOPED_TRACE(testing::Message()
                      << "profile " << k.profile << " size " << k.size << " length " << k.before);
         m.input.boltLength = k.before;
-        const BoltLengthRange range = ClampBoltLength(m, k.profile, k.size);
+        const BoltLengthRange range = ClampBoltLength(m.input, k.profile, k.size);
         EXPECT_FLOAT_EQ(range.lowest, k.lower);
         EXPECT_FLOAT_EQ(range.highest, k.upper);
         EXPECT_FLOAT_EQ(m.input.boltLength, k.after);
@@ -59,7 +59,7 @@ TEST_F(BoltRules, RoundUpToStandardLength) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.required);
         m.input.boltLength = 55;
-        RoundBoltLengthToStandard(m, k.required);
+        RoundBoltLengthToStandard(m.input, k.required);
         EXPECT_FLOAT_EQ(m.input.boltLength, k.after);
     }
 }
@@ -80,14 +80,14 @@ TEST_F(BoltRules, SizeIndicesOfTheAutomaticChoice) {
         m.input.z4122ChannelEnabled = k.z4122;
         m.input.doubleSerratedBolts = k.serrated;
         m.input.boltGrade = k.gradeItem + 1;
-        EXPECT_EQ(SetMinimumBoltSizeIndex(m, k.profile), k.smallest);
-        EXPECT_EQ(SetMaximumBoltSizeIndex(m, k.profile), k.largest);
+        EXPECT_EQ(SetMinimumBoltSizeIndex(m.input, k.profile), k.smallest);
+        EXPECT_EQ(SetMaximumBoltSizeIndex(m.input, k.profile), k.largest);
     }
 }
 
 TEST_F(BoltRules, ProfileOutsideTheCatalogueHasNoAutomaticSizes) {
-    EXPECT_EQ(SetMinimumBoltSizeIndex(m, 11), 0);
-    EXPECT_EQ(SetMaximumBoltSizeIndex(m, 11), 0);
+    EXPECT_EQ(SetMinimumBoltSizeIndex(m.input, 11), 0);
+    EXPECT_EQ(SetMaximumBoltSizeIndex(m.input, 11), 0);
 }
 
 // Every size the automatic choice may try carries a bolt resistance on that profile and grade.
@@ -95,8 +95,8 @@ TEST_F(BoltRules, AutomaticChoiceOnlyTriesSizesWithResistance) {
     for (int gradeItem = 0; gradeItem <= 1; ++gradeItem) {
         m.input.boltGrade = gradeItem + 1;
         for (int profile = 1; profile <= 9; ++profile) {
-            const int smallest = SetMinimumBoltSizeIndex(m, profile);
-            const int largest = SetMaximumBoltSizeIndex(m, profile);
+            const int smallest = SetMinimumBoltSizeIndex(m.input, profile);
+            const int largest = SetMaximumBoltSizeIndex(m.input, profile);
             for (int size = smallest; size <= largest; ++size) {
                 SCOPED_TRACE(testing::Message()
                              << "grade " << gradeItem + 1 << " profile " << profile << " size " << size);

@@ -58,7 +58,7 @@ TEST_F(MemberRules, ConcreteClassFromStrength) {
                           {1, 15, 1},    {1, 114, 14}, {1, 36.9f, 4},  {1, 37, 5},  {1, 115, 0}};
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << (k.isCube ? "cube " : "cylinder ") << k.strength);
-        EXPECT_EQ(FindConcreteClassIndex(m, k.isCube, k.strength), k.cls);
+        EXPECT_EQ(FindConcreteClassIndex(m.catalog, k.isCube, k.strength), k.cls);
     }
 }
 
@@ -164,7 +164,7 @@ TEST_F(MemberRules, EdgeDistancesForCalculatedReinforcement) {
     m.input.edgeC11Present = 1;
     m.input.edgeDistanceC11 = m.input.edgeDistanceC12 = 150;
     m.input.shearLegLengths[1] = 300;
-    FittedEdgeDistances fitted = FitEdgeDistancesToEdgeReinforcement(m, 1);
+    FittedEdgeDistances fitted = FitEdgeDistancesToEdgeReinforcement(m.input, 1);
     // 300 > 150 + 150 - 50, so c1,2 = 50 + 300 - 150 = 200.
     EXPECT_FLOAT_EQ(m.input.edgeDistanceC12, 200);
     EXPECT_FLOAT_EQ(m.input.edgeDistanceC11, 150);
@@ -172,7 +172,7 @@ TEST_F(MemberRules, EdgeDistancesForCalculatedReinforcement) {
     EXPECT_FALSE(fitted.c11);
 
     m.input.shearLegLengths[1] = 250; // 250 is not above 150 + 200 - 50
-    fitted = FitEdgeDistancesToEdgeReinforcement(m, 1);
+    fitted = FitEdgeDistancesToEdgeReinforcement(m.input, 1);
     EXPECT_FLOAT_EQ(m.input.edgeDistanceC12, 200);
     EXPECT_FALSE(fitted.c12);
 }
@@ -186,7 +186,7 @@ TEST_F(MemberRules, CalculatedReinforcementWithoutEdgeC11KeepsC12) {
     m.input.edgeDistanceC12 = 225;
     m.input.shearLegLengths[1] = 360; // above 150 + 225 - 50 = 325
     for (int commit = 0; commit < 3; ++commit) {
-        const FittedEdgeDistances fitted = FitEdgeDistancesToEdgeReinforcement(m, 1);
+        const FittedEdgeDistances fitted = FitEdgeDistancesToEdgeReinforcement(m.input, 1);
         EXPECT_FALSE(fitted.c12 || fitted.c11);
     }
     EXPECT_FLOAT_EQ(m.input.edgeDistanceC12, 225);
@@ -212,7 +212,7 @@ TEST_F(MemberRules, EdgeDistancesForWeldedReinforcement) {
         m.input.shearLegLengths[1] = 185;
         m.input.choices.edgeC12Ticked = k.c12Ticked;
         m.input.choices.edgeC11Ticked = k.c11Ticked;
-        const FittedEdgeDistances fitted = FitEdgeDistancesToEdgeReinforcement(m, 1);
+        const FittedEdgeDistances fitted = FitEdgeDistancesToEdgeReinforcement(m.input, 1);
         EXPECT_FLOAT_EQ(m.input.edgeDistanceC11, k.c11);
         EXPECT_FLOAT_EQ(m.input.edgeDistanceC12, k.c12);
         // both edges are shown again, the one kept as entered too
@@ -224,7 +224,7 @@ TEST_F(MemberRules, OtherEdgeReinforcementKeepsTheEdges) {
     m.input.edgeReinforcementKind = 1;
     m.input.edgeDistanceC12 = 120;
     m.input.shearLegLengths[1] = 900;
-    const FittedEdgeDistances fitted = FitEdgeDistancesToEdgeReinforcement(m, 1);
+    const FittedEdgeDistances fitted = FitEdgeDistancesToEdgeReinforcement(m.input, 1);
     EXPECT_FLOAT_EQ(m.input.edgeDistanceC12, 120);
     EXPECT_FALSE(fitted.c12 || fitted.c11);
 }

@@ -20,7 +20,7 @@ TEST_F(PlacementRules, ChannelLengthRoundsUpToTheSeries) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.length);
         m.input.channelLength = k.length;
-        EXPECT_EQ(RoundChannelLengthToStandard(m), k.position);
+        EXPECT_EQ(RoundChannelLengthToStandard(m.input), k.position);
         EXPECT_FLOAT_EQ(m.input.channelLength, k.standard);
     }
 }
@@ -44,7 +44,7 @@ TEST_F(PlacementRules, AnchorCountsPerStandardLength) {
         SCOPED_TRACE(k.length);
         m.input.anchorCountPerProfile.fill(7);
         m.input.channelLength = k.length;
-        SetAnchorCountsForLength(m);
+        SetAnchorCountsForLength(m.input);
         for (int p = 1; p <= 10; ++p)
             EXPECT_EQ(m.input.anchorCountPerProfile[p], k.counts[p]) << "profile " << p;
     }

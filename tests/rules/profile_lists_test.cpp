@@ -27,11 +27,11 @@ protected:
     // The rule, then the list as the panel shows it in the language's texts.
     void Fill(int itemToSelect) {
         FillChannelProfileList(m, itemToSelect);
-        profiles = ShownList(ShownProfileList(m, allChannels, galvanisedSuffix));
+        profiles = ShownList(ShownProfileList(m.input, allChannels, galvanisedSuffix));
     }
     void FillMaterials() {
-        FillMaterialList(m);
-        material = ShownList(ShownMaterialList(m, " feuerverzinkt ", " Edelstahl "));
+        FillMaterialList(m.input);
+        material = ShownList(ShownMaterialList(m.input, " feuerverzinkt ", " Edelstahl "));
     }
 
     std::string allChannels = " Alle Schienen ";

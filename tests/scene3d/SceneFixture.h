@@ -24,7 +24,7 @@ inline std::unique_ptr<scene::MemoryResourceSource> fullPack() {
 // one load at 75 (the channel's middle), member 200 deep with 100 to every edge.
 inline std::unique_ptr<Document> defaultModel() {
     auto m = std::make_unique<Document>();
-    LoadProductTables(*m);
+    LoadProductTables(m->catalog);
     m->input.profileIndex = 1;
     m->input.channelLength = 150;
     for (int p = 1; p <= 9; ++p) {

@@ -27,7 +27,7 @@ Probe Calculate(bool gradeListFilled) {
     SetUpProgramLists(app, 6);
     if (!gradeListFilled) app.window<TForm02_SchieneSchraube>().CB_Werkstoffgute.clearItems();
     m.input.channelLength = 650;
-    SetAnchorCountsForLength(m);
+    SetAnchorCountsForLength(m.input);
     m.input.standoffDistance = 40;
     m.input.fixtureThickness = 20;
     for (int p = 1; p <= 10; ++p)

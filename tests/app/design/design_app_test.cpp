@@ -109,14 +109,14 @@ TEST_F(DesignAppTest, LegLengthWrittenBackAndSceneRebuilt) {
 }
 
 TEST_F(DesignAppTest, OfferedProfilesFollowTheList) {
-    EXPECT_TRUE(ProfileListOffers(m, 1));
-    EXPECT_TRUE(ProfileListOffers(m, 9));
-    EXPECT_FALSE(ProfileListOffers(m, 10)); // no item
+    EXPECT_TRUE(ProfileListOffers(m.input, 1));
+    EXPECT_TRUE(ProfileListOffers(m.input, 9));
+    EXPECT_FALSE(ProfileListOffers(m.input, 10)); // no item
     m.input.fatigueEnabled = 1;
     FillChannelProfileList(m, controls, 1);
-    EXPECT_FALSE(ProfileListOffers(m, 1));
-    EXPECT_TRUE(ProfileListOffers(m, 3));
-    EXPECT_TRUE(ProfileListOffers(m, 7));
+    EXPECT_FALSE(ProfileListOffers(m.input, 1));
+    EXPECT_TRUE(ProfileListOffers(m.input, 3));
+    EXPECT_TRUE(ProfileListOffers(m.input, 7));
     EXPECT_EQ(m.input.choices.profileItem, 3);
     EXPECT_EQ(app.window<TForm02_SchieneSchraube>().CB_Schienenprofil.itemIndex(), 3);
 }
