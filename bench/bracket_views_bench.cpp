@@ -102,7 +102,7 @@ void BM_HoverMovesTheHighlight(benchmark::State& state) {
     bool first = true;
     for (auto _ : state) {
         const TLabelHotSpot& at = first ? a : c;
-        drawing::HighlightBracketLabelAt(target.canvas, m, view, static_cast<int>(at.left) + 1,
+        drawing::HighlightBracketLabelAt(target.canvas, m.input, view, static_cast<int>(at.left) + 1,
                                          static_cast<int>(at.top) + 1);
         first = !first;
         benchmark::DoNotOptimize(target.canvas.image().constBits());

@@ -28,8 +28,8 @@ void showWhole(ui::Edit& edit, double value) {
     edit.setText(ui::formatFixed(value, 6, 0, edit.ui().decimalSeparator()));
 }
 
-float channelHeight(const Document& m, int profile) {
-    return m.catalog.profileTable.at(static_cast<size_t>(profile))[ProfileColumn::Height];
+float channelHeight(const ProductCatalog& catalog, int profile) {
+    return catalog.profileTable.at(static_cast<size_t>(profile))[ProfileColumn::Height];
 }
 
 } // namespace
@@ -185,7 +185,8 @@ void TFormOptions::SetWorkingHef() {
     for (int q = 1; q <= kProfiles; ++q) {
         const auto i = static_cast<size_t>(q);
         if (m.input.userHefEnabled == 1)
-            m.design.calc.hefPerProfile[i] = std::max(m.input.userHefPerProfile[i], channelHeight(m, q));
+            m.design.calc.hefPerProfile[i] =
+                std::max(m.input.userHefPerProfile[i], channelHeight(m.catalog, q));
         else
             m.design.calc.hefPerProfile[i] =
                 m.input.designRule == 1 ? m.catalog.hefTr047PerProfile[i] : m.catalog.hefCenTsPerProfile[i];
@@ -217,7 +218,7 @@ void TFormOptions::ChB_hefbenutzerdefClick() {
 void TFormOptions::E_hefbenutzerdefExit() {
     Document& m = app_.model();
     // 1.-3. empty: the stored value; below the selected profile's channel height: that height
-    const float least = channelHeight(m, m.input.profileIndex);
+    const float least = channelHeight(m.catalog, m.input.profileIndex);
     const auto value = static_cast<float>(commitBound(*this, row("E_hefbenutzerdef"), m, least, kNoLimit));
     // 4. one value for every profile
     for (int q = 1; q <= kProfiles; ++q)

@@ -151,13 +151,13 @@ void TForm00_Haupt::Image1MouseMove(int x, int y) {
     const Document& m = app_.model();
     if (m.input.bracketVariant != 0) return;
     const AppLabelInputs inputs(app_);
-    drawing::HighlightChannelLabelAt(Image1.canvas(), m, drawingState_, inputs.LoadTypeIsItem3(), x, y);
+    drawing::HighlightChannelLabelAt(Image1.canvas(), m.input, drawingState_, inputs.LoadTypeIsItem3(), x, y);
 }
 
 void TForm00_Haupt::Image2MouseMove(int x, int y) {
     const Document& m = app_.model();
     if (m.input.bracketVariant == 0) return;
-    drawing::HighlightBracketLabelAt(Image2.canvas(), m, drawingState_, x, y);
+    drawing::HighlightBracketLabelAt(Image2.canvas(), m.input, drawingState_, x, y);
 }
 
 void TForm00_Haupt::Image1MouseUp(ui::MouseButton button, int x, int y) {
@@ -170,7 +170,7 @@ void TForm00_Haupt::Image1MouseUp(ui::MouseButton button, int x, int y) {
         if (v.channelLabelHit > 0) return;
     }
     if (v.viewMode != 0) return;
-    drawing::SelectViewAt(m, v, static_cast<float>(x), static_cast<float>(y));
+    drawing::SelectViewAt(m.input, v, static_cast<float>(x), static_cast<float>(y));
     RefreshChannelViews();
 }
 
@@ -184,7 +184,7 @@ void TForm00_Haupt::Image2MouseUp(ui::MouseButton button, int x, int y) {
         if (v.bracketLabelHit > 0) return;
     }
     if (v.viewMode != 0) return;
-    drawing::SelectViewAt(m, v, static_cast<float>(x), static_cast<float>(y));
+    drawing::SelectViewAt(m.input, v, static_cast<float>(x), static_cast<float>(y));
     RefreshBracketViews();
 }
 

@@ -25,8 +25,8 @@ using Op = PanelResetRow::Op;
 constexpr int kEditPrecision = 6;          // significant digits of the panels' edits
 constexpr int kResetConcreteClassItem = 4; // C30/37 in the concrete class list
 
-int p(const Document& m) {
-    return std::clamp(m.input.profileIndex, 0, 10);
+int p(const ProjectInput& input) {
+    return std::clamp(input.profileIndex, 0, 10);
 }
 
 ui::Form* windowNamed(App& app, const std::string& name) {
@@ -89,7 +89,7 @@ void resetLoadGrid(App& app) {
     if (grid.colCount() < 12) grid.setColCount(12);
     grid.setRowCount(2);
     grid.setCell(0, 1, loads.loadNamePrefix + "1");
-    grid.setCell(1, 1, fixed(app, m.input.loadNEdPerProfile[p(m)][1], 2));
+    grid.setCell(1, 1, fixed(app, m.input.loadNEdPerProfile[p(m.input)][1], 2));
     grid.setCell(2, 1, fixed(app, m.input.loadVyEd[1], 2));
     grid.setCell(3, 1, fixed(app, m.input.loadVxEd[1], 2));
     grid.setCell(4, 1, fixed(app, m.input.gridLoadX[1], 0));
@@ -129,7 +129,7 @@ const std::vector<PanelResetRow>& panelResetRows() {
         {"Form02_SchieneSchraube", "ChB_AnzahlAnker", Op::Enabled, 0},
         {"Form02_SchieneSchraube", "ChB_AnzahlAnker", Op::Checked, 0},
         {"Form02_SchieneSchraube", "E_AnzahlAnker", Op::WholeNumber, 0,
-         [](const Document& m) { return static_cast<float>(m.input.anchorCountPerProfile[p(m)]); }},
+         [](const Document& m) { return static_cast<float>(m.input.anchorCountPerProfile[p(m.input)]); }},
         {"Form02_SchieneSchraube", "E_Anbauteildicke", Op::Number, 0,
          [](const Document& m) { return static_cast<float>(m.input.fixtureThickness); }},
         {"Form02_SchieneSchraube", "CB_Werkstoffgute", Op::Item, 0},
@@ -190,7 +190,7 @@ const std::vector<PanelResetRow>& panelResetRows() {
         {"Form06_Randbewehrung", "CB_DurchmesBug", Op::Item, 0},
         {"Form06_Randbewehrung", "CB_AnzAnker", Op::Item, 0},
         {"Form06_Randbewehrung", "E_SchenkelLgQ", Op::Number, 0,
-         [](const Document& m) { return static_cast<float>(m.input.shearLegLengths[p(m)]); }},
+         [](const Document& m) { return static_cast<float>(m.input.shearLegLengths[p(m.input)]); }},
         {"Form06_Randbewehrung", "CB_Verbund2", Op::Item, 0},
         {"Form06_Randbewehrung", "CB_Bugelform2", Op::Item, 0},
         {"Form07_Belastung", "CB_Lasttyp", Op::Item, 0},
@@ -219,7 +219,9 @@ const std::vector<PanelResetRow>& panelResetRows() {
         {"Form07_Belastung", "ChB_VerschibDef", Op::Checked, 0},
         {"Form07_Belastung", "E_VerschibDef", Op::Enabled, 0},
         {"Form07_Belastung", "E_VerschibDef", Op::Number, 1,
-         [](const Document& m) { return static_cast<float>(m.input.displacementRangePerProfile[p(m)]); }},
+         [](const Document& m) {
+             return static_cast<float>(m.input.displacementRangePerProfile[p(m.input)]);
+         }},
         {"Form07_Belastung", "ChB_Dynam", Op::Checked, 0},
         {"Form07_Belastung", "L_Lastwechselzahl", Op::Enabled, 0},
         {"Form07_Belastung", "Label7", Op::Enabled, 0},
@@ -242,7 +244,7 @@ const std::vector<PanelResetRow>& panelResetRows() {
         {"FormOptions", "ChB_hefbenutzerdef", Op::Checked, 0},
         {"FormOptions", "E_hefbenutzerdef", Op::Enabled, 0},
         {"FormOptions", "E_hefbenutzerdef", Op::Number, 0,
-         [](const Document& m) { return static_cast<float>(m.catalog.hefTr047PerProfile[p(m)]); }},
+         [](const Document& m) { return static_cast<float>(m.catalog.hefTr047PerProfile[p(m.input)]); }},
         {"FormOptions", "ChB_Doppelkerbzahnschrauben", Op::Checked, 0},
         {"Form09_1_Konsolenabmessungen", "E_KonAr1", Op::Enabled, 1},
         {"Form09_1_Konsolenabmessungen", "E_KonAr1", Op::Number, 0,

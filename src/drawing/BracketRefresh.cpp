@@ -15,9 +15,9 @@ constexpr float kZoomExtraPixels = 150;
 
 // What outlasts the copy: the thickness limit in the model; the scale and what the views leave in
 // the screen's drawing state.
-void KeepDrawingState(Document& m, DrawingState& view, const ViewInput& d) {
+void KeepDrawingState(DrawingGeometry& geometry, DrawingState& view, const ViewInput& d) {
     view.viewScale = d.viewScale;
-    m.geometry.drawingMemberThicknessLimit = d.geometry.drawingMemberThicknessLimit;
+    geometry.drawingMemberThicknessLimit = d.geometry.drawingMemberThicknessLimit;
     view.viewFontHeight = d.viewFontHeight;
     view.loadLabelFontHeight = d.loadLabelFontHeight;
     view.bracketLabelHotSpots = d.bracketLabelHotSpots;
@@ -138,7 +138,7 @@ void RefreshBracketViews(Document& m, DrawingState& view, BracketViewsTarget& ta
         else
             DrawBracketSection(c, d, settings, sectionX, sectionY);
     }
-    KeepDrawingState(m, view, d);
+    KeepDrawingState(m.geometry, view, d);
 }
 
 } // namespace drawing

@@ -52,9 +52,9 @@ ViewExtents ViewExtentsOf(const ViewInput& m) {
 // What outlasts the view input: the limits, stand-off and reinforcement values the report
 // sketches and the 3D scene read, in the model; the layout and what the views leave, in the
 // screen's drawing state.
-void KeepChannelDrawingState(Document& m, DrawingState& view, const ViewInput& drawn) {
-    m.geometry.drawingMemberThicknessLimit = drawn.geometry.drawingMemberThicknessLimit;
-    m.geometry.drawnInstallationDistance = drawn.geometry.drawnInstallationDistance;
+void KeepChannelDrawingState(DrawingGeometry& geometry, DrawingState& view, const ViewInput& drawn) {
+    geometry.drawingMemberThicknessLimit = drawn.geometry.drawingMemberThicknessLimit;
+    geometry.drawnInstallationDistance = drawn.geometry.drawnInstallationDistance;
     view.viewScale = drawn.viewScale;
     view.topViewOriginY = drawn.topViewOriginY;
     view.sectionViewOriginX = drawn.sectionViewOriginX;
@@ -65,10 +65,10 @@ void KeepChannelDrawingState(Document& m, DrawingState& view, const ViewInput& d
     view.channelLabelMarks = drawn.channelLabelMarks;
     view.viewCaptionBoxes = drawn.viewCaptionBoxes;
     view.viewLabelBoxes = drawn.viewLabelBoxes;
-    m.geometry.reinforcementDrawOffset = drawn.geometry.reinforcementDrawOffset;
-    m.geometry.reinforcementBeyondEdge = drawn.geometry.reinforcementBeyondEdge;
-    m.geometry.edgeBarDrawCount = drawn.geometry.edgeBarDrawCount;
-    m.geometry.barDrawLength = drawn.geometry.barDrawLength;
+    geometry.reinforcementDrawOffset = drawn.geometry.reinforcementDrawOffset;
+    geometry.reinforcementBeyondEdge = drawn.geometry.reinforcementBeyondEdge;
+    geometry.edgeBarDrawCount = drawn.geometry.edgeBarDrawCount;
+    geometry.barDrawLength = drawn.geometry.barDrawLength;
 }
 
 } // namespace
@@ -163,7 +163,7 @@ void DrawChannelViews(Document& m, DrawingState& view, ChannelViewsTarget& views
     const ChannelViewLayout layout = LayOut(drawn, size);
     if (drawn.isZoomed != 0) views.SizeChannelCanvas(layout.canvas.width, layout.canvas.height);
     Draw(drawn, layout, views);
-    KeepChannelDrawingState(m, view, drawn);
+    KeepChannelDrawingState(m.geometry, view, drawn);
 }
 
 float MaxZoomedViewScale(const Document& m, const DrawingState& view) {

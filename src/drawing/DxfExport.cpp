@@ -151,7 +151,7 @@ template <class Place> void WriteAnchor(const ProfileRow& T, float a, Place plac
     place(t6 / 2, se, t7 / 2, c);
 }
 
-void WriteProfileSection(DxfWriter& w, const Document& m, const ProfileRow& T, float xQ, float yA) {
+void WriteProfileSection(DxfWriter& w, const ProjectInput& input, const ProfileRow& T, float xQ, float yA) {
     const double rad = kPi / 180;
     // Local (d depth, c across) at (xQ + d, yA + c).
     auto line = [&](float d1, float c1, float d2, float c2) {
@@ -162,7 +162,7 @@ void WriteProfileSection(DxfWriter& w, const Document& m, const ProfileRow& T, f
     };
     const float t1 = T[1], t2 = T[2], t10 = T[10], t12 = T[12], t13 = T[13], t14 = T[14], t15 = T[15],
                 t16 = T[16];
-    if (m.input.profileIndex > 6) {
+    if (input.profileIndex > 6) {
         const float r = t16, M = t1 / 2 - t10 - t16;
         const double c45 = std::cos(45 * rad), s45 = std::sin(45 * rad);
         line(0, -t1 / 2, 0, -t12 / 2);
@@ -188,7 +188,7 @@ void WriteProfileSection(DxfWriter& w, const Document& m, const ProfileRow& T, f
         return;
     }
     const float R0 = t16, R1 = t16 + t10, K = t1 / 2 - t16 - t10, F = t16 + t10, G = t2 - t16 - t10;
-    const bool flat = m.input.profileIndex <= 2;
+    const bool flat = input.profileIndex <= 2;
     const double c30 = std::cos(30 * rad), s30 = std::sin(30 * rad);
     const double c60 = std::cos(60 * rad), s60 = std::sin(60 * rad);
     // One side: q = -1 the lower half (S1..S9), +1 the upper (S10..S18).
@@ -291,7 +291,7 @@ std::string DxfText(const Document& m, float leftMargin) {
     WriteAnchor(T, a, [&](float u1, Depth v1, float u2, Depth v2) {
         w.line(kChannel, Offset(xQ, v1), yA + u1, Offset(xQ, v2), yA + u2);
     });
-    WriteProfileSection(w, m, T, xQ, yA);
+    WriteProfileSection(w, m.input, T, xQ, yA);
 
     w.item(0, "ENDSEC");
     w.item(0, "EOF");

@@ -126,13 +126,14 @@ int HitBracketLabel(const DrawingState& m, float x, float y) {
 
 // ---- Repaints ----------------------------------------------------------------------------------
 
-void RedrawFrontViewLabels(Canvas& c, const Document& m, DrawingState& v, int highlighted, bool loads) {
+void RedrawFrontViewLabels(Canvas& c, const ProjectInput& input, DrawingState& v, int highlighted,
+                           bool loads) {
     RepaintLabels(c, v, v.channelLabelHotSpots, v.channelLabelTexts, v.channelLabelMarks,
-                  {{1, canvas::clBlack, kDim, m.input.edgeC21Present == 1},
-                   {2, canvas::clBlack, kDim, m.input.edgeC12Present == 1},
-                   {3, canvas::clBlack, kDim, m.input.edgeC11Present == 1},
+                  {{1, canvas::clBlack, kDim, input.edgeC21Present == 1},
+                   {2, canvas::clBlack, kDim, input.edgeC12Present == 1},
+                   {3, canvas::clBlack, kDim, input.edgeC11Present == 1},
                    {4, canvas::clBlack, kDim, true},
-                   {5, canvas::clBlack, kDim, m.input.edgeC22Present == 1},
+                   {5, canvas::clBlack, kDim, input.edgeC22Present == 1},
                    {6, canvas::clBlue, kLoad, loads},
                    {7, kShearXGreen, kLoad, loads},
                    {8, canvas::clBlack, kDim, loads}},
@@ -149,10 +150,10 @@ void RedrawSectionViewLabels(Canvas& c, DrawingState& v, int highlighted) {
                   {{11, canvas::clBlack, kDim, true}, {12, canvas::clBlack, kDim, true}}, highlighted);
 }
 
-void RedrawBracketTopViewLabels(Canvas& c, const Document& m, DrawingState& view, int highlighted) {
-    const int v = m.input.bracketVariant;
+void RedrawBracketTopViewLabels(Canvas& c, const ProjectInput& input, DrawingState& view, int highlighted) {
+    const int v = input.bracketVariant;
     RepaintLabels(c, view, view.bracketLabelHotSpots, view.bracketLabelTexts, view.bracketLabelMarks,
-                  {{3, canvas::clBlack, kDim, m.input.edgeC11Present == 1},
+                  {{3, canvas::clBlack, kDim, input.edgeC11Present == 1},
                    {4, canvas::clBlack, kDim, true},
                    {5, canvas::clBlack, kDim, true},
                    {7, kShearXGreen, kDim, true},
@@ -162,14 +163,14 @@ void RedrawBracketTopViewLabels(Canvas& c, const Document& m, DrawingState& view
                    {14, canvas::clBlack, kDim, v == 1 || v == 3},
                    {19, canvas::clBlack, kDim, v == 3},
                    {22, kShearXGreen, kDim, v == 3},
-                   {23, canvas::clBlack, kDim, m.input.edgeC12Present == 1},
+                   {23, canvas::clBlack, kDim, input.edgeC12Present == 1},
                    {24, canvas::clBlack, kDim, v == 2}},
                   highlighted);
 }
 
-void RedrawBracketSectionLabels(Canvas& c, const Document& m, DrawingState& view, int highlighted) {
-    const int v = m.input.bracketVariant;
-    const bool cp = m.input.compressionPointGiven == 1;
+void RedrawBracketSectionLabels(Canvas& c, const ProjectInput& input, DrawingState& view, int highlighted) {
+    const int v = input.bracketVariant;
+    const bool cp = input.compressionPointGiven == 1;
     RepaintLabels(c, view, view.bracketLabelHotSpots, view.bracketLabelTexts, view.bracketLabelMarks,
                   {{1, canvas::clBlack, kDim, true},
                    {11, canvas::clBlack, kDim, true},
@@ -188,24 +189,25 @@ void RedrawBracketSectionLabels(Canvas& c, const Document& m, DrawingState& view
 
 // ---- Hover -------------------------------------------------------------------------------------
 
-void HighlightChannelLabelAt(Canvas& c, const Document& m, DrawingState& v, bool loads, int x, int y) {
+void HighlightChannelLabelAt(Canvas& c, const ProjectInput& input, DrawingState& v, bool loads, int x,
+                             int y) {
     const int hit = HitChannelLabel(v, static_cast<float>(x), static_cast<float>(y));
     if (hit == v.channelLabelHit) return;
     v.channelLabelHit = hit;
     const int mode = v.viewMode;
-    if (mode == 0 || mode == 1) RedrawFrontViewLabels(c, m, v, hit, loads);
+    if (mode == 0 || mode == 1) RedrawFrontViewLabels(c, input, v, hit, loads);
     if (mode == 0 || mode == 2) RedrawTopViewLabels(c, v, hit, loads);
     if (mode == 0 || mode == 3) RedrawSectionViewLabels(c, v, hit);
 }
 
-void HighlightBracketLabelAt(Canvas& c, const Document& m, DrawingState& v, int x, int y) {
+void HighlightBracketLabelAt(Canvas& c, const ProjectInput& input, DrawingState& v, int x, int y) {
     const int mode = v.viewMode;
     const int hit =
         mode >= 0 && mode <= 2 ? HitBracketLabel(v, static_cast<float>(x), static_cast<float>(y)) : 0;
     if (hit == v.bracketLabelHit) return;
     v.bracketLabelHit = hit;
-    if (mode == 0 || mode == 1) RedrawBracketTopViewLabels(c, m, v, hit);
-    if (mode == 0 || mode == 2) RedrawBracketSectionLabels(c, m, v, hit);
+    if (mode == 0 || mode == 1) RedrawBracketTopViewLabels(c, input, v, hit);
+    if (mode == 0 || mode == 2) RedrawBracketSectionLabels(c, input, v, hit);
 }
 
 // ---- Click -------------------------------------------------------------------------------------
@@ -305,22 +307,22 @@ void OpenBracketLabelInput(const Document& m, const DrawingState& view, LabelInp
 
 // ---- View selection ----------------------------------------------------------------------------
 
-void SelectViewAt(const Document& m, DrawingState& v, float x, float y) {
+void SelectViewAt(const ProjectInput& input, DrawingState& v, float x, float y) {
     const float mL = v.viewMarginLeft, mT = v.viewMarginTop, s = v.viewScale;
     const float gT = v.viewGapFrontToTop, gS = v.viewGapFrontToSection;
-    const float C21 = m.input.edgeDistanceC21, C22 = m.input.edgeDistanceC22, C12 = m.input.edgeDistanceC12,
-                C11 = m.input.edgeDistanceC11, L = m.input.channelLength, h = m.input.memberThickness;
+    const float C21 = input.edgeDistanceC21, C22 = input.edgeDistanceC22, C12 = input.edgeDistanceC12,
+                C11 = input.edgeDistanceC11, L = input.channelLength, h = input.memberThickness;
     const float along = C21 + L + C22, across = C12 + C11;
     if (Inside(x, y, mL, mL + along * s, mT, mT + across * s)) v.viewMode = 1;
-    if (m.input.bracketVariant == 0) {
+    if (input.bracketVariant == 0) {
         if (Inside(x, y, mL, mL + along * s, mT + (across + gT) * s, mT + (across + gT + h) * s))
             v.viewMode = 2;
         if (Inside(x, y, mL + (along + gS) * s, mL + (along + gS + h) * s, mT, mT + across * s))
             v.viewMode = 3;
         return;
     }
-    const float ar2 = m.input.bracketAr2;
-    if (Inside(x, y, mL + (L / 2 + C21 - m.input.bracketB) * s, mL + (L / 2 + 2 * C21 + ar2 + C12) * s,
+    const float ar2 = input.bracketAr2;
+    if (Inside(x, y, mL + (L / 2 + C21 - input.bracketB) * s, mL + (L / 2 + 2 * C21 + ar2 + C12) * s,
                mT + (1.5f * gT + C12 + ar2) * s, mT + (1.5f * gT + C12 + ar2 + h) * s))
         v.viewMode = 2;
 }

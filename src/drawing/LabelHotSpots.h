@@ -6,6 +6,7 @@
 
 struct DrawingState;
 struct Document;
+struct ProjectInput;
 
 // The live labels of the 2D views: the label under the mouse is painted fuchsia, a click on one
 // opens the input that holds its value, a click elsewhere in the three-view layout picks a view.
@@ -45,9 +46,10 @@ int HitBracketLabel(const DrawingState& view, float x, float y);
 
 // Hover: sets the hit number in the screen's drawing state and, when it changed, repaints the
 // labels of the shown views with the hit one in fuchsia (which labels show follows the model).
-void HighlightChannelLabelAt(canvas::Canvas& canvas, const Document& m, DrawingState& view,
+void HighlightChannelLabelAt(canvas::Canvas& canvas, const ProjectInput& input, DrawingState& view,
                              bool loadTypeIsItem3, int x, int y);
-void HighlightBracketLabelAt(canvas::Canvas& canvas, const Document& m, DrawingState& view, int x, int y);
+void HighlightBracketLabelAt(canvas::Canvas& canvas, const ProjectInput& input, DrawingState& view, int x,
+                             int y);
 
 // Click: sets the hit number and opens the input of the hit label; nothing is repainted.
 void ClickChannelLabelAt(DrawingState& view, LabelInputActions& actions, float x, float y);
@@ -57,16 +59,16 @@ void OpenBracketLabelInput(const Document& m, const DrawingState& view, LabelInp
 
 // In the three-view layout: the view mode of the view rectangle holding the point (the later
 // rectangle wins); with a bracket only the front and the bracket's top rectangle are tested.
-void SelectViewAt(const Document& m, DrawingState& view, float x, float y);
+void SelectViewAt(const ProjectInput& input, DrawingState& view, float x, float y);
 
 // Repaint the texts of one view's drawn labels in their colours, `highlighted` in fuchsia.
-void RedrawFrontViewLabels(canvas::Canvas& canvas, const Document& m, DrawingState& view, int highlighted,
-                           bool loadTypeIsItem3);
+void RedrawFrontViewLabels(canvas::Canvas& canvas, const ProjectInput& input, DrawingState& view,
+                           int highlighted, bool loadTypeIsItem3);
 void RedrawTopViewLabels(canvas::Canvas& canvas, DrawingState& view, int highlighted, bool loadTypeIsItem3);
 void RedrawSectionViewLabels(canvas::Canvas& canvas, DrawingState& view, int highlighted);
-void RedrawBracketTopViewLabels(canvas::Canvas& canvas, const Document& m, DrawingState& view,
+void RedrawBracketTopViewLabels(canvas::Canvas& canvas, const ProjectInput& input, DrawingState& view,
                                 int highlighted);
-void RedrawBracketSectionLabels(canvas::Canvas& canvas, const Document& m, DrawingState& view,
+void RedrawBracketSectionLabels(canvas::Canvas& canvas, const ProjectInput& input, DrawingState& view,
                                 int highlighted);
 
 } // namespace drawing

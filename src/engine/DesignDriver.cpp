@@ -31,7 +31,7 @@ void DesignRules::SetMinimumBoltSpacing(int p, int boltSize) {
 }
 
 void DesignRules::PlaceLoadsAtTypedPositions() {
-    ::PlaceLoadsAtTypedPositions(m_);
+    ::PlaceLoadsAtTypedPositions(m_.input);
 }
 
 void DesignRules::ComputeLoadSlidingRange(int p) {

@@ -419,12 +419,12 @@ void setResistancesByCase(ProductCatalog& catalog) {
     setRows(catalog.interactionExponentAnchorByCase, kInteractionExponentAnchor);
 }
 
-void setBoltTables(Document& m) {
-    setBoltTable(m.catalog.boltNRkSTable, kBoltNRkS);
-    setBoltTable(m.catalog.boltVRkSTable, kBoltVRkS);
-    setBoltTable(m.catalog.boltM0RkSTable, kBoltM0RkS);
-    setBoltTable(m.catalog.boltLeverArmTable, kBoltLeverArm);
-    setBoltTypes(m.catalog);
+void setBoltTables(ProductCatalog& catalog) {
+    setBoltTable(catalog.boltNRkSTable, kBoltNRkS);
+    setBoltTable(catalog.boltVRkSTable, kBoltVRkS);
+    setBoltTable(catalog.boltM0RkSTable, kBoltM0RkS);
+    setBoltTable(catalog.boltLeverArmTable, kBoltLeverArm);
+    setBoltTypes(catalog);
 }
 
 void setPerProfileValues(Document& m) {
@@ -702,7 +702,7 @@ void InitialiseProjectData(Document& m, InitialStateControls* controls) {
     setConcreteClassTables(m.catalog);
     setResistancesByCase(m.catalog);
     setRows(m.catalog.steelResistanceFireByClass, kSteelResistanceFire);
-    setBoltTables(m);
+    setBoltTables(m.catalog);
     setPerProfileValues(m);
     setZ4122Values(m.catalog);
     setSerratedBoltTables(m);

@@ -76,9 +76,9 @@ int32_t ItemCount(const ListRows& rows) {
 
 } // namespace
 
-void FillChannelProfileList(Document& m, int32_t itemToSelect) {
-    PanelChoices& choices = m.input.choices;
-    const bool stainless = ChoiceOrMirror(choices.materialItem, m.input.channelMaterial == 2 ? 1 : 0) == 1;
+void FillChannelProfileList(ProjectInput& input, int32_t itemToSelect) {
+    PanelChoices& choices = input.choices;
+    const bool stainless = ChoiceOrMirror(choices.materialItem, input.channelMaterial == 2 ? 1 : 0) == 1;
     Rows rows = kNotFilled;
     int32_t item = itemToSelect;
     auto fill = [&](Rows filled, int32_t selected) {
@@ -88,32 +88,32 @@ void FillChannelProfileList(Document& m, int32_t itemToSelect) {
     // An option list shows its one profile at item 3, and that is the profile in hand.
     auto fillOption = [&](Rows filled) {
         fill(filled, kOptionItem);
-        m.input.profileIndex = kOptionItem;
+        input.profileIndex = kOptionItem;
     };
 
-    if (m.input.designRule == 0) {
+    if (input.designRule == 0) {
         fill(stainless ? kCenTsStainless : kCenTsGalvanised, itemToSelect);
     } else if (!stainless) {
-        if (m.input.doubleSerratedBolts != 0) {
+        if (input.doubleSerratedBolts != 0) {
             fill(kTr047DoubleSerrated, kDoubleSerratedItem);
-            m.input.profileIndex = kDoubleSerratedItem;
+            input.profileIndex = kDoubleSerratedItem;
         } else {
             fill(kTr047Galvanised, itemToSelect);
         }
-        if (m.input.fatigueEnabled == 1) fillOption(kTr047PlusGalvanised);
-        if (m.input.plusChannelEnabled == 1 && m.input.fatigueEnabled == 0) fillOption(kTr047PlusGalvanised);
-        if (m.input.z4122ChannelEnabled == 1) fillOption(kTr047Z4122Galvanised);
+        if (input.fatigueEnabled == 1) fillOption(kTr047PlusGalvanised);
+        if (input.plusChannelEnabled == 1 && input.fatigueEnabled == 0) fillOption(kTr047PlusGalvanised);
+        if (input.z4122ChannelEnabled == 1) fillOption(kTr047Z4122Galvanised);
     } else {
         fill(kTr047Stainless, itemToSelect);
-        if (m.input.plusChannelEnabled == 1 || m.input.fatigueEnabled == 1) fillOption(kTr047PlusStainless);
-        if (m.input.z4122ChannelEnabled == 1) fillOption(kTr047Z4122Stainless);
+        if (input.plusChannelEnabled == 1 || input.fatigueEnabled == 1) fillOption(kTr047PlusStainless);
+        if (input.z4122ChannelEnabled == 1) fillOption(kTr047Z4122Stainless);
     }
 
     // The panel choices follow the list the panel is given.
     const ListRows& filled = kRows[rows];
     const int32_t count = ItemCount(filled);
     choices.profileListRows = rows;
-    NameSeriesOfEdgeReinforcement(m.input);
+    NameSeriesOfEdgeReinforcement(input);
     choices.profileItem = item >= 0 && item < count ? item : -1;
     for (int p = 1; p <= kProfileCount; ++p) {
         const char* size = p < count ? filled.sizes[static_cast<size_t>(p - 1)] : nullptr;

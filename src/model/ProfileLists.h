@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-struct Document;
 struct ProjectInput;
 
 // The channel-and-bolt panel's profile list and material list, rebuilt whenever the design rule,
@@ -22,7 +21,7 @@ struct ProfileListContents {
 // offered. An item that the new list lacks leaves the list without a selection; profileIndex
 // changes only when a list forces its item: double-serrated bolts (to 7), Plus, fatigue and
 // Z41/22 (to 3).
-void FillChannelProfileList(Document& m, int32_t itemToSelect);
+void FillChannelProfileList(ProjectInput& input, int32_t itemToSelect);
 
 // The filled list names the series of the edge reinforcement kind now chosen (welded rebar has its
 // own); its rows, its selection and profileIndex stay.

@@ -58,38 +58,38 @@ void CopyFirstLoadTo(ProjectInput& input, int32_t j) {
 
 // The loads where the inputs put them; with copyValues, loads 2..n of a pair or of regular loads
 // take the values of load 1.
-void PlaceLoads(Document& m, bool copyValues) {
-    const float length = m.input.channelLength;
-    const float spacing = m.input.loadSpacing;
-    const int32_t n = LoadSlotsInUse(m.input);
-    const float offset = m.input.bracketVariant == 3 ? m.input.bracketX : 0.0f;
-    switch (m.input.loadArrangement) {
+void PlaceLoads(ProjectInput& input, bool copyValues) {
+    const float length = input.channelLength;
+    const float spacing = input.loadSpacing;
+    const int32_t n = LoadSlotsInUse(input);
+    const float offset = input.bracketVariant == 3 ? input.bracketX : 0.0f;
+    switch (input.loadArrangement) {
     case 1:
-        m.input.loadX[1] = length / 2;
+        input.loadX[1] = length / 2;
         break;
     case 2:
-        m.input.loadX[1] = (length - spacing) / 2 + offset;
-        m.input.loadX[2] = m.input.loadX[1] + spacing;
-        if (copyValues) CopyFirstLoadTo(m.input, 2);
+        input.loadX[1] = (length - spacing) / 2 + offset;
+        input.loadX[2] = input.loadX[1] + spacing;
+        if (copyValues) CopyFirstLoadTo(input, 2);
         break;
     case 3:
-        m.input.loadX[1] = (length - static_cast<float>(n - 1) * spacing) / 2 + offset;
+        input.loadX[1] = (length - static_cast<float>(n - 1) * spacing) / 2 + offset;
         for (int32_t j = 2; j <= n; ++j) {
-            m.input.loadX[j] = m.input.loadX[j - 1] + spacing;
-            if (copyValues) CopyFirstLoadTo(m.input, j);
+            input.loadX[j] = input.loadX[j - 1] + spacing;
+            if (copyValues) CopyFirstLoadTo(input, j);
         }
         break;
     case 4:
-        if (m.input.bracketVariant == 3) {
+        if (input.bracketVariant == 3) {
             for (int32_t j = 1; j <= n; ++j)
-                m.input.loadX[j] = m.input.bracketX + m.input.bracketBoltX[j];
-        } else if (m.input.bracketVariant == 1 || m.input.bracketVariant == 2) {
-            m.input.loadX[1] = (length - static_cast<float>(n - 1) * spacing) / 2;
+                input.loadX[j] = input.bracketX + input.bracketBoltX[j];
+        } else if (input.bracketVariant == 1 || input.bracketVariant == 2) {
+            input.loadX[1] = (length - static_cast<float>(n - 1) * spacing) / 2;
             for (int32_t j = 2; j <= n; ++j)
-                m.input.loadX[j] = m.input.loadX[j - 1] + spacing;
+                input.loadX[j] = input.loadX[j - 1] + spacing;
         } else {
             for (int32_t j = 1; j <= n; ++j)
-                m.input.loadX[j] = m.input.gridLoadX[j] + m.input.bracketX;
+                input.loadX[j] = input.gridLoadX[j] + input.bracketX;
         }
         break;
     default:
@@ -162,12 +162,12 @@ int32_t CheckLoadsWithinChannel(const Document& m) {
 void PlaceLoadsAlongChannel(Document& m) {
     ReadLoadArrangement(m.input);
     if (m.design.results.hasValidResults == 1) return;
-    PlaceLoads(m, true);
+    PlaceLoads(m.input, true);
 }
 
-void PlaceLoadsAtTypedPositions(Document& m) {
-    ReadLoadArrangement(m.input);
-    PlaceLoads(m, false);
+void PlaceLoadsAtTypedPositions(ProjectInput& input) {
+    ReadLoadArrangement(input);
+    PlaceLoads(input, false);
 }
 
 LoadSlidingRangeFit ComputeLoadSlidingRange(Document& m, int32_t profile, int32_t writeBack) {

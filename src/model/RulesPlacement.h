@@ -29,7 +29,7 @@ void PlaceLoadsAlongChannel(Document& m);
 
 // The loads at the positions the inputs give them (arrangement, spacing, grid, bracket), also while
 // valid results hold them where a calculation left them; the load values stay as they are.
-void PlaceLoadsAtTypedPositions(Document& m);
+void PlaceLoadsAtTypedPositions(ProjectInput& input);
 
 // What the sliding range computation had to give way to: shortened 1 when the displacement range
 // did not fit between the end distances, and the room left from the centred start to the left end

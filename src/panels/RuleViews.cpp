@@ -10,7 +10,7 @@
 #include "panels/PanelContext.h"
 
 void FillChannelProfileList(Document& m, PanelServices& s, int32_t itemToSelect) {
-    FillChannelProfileList(m, itemToSelect);
+    FillChannelProfileList(m.input, itemToSelect);
     ShowInWindow(s, windows::kChannelBolt.name, m);
 }
 

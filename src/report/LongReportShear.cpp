@@ -44,14 +44,14 @@ struct SteelDirection {
 
 // The approval reference of a Y line of the anchor and the connection: the rule's table, the fire
 // table under fire design, the Z41/22 table with that channel.
-int32_t steelApprovalY(const Document& m) {
-    int32_t slot = m.input.designRule == 0 ? 974 : 1029;
-    if (m.input.fireDesignEnabled == 1) slot = 1026;
-    if (m.input.z4122ChannelEnabled == 1) slot = 1022;
+int32_t steelApprovalY(const ProjectInput& input) {
+    int32_t slot = input.designRule == 0 ? 974 : 1029;
+    if (input.fireDesignEnabled == 1) slot = 1026;
+    if (input.z4122ChannelEnabled == 1) slot = 1022;
     return slot;
 }
-int32_t steelApprovalX(const Document& m) {
-    return m.input.z4122ChannelEnabled == 1 ? 1022 : (m.input.designRule == 0 ? 974 : 1029);
+int32_t steelApprovalX(const ProjectInput& input) {
+    return input.z4122ChannelEnabled == 1 ? 1022 : (input.designRule == 0 ? 974 : 1029);
 }
 
 void writeSteelDirection(ShearLines& w, const LongReport::Block& block, const SteelDirection& d) {
@@ -99,7 +99,7 @@ void LongReport::ShearAnchorBlock() {
         d.valuesX = 2 * fireShift + 168;
         d.rk = w.profile(m.design.calc.vRkSAY);
         d.gamma = m.design.calc.gammaMsA;
-        d.approval = text(steelApprovalY(m));
+        d.approval = text(steelApprovalY(m.input));
         d.betaSymbol = "ß<sub>V2,y</sub>";
         d.utilisationHead = "= V<sup>a<sub>Ed,y</sub></sup> / V<sub>Rd,s,a</sub>" + fireSubscript + " = ";
         d.beta = betaY;
@@ -117,7 +117,7 @@ void LongReport::ShearAnchorBlock() {
         d.valuesX = 168;
         d.rk = w.profile(m.design.calc.vRkSAX);
         d.gamma = m.design.calc.gammaMsA;
-        d.approval = text(steelApprovalX(m));
+        d.approval = text(steelApprovalX(m.input));
         d.betaSymbol = "ß<sub>V2,x</sub>";
         d.utilisationHead = "= V<sup>a<sub>Ed,x</sub></sup> / V<sub>Rd,s,a</sub> = ";
         d.beta = betaX;
@@ -148,7 +148,7 @@ void LongReport::ShearConnectionBlock() {
         d.valuesX = 3 * fireShift + 168;
         d.rk = w.profile(m.design.calc.vRkSCY);
         d.gamma = m.design.calc.gammaMsCa;
-        d.approval = text(steelApprovalY(m));
+        d.approval = text(steelApprovalY(m.input));
         d.betaSymbol = "ß<sub>V3,y</sub>";
         d.utilisationHead = "= V<sup>a<sub>Ed,y</sub></sup> / V<sub>Rd,s,c</sub>" + fireSubscript + " = ";
         d.beta = betaY;
@@ -167,7 +167,7 @@ void LongReport::ShearConnectionBlock() {
         d.valuesX = 168;
         d.rk = w.profile(m.design.calc.vRkSCX);
         d.gamma = m.design.calc.gammaMsCa;
-        d.approval = text(steelApprovalX(m));
+        d.approval = text(steelApprovalX(m.input));
         d.betaSymbol = "ß<sub>V3,x</sub>";
         d.utilisationHead = "= V<sup>a<sub>Ed,x</sub></sup> / V<sub>Rd,s,c</sub> = ";
         d.beta = betaX;

@@ -34,13 +34,12 @@ LineObject horizontalRule(double left, double top, double width) {
 
 } // namespace
 
-void ReportFrameInputs::takeFromModel(const Document& model) {
-    const int32_t k = model.design.capacity.storedTableCount;
-    const bool stored = k >= 0 && k < static_cast<int32_t>(model.design.capacity.tableChannelTexts.size());
-    tableChannelText =
-        stored ? model.design.capacity.tableChannelTexts[static_cast<size_t>(k)] : std::string();
-    tableHefText = stored ? model.design.capacity.tableHefTexts[static_cast<size_t>(k)] : std::string();
-    tableBoltText = stored ? model.design.capacity.tableBoltTexts[static_cast<size_t>(k)] : std::string();
+void ReportFrameInputs::takeFromModel(const DesignResults& design) {
+    const int32_t k = design.capacity.storedTableCount;
+    const bool stored = k >= 0 && k < static_cast<int32_t>(design.capacity.tableChannelTexts.size());
+    tableChannelText = stored ? design.capacity.tableChannelTexts[static_cast<size_t>(k)] : std::string();
+    tableHefText = stored ? design.capacity.tableHefTexts[static_cast<size_t>(k)] : std::string();
+    tableBoltText = stored ? design.capacity.tableBoltTexts[static_cast<size_t>(k)] : std::string();
 }
 
 std::vector<std::string> memoLines(const std::string& text) {

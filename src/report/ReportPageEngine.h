@@ -9,7 +9,7 @@
 #include "platform/printdoc/PrintDocument.h"
 #include "platform/printdoc/TextMeasurer.h"
 
-struct Document;
+struct DesignResults;
 
 // The page engine of the report: every report page is built here, and every line of report text is
 // placed by one of the memo primitives. A builder sets a few layout members (position, size, font,
@@ -54,9 +54,9 @@ struct ReportFrameInputs {
     int32_t windowWidth = 1280;
     int32_t windowHeight = 1024;
 
-    // Takes the values the project model holds: the texts of the stored capacity table numbered
+    // Takes the values the design results hold: the texts of the stored capacity table numbered
     // storedTableCount (empty when there is no such table).
-    void takeFromModel(const Document& model);
+    void takeFromModel(const DesignResults& design);
 };
 
 // A caption with the colon of the report's language after it: a colon that brings its own blank

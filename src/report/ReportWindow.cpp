@@ -72,7 +72,7 @@ TForm_FR::TForm_FR(ui::UiContext& ui, Document& model, const ReportPanelState& p
 
 void TForm_FR::takeFrame() {
     ReportFrameInputs& f = engine_.frame;
-    f.takeFromModel(model_);
+    f.takeFromModel(model_.design);
     f.firmaNom = firmaNom;
     f.reportTableMode = reportTableMode;
     f.officeText = panel_.controlText(kProjectDataWindow, "M_BuroFirma");

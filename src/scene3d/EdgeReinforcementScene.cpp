@@ -53,8 +53,8 @@ Rebar edgePiece(const Edge& s) {
 // k1 (first bar at an anchor, in steps of e) and k2 (the second bar back from the first), by the
 // bars per anchor of the edge panel and of the hanger panel: the edge bars keep clear of the hanger
 // stirrups at +e (and -e).
-std::pair<int, int> barSteps(const Document& m, const ScenePanelState& panels) {
-    if (m.input.tensionReinforcementEnabled != 1) return {1, 2};
+std::pair<int, int> barSteps(const ProjectInput& input, const ScenePanelState& panels) {
+    if (input.tensionReinforcementEnabled != 1) return {1, 2};
     const int edge = panels.edgePanel.CB_AnzAnker, hanger = panels.hangerPanel.CB_AnzAnker;
     if (edge == 0 && hanger == 0) return {-1, 1};
     if (edge == 1 && hanger == 0) return {-1, -3};
@@ -157,7 +157,7 @@ void BuildEdgeReinforcement3D(BuildContext& b) {
     const Document& m = b.model;
     const auto& panel = b.panels.edgePanel;
     b.texture("Armatura");
-    const auto [k1, k2] = barSteps(m, b.panels);
+    const auto [k1, k2] = barSteps(m.input, b.panels);
     b.st.edgeBarShiftSteps3D = k1;
     b.st.secondEdgeBarShiftSteps3D = k2;
     const Edge s(b);

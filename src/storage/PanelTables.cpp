@@ -48,8 +48,8 @@ const std::vector<std::string> kStandardLengths = {"100", "150", "200", "250", "
 constexpr int kEndDistanceColumn = 3;
 
 // The shortest length the length edit takes with any profile.
-double shortestTypedChannel(const Document& m) {
-    const auto& lengths = m.catalog.minChannelLengthPerProfile;
+double shortestTypedChannel(const ProductCatalog& catalog) {
+    const auto& lengths = catalog.minChannelLengthPerProfile;
     return *std::min_element(lengths.begin() + 1, lengths.end());
 }
 
@@ -117,7 +117,7 @@ std::string ChannelBoltTable::damage(const std::vector<db::Row>& rows) {
     } else if (r.isNull("Edit_Lange")) {
         return "column Edit_Lange holds no value";
     } else if (const auto typed = db::finiteNumber(r.text("Edit_Lange"));
-               typed && *typed >= shortestTypedChannel(m) - 0.5 &&
+               typed && *typed >= shortestTypedChannel(m.catalog) - 0.5 &&
                *typed <= LongestTypedChannel(m.catalog) + 0.5) {
         // a typed length lies within the limits of its edit
         length = *typed;

@@ -22,8 +22,8 @@ template <class Array> void setEveryProfile(Array& slots, float value) {
         slots.at(q) = value;
 }
 
-size_t selected(const Document& m) {
-    return static_cast<size_t>(m.input.profileIndex);
+size_t selected(const ProjectInput& input) {
+    return static_cast<size_t>(input.profileIndex);
 }
 
 } // namespace
@@ -65,16 +65,18 @@ std::vector<db::Params> TensionReinforcementTable::values(bool insert) {
     const BindingTable& b = TForm05_Zulagebewehrung::bindings;
     const bool on = p.ChB_Zbewehrung.checked();
     db::Params v;
-    v.emplace_back("zbzLb", static_cast<double>(m.derived.tensionLegLengthsUsed.at(selected(m))));
+    v.emplace_back("zbzLb", static_cast<double>(m.derived.tensionLegLengthsUsed.at(selected(m.input))));
     v.emplace_back(columnOf(b, "ChB_Zbewehrung"), switchText(on));
     v.emplace_back("DurchmesBug", std::int64_t{p.CB_DurchmesBug.itemIndex()});
     v.emplace_back(columnOf(b, "CB_AnzAnker"), std::int64_t{p.CB_AnzAnker.itemIndex()});
     // Without the reinforcement the insert takes the model's leg, the update leaves the column.
     if (on)
-        v.emplace_back(columnOf(b, "E_SchenkelLgZ"),
-                       roundedTo(editNumber(p.E_SchenkelLgZ, m.input.tensionLegLengths.at(selected(m))), 0));
+        v.emplace_back(
+            columnOf(b, "E_SchenkelLgZ"),
+            roundedTo(editNumber(p.E_SchenkelLgZ, m.input.tensionLegLengths.at(selected(m.input))), 0));
     else if (insert)
-        v.emplace_back(columnOf(b, "E_SchenkelLgZ"), roundedTo(m.input.tensionLegLengths.at(selected(m)), 0));
+        v.emplace_back(columnOf(b, "E_SchenkelLgZ"),
+                       roundedTo(m.input.tensionLegLengths.at(selected(m.input)), 0));
     v.emplace_back(columnOf(b, "CB_Verbund"), std::int64_t{p.CB_Verbund.itemIndex()});
     v.emplace_back(columnOf(b, "CB_Bugelform"), std::int64_t{p.CB_Bugelform.itemIndex()});
     return {v};
@@ -101,14 +103,14 @@ void TensionReinforcementTable::load(const std::vector<db::Row>& rows) {
     m.input.tensionReinforcementEnabled = on ? 1 : 0;
     for (ui::Control* c : p.GrB_Zulagebewehrung.children())
         if (c != &p.ChB_Zbewehrung) c->setEnabled(on);
-    m.derived.tensionLegLengthsUsed.at(selected(m)) = static_cast<float>(r.real("zbzLb"));
+    m.derived.tensionLegLengthsUsed.at(selected(m.input)) = static_cast<float>(r.real("zbzLb"));
     selectItem(p.CB_DurchmesBug, r.integer("DurchmesBug"));
     setEveryProfile(m.input.tensionStirrupDiameters,
                     r.integer("DurchmesBug") == 0 ? 6.0f : itemNumber(p.CB_DurchmesBug, 6));
     selectItem(p.CB_AnzAnker, r.integer("AnzAnker"));
     setEveryProfile(m.input.tensionStirrupCounts, itemNumber(p.CB_AnzAnker, 1));
-    m.input.tensionLegLengths.at(selected(m)) = static_cast<float>(r.real("minSchenkelLgZ"));
-    showNumber(p.E_SchenkelLgZ, m.input.tensionLegLengths.at(selected(m)), 0);
+    m.input.tensionLegLengths.at(selected(m.input)) = static_cast<float>(r.real("minSchenkelLgZ"));
+    showNumber(p.E_SchenkelLgZ, m.input.tensionLegLengths.at(selected(m.input)), 0);
     selectItem(p.CB_Verbund, r.integer("Verbund"));
     m.input.bondCondition = static_cast<float>(r.integer("Verbund") + 1);
     selectItem(p.CB_Bugelform, r.integer("Bugelform"));
@@ -132,13 +134,13 @@ std::vector<db::Params> EdgeReinforcementTable::rows() {
         v.emplace_back("SteckerBu", switchText(p.RB_AngeschweistBeVA.checked()));
         v.emplace_back("GeschloseneBu", switchText(p.RB_AngeschweistBeBlanko.checked()));
     }
-    v.emplace_back("rbqLbZ", static_cast<double>(m.derived.shearLegLengthsUsed.at(selected(m))));
+    v.emplace_back("rbqLbZ", static_cast<double>(m.derived.shearLegLengthsUsed.at(selected(m.input))));
     v.emplace_back(columnOf(b, "CB_RandBewehrung"), std::int64_t{kind});
     v.emplace_back("DurchmesRand2", std::int64_t{p.CB_DurchmesRand2.itemIndex()});
     v.emplace_back("DurchmesBug", std::int64_t{p.CB_DurchmesBug.itemIndex()});
     v.emplace_back(columnOf(b, "CB_AnzAnker"), std::int64_t{p.CB_AnzAnker.itemIndex()});
     v.emplace_back(columnOf(b, "E_SchenkelLgQ"),
-                   roundedTo(editNumber(p.E_SchenkelLgQ, m.input.shearLegLengths.at(selected(m))), 0));
+                   roundedTo(editNumber(p.E_SchenkelLgQ, m.input.shearLegLengths.at(selected(m.input))), 0));
     v.emplace_back(columnOf(b, "CB_Verbund2"), std::int64_t{p.CB_Verbund2.itemIndex()});
     v.emplace_back(columnOf(b, "CB_Bugelform2"), std::int64_t{p.CB_Bugelform2.itemIndex()});
     return {v};
@@ -183,7 +185,7 @@ void EdgeReinforcementTable::load(const std::vector<db::Row>& rows) {
         setEveryProfile(m.input.edgeStirrupSpacings, 100);
     }
     // 2. leg length used, diameters, count
-    m.derived.shearLegLengthsUsed.at(selected(m)) = static_cast<float>(r.real("rbqLbZ"));
+    m.derived.shearLegLengthsUsed.at(selected(m.input)) = static_cast<float>(r.real("rbqLbZ"));
     selectItem(p.CB_DurchmesRand2, r.integer("DurchmesRand2"));
     setEveryProfile(m.input.edgeBarDiameters, itemNumber(p.CB_DurchmesRand2, 12));
     selectItem(p.CB_DurchmesBug, r.integer("DurchmesBug"));
@@ -196,8 +198,8 @@ void EdgeReinforcementTable::load(const std::vector<db::Row>& rows) {
     selectItem(p.CB_AnzAnker, r.integer("AnzAnker"));
     setEveryProfile(m.input.shearStirrupCounts, itemNumber(p.CB_AnzAnker, 1));
     // 3. the entered leg length, bond and form
-    m.input.shearLegLengths.at(selected(m)) = static_cast<float>(r.real("minSchenkelLgQ"));
-    showNumber(p.E_SchenkelLgQ, m.input.shearLegLengths.at(selected(m)), 0);
+    m.input.shearLegLengths.at(selected(m.input)) = static_cast<float>(r.real("minSchenkelLgQ"));
+    showNumber(p.E_SchenkelLgQ, m.input.shearLegLengths.at(selected(m.input)), 0);
     p.ForgetLegLengthEntry();
     selectItem(p.CB_Verbund2, r.integer("Verbund2"));
     m.input.bondCondition = static_cast<float>(r.integer("Verbund2") + 1);

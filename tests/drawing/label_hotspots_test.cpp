@@ -212,7 +212,7 @@ TEST_F(HotSpotTest, SelectViewAtTable) {
         m.input.bracketVariant = k.variant;
         view.viewGapFrontToSection = k.gap;
         view.viewMode = 9;
-        drawing::SelectViewAt(m, view, k.x, k.y);
+        drawing::SelectViewAt(m.input, view, k.x, k.y);
         EXPECT_EQ(view.viewMode, k.mode) << k.variant << " " << k.x << "," << k.y;
     }
 }
@@ -227,10 +227,10 @@ TEST_F(HotSpotTest, HoverRepaintsOnlyOnChange) {
     view.bracketLabelHit = 0;
 
     views.canvas.clear();
-    drawing::HighlightBracketLabelAt(views.canvas, m, view, 5, 5);
+    drawing::HighlightBracketLabelAt(views.canvas, m.input, view, 5, 5);
     EXPECT_TRUE(views.canvas.calls().empty());
 
-    drawing::HighlightBracketLabelAt(views.canvas, m, view, x, y);
+    drawing::HighlightBracketLabelAt(views.canvas, m.input, view, x, y);
     EXPECT_EQ(view.bracketLabelHit, 7);
     const auto texts = Named("text");
     ASSERT_FALSE(texts.empty());
@@ -244,10 +244,10 @@ TEST_F(HotSpotTest, HoverRepaintsOnlyOnChange) {
     EXPECT_NE(Text("120"), nullptr);
 
     views.canvas.clear();
-    drawing::HighlightBracketLabelAt(views.canvas, m, view, x + 1, y);
+    drawing::HighlightBracketLabelAt(views.canvas, m.input, view, x + 1, y);
     EXPECT_TRUE(views.canvas.calls().empty());
 
-    drawing::HighlightBracketLabelAt(views.canvas, m, view, 5, 5);
+    drawing::HighlightBracketLabelAt(views.canvas, m.input, view, 5, 5);
     EXPECT_EQ(view.bracketLabelHit, 0);
     ASSERT_NE(Text("Vxd = 5.00kN"), nullptr);
     EXPECT_EQ(Text("Vxd = 5.00kN")->font.color, canvas::ToUiColor(drawing::kShearXGreen));
@@ -259,7 +259,7 @@ TEST_F(HotSpotTest, RepaintSkipsLabelsNotShown) {
     Top();
     m.input.edgeC11Present = 0;
     views.canvas.clear();
-    drawing::RedrawBracketTopViewLabels(views.canvas, m, view, 0);
+    drawing::RedrawBracketTopViewLabels(views.canvas, m.input, view, 0);
     EXPECT_EQ(Text(view.bracketLabelTexts[3]), nullptr);
     EXPECT_NE(Text(view.bracketLabelTexts[4]), nullptr);
     const TLabelHotSpot c11 = view.bracketLabelHotSpots[3];

@@ -284,7 +284,7 @@ TEST_F(InputChecks, EachFindingAlone) {
         m = Document{};
         InitialiseProjectData(m, nullptr);
         m.derived.anchorSpacingPerProfile[1] = 100;
-        FillChannelProfileList(m, 1);
+        FillChannelProfileList(m.input, 1);
         k.set(m);
         EXPECT_EQ(Run(), k.listed(m));
         EXPECT_EQ(m.derived.hasInputErrors, k.error ? 1 : 0);

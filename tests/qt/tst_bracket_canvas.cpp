@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(CountColour(c.image(), 0xFF00FF), 0);
         DrawingState& view = main.drawingState();
         const TLabelHotSpot vx = view.bracketLabelHotSpots[7];
-        drawing::HighlightBracketLabelAt(c, m, view, static_cast<int>(vx.left) + 2,
+        drawing::HighlightBracketLabelAt(c, m.input, view, static_cast<int>(vx.left) + 2,
                                          static_cast<int>(vx.top) + 2);
         QCOMPARE(view.bracketLabelHit, 7);
         QVERIFY(CountColour(c.image(), 0xFF00FF) > 20);

@@ -443,13 +443,13 @@ TEST(ReportFrameInputs, TakenFromTheModel) {
     model.design.capacity.tableHefTexts[1] = "hef = 106 mm";
     model.design.capacity.tableBoltTexts[1] = "M16";
     ReportFrameInputs f;
-    f.takeFromModel(model);
+    f.takeFromModel(model.design);
     EXPECT_EQ(f.tableChannelText, "K38/17");
     EXPECT_EQ(f.tableHefText, "hef = 106 mm");
     EXPECT_EQ(f.tableBoltText, "M16");
     // A table number outside the two slots leaves the texts empty instead of reading past them.
     model.design.capacity.storedTableCount = 5;
-    f.takeFromModel(model);
+    f.takeFromModel(model.design);
     EXPECT_EQ(f.tableChannelText, "");
     EXPECT_EQ(f.tableBoltText, "");
 }

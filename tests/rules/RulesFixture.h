@@ -45,7 +45,7 @@ protected:
         m.input.choices.tensionStirrupFormItem = 0;
         m.input.choices.shearStirrupFormItem = 0;
         m.input.choices.edgeReinforcementItem = 0;
-        FillChannelProfileList(m, m.input.profileIndex);
+        FillChannelProfileList(m.input, m.input.profileIndex);
     }
 
     // Selects a bolt list item the way the bolt list's change handler stores it.

@@ -129,7 +129,7 @@ TEST_P(LimitBoltDiameter, KeepsTheBoltWithinTheOfferedSizes) {
     m.input.channelMaterial = k.materialItem + 1;
     m.input.boltGrade = k.grade;
     m.input.choices.materialItem = k.materialItem;
-    FillChannelProfileList(m, k.item);
+    FillChannelProfileList(m.input, k.item);
     m.input.profileIndex = k.item;
     ChooseBolt(k.boltItem);
 

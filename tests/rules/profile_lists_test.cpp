@@ -26,7 +26,7 @@ protected:
     void Stainless() { m.input.choices.materialItem = 1; }
     // The rule, then the list as the panel shows it in the language's texts.
     void Fill(int itemToSelect) {
-        FillChannelProfileList(m, itemToSelect);
+        FillChannelProfileList(m.input, itemToSelect);
         profiles = ShownList(ShownProfileList(m.input, allChannels, galvanisedSuffix));
     }
     void FillMaterials() {
