@@ -250,7 +250,9 @@ double engineAndTree(App& app, bool allProfiles) {
     place.sceneShown = false;
     const auto start = std::chrono::steady_clock::now();
     DesignAppEnvironment env(app, views, place);
-    ShowFinishedDesign(env, CalculateDesign(m, env));
+    const FinishedDesign finished = CalculateDesign(m.input, m.catalog, m.derived, m.design, env);
+    ShowInputOutcome(m.input, finished.shown);
+    ShowFinishedDesign(env, finished);
     results.VST.clear();
     results.shownProfileCount = allProfiles ? m.input.profilesToEvaluate : 1;
     results.BuildResultTree();

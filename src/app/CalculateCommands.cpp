@@ -11,6 +11,7 @@
 #include "engine/DesignDriver.h"
 #include "engine/InputRefresh.h"
 #include "model/Document.h"
+#include "model/InputOutcome.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_Ergebnis.h"
@@ -61,12 +62,18 @@ void setLoads(Document& m, int p, float nEd, float vyEd) {
 
 void CalculateWithResultsWindow(App& app, DesignAppEnvironment& env, bool capacityTableMode) {
     Document& m = app.model();
-    const DesignOutcome outcome = Design(m, env);
+    // What the engine worked out that the input shows (the run's profile, bolt sizes, reinforcement
+    // and loads, then the finish's load group and fitted edges) is written into the input where each
+    // engine call returns: the results window and the finish read it there.
+    const DesignOutcome outcome = Design(m.input, m.catalog, m.derived, m.design, env);
+    ShowInputOutcome(m.input, outcome.shown);
     // The bolt length for the size and the profile the run chose, as every later refresh derives it
     // (the one derived before the run was for the size the bolt list showed then).
-    DeriveBoltLength(m);
+    ShowInputOutcome(m.input, DeriveBoltLength(m.input, m.catalog, m.design));
     if (!capacityTableMode) app.window<TFormErgebnis>().showModal();
-    const InputFindings findings = ShowFinishedDesign(env, FinishDesign(m, outcome, env));
+    const FinishedDesign finished = FinishDesign(m.input, m.catalog, m.derived, m.design, outcome, env);
+    ShowInputOutcome(m.input, finished.shown);
+    const InputFindings findings = ShowFinishedDesign(env, finished);
     // An edge reinforcement leg the design needs but the member cannot hold: no report prints this
     // design as verified; the next calculation is refused until the inputs change.
     if (std::any_of(findings.begin(), findings.end(),
@@ -136,8 +143,9 @@ void TForm00_Haupt::runTableDesign(Document& run, const Document& position, int 
         tableDesignRun(run);
         return;
     }
-    DesignRules rules(run);
-    CalculateDesign(run, rules);
+    DesignRules rules;
+    ShowInputOutcome(run.input,
+                     CalculateDesign(run.input, run.catalog, run.derived, run.design, rules).shown);
 }
 
 bool TForm00_Haupt::searchCapacity(Document& run, const Document& position, int p, bool tension,

@@ -7,6 +7,10 @@
 struct Document;
 struct DrawingState;
 
+// Derives the inputs the user never types (engine's Derive) and writes what the input holds of them
+// (the bolt length, the placed loads, the design loads) into the input.
+void DeriveInputs(Document& m, RefreshProgress& progress);
+
 // Runs after every input change: derives the inputs the user never types, runs the input checks on
 // them (returning their findings), draws the three channel views on the page of `place` from the
 // view input of the derived document and the screen's drawing state `view`, and rebuilds the 3D

@@ -14,7 +14,7 @@
 
 DesignAppEnvironment::DesignAppEnvironment(App& app, ChannelViewsTarget& views,
                                            std::optional<ChannelViewsPlace> place)
-    : DesignRules(app.model()), app_(app), views_(views), place_(std::move(place)) {}
+    : app_(app), views_(views), place_(std::move(place)) {}
 
 InputFindings ShowFinishedDesign(DesignAppEnvironment& env, const FinishedDesign& finished) {
     App& app = env.app();

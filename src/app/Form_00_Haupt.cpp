@@ -713,7 +713,7 @@ void TForm00_Haupt::InputChanged(InputField field) {
         case InputStep::ChannelViews:
             ran.push_back(step);
             if (waits)
-                Derive(m, panelServices().progress());
+                DeriveInputs(m, panelServices().progress());
             else
                 RefreshChannelViews();
             break;
@@ -779,7 +779,7 @@ void TForm00_Haupt::RefreshChannelViews() {
     // While the panels dock at start-up, only the derived inputs are formed (the rows written
     // between the docks take them); checks and drawing of states no one sees are left out.
     if (dockingAtStartUp_) {
-        Derive(app_.model(), panelServices().progress());
+        DeriveInputs(app_.model(), panelServices().progress());
         return;
     }
     ShowInputFindings(::RefreshChannelViews(app_.model(), drawingState_, panelServices().progress(), *this,

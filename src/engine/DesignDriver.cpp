@@ -18,34 +18,34 @@
 #include <algorithm>
 #include <cmath>
 
-int DesignRules::MinimumBoltSizeIndex(int p) {
-    return SetMinimumBoltSizeIndex(m_.input, p);
+int DesignRules::MinimumBoltSizeIndex(const Document& m, int p) {
+    return SetMinimumBoltSizeIndex(m.input, p);
 }
 
-int DesignRules::MaximumBoltSizeIndex(int p) {
-    return SetMaximumBoltSizeIndex(m_.input, p);
+int DesignRules::MaximumBoltSizeIndex(const Document& m, int p) {
+    return SetMaximumBoltSizeIndex(m.input, p);
 }
 
-void DesignRules::SetMinimumBoltSpacing(int p, int boltSize) {
-    ::SetMinimumBoltSpacing(m_.derived, p, boltSize);
+void DesignRules::SetMinimumBoltSpacing(Document& m, int p, int boltSize) {
+    ::SetMinimumBoltSpacing(m.derived, p, boltSize);
 }
 
-void DesignRules::PlaceLoadsAtTypedPositions() {
-    ::PlaceLoadsAtTypedPositions(m_.input);
+void DesignRules::PlaceLoadsAtTypedPositions(Document& m) {
+    ::PlaceLoadsAtTypedPositions(m.input);
 }
 
-void DesignRules::ComputeLoadSlidingRange(int p) {
-    ::ComputeLoadSlidingRange(m_, p, 0);
+void DesignRules::ComputeLoadSlidingRange(Document& m, int p) {
+    ::ComputeLoadSlidingRange(m, p, 0);
 }
 
-FittedEdgeDistances DesignRules::FitEdgeDistancesToEdgeReinforcement(int p) {
-    return ::FitEdgeDistancesToEdgeReinforcement(m_.input, p);
+FittedEdgeDistances DesignRules::FitEdgeDistancesToEdgeReinforcement(Document& m, int p) {
+    return ::FitEdgeDistancesToEdgeReinforcement(m.input, p);
 }
 
-void DesignRules::ComputeBracketBoltForces() {
+void DesignRules::ComputeBracketBoltForces(Document& m) {
     // The analysis's load type and findings are shown by the bracket views' refresh after the
     // calculation, which runs it again on the same inputs.
-    bracket::ComputeBracketBoltForces(m_, nullptr);
+    bracket::ComputeBracketBoltForces(m, nullptr);
 }
 
 void DesignRules::VerifyStepInteraction(Document& m) {
@@ -93,16 +93,16 @@ void ChooseBoltSize(Document& m, DesignRules& rules, int p, bool allChannels) {
     if (m.input.bracketVariant > 0 && item == 0 && m.design.results.raisedBoltSize != 0) {
         m.input.boltSizePerProfile[p] = m.design.results.raisedBoltSize;
         m.design.results.boltSizeFixed = 0;
-        m.design.results.maxBoltSize = rules.MaximumBoltSizeIndex(p);
+        m.design.results.maxBoltSize = rules.MaximumBoltSizeIndex(m, p);
     } else if (item <= 0) {
         m.design.results.boltSizeFixed = 0;
-        m.input.boltSizePerProfile[p] = rules.MinimumBoltSizeIndex(p);
-        m.design.results.maxBoltSize = rules.MaximumBoltSizeIndex(p);
+        m.input.boltSizePerProfile[p] = rules.MinimumBoltSizeIndex(m, p);
+        m.design.results.maxBoltSize = rules.MaximumBoltSizeIndex(m, p);
     } else {
         int size = item;
         if (allChannels) {
-            const int lo = rules.MinimumBoltSizeIndex(p);
-            const int hi = rules.MaximumBoltSizeIndex(p);
+            const int lo = rules.MinimumBoltSizeIndex(m, p);
+            const int hi = rules.MaximumBoltSizeIndex(m, p);
             size = hi >= lo && hi >= 1 ? std::clamp(size, std::max(lo, 1), hi) : kNoValidBoltSize;
         }
         m.input.boltSizePerProfile[p] = size;
@@ -232,7 +232,7 @@ bool RunProfilePass(Document& m, DesignRules& rules, int p, bool allChannels, co
     LayOutAnchors(m, p);
     // Sliding range, centred on the user's load positions.
     m.input.loadX = userLoadX;
-    rules.ComputeLoadSlidingRange(p);
+    rules.ComputeLoadSlidingRange(m, p);
     const float start = m.derived.slidingRangeStart[p];
     const float end = std::max(m.derived.slidingRangeEnd[p], start);
     m.derived.loadTravelPerProfile[p] = (end - start) / 2.0f < 1.0f ? 0.0f : (end - start) / 2.0f;
@@ -243,7 +243,7 @@ bool RunProfilePass(Document& m, DesignRules& rules, int p, bool allChannels, co
 
     // The search for the governing position starts below every utilisation. Of equal
     // utilisations, the step nearer the channel end C2,2 governs when that end edge is the nearer.
-    const bool equalBeatsBest = NearerEndEdgeIsC22(m);
+    const bool equalBeatsBest = NearerEndEdgeIsC22(m.input);
     r.bestUtilisation = kUtilisationStart;
     r.maxOverallAnchorUtilisation[p] = kUtilisationStart;
     int governingTension = 1;
@@ -303,43 +303,41 @@ void EvaluateProfile(Document& m, DesignRules& rules, int p, bool allChannels, c
 
 } // namespace
 
-bool NearerEndEdgeIsC22(const Document& m) {
-    if (m.input.edgeC21Present == 1 && m.input.edgeC22Present == 1)
-        return m.input.edgeDistanceC22 < m.input.edgeDistanceC21;
-    return m.input.edgeC22Present == 1 && m.input.edgeC21Present != 1;
+bool NearerEndEdgeIsC22(const ProjectInput& input) {
+    if (input.edgeC21Present == 1 && input.edgeC22Present == 1)
+        return input.edgeDistanceC22 < input.edgeDistanceC21;
+    return input.edgeC22Present == 1 && input.edgeC21Present != 1;
 }
 
-int ClassifyLoadComponents(const Document& m, const bool (&evaluated)[11]) {
+int ClassifyLoadComponents(const ProjectInput& input, const bool (&evaluated)[11]) {
     bool tension = false;
     bool shearY = false;
     bool shearX = false;
-    for (int j = 1; j <= m.input.loadCount; ++j) {
+    for (int j = 1; j <= input.loadCount; ++j) {
         for (int p = 1; p <= kProfileCount; ++p)
-            if (evaluated[p] && m.input.loadNEdPerProfile[p][j] > 0) tension = true;
-        if (m.input.loadVyEd[j] != 0) shearY = true;
-        if (m.input.loadVxEd[j] != 0) shearX = true;
+            if (evaluated[p] && input.loadNEdPerProfile[p][j] > 0) tension = true;
+        if (input.loadVyEd[j] != 0) shearY = true;
+        if (input.loadVxEd[j] != 0) shearX = true;
     }
     if (tension) return shearY ? (shearX ? 1 : 2) : (shearX ? 3 : 5);
     if (shearY) return shearX ? 4 : 6;
     return shearX ? 7 : 8;
 }
 
-DesignOutcome Design(Document& m, ScanOrder order) {
-    DesignRules rules(m);
-    return Design(m, rules, order);
-}
+namespace {
 
-DesignOutcome Design(Document& m, DesignRules& rules, ScanOrder order) {
+// The run on the trial state: the profile passes and the proposal.
+DesignOutcome RunDesign(Document& m, DesignRules& rules, ScanOrder order) {
     ResultArrays& r = m.design.results;
     // A length confirmed for the last results gives way to the one the inputs need; the results
     // window offers the lengths from there.
     if (m.design.results.confirmedBoltLength > 0) {
         m.design.results.confirmedBoltLength = 0;
-        DeriveBoltLength(m);
+        DeriveTrialBoltLength(m);
     }
     RequireInvariant(m.input.loadCount >= 0 && m.input.loadCount <= kMaxLoads, "load count outside 0..50");
     // The bracket's bolt forces come from its own analysis of the current inputs.
-    if (m.input.bracketVariant > 0) rules.ComputeBracketBoltForces();
+    if (m.input.bracketVariant > 0) rules.ComputeBracketBoltForces(m);
 
     // Characteristic values; ratios from 0.
     SelectCharacteristicValues(m);
@@ -375,13 +373,13 @@ DesignOutcome Design(Document& m, DesignRules& rules, ScanOrder order) {
     // The user's load positions, from the inputs; where an earlier calculation left the loads
     // is an outcome, not an input. Load components; a bracket's tensions are those of each
     // profile's starting bolt size.
-    rules.PlaceLoadsAtTypedPositions();
+    rules.PlaceLoadsAtTypedPositions(m);
     const PerLoad userLoadX = m.input.loadX;
     m.design.results.raisedBoltSize = 0;
     if (m.input.bracketVariant > 0)
         for (int p = 1; p <= kProfileCount; ++p)
             if (evaluated[p]) ChooseBoltSize(m, rules, p, allChannels);
-    m.design.results.loadComponentCase = ClassifyLoadComponents(m, evaluated);
+    m.design.results.loadComponentCase = ClassifyLoadComponents(m.input, evaluated);
 
     // Results from their start values.
     ResetResultArrays(m.design.results);
@@ -423,12 +421,8 @@ DesignOutcome Design(Document& m, DesignRules& rules, ScanOrder order) {
     return outcome;
 }
 
-FinishedDesign FinishDesign(Document& m, const DesignOutcome& outcome) {
-    DesignRules rules(m);
-    return FinishDesign(m, outcome, rules);
-}
-
-FinishedDesign FinishDesign(Document& m, const DesignOutcome& outcome, DesignRules& rules) {
+// The finish on the trial state, for the profile it shows.
+FinishedDesign RunFinish(Document& m, const DesignOutcome& outcome, DesignRules& rules) {
     const ResultArrays& r = m.design.results;
     const int shown = m.input.profileIndex;
     FinishedDesign finished;
@@ -436,7 +430,8 @@ FinishedDesign FinishDesign(Document& m, const DesignOutcome& outcome, DesignRul
         finished.tensionLegLength = m.input.tensionLegLengths[shown];
     if (m.input.edgeReinforcementKind == 3) {
         finished.shearLegLength = m.input.shearLegLengths[shown];
-        if (m.input.edgeC12Present != 1) finished.fitted = rules.FitEdgeDistancesToEdgeReinforcement(shown);
+        if (m.input.edgeC12Present != 1)
+            finished.fitted = rules.FitEdgeDistancesToEdgeReinforcement(m, shown);
     }
     m.design.results.hasValidResults = 1;
     // The loads stand where the shown profile governs; unscanned, they stay where the user put them.
@@ -447,6 +442,81 @@ FinishedDesign FinishDesign(Document& m, const DesignOutcome& outcome, DesignRul
     return finished;
 }
 
-FinishedDesign CalculateDesign(Document& m, DesignRules& rules, ScanOrder order) {
-    return FinishDesign(m, Design(m, rules, order), rules);
+// The calculation's trial state. The scan moves the load group, raises bolt sizes and bar diameters
+// and lengthens legs step by step, and the catalogue rules it runs read all of them from a
+// Document; so the calculation works on a Document of its own, made from the caller's input,
+// derived inputs and results, and the caller's input stays as the user entered it. The derived
+// inputs and the results go back to the caller as the trial leaves them (CommitTrial); what the
+// input shows comes back as the outcome.
+Document Trial(const ProjectInput& input, const ProductCatalog& catalog, const DerivedInput& derived,
+               const DesignResults& design) {
+    return Document{input, derived, catalog, design, {}};
+}
+
+void CommitTrial(const Document& trial, DerivedInput& derived, DesignResults& design) {
+    derived = trial.derived;
+    design = trial.design;
+}
+
+// What the run chose that the input shows: the profile, the bolt sizes, the reinforcement, the
+// loads as it left them and the bolt length it derived again when a confirmed one gave way.
+void ShowRun(const ProjectInput& trial, InputOutcome& shown) {
+    shown.boltLength = trial.boltLength;
+    shown.loads = LoadsOf(trial);
+    shown.profileIndex = trial.profileIndex;
+    shown.profilesToEvaluate = trial.profilesToEvaluate;
+    shown.boltSizePerProfile = trial.boltSizePerProfile;
+    shown.reinforcement = ReinforcementOf(trial);
+}
+
+// What the finish shows: the load group where the shown profile governs and the fitted edges.
+void ShowFinish(const ProjectInput& trial, InputOutcome& shown) {
+    shown.loads = LoadsOf(trial);
+    shown.edgeDistanceC11 = trial.edgeDistanceC11;
+    shown.edgeDistanceC12 = trial.edgeDistanceC12;
+}
+
+} // namespace
+
+DesignOutcome Design(const ProjectInput& input, const ProductCatalog& catalog, DerivedInput& derived,
+                     DesignResults& design, ScanOrder order) {
+    DesignRules rules;
+    return Design(input, catalog, derived, design, rules, order);
+}
+
+DesignOutcome Design(const ProjectInput& input, const ProductCatalog& catalog, DerivedInput& derived,
+                     DesignResults& design, DesignRules& rules, ScanOrder order) {
+    Document trial = Trial(input, catalog, derived, design);
+    DesignOutcome outcome = RunDesign(trial, rules, order);
+    CommitTrial(trial, derived, design);
+    ShowRun(trial.input, outcome.shown);
+    return outcome;
+}
+
+FinishedDesign FinishDesign(const ProjectInput& input, const ProductCatalog& catalog,
+                            const DerivedInput& derived, DesignResults& design,
+                            const DesignOutcome& outcome) {
+    DesignRules rules;
+    return FinishDesign(input, catalog, derived, design, outcome, rules);
+}
+
+FinishedDesign FinishDesign(const ProjectInput& input, const ProductCatalog& catalog,
+                            const DerivedInput& derived, DesignResults& design, const DesignOutcome& outcome,
+                            DesignRules& rules) {
+    Document trial = Trial(input, catalog, derived, design);
+    FinishedDesign finished = RunFinish(trial, outcome, rules);
+    design = trial.design;
+    ShowFinish(trial.input, finished.shown);
+    return finished;
+}
+
+FinishedDesign CalculateDesign(const ProjectInput& input, const ProductCatalog& catalog,
+                               DerivedInput& derived, DesignResults& design, DesignRules& rules,
+                               ScanOrder order) {
+    Document trial = Trial(input, catalog, derived, design);
+    FinishedDesign finished = RunFinish(trial, RunDesign(trial, rules, order), rules);
+    CommitTrial(trial, derived, design);
+    ShowRun(trial.input, finished.shown);
+    ShowFinish(trial.input, finished.shown);
+    return finished;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/DesignRules.h"
 #include "model/Document.h"
+#include "model/InputOutcome.h"
 #include "model/RulesMember.h"
 
 #include <optional>
@@ -13,6 +14,11 @@
 // utilisation governs and is recomputed, so that every result describes it. Then it proposes a
 // profile (profileIndex). It opens no window and redraws nothing: the caller shows the results,
 // lets the user pick a profile, finishes with FinishDesign and shows what the finish returns.
+//
+// It reads the input and never writes it: the scan runs on a trial state of its own. It fills the
+// derived inputs and the results it is given, and returns what the input shows of the run (the
+// profile, the bolt sizes, the reinforcement, the loads), which the caller writes into the input
+// (ShowInputOutcome) before the results window and the finish read it.
 //
 // The results do not depend on the order in which the steps are visited, but for which step of
 // equal utilisation governs; `order` visits them from the end of the range (used to show that).
@@ -26,11 +32,15 @@ struct DesignOutcome {
     int proposedProfile = 0;
     // The load positions as the user entered them, for a finish without a scan.
     PerLoad userLoadX{};
+    // What the input shows of the run.
+    InputOutcome shown;
 };
 
 // The calculation with the model's own rules, or with the rules given.
-DesignOutcome Design(Document& m, ScanOrder order = ScanOrder::Ascending);
-DesignOutcome Design(Document& m, DesignRules& rules, ScanOrder order = ScanOrder::Ascending);
+DesignOutcome Design(const ProjectInput& input, const ProductCatalog& catalog, DerivedInput& derived,
+                     DesignResults& design, ScanOrder order = ScanOrder::Ascending);
+DesignOutcome Design(const ProjectInput& input, const ProductCatalog& catalog, DerivedInput& derived,
+                     DesignResults& design, DesignRules& rules, ScanOrder order = ScanOrder::Ascending);
 
 // What the finish leaves the screen to show for the profile in hand: the leg lengths of the
 // reinforcement that is on (mm; the edits show them without decimals) and the edge distances the
@@ -39,6 +49,9 @@ struct FinishedDesign {
     std::optional<float> tensionLegLength; // hanger reinforcement
     std::optional<float> shearLegLength;   // calculated edge reinforcement
     FittedEdgeDistances fitted;
+    // What the input shows of the finish: the load group where the shown profile governs and the
+    // fitted edge distances (of CalculateDesign, also what the input shows of its run).
+    InputOutcome shown;
 };
 
 // The finish after the user's pick (profileIndex): the edge distances fitted to the calculated edge
@@ -46,16 +59,21 @@ struct FinishedDesign {
 // position (where the user put it when nothing was scanned). The load group is placed here only,
 // once per calculation. It redraws nothing: the caller shows what it returns, then redraws and
 // checks the inputs for the shown profile.
-FinishedDesign FinishDesign(Document& m, const DesignOutcome& outcome);
-FinishedDesign FinishDesign(Document& m, const DesignOutcome& outcome, DesignRules& rules);
+FinishedDesign FinishDesign(const ProjectInput& input, const ProductCatalog& catalog,
+                            const DerivedInput& derived, DesignResults& design, const DesignOutcome& outcome);
+FinishedDesign FinishDesign(const ProjectInput& input, const ProductCatalog& catalog,
+                            const DerivedInput& derived, DesignResults& design, const DesignOutcome& outcome,
+                            DesignRules& rules);
 
 // The run and its finish with the proposal, where no one picks (the capacity table's runs).
-FinishedDesign CalculateDesign(Document& m, DesignRules& rules, ScanOrder order = ScanOrder::Ascending);
+FinishedDesign CalculateDesign(const ProjectInput& input, const ProductCatalog& catalog,
+                               DerivedInput& derived, DesignResults& design, DesignRules& rules,
+                               ScanOrder order = ScanOrder::Ascending);
 
 // Load component case 1..8 of the loads, over the profiles marked in `evaluated`:
 // tension counts when positive, shear when not zero.
-int ClassifyLoadComponents(const Document& m, const bool (&evaluated)[11]);
+int ClassifyLoadComponents(const ProjectInput& input, const bool (&evaluated)[11]);
 
 // True when the nearer channel-end edge is C2,2 (both end edges present and c2,2 < c2,1, or only
 // C2,2 present): then a later step of equal utilisation governs.
-bool NearerEndEdgeIsC22(const Document& m);
+bool NearerEndEdgeIsC22(const ProjectInput& input);

@@ -71,7 +71,16 @@ void SizeWeldedRebar(Document& m) {
 
 } // namespace
 
-void Derive(Document& m, RefreshProgress& progress) {
+namespace {
+
+// Derive works on a Document of its own, made from the caller's parts: the catalogue rules it runs
+// (the bolt length's rounding and range, the placement of the loads) read and write a Document.
+Document Trial(const ProjectInput& input, const ProductCatalog& catalog, const DesignResults& design,
+               const DrawingGeometry& geometry, const DerivedInput& derived) {
+    return Document{input, derived, catalog, design, geometry};
+}
+
+void DeriveTrial(Document& m, RefreshProgress& progress) {
     const int32_t profile = m.input.profileIndex;
     const size_t p = ProfileSlot(profile);
     m.derived.profileGroup = ProfileGroupOf(profile);
@@ -89,7 +98,29 @@ void Derive(Document& m, RefreshProgress& progress) {
     m.derived.anchorLengthBelowChannelPerProfile[p] = AnchorLengthBelowChannel(m, profile);
 }
 
-void DeriveBoltLength(Document& m) {
+} // namespace
+
+InputOutcome Derive(const ProjectInput& input, const ProductCatalog& catalog, const DesignResults& design,
+                    const DrawingGeometry& geometry, DerivedInput& derived, RefreshProgress& progress) {
+    Document trial = Trial(input, catalog, design, geometry, derived);
+    DeriveTrial(trial, progress);
+    derived = trial.derived;
+    InputOutcome shown;
+    shown.boltLength = trial.input.boltLength;
+    shown.loads = LoadsOf(trial.input);
+    return shown;
+}
+
+InputOutcome DeriveBoltLength(const ProjectInput& input, const ProductCatalog& catalog,
+                              const DesignResults& design) {
+    Document trial = Trial(input, catalog, design, {}, {});
+    DeriveTrialBoltLength(trial);
+    InputOutcome shown;
+    shown.boltLength = trial.input.boltLength;
+    return shown;
+}
+
+void DeriveTrialBoltLength(Document& m) {
     const size_t p = ProfileSlot(m.input.profileIndex);
     DeriveBoltLengthOf(m, p, m.input.boltSizePerProfile[p]);
 }

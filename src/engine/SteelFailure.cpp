@@ -164,7 +164,7 @@ bool VerifyBolts(Document& m, DesignRules& rules, int p) {
             }
             if (bracket) {
                 if (m.design.results.boltSizeFixed == 0) {
-                    const int largest = rules.MaximumBoltSizeIndex(p);
+                    const int largest = rules.MaximumBoltSizeIndex(m, p);
                     m.design.results.raisedBoltSize = size + 1;
                     m.design.results.maxBoltSize = largest;
                     if (size + 1 <= largest) {
@@ -187,7 +187,7 @@ bool VerifyBolts(Document& m, DesignRules& rules, int p) {
     // A size without resistance data is no valid bolt.
     if (!HasResistance(m, LookUpBolt(m, p, m.input.boltSizePerProfile[p])))
         m.input.boltSizePerProfile[p] = kNoValidBoltSize;
-    rules.SetMinimumBoltSpacing(p, m.input.boltSizePerProfile[p]);
+    rules.SetMinimumBoltSpacing(m, p, m.input.boltSizePerProfile[p]);
     return true;
 }
 
@@ -318,7 +318,7 @@ void VerifySteelFailureModes(Document& m, DesignRules& rules) {
 std::optional<int> FireBoltSizeIndex(const Document& m, DesignRules& rules, int p) {
     if (m.input.fireDesignEnabled != 1 || IsZ4122Profile(m.input, p)) return std::nullopt;
     const int wanted = p == 1 ? 3 : 4;
-    const int lo = rules.MinimumBoltSizeIndex(p);
-    const int hi = rules.MaximumBoltSizeIndex(p);
+    const int lo = rules.MinimumBoltSizeIndex(m, p);
+    const int hi = rules.MaximumBoltSizeIndex(m, p);
     return hi >= lo && hi >= 1 ? std::clamp(wanted, std::max(lo, 1), hi) : kNoValidBoltSize;
 }

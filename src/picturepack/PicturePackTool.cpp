@@ -139,7 +139,8 @@ Drawn Draw(const Document& position, int viewMode, float scale) {
     d.m->viewMode = viewMode;
     d.m->isZoomed = 1;
     d.m->viewScale = scale;
-    Derive(*d.m, progress);
+    ShowInputOutcome(d.m->input,
+                     Derive(d.m->input, d.m->catalog, d.m->design, d.m->geometry, d.m->derived, progress));
     Check(*d.m);
     drawing::DrawChannelViews(*d.m, *d.m, views, CanvasSize{});
     d.image = views.canvas.image().convertToFormat(QImage::Format_ARGB32);

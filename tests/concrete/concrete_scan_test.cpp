@@ -17,7 +17,7 @@ TEST(ConcreteInTheScan, MaximaCoverEveryStepRatiosTheGoverningOne) {
         model.design.results.maxOverallAnchorUtilisation[model.design.results.calcProfile] =
             -std::fabs(model.design.results.scanLoadX[1] - 75.0f);
     };
-    CalculateDesign(*m, env);
+    CalculateOn(*m, env);
     const ResultArrays& r = m->design.results;
     ASSERT_FLOAT_EQ(r.governingLoadX[1], 75.0f);
     // At x = 75 both anchors take N = 2, V_y = 1.5 (equal weights); psi_ch,s,N = 1/(1 + (1 -

@@ -11,10 +11,9 @@ namespace {
 // Bolt sizes M8..M12 for every profile; nothing else is asked of the rules by the verification.
 class FixedRules : public DesignRules {
 public:
-    using DesignRules::DesignRules;
-    int MinimumBoltSizeIndex(int) override { return 1; }
-    int MaximumBoltSizeIndex(int) override { return 3; }
-    void SetMinimumBoltSpacing(int, int) override {}
+    int MinimumBoltSizeIndex(const Document&, int) override { return 1; }
+    int MaximumBoltSizeIndex(const Document&, int) override { return 3; }
+    void SetMinimumBoltSpacing(Document&, int, int) override {}
 };
 
 TEST(DefaultPosition, ConcreteValuesForTheLoadOverAnchor1) {
@@ -27,7 +26,7 @@ TEST(DefaultPosition, ConcreteValuesForTheLoadOverAnchor1) {
     PositionLoadGroup(*m, 25);
     DistributeLoadsToAnchors(*m);
     m->design.results.anchorMaxTension[1] = m->design.results.anchorMaxShearY[1] = 1;
-    FixedRules rules(*m);
+    FixedRules rules;
     VerifyFailureModes(*m, rules);
     const ResultArrays& r = m->design.results;
 

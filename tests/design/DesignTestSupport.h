@@ -27,6 +27,24 @@ inline std::string ShownLength(const std::optional<float>& length) {
     return length ? std::to_string(std::lround(*length)) : std::string();
 }
 
+// The engine's calls on a whole document, each outcome written into the input where the call
+// returns, as the program's Calculate writes it.
+inline DesignOutcome DesignOn(Document& m, DesignRules& rules, ScanOrder order = ScanOrder::Ascending) {
+    DesignOutcome outcome = Design(m.input, m.catalog, m.derived, m.design, rules, order);
+    ShowInputOutcome(m.input, outcome.shown);
+    return outcome;
+}
+inline FinishedDesign FinishOn(Document& m, const DesignOutcome& outcome, DesignRules& rules) {
+    FinishedDesign finished = FinishDesign(m.input, m.catalog, m.derived, m.design, outcome, rules);
+    ShowInputOutcome(m.input, finished.shown);
+    return finished;
+}
+inline FinishedDesign CalculateOn(Document& m, DesignRules& rules) {
+    FinishedDesign finished = CalculateDesign(m.input, m.catalog, m.derived, m.design, rules);
+    ShowInputOutcome(m.input, finished.shown);
+    return finished;
+}
+
 // Stand-in for the rules around the design calculation: the bolt size range of each profile, the
 // sliding range and the list state are set by the test, the loads stay where the test put them and
 // the edge distances are not fitted; every call is recorded.
@@ -34,7 +52,7 @@ class FakeDesignEnvironment : public DesignRules {
     Document& m_;
 
 public:
-    explicit FakeDesignEnvironment(Document& m) : DesignRules(m), m_(m) {
+    explicit FakeDesignEnvironment(Document& m) : m_(m) {
         // Bolt size ranges of the automatic choice (M8..M12, M10..M16, ...; galvanised bolt grade).
         const int lo[11] = {0, 1, 2, 2, 3, 3, 5, 2, 3, 3, 5};
         const int hi[11] = {0, 3, 4, 4, 5, 5, 7, 4, 5, 5, 7};
@@ -73,23 +91,23 @@ public:
     std::vector<std::pair<int, int>> stepBoltSizes; // (profile, bolt size) per step
     std::vector<std::pair<int, int>> spacingCalls;
 
-    int MinimumBoltSizeIndex(int p) override { return minSize[p]; }
-    int MaximumBoltSizeIndex(int p) override { return maxSize[p]; }
-    void SetMinimumBoltSpacing(int p, int size) override {
+    int MinimumBoltSizeIndex(const Document&, int p) override { return minSize[p]; }
+    int MaximumBoltSizeIndex(const Document&, int p) override { return maxSize[p]; }
+    void SetMinimumBoltSpacing(Document& m, int p, int size) override {
         spacingCalls.emplace_back(p, size);
-        m_.derived.minBoltSpacing = 40;
+        m.derived.minBoltSpacing = 40;
     }
-    void PlaceLoadsAtTypedPositions() override {}
-    void ComputeLoadSlidingRange(int p) override {
+    void PlaceLoadsAtTypedPositions(Document&) override {}
+    void ComputeLoadSlidingRange(Document& m, int p) override {
         slidingRangeProfiles.push_back(p);
-        slidingRangeLoadX1.push_back(m_.input.loadX[1]);
-        slidingRange(m_, p);
+        slidingRangeLoadX1.push_back(m.input.loadX[1]);
+        slidingRange(m, p);
     }
-    FittedEdgeDistances FitEdgeDistancesToEdgeReinforcement(int p) override {
+    FittedEdgeDistances FitEdgeDistancesToEdgeReinforcement(Document&, int p) override {
         calls.push_back("FitEdges" + std::to_string(p));
         return {};
     }
-    void ComputeBracketBoltForces() override { calls.push_back("BracketAnalysis"); }
+    void ComputeBracketBoltForces(Document&) override { calls.push_back("BracketAnalysis"); }
     void VerifyStepInteraction(Document& m) override {
         stepPositions.push_back(m.design.results.scanLoadX[1]);
         stepBoltSizes.emplace_back(m.design.results.calcProfile,

@@ -44,7 +44,7 @@ struct DriverTest : ::testing::Test {
         // Every step, then the recomputation at the governing position.
         return {env->stepPositions.begin(), env->stepPositions.end() - 1};
     }
-    void Run() { CalculateDesign(*m, *env); }
+    void Run() { CalculateOn(*m, *env); }
 };
 
 } // namespace
@@ -92,7 +92,8 @@ TEST(NearerEndEdge, C22Rule) {
         m->input.edgeC22Present = c.c22;
         m->input.edgeDistanceC21 = c.d21;
         m->input.edgeDistanceC22 = c.d22;
-        EXPECT_EQ(NearerEndEdgeIsC22(*m), c.c22Nearer) << c.c21 << c.c22 << " " << c.d21 << " " << c.d22;
+        EXPECT_EQ(NearerEndEdgeIsC22(m->input), c.c22Nearer)
+            << c.c21 << c.c22 << " " << c.d21 << " " << c.d22;
     }
 }
 
@@ -153,7 +154,7 @@ TEST(ClassifyLoadComponents, Cases) {
         m->input.loadVxEd[1] = c.vx;
         bool evaluated[11] = {};
         evaluated[2] = true;
-        EXPECT_EQ(ClassifyLoadComponents(*m, evaluated), c.c);
+        EXPECT_EQ(ClassifyLoadComponents(m->input, evaluated), c.c);
     }
 }
 
@@ -398,11 +399,11 @@ TEST_F(DriverTest, FinishSteps) {
         m->input.bracketVariant = c.bracket;
         m->design.results.bracketBoltForces[1][1] = 4;
         Range(60, 62);
-        const DesignOutcome outcome = Design(*m, *env);
+        const DesignOutcome outcome = DesignOn(*m, *env);
         EXPECT_EQ(env->calls, c.runCalls);
         EXPECT_EQ(m->design.results.hasValidResults, 0);
         env->calls.clear();
-        const FinishedDesign finished = FinishDesign(*m, outcome, *env);
+        const FinishedDesign finished = FinishOn(*m, outcome, *env);
         EXPECT_EQ(env->calls, c.finishCalls);
         // The leg lengths the reinforcement verification left for the shown profile.
         const int shown = m->input.profileIndex;
@@ -424,12 +425,12 @@ TEST_F(DriverTest, FinishFollowsThePickedProfile) {
         model.derived.slidingRangeStart[p] = 40.0f + 5.0f * static_cast<float>(p);
         model.derived.slidingRangeEnd[p] = model.derived.slidingRangeStart[p] + 1.0f;
     };
-    const DesignOutcome outcome = Design(*m, *env);
+    const DesignOutcome outcome = DesignOn(*m, *env);
     ASSERT_TRUE(outcome.scanned);
     const int picked = outcome.proposedProfile == 2 ? 3 : 2;
     m->input.profileIndex = picked; // the results window's choice
     m->input.tensionLegLengths[picked] = 321.0f;
-    const FinishedDesign finished = FinishDesign(*m, outcome, *env);
+    const FinishedDesign finished = FinishOn(*m, outcome, *env);
     ASSERT_NE(m->design.results.governingLoadX[picked],
               m->design.results.governingLoadX[outcome.proposedProfile]);
     EXPECT_FLOAT_EQ(m->input.loadX[1], m->design.results.governingLoadX[picked]);

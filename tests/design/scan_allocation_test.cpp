@@ -36,30 +36,27 @@ namespace {
 class LeanEnvironment : public DesignRules {
 public:
     // Every channel, all offered, the automatic bolt.
-    explicit LeanEnvironment(Document& m) : DesignRules(m), m_(m) {
+    explicit LeanEnvironment(Document& m) {
         m.input.choices.profileItem = 0;
         m.input.choices.profileOffered.fill(1);
         m.input.choices.boltItem = 0;
     }
-    int MinimumBoltSizeIndex(int p) override {
+    int MinimumBoltSizeIndex(const Document&, int p) override {
         return p == 6 || p == 10 ? 5 : p == 1 ? 1 : p <= 3 || p == 7 ? 2 : 3;
     }
-    int MaximumBoltSizeIndex(int p) override {
+    int MaximumBoltSizeIndex(const Document&, int p) override {
         return p == 6 || p == 10 ? 7 : p == 1 ? 3 : p <= 3 || p == 7 ? 4 : 5;
     }
-    void SetMinimumBoltSpacing(int, int) override { m_.derived.minBoltSpacing = 60; }
-    void PlaceLoadsAtTypedPositions() override {}
-    void ComputeLoadSlidingRange(int p) override {
-        m_.derived.slidingRangeStart[p] = m_.catalog.profileTable[p][ProfileColumn::AnchorEndDistance];
-        m_.derived.slidingRangeEnd[p] = m_.input.channelLength -
-                                        m_.catalog.profileTable[p][ProfileColumn::AnchorEndDistance] -
-                                        (m_.input.loadX[m_.input.loadCount] - m_.input.loadX[1]);
+    void SetMinimumBoltSpacing(Document& m, int, int) override { m.derived.minBoltSpacing = 60; }
+    void PlaceLoadsAtTypedPositions(Document&) override {}
+    void ComputeLoadSlidingRange(Document& m, int p) override {
+        m.derived.slidingRangeStart[p] = m.catalog.profileTable[p][ProfileColumn::AnchorEndDistance];
+        m.derived.slidingRangeEnd[p] = m.input.channelLength -
+                                       m.catalog.profileTable[p][ProfileColumn::AnchorEndDistance] -
+                                       (m.input.loadX[m.input.loadCount] - m.input.loadX[1]);
     }
-    FittedEdgeDistances FitEdgeDistancesToEdgeReinforcement(int) override { return {}; }
-    void ComputeBracketBoltForces() override {}
-
-private:
-    Document& m_;
+    FittedEdgeDistances FitEdgeDistancesToEdgeReinforcement(Document&, int) override { return {}; }
+    void ComputeBracketBoltForces(Document&) override {}
 };
 
 } // namespace
@@ -81,7 +78,7 @@ TEST(DesignScan, AllocatesNothing) {
     LeanEnvironment env(*m);
     allocations = 0;
     counting = true;
-    Design(*m, env);
+    Design(m->input, m->catalog, m->derived, m->design, env);
     counting = false;
     EXPECT_EQ(allocations.load(), 0);
     EXPECT_EQ(m->design.results.loadComponentCase, 2);

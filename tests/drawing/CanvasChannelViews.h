@@ -40,7 +40,7 @@ struct CanvasChannelViews : ChannelViewsTarget {
     // The refresh of an input change as the program runs it, but for the 3D scene: the derived
     // inputs, the checks, the views on the page of `place`.
     void Refresh(Document& m, DrawingState& view, RefreshProgress& progress) {
-        Derive(m, progress);
+        ShowInputOutcome(m.input, Derive(m.input, m.catalog, m.design, m.geometry, m.derived, progress));
         Check(m);
         drawing::DrawChannelViews(m, view, *this, {place.pageWidth, place.pageHeight});
     }

@@ -30,30 +30,27 @@ inline void AnalyseBracketAndPlaceBolts(Document& m) {
 class BracketEnvironment : public DesignRules {
 public:
     // The profile list on the position's profile, every profile offered, the automatic bolt.
-    explicit BracketEnvironment(Document& m) : DesignRules(m), m_(m) {
+    explicit BracketEnvironment(Document& m) {
         m.input.choices.profileItem = m.input.profileIndex;
         m.input.choices.profileOffered.fill(1);
         m.input.choices.boltItem = 0;
     }
-    int MinimumBoltSizeIndex(int p) override {
+    int MinimumBoltSizeIndex(const Document&, int p) override {
         return p == 6 || p == 10 ? 5 : p == 1 ? 1 : p <= 3 || p == 7 ? 2 : 3;
     }
-    int MaximumBoltSizeIndex(int p) override {
+    int MaximumBoltSizeIndex(const Document&, int p) override {
         return p == 6 || p == 10 ? 7 : p == 1 ? 3 : p <= 3 || p == 7 ? 4 : 5;
     }
-    void SetMinimumBoltSpacing(int, int) override { m_.derived.minBoltSpacing = 40; }
-    void PlaceLoadsAtTypedPositions() override {}
-    void ComputeLoadSlidingRange(int p) override {
-        const float e = m_.catalog.profileTable[p][ProfileColumn::AnchorEndDistance];
-        m_.derived.slidingRangeStart[p] = e;
-        m_.derived.slidingRangeEnd[p] =
-            m_.input.channelLength - e - (m_.input.loadX[m_.input.loadCount] - m_.input.loadX[1]);
+    void SetMinimumBoltSpacing(Document& m, int, int) override { m.derived.minBoltSpacing = 40; }
+    void PlaceLoadsAtTypedPositions(Document&) override {}
+    void ComputeLoadSlidingRange(Document& m, int p) override {
+        const float e = m.catalog.profileTable[p][ProfileColumn::AnchorEndDistance];
+        m.derived.slidingRangeStart[p] = e;
+        m.derived.slidingRangeEnd[p] =
+            m.input.channelLength - e - (m.input.loadX[m.input.loadCount] - m.input.loadX[1]);
     }
-    FittedEdgeDistances FitEdgeDistancesToEdgeReinforcement(int) override { return {}; }
-    void ComputeBracketBoltForces() override { AnalyseBracketAndPlaceBolts(m_); }
-
-private:
-    Document& m_;
+    FittedEdgeDistances FitEdgeDistancesToEdgeReinforcement(Document&, int) override { return {}; }
+    void ComputeBracketBoltForces(Document& m) override { AnalyseBracketAndPlaceBolts(m); }
 };
 
 // A new project's bracket of that variant (the dimensions a reset leaves: a_r1 35, a_r2 140, h 40,
@@ -70,7 +67,7 @@ inline std::unique_ptr<Document> BracketPosition(int32_t variant) {
 
 inline void Calculate(Document& m) {
     BracketEnvironment env(m);
-    CalculateDesign(m, env);
+    ShowInputOutcome(m.input, CalculateDesign(m.input, m.catalog, m.derived, m.design, env).shown);
 }
 
 // The layout members the input-data chapter leaves for the chapters after it (the page engine sets

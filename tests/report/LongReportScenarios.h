@@ -29,11 +29,8 @@ struct Scenario {
 // placed along the channel.
 class ScenarioEnvironment : public FakeDesignEnvironment {
 public:
-    explicit ScenarioEnvironment(Document& m) : FakeDesignEnvironment(m), model_(m) {}
-    void ComputeBracketBoltForces() override { brackettest::AnalyseBracketAndPlaceBolts(model_); }
-
-private:
-    Document& model_;
+    using FakeDesignEnvironment::FakeDesignEnvironment;
+    void ComputeBracketBoltForces(Document& m) override { brackettest::AnalyseBracketAndPlaceBolts(m); }
 };
 
 inline std::unique_ptr<Document> Calculated(const Scenario& s) {
@@ -44,7 +41,7 @@ inline std::unique_ptr<Document> Calculated(const Scenario& s) {
     ScenarioEnvironment env(*m);
     env.profileItem = s.profile;
     env.boltItem = s.boltItem;
-    CalculateDesign(*m, env);
+    CalculateOn(*m, env);
     return m;
 }
 

@@ -811,7 +811,7 @@ TEST(EdgeResistancePerProfile, KeptForEveryProfile) {
     env.profileItem = 0; // every channel
     for (int q = 1; q <= 10; ++q)
         m->derived.anchorLengthBelowChannelPerProfile[q] = AnchorLengthBelowChannel(*m, q);
-    CalculateDesign(*m, env);
+    CalculateOn(*m, env);
     const ResultArrays& r = m->design.results;
     std::set<float> distinct;
     int profiles = 0;

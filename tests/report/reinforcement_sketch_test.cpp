@@ -32,7 +32,7 @@ std::unique_ptr<Document> Calculated(const std::function<void(Document&)>& setup
     // As the input checks before every calculation.
     m->derived.anchorLengthBelowChannelPerProfile[1] = AnchorLengthBelowChannel(*m, 1);
     FakeDesignEnvironment env(*m);
-    CalculateDesign(*m, env);
+    CalculateOn(*m, env);
     return m;
 }
 

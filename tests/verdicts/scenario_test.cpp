@@ -16,7 +16,7 @@ struct Scenario : ::testing::Test {
     std::unique_ptr<FakeDesignEnvironment> env = std::make_unique<FakeDesignEnvironment>(*m);
     const ResultArrays& r() const { return m->design.results; }
     FinishedDesign finished; // what the last run's finish left to show
-    void Run() { finished = CalculateDesign(*m, *env); }
+    void Run() { finished = CalculateOn(*m, *env); }
 };
 
 // The default position of a new project, TR 047: 28/15 (TR 047 galvanised: N_Rk,s,a 14, N_Rk,s,c =

@@ -215,7 +215,12 @@ TEST(EngineAlone, DesignsWhatTheProgramDesigns) {
 
         DesignAppEnvironment env(app, views);
         CalculateWithResultsWindow(app, env, false);
-        const FinishedDesign finished = FinishDesign(*alone, Design(*alone));
+        DesignRules rules;
+        const DesignOutcome run = Design(alone->input, alone->catalog, alone->derived, alone->design, rules);
+        ShowInputOutcome(alone->input, run.shown);
+        const FinishedDesign finished =
+            FinishDesign(alone->input, alone->catalog, alone->derived, alone->design, run, rules);
+        ShowInputOutcome(alone->input, finished.shown);
 
         EXPECT_EQ(std::memcmp(&alone->design.results, &m.design.results, sizeof(ResultArrays)), 0);
         EXPECT_EQ(alone->input.profileIndex, m.input.profileIndex);

@@ -99,9 +99,12 @@ std::unique_ptr<Document> Calculate(const OrderCase& c, ScanOrder order) {
     SetUpProgramLists(app, c.profile);
     c.setUp(m);
     DesignAppEnvironment env(app, views);
-    const DesignOutcome outcome = Design(m, env, order);
+    const DesignOutcome outcome = Design(m.input, m.catalog, m.derived, m.design, env, order);
+    ShowInputOutcome(m.input, outcome.shown);
     app.window<TFormErgebnis>().showModal();
-    ShowFinishedDesign(env, FinishDesign(m, outcome, env));
+    const FinishedDesign finished = FinishDesign(m.input, m.catalog, m.derived, m.design, outcome, env);
+    ShowInputOutcome(m.input, finished.shown);
+    ShowFinishedDesign(env, finished);
     return std::make_unique<Document>(m);
 }
 
