@@ -4,6 +4,8 @@
 #include "app/Form_00_Haupt.h"
 #include "app/Form_Hint.h"
 #include "app/Form_ProgressBar.h"
+#include "app/PanelFollowUps.h"
+#include "model/Document.h"
 #include "model/RefreshProgress.h"
 #include "platform/ui/Host.h"
 #include "texts/InterfaceTexts.h"
@@ -82,6 +84,36 @@ ui::Form* AppPanelServices::window(const std::string& name) {
     for (ui::Form* f : app_.windows())
         if (f->name() == name) return f;
     return nullptr;
+}
+
+void AppPanelServices::SetReportItemsEnabled(bool on) {
+    TForm00_Haupt& main = app_.mainWindow();
+    for (ui::MenuItem* item : {&main.Langform, &main.Kurzform})
+        item->setEnabled(on);
+}
+
+void AppPanelServices::SetBracketVariantItemsEnabled(bool on) {
+    TForm00_Haupt& main = app_.mainWindow();
+    main.KonsoleV0.setEnabled(false);
+    for (ui::MenuItem* item : {&main.KonsoleV1, &main.KonsoleV2, &main.KonsoleV3})
+        item->setEnabled(on);
+}
+
+void AppPanelServices::SetMainWindowKeyPreview(bool on) {
+    app_.mainWindow().setKeyPreview(on);
+}
+
+void AppPanelServices::ShowDesignRuleButton() {
+    app_.mainWindow().SpBtn_BerRegel.setGlyph(app_.model().input.designRule == 0 ? "CEN_TS_BerRegel_QOR"
+                                                                                 : "TR047_BerRegel_QOR");
+}
+
+void AppPanelServices::ShowBracketPage() {
+    app_.mainWindow().PageControl1.setActivePageIndex(1);
+}
+
+void AppPanelServices::Follow(PanelStep step) {
+    RunPanelStep(app_, step);
 }
 
 std::string AppPanelServices::MainWindowText(const std::string& id, int32_t slot) {

@@ -26,6 +26,12 @@ public:
     int32_t languageIndex() override;
     ui::CategoryPanel& categoryPanel(int n) override;
     ui::Form* window(const std::string& name) override;
+    void SetReportItemsEnabled(bool on) override;
+    void SetBracketVariantItemsEnabled(bool on) override;
+    void SetMainWindowKeyPreview(bool on) override;
+    void ShowDesignRuleButton() override;
+    void ShowBracketPage() override;
+    void Follow(PanelStep step) override;
     std::string MainWindowText(const std::string& id, int32_t slot) override;
 
 private:

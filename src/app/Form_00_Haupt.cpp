@@ -16,6 +16,7 @@
 #include "app/Form_ProgressBar.h"
 #include "app/Form_Uber.h"
 #include "app/Form_Video_Laden.h"
+#include "app/PanelFollowUps.h"
 #include "app/PanelReset.h"
 #include "app/SettingsFile.h"
 #include "bracket/BracketModelAdapter.h"
@@ -671,16 +672,23 @@ void TForm00_Haupt::HandleRightButtonRelease() {
 void TForm00_Haupt::InputChanged(InputField field) {
     Document& m = app_.model();
     const InputFollowUp change = FollowUpOf(field);
+    std::vector<InputStep> ran;
+    // Another panel's steps come first, before the wait for the calculation is taken: their own
+    // notices are answered before this change's.
+    for (InputStep step : change.steps)
+        if (IsPanelStep(step) && RunPanelStep(app_, step, field)) ran.push_back(step);
     bool waits = false;
     if (typedEditWaitsForCalculation_ && change.whileCalculating != WhileCalculating::Ignores) {
         typedEditWaitsForCalculation_ = false;
         waits = change.whileCalculating == WhileCalculating::Waits;
     }
-    std::vector<InputStep> ran;
     for (InputStep step : change.steps) {
         // What waits for the calculation is the drawing: the loads are placed and the derived
         // inputs formed now, so that the checks and the calculation use the typed value.
         switch (step) {
+        case InputStep::EdgeLegsForConcrete:
+        case InputStep::EdgeLegsAcrossChannel:
+            break; // run above
         case InputStep::PlaceLoadsWithBracket:
             if (m.input.bracketVariant <= 0) break;
             [[fallthrough]];

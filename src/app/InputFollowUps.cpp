@@ -41,15 +41,15 @@ InputFollowUp FollowUpOf(InputField field) {
 
     // concrete and edges
     case F::ConcreteClass:
-        return {{ChannelViews}};
+        return {{EdgeLegsForConcrete, ChannelViews}};
     case F::MemberThickness:
         return {{Checks, BracketViewsWithBracket, ChannelViews}, waits};
     case F::ConcreteCover:
         return {{ChannelViews}, waits};
     case F::EdgeC11Present:
-        return {{Checks, BracketViewsWithBracket, ChannelViews}};
+        return {{EdgeLegsAcrossChannel, Checks, BracketViewsWithBracket, ChannelViews}};
     case F::EdgeC12Present:
-        return {{BracketViewsWithBracket, ChannelViews, Checks}};
+        return {{EdgeLegsAcrossChannel, BracketViewsWithBracket, ChannelViews, Checks}};
     // the loads stand between the edges beyond the channel's ends: c2,1 moves them with a bracket
     case F::EdgeC21Present:
         return {{PlaceLoadsWithBracket, BracketViewsWithBracket, ChannelViews}};
@@ -57,6 +57,7 @@ InputFollowUp FollowUpOf(InputField field) {
         return {{BracketViewsWithBracket, ChannelViews}};
     case F::EdgeDistanceC11:
     case F::EdgeDistanceC12:
+        return {{EdgeLegsAcrossChannel, BracketViewsWithBracket, ChannelViews}, waits};
     case F::EdgeDistanceC22:
         return {{BracketViewsWithBracket, ChannelViews}, waits};
     case F::EdgeDistanceC21:
@@ -156,4 +157,8 @@ InputFollowUp FollowUpOf(InputField field) {
         return {{BracketViews}, waits};
     }
     throw std::invalid_argument("an input field without a follow-up");
+}
+
+bool IsPanelStep(InputStep step) {
+    return step == InputStep::EdgeLegsForConcrete || step == InputStep::EdgeLegsAcrossChannel;
 }

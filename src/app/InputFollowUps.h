@@ -7,6 +7,10 @@
 // What has to follow a change of the input. The main window runs the steps of a change in the
 // order its follow-up lists them.
 enum class InputStep {
+    // Steps another panel takes for the change; they run first, before the change's own steps,
+    // as the panel's recomputation the changed input asks for.
+    EdgeLegsForConcrete,     // the edge reinforcement's legs computed afresh for the concrete class
+    EdgeLegsAcrossChannel,   // the legs and the edges across the channel fitted to each other
     PlaceLoads,              // the loads placed along the channel
     PlaceLoadsWithBracket,   // the same, only while the position has a bracket
     PlaceLoadsAtBolts,       // the bracket's bolts as loads of the arbitrary arrangement, placed
@@ -36,3 +40,6 @@ struct InputFollowUp {
 
 // The follow-up of every input a panel can change: the one table of them.
 InputFollowUp FollowUpOf(InputField field);
+
+// A step that another panel takes for the change (listed first in a follow-up).
+bool IsPanelStep(InputStep step);

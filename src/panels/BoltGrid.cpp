@@ -7,7 +7,6 @@
 
 #include "model/Document.h"
 #include "model/RulesPlacement.h"
-#include "model/WindowNames.h"
 #include "panels/BracketDimensionCommit.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "panels/PanelContext.h"
@@ -61,7 +60,7 @@ void TForm09_3_Konsolenabmessungen::renumberRows() {
 }
 
 void TForm09_3_Konsolenabmessungen::setKeyPreviewOfMainWindow(bool on) {
-    if (ui::Form* main = context_.services().window(windows::kMain.name)) main->setKeyPreview(on);
+    context_.services().SetMainWindowKeyPreview(on);
 }
 
 // ---- Set-up -----------------------------------------------------------------------------------
@@ -129,9 +128,7 @@ void TForm09_3_Konsolenabmessungen::CommitBoltGridCell() {
     if (m.design.results.hasValidResults != 0) {
         if (static_cast<float>(typed) == m.input.bracketBoltX[slot]) return;
         m.design.results.hasValidResults = 0;
-        if (ui::Form* main = s.window(windows::kMain.name))
-            for (const char* item : {"Langform", "Kurzform"})
-                if (ui::Control* c = main->findControl(item)) c->setEnabled(false);
+        s.SetReportItemsEnabled(false);
     }
     g.setCell(kXColumn, r, ui::formatFixed(typed, 15, 0, sep));
     // 3. m from both plate ends, the channel's end distances

@@ -4,7 +4,6 @@
 #include "model/RulesBolt.h"
 #include "model/RulesIndex.h"
 #include "model/RulesPlacement.h"
-#include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 #include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
@@ -86,11 +85,6 @@ void enableAll(std::initializer_list<ui::Control*> controls, bool on) {
         c->setEnabled(on);
 }
 
-void showOnLoadsPanel(PanelContext& context, const char* edit, double value) {
-    if (ui::Form* loads = context.services().window(windows::kLoads.name))
-        if (auto* e = loads->find<ui::Edit>(edit)) showWhole(*e, value);
-}
-
 void commitBoltSpacing(PanelContext& context, ui::Edit& edit) {
     Document& m = context.model();
     SetMinimumBoltSpacing(m.derived, m.input.profileIndex,
@@ -99,7 +93,7 @@ void commitBoltSpacing(PanelContext& context, ui::Edit& edit) {
         commitDimension(edit, m.input.bracketBoltSpacing, bound(m.derived.minBoltSpacing), noLimit()));
     centreBoltsOnPlate(m);
     m.input.loadSpacing = m.input.bracketBoltSpacing;
-    showOnLoadsPanel(context, "E_Lastabst", m.input.bracketBoltSpacing);
+    context.services().Follow(PanelStep::LoadSpacingShown);
     centreLoadGroupOnChannel(m);
     placeRegularBoltLoads(m, context.services());
     context.services().Changed(InputField::BracketBoltSpacing);
@@ -111,7 +105,7 @@ void commitBoltCount(PanelContext& context, ui::Edit& edit) {
         static_cast<int32_t>(commitDimension(edit, m.input.bracketBoltCount, bound(2), bound(10), "2"));
     centreBoltsOnPlate(m);
     m.input.loadCount = m.input.bracketBoltCount;
-    showOnLoadsPanel(context, "E_AnzahlLast", m.input.bracketBoltCount);
+    context.services().Follow(PanelStep::LoadCountShown);
     centreLoadGroupOnChannel(m);
     placeRegularBoltLoads(m, context.services());
     context.services().Changed(InputField::BracketBoltCount);
@@ -134,7 +128,7 @@ void commitSlidingTolerance(PanelContext& context, ui::Edit& edit) {
     // 3. the profile's sliding range and the loads panel's edit follow
     m.input.displacementRangePerProfile.at(static_cast<size_t>(m.input.profileIndex)) =
         m.input.bracketOffsetDx;
-    showOnLoadsPanel(context, "E_VerschibDef", m.input.bracketOffsetDx);
+    s.Follow(PanelStep::DisplacementShown);
     // 4. the loads along the channel, within the sliding range
     PlaceLoadsAlongChannel(m, s);
     const LoadSlidingRangeFit fit = ComputeLoadSlidingRange(m, s, m.input.profileIndex, 1);

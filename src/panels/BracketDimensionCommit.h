@@ -63,9 +63,6 @@ void enableAll(std::initializer_list<ui::Control*> controls, bool on);
 // the loads are placed and the range written back; a range the channel had to cut is told once.
 void commitSlidingTolerance(PanelContext& context, ui::Edit& edit);
 
-// The loads panel's edit of that name shows the value with 0 decimals.
-void showOnLoadsPanel(PanelContext& context, const char* edit, double value);
-
 // The bolt spacing and bolt count exits of variants 1 and 2: the value committed within its
 // limits, the bolts centred on the plate, the loads panel following with the load spacing or the
 // load count, the bolt loads placed, then the views and the input checks.

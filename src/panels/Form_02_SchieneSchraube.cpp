@@ -10,7 +10,6 @@
 #include "model/RulesBolt.h"
 #include "model/RulesPlacement.h"
 #include "model/WindowNames.h"
-#include "panels/Form_03_Beton.h"
 #include "panels/PanelContext.h"
 #include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
@@ -206,10 +205,6 @@ void TForm02_SchieneSchraube::selectItem(ui::ComboBox& box, int item) {
     box.setItemIndex(item);
 }
 
-TForm03_Beton* TForm02_SchieneSchraube::concretePanel() {
-    return dynamic_cast<TForm03_Beton*>(context_.services().window(windows::kConcrete.name));
-}
-
 void TForm02_SchieneSchraube::showAnchorCount() {
     const Document& m = context_.model();
     E_AnzahlAnker.setText(
@@ -289,21 +284,7 @@ void TForm02_SchieneSchraube::CB_MaterialChange() {
     FillChannelProfileList(m, s, m.input.profileIndex);
     selectItem(CB_Werkstoffgute, stainless ? 1 : 0);
     // the welded rebar of the edge reinforcement follows the material
-    if (ui::Form* edge = s.window(windows::kEdgeReinforcement.name)) {
-        auto* plain = edge->find<ui::RadioButton>("RB_AngeschweistBeBlanko");
-        auto* stainlessBar = edge->find<ui::RadioButton>("RB_AngeschweistBeVA");
-        if (plain && stainlessBar) {
-            if (stainless) {
-                plain->setEnabled(true);
-                stainlessBar->setEnabled(true);
-                stainlessBar->setChecked(true);
-            } else {
-                plain->setChecked(true);
-                plain->setEnabled(false);
-                stainlessBar->setEnabled(false);
-            }
-        }
-    }
+    s.Follow(PanelStep::WeldedRebarForMaterial);
     SetConcreteEdgeFactors(m);
     s.Changed(InputField::ChannelMaterial);
     s.FocusMainWindow();
@@ -351,20 +332,12 @@ void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
         if (m.design.calc.hefPerProfile[p] - height <= 0)
             for (size_t i = 1; i <= 10; ++i)
                 m.design.calc.hefPerProfile[i] = height;
-        if (ui::Form* options = s.window(windows::kOptions.name))
-            if (auto* hef = options->find<ui::Edit>("E_hefbenutzerdef"))
-                showNumber(*hef, m.design.calc.hefPerProfile[p], 1);
+        s.Follow(PanelStep::UserHefShown);
     }
     // 5. the channel length
     showNumber(E_Lange, m.input.channelLength, 0);
     // 6. the concrete panel's limits of the new profile
-    if (TForm03_Beton* concrete = concretePanel()) {
-        if (concrete->ChB_Randabstand4.checked()) concrete->E_Randabstand4Exit();
-        if (concrete->ChB_Randabstand3.checked()) concrete->E_Randabstand3Exit();
-        if (concrete->ChB_Randabstand2.checked()) concrete->E_Randabstand2Exit();
-        if (concrete->ChB_Randabstand1.checked()) concrete->E_Randabstand1Exit();
-        concrete->E_BetonDickeExit();
-    }
+    s.Follow(PanelStep::ConcreteLimitsForProfile);
     // 7. a chosen bolt within the profile's sizes
     if (CB_Durchmesser.itemIndex() != 0) LimitBoltDiameterToProfile(m, s);
     // 8. fatigue takes the bolt its profile needs
@@ -501,6 +474,34 @@ void TForm02_SchieneSchraube::SetZ4122SlotValues() {
     }
 }
 
+void TForm02_SchieneSchraube::FollowFatigueOn() {
+    Document& m = context_.model();
+    if (ChB_VIRN_Z4122.checked()) UntickZ4122Channel();
+    m.input.z4122ChannelEnabled = 0;
+    if (CB_Material.itemIndex() >= 0) {
+        FillChannelProfileList(m, context_.services(), m.input.profileIndex);
+        selectItem(CB_Durchmesser, 3);
+        m.input.boltSizePerProfile.at(static_cast<size_t>(m.input.profileIndex)) = 3;
+    }
+}
+
+void TForm02_SchieneSchraube::ChooseAutomaticBolt() {
+    selectItem(CB_Durchmesser, 0);
+    CB_DurchmesserChange();
+}
+
+void TForm02_SchieneSchraube::ShowConfirmedBoltSize() {
+    Document& m = context_.model();
+    if (CB_Durchmesser.itemIndex() == 0) return;
+    // The list shows the size the confirmed profile takes. That is what the calculation made of the
+    // user's choice, not a choice: over all channels the next calculation starts every profile from
+    // the size the user chose.
+    PanelChoices& choices = m.input.choices;
+    const int32_t chosen = choices.boltItemChosen >= 0 ? choices.boltItemChosen : choices.boltItem;
+    CB_Durchmesser.setItemIndex(m.input.boltSizePerProfile[static_cast<size_t>(m.input.profileIndex)]);
+    if (choices.boltItem != chosen) choices.boltItemChosen = chosen;
+}
+
 void TForm02_SchieneSchraube::ChB_VIRN_PlusClick() {
     if (!ChB_VIRN_Plus.changedByUser()) return;
     Document& m = context_.model();
@@ -522,9 +523,7 @@ void TForm02_SchieneSchraube::ChB_VIRN_Z4122Click() {
     if (ChB_VIRN_Z4122.checked()) {
         if (ChB_VIRN_Plus.checked()) ChB_VIRN_Plus.setChecked(false);
         m.input.plusChannelEnabled = 0;
-        if (ui::Form* loads = s.window(windows::kLoads.name))
-            if (auto* fatigue = loads->find<ui::CheckBox>("ChB_Dynam"); fatigue && fatigue->checked())
-                fatigue->setChecked(false);
+        s.Follow(PanelStep::FatigueOff);
         m.input.fatigueEnabled = 0;
         SetZ4122SlotValues();
     } else {

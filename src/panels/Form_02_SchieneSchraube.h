@@ -7,7 +7,6 @@
 #include "platform/ui/Form.h"
 
 class PanelContext;
-class TForm03_Beton;
 
 // Channel and bolt panel: channel material, profile, Plus and Z41/22 options, length and anchor
 // count, fixture thickness; bolt grade and diameter, stand-off installation, slotted hole. Its two
@@ -52,6 +51,14 @@ public:
     // The anchor count typed, per profile within the profile's spacing limits.
     void E_AnzahlAnkerExit();
     void E_AnbauteildickeExit();
+    // The fatigue design switched on: Z41/22 off, the profile list refilled and bolt size 3 chosen
+    // (once the lists are filled).
+    void FollowFatigueOn();
+    // The bolt list back to "auto", as when the user chooses it.
+    void ChooseAutomaticBolt();
+    // After the results window's confirmation: the bolt list shows the size the confirmed profile
+    // takes, unless it is on "auto".
+    void ShowConfirmedBoltSize();
     // Plus and Z41/22 act only on the user's own toggle.
     void ChB_VIRN_PlusClick();
     void ChB_VIRN_Z4122Click();
@@ -88,7 +95,6 @@ private:
     void updateSelectedSpacing();
     // Selects a list item as the user would see it: the text first, then the index.
     static void selectItem(ui::ComboBox& box, int item);
-    TForm03_Beton* concretePanel();
     // The restraint edits: empty means "1.0"; 1.0 to 2.0, one decimal; then the change is told.
     void commitRestraint(ui::Edit& edit);
 

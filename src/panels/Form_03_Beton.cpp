@@ -329,17 +329,6 @@ void TForm03_Beton::CB_BetonChange() {
     m.input.concreteClassIndex = CB_Beton.itemIndex() + 1;
     applyClassValues(m.input.concreteClassIndex);
     E_Betongute.setText(CB_Beton.text());
-    // the leg length of the anchor reinforcement depends on the concrete
-    if (ui::Form* edgePanel = s.window(windows::kEdgeReinforcement.name)) {
-        auto* kind = edgePanel->find<ui::ComboBox>("CB_RandBewehrung");
-        auto* leg = edgePanel->find<ui::Edit>("E_SchenkelLgQ");
-        if (kind && leg && (kind->itemIndex() == 3 || kind->itemIndex() == 4)) {
-            for (size_t i = 1; i <= 10; ++i)
-                m.input.shearLegLengths[i] = 0;
-            showWhole(*leg, m.input.shearLegLengths.at(static_cast<size_t>(m.input.profileIndex)));
-            if (leg->OnExit) leg->OnExit(*leg);
-        }
-    }
     s.Changed(InputField::ConcreteClass);
     s.FocusMainWindow();
 }
@@ -422,47 +411,32 @@ void TForm03_Beton::edgeBoxToggled(int n) {
     }
 }
 
-void TForm03_Beton::fitAcrossChannel(bool afterTick, ui::CheckBox& box) {
+void TForm03_Beton::CommitLimitsForProfile() {
+    if (ChB_Randabstand4.checked()) E_Randabstand4Exit();
+    if (ChB_Randabstand3.checked()) E_Randabstand3Exit();
+    if (ChB_Randabstand2.checked()) E_Randabstand2Exit();
+    if (ChB_Randabstand1.checked()) E_Randabstand1Exit();
+    E_BetonDickeExit();
+}
+
+void TForm03_Beton::HoldHairpinLegAcrossChannel() {
     Document& m = context_.model();
-    PanelServices& s = context_.services();
-    if (m.input.edgeReinforcementKind != 3 && m.input.edgeReinforcementKind != 4) return;
-    // A position being loaded brings its legs and edge distances as stored: a fold opened by the
-    // load, which leaves an edge edit, refits nothing with values of the position shown before.
-    if (context_.storage() && context_.storage()->tableLoadRunning()) return;
-    ui::Form* edgePanel = s.window(windows::kEdgeReinforcement.name);
-    if (auto* leg = edgePanel ? edgePanel->find<ui::Edit>("E_SchenkelLgQ") : nullptr; leg && leg->OnExit)
-        leg->OnExit(*leg);
-    auto* hairpins = edgePanel ? edgePanel->find<ui::RadioButton>("RB_SteckerBu") : nullptr;
-    // after a tick always; after a typed distance only with hairpins and this edge not ticked
-    if (afterTick || (hairpins && hairpins->checked() && !box.checked()))
-        FitEdgeDistancesToEdgeReinforcement(m, s, m.input.profileIndex);
+    // hairpins across the channel need c1,1 + c1,2 - 2 c_nom of at least their leg
+    const float leg = m.input.shearLegLengths.at(static_cast<size_t>(m.input.profileIndex));
+    if (leg > m.input.edgeDistanceC11 + m.input.edgeDistanceC12 - 2 * m.input.concreteCover) {
+        m.input.edgeDistanceC12 = 2 * m.input.concreteCover + leg - m.input.edgeDistanceC11;
+        showWhole(E_Randabstand3, m.input.edgeDistanceC12);
+    }
 }
 
 void TForm03_Beton::ChB_Randabstand4Click() {
-    PanelServices& s = context_.services();
     edgeBoxToggled(4);
-    if (ChB_Randabstand4.checked()) fitAcrossChannel(true, ChB_Randabstand4);
-    s.Changed(InputField::EdgeC11Present);
+    context_.services().Changed(InputField::EdgeC11Present);
 }
 
 void TForm03_Beton::ChB_Randabstand3Click() {
-    Document& m = context_.model();
-    PanelServices& s = context_.services();
     edgeBoxToggled(3);
-    if (ChB_Randabstand3.checked()) {
-        fitAcrossChannel(true, ChB_Randabstand3);
-    } else if (m.input.edgeReinforcementKind == 3) {
-        // hairpins across the channel need c1,1 + c1,2 - 2 c_nom of at least their leg
-        ui::Form* edgePanel = s.window(windows::kEdgeReinforcement.name);
-        auto* hairpins = edgePanel ? edgePanel->find<ui::RadioButton>("RB_SteckerBu") : nullptr;
-        const float leg = m.input.shearLegLengths.at(static_cast<size_t>(m.input.profileIndex));
-        if (hairpins && hairpins->checked() &&
-            leg > m.input.edgeDistanceC11 + m.input.edgeDistanceC12 - 2 * m.input.concreteCover) {
-            m.input.edgeDistanceC12 = 2 * m.input.concreteCover + leg - m.input.edgeDistanceC11;
-            showWhole(E_Randabstand3, m.input.edgeDistanceC12);
-        }
-    }
-    s.Changed(InputField::EdgeC12Present);
+    context_.services().Changed(InputField::EdgeC12Present);
 }
 
 void TForm03_Beton::ChB_Randabstand1Click() {
@@ -495,13 +469,11 @@ void TForm03_Beton::edgeChanged(int n) {
 
 void TForm03_Beton::E_Randabstand4Exit() {
     commitEdge(4);
-    fitAcrossChannel(false, ChB_Randabstand4);
     edgeChanged(4);
 }
 
 void TForm03_Beton::E_Randabstand3Exit() {
     commitEdge(3);
-    fitAcrossChannel(false, ChB_Randabstand3);
     edgeChanged(3);
 }
 

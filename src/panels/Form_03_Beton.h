@@ -52,6 +52,11 @@ public:
     void E_Randabstand3Exit();
     void E_Randabstand1Exit();
     void E_Randabstand2Exit();
+    // A new channel profile: the ticked edges and the thickness committed again within its limits.
+    void CommitLimitsForProfile();
+    // With hairpins at the anchor and c1,2 no longer given: c1,2 raised so that c1,1 + c1,2 - 2 c_nom
+    // holds the selected profile's leg, and shown.
+    void HoldHairpinLegAcrossChannel();
     // Picture hints: 31 the class, 32 the cracked state, 33 the edges; leaving hides the window.
     void ShowHint(int picture);
     void ChB_Randabstand4MouseLeave();
@@ -67,8 +72,6 @@ private:
     void edgeBoxToggled(int edge);
     // The edge distance commit: rule limits, override floor, label text; returns the edge's row.
     void commitEdge(int edge);
-    // The edge reinforcement's steps after an edge distance changes across the channel.
-    void fitAcrossChannel(bool afterTick, ui::CheckBox& box);
     // The notice of a committed edge distance.
     void edgeChanged(int n);
 

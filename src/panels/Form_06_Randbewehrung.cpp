@@ -294,6 +294,32 @@ void TForm06_Randbewehrung::ForgetLegLengthEntry() {
     shownLegText_.clear();
 }
 
+bool TForm06_Randbewehrung::RecomputeLegLengthsForConcrete() {
+    Document& m = context_.model();
+    if (CB_RandBewehrung.itemIndex() != 3 && CB_RandBewehrung.itemIndex() != 4) return false;
+    for (int q = 1; q <= kProfiles; ++q)
+        m.input.shearLegLengths[q] = 0;
+    showWhole(E_SchenkelLgQ, m.input.shearLegLengths.at(static_cast<size_t>(m.input.profileIndex)));
+    E_SchenkelLgQExit();
+    return true;
+}
+
+void TForm06_Randbewehrung::RecomputeLegLengthsForEdges() {
+    E_SchenkelLgQExit();
+}
+
+void TForm06_Randbewehrung::ShowWeldedRebarForMaterial() {
+    if (context_.model().input.channelMaterial == 2) {
+        RB_AngeschweistBeBlanko.setEnabled(true);
+        RB_AngeschweistBeVA.setEnabled(true);
+        RB_AngeschweistBeVA.setChecked(true);
+    } else {
+        RB_AngeschweistBeBlanko.setChecked(true);
+        RB_AngeschweistBeBlanko.setEnabled(false);
+        RB_AngeschweistBeVA.setEnabled(false);
+    }
+}
+
 void TForm06_Randbewehrung::recomputeLegLengths(InputField changed, bool everyKind) {
     Document& m = context_.model();
     PanelServices& s = context_.services();

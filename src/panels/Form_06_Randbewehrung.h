@@ -52,6 +52,16 @@ public:
     // reset): the next commit takes the length shown for the user's, as in a program just started,
     // and nothing the commit remembered of the position shown before.
     void ForgetLegLengthEntry();
+    // A new concrete class with reinforcement at the anchor or welded rebar (kinds 3 and 4 shown):
+    // every profile's leg cleared and computed afresh for the concrete's bond strength. Returns
+    // whether the kind shown computes legs.
+    bool RecomputeLegLengthsForConcrete();
+    // The legs computed again from the edges across the channel as they stand (the leg commit
+    // with the length shown).
+    void RecomputeLegLengthsForEdges();
+    // The welded rebar's grade follows the channel material: stainless bars (either grade open) for
+    // a stainless channel, plain bars alone for a galvanised one.
+    void ShowWeldedRebarForMaterial();
     void CB_DurchmesBugChange();
     void CB_AnzAnkerChange();
     void CB_Verbund2Change();

@@ -10,7 +10,6 @@
 #include "model/RulesBolt.h"
 #include "model/RulesPlacement.h"
 #include "model/WindowNames.h"
-#include "panels/Form_02_SchieneSchraube.h"
 #include "panels/PanelContext.h"
 #include "panels/PanelStorage.h"
 #include "panels/RuleViews.h"
@@ -248,10 +247,6 @@ int TForm07_Belastung::positionColumn() const {
     return designMode() ? 4 : 11;
 }
 
-TForm02_SchieneSchraube* TForm07_Belastung::channelPanel() {
-    return dynamic_cast<TForm02_SchieneSchraube*>(context_.services().window(windows::kChannelBolt.name));
-}
-
 ui::CheckBox* TForm07_Belastung::bracketFireBox(int panel) {
     ui::Form* w = context_.services().window(kBracketLoadWindows[panel]);
     return w ? w->find<ui::CheckBox>(kBracketFireBoxes[panel]) : nullptr;
@@ -264,7 +259,7 @@ ui::ComboBox* TForm07_Belastung::bracketFireList(int panel, bool direction) {
 }
 
 void TForm07_Belastung::setKeyPreviewOfMainWindow(bool on) {
-    if (ui::Form* main = context_.services().window(windows::kMain.name)) main->setKeyPreview(on);
+    context_.services().SetMainWindowKeyPreview(on);
 }
 
 // ---- What the catalogue rules derived ---------------------------------------------------------
@@ -475,6 +470,10 @@ void TForm07_Belastung::CB_BeflammRichtungChange() {
 
 // ---- Fatigue ----------------------------------------------------------------------------------
 
+void TForm07_Belastung::SwitchFatigueOff() {
+    if (ChB_Dynam.checked()) ChB_Dynam.setChecked(false);
+}
+
 void TForm07_Belastung::ChB_DynamClick() {
     Document& m = context_.model();
     PanelServices& s = context_.services();
@@ -482,48 +481,28 @@ void TForm07_Belastung::ChB_DynamClick() {
     // A stored position brings its own bolt choice and product options: while it loads, the
     // box sets only its flag and the enabling.
     const bool loading = context_.storage() && context_.storage()->tableLoadRunning();
-    TForm02_SchieneSchraube* channel = channelPanel();
-    ui::Form* options = s.window(windows::kOptions.name);
-    ui::CheckBox* doubleSerrated =
-        options ? options->find<ui::CheckBox>("ChB_Doppelkerbzahnschrauben") : nullptr;
     m.input.fatigueEnabled = on ? 1 : 0;
     enable({&L_Lastwechselzahl, &Label7, &E_Lastwechselzahl, &L_Lastschwingbreite, &Label13, &Label14,
             &E_Lastschwingbreite, &L_WertYFatf, &Label9, &Label10, &E_WertYFatf},
            on);
     if (on && !loading) {
-        if (channel && channel->ChB_VIRN_Z4122.checked()) channel->UntickZ4122Channel();
-        m.input.z4122ChannelEnabled = 0;
-        if (channel && channel->CB_Material.itemIndex() >= 0) {
-            FillChannelProfileList(m, s, m.input.profileIndex);
-            selectItem(channel->CB_Durchmesser, 3);
-            m.input.boltSizePerProfile.at(static_cast<size_t>(m.input.profileIndex)) = 3;
-        }
-        if (doubleSerrated) {
-            if (doubleSerrated->checked()) doubleSerrated->setChecked(false);
-            doubleSerrated->setEnabled(false);
-        }
+        s.Follow(PanelStep::ChannelForFatigue);
+        s.Follow(PanelStep::DoubleSerratedBoltsOff);
         E_Lastschwingbreite.setFocus();
         E_Lastschwingbreite.selectAll();
     } else if (on) {
-        if (doubleSerrated) doubleSerrated->setEnabled(false);
+        s.Follow(PanelStep::DoubleSerratedBoltsBarred);
     } else if (!loading) {
         // back to the automatic bolt choice, in the model as in the list
-        if (channel) {
-            selectItem(channel->CB_Durchmesser, 0);
-            channel->CB_DurchmesserChange();
-        }
-        if (doubleSerrated) doubleSerrated->setEnabled(true);
-    } else if (doubleSerrated) {
-        doubleSerrated->setEnabled(true);
+        s.Follow(PanelStep::AutomaticBolt);
+        s.Follow(PanelStep::DoubleSerratedBoltsOpen);
+    } else {
+        s.Follow(PanelStep::DoubleSerratedBoltsOpen);
     }
-    if (ui::Form* main = s.window(windows::kMain.name)) {
-        if (auto* v0 = main->find<ui::MenuItem>("KonsoleV0")) v0->setEnabled(false);
-        for (const char* item : {"KonsoleV1", "KonsoleV2", "KonsoleV3"})
-            if (auto* v = main->find<ui::MenuItem>(item)) v->setEnabled(!on);
-    }
+    s.SetBracketVariantItemsEnabled(!on);
     if (on && !loading) {
         m.input.plusChannelEnabled = 1;
-        if (channel) channel->ChB_VIRN_Plus.setChecked(true);
+        s.Follow(PanelStep::PlusChannelTicked);
     }
     SetConcreteEdgeFactors(m);
     if (!loading) FillChannelProfileList(m, s, m.input.profileIndex);

@@ -8,7 +8,6 @@
 #include "platform/ui/Form.h"
 
 class PanelContext;
-class TForm02_SchieneSchraube;
 
 // Loads panel: the load arrangement, design or characteristic loads with their partial factors,
 // spacing and number of loads, the displacement range of the load position, fatigue and fire
@@ -52,6 +51,8 @@ public:
     void ChB_VerschibDefClick();
     void ChB_Brandbelastung07Click();
     void ChB_DynamClick();
+    // The fatigue design off, as when the box is unticked (nothing while it is off).
+    void SwitchFatigueOff();
     void CB_FeuerWiderStDauerChange();
     void CB_BeflammRichtungChange();
     void Anpassen1Click();
@@ -113,7 +114,6 @@ private:
     void setKeyPreviewOfMainWindow(bool on);
     // The arrangement applied; with checkEachStep the input checks after each arrangement's step.
     void applyLoadType(bool checkEachStep);
-    TForm02_SchieneSchraube* channelPanel();
     // The fire check box, class and direction list of a bracket load panel.
     ui::CheckBox* bracketFireBox(int panel);
     ui::ComboBox* bracketFireList(int panel, bool direction);

@@ -146,33 +146,11 @@ void TForm09_2_Konsolenabmessungen::DockIntoCategoryPanel() {
 
 // ---- Dimension commits ------------------------------------------------------------------------
 
-namespace {
-
-// An edit of the variant-2 load panel: brought down to `at` when `lower` holds, then read into the
-// member in either case.
-void followLoadDistance(PanelContext& context, const char* edit, bool lower, float at, float& member) {
-    ui::Form* loads = context.services().window(windows::kBracketLoads2.name);
-    ui::Edit* e = loads ? loads->find<ui::Edit>(edit) : nullptr;
-    if (!e) {
-        if (lower) member = at;
-        return;
-    }
-    if (lower) showWhole(*e, at);
-    try {
-        member = static_cast<float>(ui::textToInt(e->text()));
-    } catch (const ui::ConversionError&) {
-        showWhole(*e, member);
-    }
-}
-
-} // namespace
-
 void TForm09_2_Konsolenabmessungen::E_2_KonAr1Exit() {
     Document& m = context_.model();
     m.input.bracketAr1 = static_cast<float>(commitDimension(
         E_2_KonAr1, m.input.bracketAr1, previousBelowOrAbove(channelWidth(m) / 2), bound(350)));
-    const float sum = m.input.bracketAr1 + m.input.bracketAr2;
-    followLoadDistance(context_, "E_2_KonAy", sum < m.input.bracketAy, sum, m.input.bracketAy);
+    context_.services().Follow(PanelStep::BracketAyFollowsPlate);
     context_.services().Changed(InputField::BracketAr1);
 }
 
@@ -180,8 +158,7 @@ void TForm09_2_Konsolenabmessungen::E_2_KonAr2Exit() {
     Document& m = context_.model();
     m.input.bracketAr2 =
         static_cast<float>(commitDimension(E_2_KonAr2, m.input.bracketAr2, noLimit(), bound(500)));
-    const float sum = m.input.bracketAr1 + m.input.bracketAr2;
-    followLoadDistance(context_, "E_2_KonAy", sum < m.input.bracketAy, sum, m.input.bracketAy);
+    context_.services().Follow(PanelStep::BracketAyFollowsPlate);
     context_.services().Changed(InputField::BracketAr2);
 }
 
@@ -189,8 +166,7 @@ void TForm09_2_Konsolenabmessungen::E_2_KonHExit() {
     Document& m = context_.model();
     m.input.bracketH = static_cast<float>(commitDimension(
         E_2_KonH, m.input.bracketH, previousBelowOrAbove(m.input.fixtureThickness), bound(500)));
-    followLoadDistance(context_, "E_2_KonAz", m.input.bracketAz > m.input.bracketH, m.input.bracketH,
-                       m.input.bracketAz);
+    context_.services().Follow(PanelStep::BracketAzFollowsHeight);
     context_.services().Changed(InputField::BracketH);
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/Document.h"
 #include "model/WindowNames.h"
+#include "panels/BracketDimensionCommit.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/NumberEntry.h"
 
@@ -28,6 +29,16 @@ constexpr ControlBinding kRows[] = {
      kNoLimit, 1, "L_2_Beflammungs", "Beflammungs"},
 };
 // clang-format on
+
+// The edit brought down to `at` when `lower` holds, then read into the member in either case.
+void followLoadDistance(ui::Edit& e, bool lower, float at, float& member) {
+    if (lower) bracket_panel::showWhole(e, at);
+    try {
+        member = static_cast<float>(ui::textToInt(e.text()));
+    } catch (const ui::ConversionError&) {
+        bracket_panel::showWhole(e, member);
+    }
+}
 } // namespace
 
 const BindingTable TForm10_2_KonsolenBelastung::bindings{windows::kBracketLoads2.name, kRows};
@@ -86,6 +97,17 @@ TForm10_2_KonsolenBelastung::TForm10_2_KonsolenBelastung(PanelContext& context)
         E_2_KonVyd, [this](ui::Control&) { E_2_KonVydExit(); }, true);
     ui::wireNumberEdit(
         E_2_KonVxd, [this](ui::Control&) { E_2_KonVxdExit(); }, true);
+}
+
+void TForm10_2_KonsolenBelastung::FollowPlateWidth() {
+    Document& m = context().model();
+    const float sum = m.input.bracketAr1 + m.input.bracketAr2;
+    followLoadDistance(E_2_KonAy, sum < m.input.bracketAy, sum, m.input.bracketAy);
+}
+
+void TForm10_2_KonsolenBelastung::FollowHeight() {
+    Document& m = context().model();
+    followLoadDistance(E_2_KonAz, m.input.bracketAz > m.input.bracketH, m.input.bracketH, m.input.bracketAz);
 }
 
 void TForm10_2_KonsolenBelastung::E_2_KonAyExit() {

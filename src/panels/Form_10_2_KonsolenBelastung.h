@@ -17,6 +17,10 @@ public:
     void E_2_KonNdExit();
     void E_2_KonVydExit();
     void E_2_KonVxdExit();
+    // The bracket's dimensions changed: a_y brought down to a_r1 + a_r2 where it exceeds them, a_z
+    // to the height; either edit then read into its member (an unreadable text shows the member).
+    void FollowPlateWidth();
+    void FollowHeight();
     void ChB_2_BrandbelastungClick() { fireSwitched(); }
     void CB_2_FeuerwiderstChange() { resistanceChosen(); }
     void CB_2_BeflammungsChange() { exposureChosen(); }

@@ -149,16 +149,14 @@ TForm03_Beton& TFormErgebnis::concretePanel() const {
 }
 
 void TFormErgebnis::setReportItemsEnabled(bool on) {
-    if (ui::Form* main = context_.services().window(windows::kMain.name))
-        for (const char* item : {"Langform", "Kurzform"})
-            if (auto* menuItem = main->find<ui::MenuItem>(item)) menuItem->setEnabled(on);
+    context_.services().SetReportItemsEnabled(on);
 }
 
 // ---- Set-up -------------------------------------------------------------------------------------
 
 void TFormErgebnis::FormShow() {
     Document& m = context_.model();
-    shownProfileCount = channelPanel().CB_Schienenprofil.itemIndex() == 0 ? m.input.profilesToEvaluate : 1;
+    shownProfileCount = m.input.choices.profileItem == 0 ? m.input.profilesToEvaluate : 1;
     placeWindow();
     layOut();
     placeEdgeButtons();
@@ -397,16 +395,7 @@ void TFormErgebnis::BitBtn_WeiterClick() {
          std::initializer_list<ui::Control*>{&GrB_Beschr, &L_Durcmesser, &L_Gute, &L_Lange, &CB_Lange,
                                              &L_Schiene, &L_Schraube, &L_Verfug, &L_Lagerware})
         c->setEnabled(true);
-    ui::ComboBox& bolts = channelPanel().CB_Durchmesser;
-    if (bolts.itemIndex() != 0) {
-        // The list shows the size the confirmed profile takes. That is what the calculation made of
-        // the user's choice, not a choice: over all channels the next calculation starts every
-        // profile from the size the user chose.
-        PanelChoices& choices = m.input.choices;
-        const int32_t chosen = choices.boltItemChosen >= 0 ? choices.boltItemChosen : choices.boltItem;
-        bolts.setItemIndex(m.input.boltSizePerProfile[static_cast<size_t>(m.input.profileIndex)]);
-        if (choices.boltItem != chosen) choices.boltItemChosen = chosen;
-    }
+    context_.services().Follow(PanelStep::ConfirmedBoltSize);
     VST.clear();
     selectedProfileRow = nullptr;
     setReportItemsEnabled(true);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "panels/InputField.h"
+#include "panels/PanelStep.h"
 
 struct Document;
 class RefreshProgress;
@@ -48,6 +49,18 @@ public:
     virtual ui::CategoryPanel& categoryPanel(int n) = 0;
     // A window by its name ("Form06_Randbewehrung", "FormOptions"); nullptr when there is none.
     virtual ui::Form* window(const std::string& name) = 0;
+    // The main window's report items (long and short form) enabled or disabled.
+    virtual void SetReportItemsEnabled(bool on) = 0;
+    // The main window's bracket menu: "no bracket" disabled, the three variants enabled or not.
+    virtual void SetBracketVariantItemsEnabled(bool on) = 0;
+    // The main window sees the keys first (off while a grid edits its cells).
+    virtual void SetMainWindowKeyPreview(bool on) = 0;
+    // The main window's design-rule button shows the picture of the model's design rule.
+    virtual void ShowDesignRuleButton() = 0;
+    // The main window shows its bracket page.
+    virtual void ShowBracketPage() = 0;
+    // What this change asks of another panel at once (the application runs it on that panel).
+    virtual void Follow(PanelStep step) = 0;
     // A message or list text of the main window in the current language, by its id in the
     // language tables and its slot ("msgMemberTooThin", 0; "msgEdgeDistanceTooSmall", edge).
     virtual std::string MainWindowText(const std::string& id, int32_t slot) = 0;

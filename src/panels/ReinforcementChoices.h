@@ -1,6 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
+struct Document;
 class PanelContext;
+
+namespace ui {
+class ComboBox;
+} // namespace ui
 
 // The three reinforcement choices the design calculation reads follow the panels' controls:
 // hangerDiameterAutomatic is 1 while the hanger panel's diameter list shows "auto" (item 0),
@@ -13,3 +20,9 @@ void ReadReinforcementChoices(PanelContext& context);
 // their bond list (CB_Verbund, CB_Verbund2: item 0 good, item 1 moderate); a change in one list,
 // and every load of a position, ends with this so that both lists show the value the checks use.
 void ShowBondCondition(PanelContext& context);
+
+// The parts of the two above that each panel's own list takes (the application runs them on the
+// hanger and the edge reinforcement panels): a diameter list's "auto" choice read into its member
+// (a list without a selection leaves it), and a bond list showing the model's bond condition.
+void ReadAutomaticChoice(const ui::ComboBox& list, int32_t& member);
+void ShowBondItem(ui::ComboBox& list, const Document& m);

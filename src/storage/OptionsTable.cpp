@@ -1,6 +1,5 @@
 #include "model/Document.h"
 #include "model/ProfileLists.h"
-#include "model/WindowNames.h"
 #include "panels/OptionsBindings.h"
 #include "panels/PanelContext.h"
 #include "panels/RuleViews.h"
@@ -73,9 +72,7 @@ void OptionsTable::load(const std::vector<db::Row>& rows) {
     m.input.userHefEnabled = userHef ? 1 : 0;
     // 5. design rule: the button's picture and the profile list for it
     m.input.designRule = static_cast<int32_t>(r.integer("BerRegel"));
-    if (ui::Form* main = s.window(windows::kMain.name))
-        if (auto* button = main->find<ui::SpeedButton>("SpBtn_BerRegel"))
-            button->setGlyph(m.input.designRule == 0 ? "CEN_TS_BerRegel_QOR" : "TR047_BerRegel_QOR");
+    s.ShowDesignRuleButton();
     FillChannelProfileList(m, s, m.input.profileIndex);
     // 6. the depth in every profile slot
     const auto hef = static_cast<float>(r.real("hefbenutzerdef"));

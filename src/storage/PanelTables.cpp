@@ -7,7 +7,6 @@
 #include "model/Document.h"
 #include "model/ProfileLists.h"
 #include "model/RulesPlacement.h"
-#include "model/WindowNames.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_09_1_Konsolenabmessungen.h"
 #include "panels/Form_10_1_KonsolenBelastung.h"
@@ -249,8 +248,7 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
         s.categoryPanel(10).expand();
         bracketLoads_.DockIntoCategoryPanel();
         s.RefreshBracketViews();
-        if (ui::Form* main = s.window(windows::kMain.name))
-            if (auto* pages = main->find<ui::PageControl>("PageControl1")) pages->setActivePageIndex(1);
+        s.ShowBracketPage();
         const bool slot = isOn(r, "LanglochEnable");
         setChecked(p.ChB_Langloch, slot);
         m.input.slottedHoleEnabled = slot ? 1 : 0;

@@ -37,6 +37,12 @@ struct RecordingServices : PanelServices {
     int32_t languageIndex() override { return real.languageIndex(); }
     ui::CategoryPanel& categoryPanel(int n) override { return real.categoryPanel(n); }
     ui::Form* window(const std::string& name) override { return real.window(name); }
+    void SetReportItemsEnabled(bool on) override { real.SetReportItemsEnabled(on); }
+    void SetBracketVariantItemsEnabled(bool on) override { real.SetBracketVariantItemsEnabled(on); }
+    void SetMainWindowKeyPreview(bool on) override { real.SetMainWindowKeyPreview(on); }
+    void ShowDesignRuleButton() override { real.ShowDesignRuleButton(); }
+    void ShowBracketPage() override { real.ShowBracketPage(); }
+    void Follow(PanelStep step) override { real.Follow(step); }
     std::string MainWindowText(const std::string& id, int32_t slot) override {
         return real.MainWindowText(id, slot);
     }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "PanelTestSupport.h"
+#include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "panels/PanelContext.h"
@@ -36,10 +37,15 @@ struct Answer {
 
 std::string stepName(InputStep s) {
     const std::pair<InputStep, const char*> names[] = {
-        {InputStep::PlaceLoads, "place"},     {InputStep::PlaceLoadsAtBolts, "bolts"},
-        {InputStep::SlidingRange, "range"},   {InputStep::SlidingRangeWarned, "range warned"},
-        {InputStep::Checks, "checks"},        {InputStep::ChannelViews, "views"},
+        {InputStep::PlaceLoads, "place"},
+        {InputStep::PlaceLoadsAtBolts, "bolts"},
+        {InputStep::SlidingRange, "range"},
+        {InputStep::SlidingRangeWarned, "range warned"},
+        {InputStep::Checks, "checks"},
+        {InputStep::ChannelViews, "views"},
         {InputStep::BracketViews, "bracket"},
+        {InputStep::EdgeLegsForConcrete, "legs"},
+        {InputStep::EdgeLegsAcrossChannel, "across"},
     };
     for (const auto& [step, name] : names)
         if (step == s) return name;
@@ -351,8 +357,73 @@ void eachNoticeRunsItsStepsUnderItsRule() {
     }
 }
 
+// With hairpins at the anchor, the concrete class and the edges across the channel ask the edge
+// panel for its legs: they are computed as the first step of the change, so the leg commit's own
+// notice is answered before the change's, and the change's steps see the new legs.
+void edgeLegsFollowConcreteAndEdges() {
+    using enum WhileCalculating;
+    FollowUpFixture f;
+    Document& m = f.m();
+    f.pick(kEdgeBars, "CB_RandBewehrung", 3);
+    ASSERT_TRUE(f.app->window<TForm06_Randbewehrung>().RB_SteckerBu.checked());
+    ASSERT_EQ(m.input.edgeC11Present, 0);
+    ASSERT_EQ(m.input.edgeC12Present, 0);
+    const auto p = static_cast<size_t>(m.input.profileIndex);
+    const Answer legCommit{Waits, {InputStep::Checks, InputStep::ChannelViews}};
+    // hairpins of 6 mm, straight: a leg of 10 d beyond the edge across the channel, less the cover
+    const float cover = m.input.concreteCover;
+
+    // a new class: every leg cleared and computed afresh, reaching c1,2 (c1,1 not given)
+    const float c12 = m.input.edgeDistanceC12;
+    f.answers.clear();
+    f.pick(kConcrete, "CB_Beton", 5);
+    const std::vector<Answer> afterClass = {
+        legCommit, {Ignores, {InputStep::EdgeLegsForConcrete, InputStep::ChannelViews}}};
+    EXPECT_EQ(f.answers, afterClass) << show(f.answers);
+    EXPECT_FLOAT_EQ(m.input.shearLegLengths[p], 10 * 6.0f + c12 - cover);
+
+    // c1,1 ticked: the legs reach c1,1 now
+    const float c11 = m.input.edgeDistanceC11;
+    f.answers.clear();
+    f.click(kConcrete, "ChB_Randabstand4");
+    const std::vector<Answer> afterTick = {
+        legCommit, {Ignores, {InputStep::EdgeLegsAcrossChannel, InputStep::Checks, InputStep::ChannelViews}}};
+    EXPECT_EQ(f.answers, afterTick) << show(f.answers);
+    EXPECT_FLOAT_EQ(m.input.shearLegLengths[p], 10 * 6.0f + c11 - cover);
+
+    // c1,1 no longer given, c1,2 given at 150 mm and legs of 400 mm typed (nothing to fit them
+    // between); c1,2 no longer given either: the hairpins need c1,1 + c1,2 - 2 c_nom >= 400, so
+    // c1,2 = 2 * 25 + 400 - 150 = 300
+    f.click(kConcrete, "ChB_Randabstand4");
+    f.click(kConcrete, "ChB_Randabstand3");
+    f.type(kEdgeBars, "E_SchenkelLgQ", "400");
+    f.type(kConcrete, "E_Randabstand3", "150");
+    ASSERT_FLOAT_EQ(m.input.shearLegLengths[p], 400);
+    ASSERT_FLOAT_EQ(m.input.edgeDistanceC11, 150);
+    ASSERT_FLOAT_EQ(m.input.edgeDistanceC12, 150);
+    ASSERT_FLOAT_EQ(cover, 25);
+    f.answers.clear();
+    f.click(kConcrete, "ChB_Randabstand3");
+    const std::vector<Answer> afterUntick = {
+        {Ignores, {InputStep::EdgeLegsAcrossChannel, InputStep::ChannelViews, InputStep::Checks}}};
+    EXPECT_EQ(f.answers, afterUntick) << show(f.answers);
+    EXPECT_FLOAT_EQ(m.input.edgeDistanceC12, 300);
+    EXPECT_EQ(f.concrete().E_Randabstand3.text(), "300");
+
+    // without legs to compute (no edge reinforcement) the change runs its own steps alone
+    f.pick(kEdgeBars, "CB_RandBewehrung", 0);
+    f.answers.clear();
+    f.pick(kConcrete, "CB_Beton", 4);
+    const std::vector<Answer> plainClass = {{Ignores, {InputStep::ChannelViews}}};
+    EXPECT_EQ(f.answers, plainClass) << show(f.answers);
+}
+
 } // namespace input_follow_ups
 
 TEST(InputFollowUps, EachNoticeRunsItsStepsUnderItsRule) {
     input_follow_ups::eachNoticeRunsItsStepsUnderItsRule();
+}
+
+TEST(InputFollowUps, EdgeLegsFollowTheConcreteClassAndTheEdgesAcrossTheChannel) {
+    input_follow_ups::edgeLegsFollowConcreteAndEdges();
 }

@@ -1,0 +1,141 @@
+#include "app/PanelFollowUps.h"
+
+#include "app/App.h"
+#include "app/Form_Options.h"
+#include "model/Document.h"
+#include "panels/BracketDimensionCommit.h"
+#include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_03_Beton.h"
+#include "panels/Form_05_Zulagebewehrung.h"
+#include "panels/Form_06_Randbewehrung.h"
+#include "panels/Form_07_Belastung.h"
+#include "panels/Form_10_2_KonsolenBelastung.h"
+#include "panels/PanelContext.h"
+#include "panels/PanelStorage.h"
+#include "panels/ReinforcementChoices.h"
+#include "panels/RuleViews.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/NumberEntry.h"
+
+namespace {
+
+// Reinforcement at the anchor (hairpins or closed stirrups) or welded rebar: legs computed from
+// the concrete and the edges across the channel.
+bool legsComputed(const Document& m) {
+    return m.input.edgeReinforcementKind == 3 || m.input.edgeReinforcementKind == 4;
+}
+
+// An edge across the channel ticked, unticked or typed: the legs computed again from the edges,
+// the edges fitted to the legs (after a tick always; after a typed distance only with hairpins
+// and that edge not ticked); c1,2 unticked with hairpins keeps room for their leg.
+bool followEdgeAcrossChannel(App& app, InputField field) {
+    Document& m = app.model();
+    PanelContext& context = app.panelContext();
+    auto& edgePanel = app.window<TForm06_Randbewehrung>();
+    const bool ticked = field == InputField::EdgeC11Present || field == InputField::EdgeC12Present;
+    const bool c11 = field == InputField::EdgeC11Present || field == InputField::EdgeDistanceC11;
+    const PanelChoices& shown = m.input.choices;
+    const bool edgeGiven = (c11 ? shown.edgeC11Ticked : shown.edgeC12Ticked) == 1;
+    const bool hairpins = shown.plugStirrupsChecked == 1;
+    if (ticked && !edgeGiven) {
+        if (c11 || m.input.edgeReinforcementKind != 3 || !hairpins) return false;
+        app.window<TForm03_Beton>().HoldHairpinLegAcrossChannel();
+        return true;
+    }
+    if (!legsComputed(m)) return false;
+    // A position being loaded brings its legs and edge distances as stored: a fold opened by the
+    // load, which leaves an edge edit, refits nothing with values of the position shown before.
+    if (context.storage() && context.storage()->tableLoadRunning()) return false;
+    edgePanel.RecomputeLegLengthsForEdges();
+    if (ticked || (hairpins && !edgeGiven))
+        FitEdgeDistancesToEdgeReinforcement(m, context.services(), m.input.profileIndex);
+    return true;
+}
+
+} // namespace
+
+bool RunPanelStep(App& app, InputStep step, InputField field) {
+    switch (step) {
+    case InputStep::EdgeLegsForConcrete:
+        return app.window<TForm06_Randbewehrung>().RecomputeLegLengthsForConcrete();
+    case InputStep::EdgeLegsAcrossChannel:
+        return followEdgeAcrossChannel(app, field);
+    default:
+        return false;
+    }
+}
+
+void RunPanelStep(App& app, PanelStep step) {
+    switch (step) {
+    case PanelStep::FatigueOff:
+        app.window<TForm07_Belastung>().SwitchFatigueOff();
+        break;
+    case PanelStep::ConfirmedBoltSize:
+        app.window<TForm02_SchieneSchraube>().ShowConfirmedBoltSize();
+        break;
+    case PanelStep::ConcreteLimitsForProfile:
+        app.window<TForm03_Beton>().CommitLimitsForProfile();
+        break;
+    case PanelStep::WeldedRebarForMaterial:
+        app.window<TForm06_Randbewehrung>().ShowWeldedRebarForMaterial();
+        break;
+    case PanelStep::ChannelForFatigue:
+        app.window<TForm02_SchieneSchraube>().FollowFatigueOn();
+        break;
+    case PanelStep::AutomaticBolt:
+        app.window<TForm02_SchieneSchraube>().ChooseAutomaticBolt();
+        break;
+    case PanelStep::PlusChannelTicked:
+        app.window<TForm02_SchieneSchraube>().ChB_VIRN_Plus.setChecked(true);
+        break;
+    case PanelStep::DoubleSerratedBoltsOff: {
+        ui::CheckBox& box = app.window<TFormOptions>().ChB_Doppelkerbzahnschrauben;
+        if (box.checked()) box.setChecked(false);
+        box.setEnabled(false);
+        break;
+    }
+    case PanelStep::DoubleSerratedBoltsBarred:
+    case PanelStep::DoubleSerratedBoltsOpen:
+        app.window<TFormOptions>().ChB_Doppelkerbzahnschrauben.setEnabled(step ==
+                                                                          PanelStep::DoubleSerratedBoltsOpen);
+        break;
+    case PanelStep::LoadSpacingShown:
+        bracket_panel::showWhole(app.window<TForm07_Belastung>().E_Lastabst,
+                                 app.model().input.bracketBoltSpacing);
+        break;
+    case PanelStep::LoadCountShown:
+        bracket_panel::showWhole(app.window<TForm07_Belastung>().E_AnzahlLast,
+                                 app.model().input.bracketBoltCount);
+        break;
+    case PanelStep::DisplacementShown:
+        bracket_panel::showWhole(app.window<TForm07_Belastung>().E_VerschibDef,
+                                 app.model().input.bracketOffsetDx);
+        break;
+    case PanelStep::BracketAyFollowsPlate:
+        app.window<TForm10_2_KonsolenBelastung>().FollowPlateWidth();
+        break;
+    case PanelStep::BracketAzFollowsHeight:
+        app.window<TForm10_2_KonsolenBelastung>().FollowHeight();
+        break;
+    case PanelStep::ReinforcementChoicesRead: {
+        Document& m = app.model();
+        auto& edge = app.window<TForm06_Randbewehrung>();
+        ReadAutomaticChoice(app.window<TForm05_Zulagebewehrung>().CB_DurchmesBug,
+                            m.input.hangerDiameterAutomatic);
+        ReadAutomaticChoice(edge.CB_DurchmesBug, m.input.edgeBarDiameterAutomatic);
+        m.input.closedEdgeStirrups = edge.RB_GeschloseneBu.checked() ? 1 : 0;
+        break;
+    }
+    case PanelStep::BondConditionShown:
+        ShowBondItem(app.window<TForm05_Zulagebewehrung>().CB_Verbund, app.model());
+        ShowBondItem(app.window<TForm06_Randbewehrung>().CB_Verbund2, app.model());
+        break;
+    case PanelStep::UserHefShown: {
+        const Document& m = app.model();
+        ui::Edit& hef = app.window<TFormOptions>().E_hefbenutzerdef;
+        hef.setText(ui::formatFixed(m.design.calc.hefPerProfile.at(static_cast<size_t>(m.input.profileIndex)),
+                                    6, 1, hef.ui().decimalSeparator()));
+        break;
+    }
+    }
+}
