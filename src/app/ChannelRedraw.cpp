@@ -1,21 +1,51 @@
 #include "app/ChannelRedraw.h"
 
+#include <utility>
+
 #include "model/Document.h"
 #include "model/InputOutcome.h"
+#include "model/RulesBolt.h"
+#include "model/RulesIndex.h"
+
+namespace {
+
+void DrawDerived(Document& m, DrawingState& view, ChannelViewsTarget& views, const ChannelViewsPlace& place) {
+    drawing::DrawChannelViews(m, view, views, {place.pageWidth, place.pageHeight});
+    if (place.sceneShown) {
+        views.ClearScene();
+        views.BuildScene();
+    }
+}
+
+} // namespace
 
 void DeriveInputs(Document& m, RefreshProgress& progress) {
     ShowInputOutcome(m.input, Derive(m.input, m.catalog, m.design, m.geometry, m.derived, progress));
+}
+
+InputFindings RunChecks(Document& m) {
+    // What the checks judge as they have always judged it, also where no refresh ran since the last
+    // change (a position just loaded, the options' h_ef): the bolt length within its range and the
+    // anchor length below the channel of the selected profile.
+    const size_t p = ProfileSlot(m.input.profileIndex);
+    ClampBoltLength(m.input, m.input.profileIndex, m.input.boltSizePerProfile[p]);
+    DeriveAnchorLengthBelowChannel(m);
+    InputCheck check = Check(m);
+    KeepCheckedValues(m.derived, check);
+    return std::move(check.findings);
 }
 
 InputFindings RefreshChannelViews(Document& m, DrawingState& view, RefreshProgress& progress,
                                   ChannelViewsTarget& views, const ChannelViewsPlace& place) {
     // Derived inputs first, so the checks judge the values the calculation will use.
     DeriveInputs(m, progress);
-    InputFindings findings = Check(m);
-    drawing::DrawChannelViews(m, view, views, {place.pageWidth, place.pageHeight});
-    if (place.sceneShown) {
-        views.ClearScene();
-        views.BuildScene();
-    }
+    InputFindings findings = RunChecks(m);
+    DrawDerived(m, view, views, place);
     return findings;
+}
+
+void RedrawChannelViews(Document& m, DrawingState& view, RefreshProgress& progress, ChannelViewsTarget& views,
+                        const ChannelViewsPlace& place) {
+    DeriveInputs(m, progress);
+    DrawDerived(m, view, views, place);
 }

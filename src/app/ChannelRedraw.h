@@ -11,6 +11,12 @@ struct DrawingState;
 // (the bolt length, the placed loads, the design loads) into the input.
 void DeriveInputs(Document& m, RefreshProgress& progress);
 
+// The input checks as the program runs them: brings the bolt length into its range and forms the
+// anchor length below the channel, checks the document, keeps what the checks decided (the error
+// flag, the stirrup flag, the least bolt spacing) in its derived values and returns the findings
+// to list.
+InputFindings RunChecks(Document& m);
+
 // Runs after every input change: derives the inputs the user never types, runs the input checks on
 // them (returning their findings), draws the three channel views on the page of `place` from the
 // view input of the derived document and the screen's drawing state `view`, and rebuilds the 3D
@@ -18,3 +24,9 @@ void DeriveInputs(Document& m, RefreshProgress& progress);
 // leave for the report sketches and the scene; `view` the layout and the labels.
 InputFindings RefreshChannelViews(Document& m, DrawingState& view, RefreshProgress& progress,
                                   ChannelViewsTarget& views, const ChannelViewsPlace& place);
+
+// The same refresh without the checks, for a change whose checks run once after a later step of
+// its answer (a bracket analysis, which moves the loads the checks read). The views draw with the
+// stirrup flag the last checks kept: such a change moves none of the values that flag follows.
+void RedrawChannelViews(Document& m, DrawingState& view, RefreshProgress& progress, ChannelViewsTarget& views,
+                        const ChannelViewsPlace& place);

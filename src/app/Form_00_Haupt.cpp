@@ -682,18 +682,18 @@ void TForm00_Haupt::InputChanged(InputField field) {
         typedEditWaitsForCalculation_ = false;
         waits = change.whileCalculating == WhileCalculating::Waits;
     }
-    for (InputStep step : change.steps) {
-        // What waits for the calculation is the drawing: the loads are placed and the derived
-        // inputs formed now, so that the checks and the calculation use the typed value.
+    // What waits for the calculation is the drawing: the loads are placed and the derived inputs
+    // formed now, so that the checks and the calculation use the typed value.
+    const AnswerPlan plan = PlanAnswer(change, {.bracket = m.input.bracketVariant > 0,
+                                                .fire = m.input.fireDesignEnabled != 0,
+                                                .viewsWait = waits || dockingAtStartUp_,
+                                                .bracketWaits = waits});
+    for (size_t i = 0; i < plan.steps.size(); ++i) {
+        const InputStep step = plan.steps[i];
+        const bool checksHere = plan.checksAt == i;
         switch (step) {
-        case InputStep::EdgeLegsForConcrete:
-        case InputStep::EdgeLegsAcrossChannel:
-            break; // run above
-        case InputStep::PlaceLoadsWithBracket:
-            if (m.input.bracketVariant <= 0) break;
-            [[fallthrough]];
         case InputStep::PlaceLoads:
-            ran.push_back(InputStep::PlaceLoads);
+            ran.push_back(step);
             PlaceLoadsAlongChannel(m, panelServices());
             break;
         case InputStep::PlaceLoadsAtBolts:
@@ -711,11 +711,9 @@ void TForm00_Haupt::InputChanged(InputField field) {
                 app_.host().messageBox(app_.texts().text(kMainWindow, "msgSlidingRangeTooLarge"), "Qorvane",
                                        ui::MessageIcon::Warning, ui::mbOk);
             break;
-        case InputStep::ChecksWithFire:
-            if (m.input.fireDesignEnabled == 0) break;
-            [[fallthrough]];
         case InputStep::Checks:
-            ran.push_back(InputStep::Checks);
+            if (!checksHere) break; // the answer checks once, at a later step
+            ran.push_back(step);
             RunInputChecks();
             break;
         case InputStep::ChannelViews:
@@ -723,23 +721,32 @@ void TForm00_Haupt::InputChanged(InputField field) {
             if (waits)
                 DeriveInputs(m, panelServices().progress());
             else
-                RefreshChannelViews();
+                refreshChannelViews(checksHere);
             break;
-        case InputStep::BracketViewsWithBracket:
-            if (m.input.bracketVariant <= 0) break;
-            [[fallthrough]];
         case InputStep::BracketViews:
-            ran.push_back(InputStep::BracketViews);
-            // the calculation runs the bracket's analysis itself
-            if (!waits) RefreshBracketViews();
+            ran.push_back(step);
+            if (waits) break; // the calculation runs the bracket's analysis itself
+            // an answer that checks anyway does so once, after its last step: not inside the analysis
+            RefreshBracketViews(!plan.checksAt);
+            if (checksHere) {
+                ran.push_back(InputStep::Checks);
+                RunInputChecks();
+            }
             break;
+        case InputStep::EdgeLegsForConcrete:
+        case InputStep::EdgeLegsAcrossChannel:
+            break; // run above
+        case InputStep::PlaceLoadsWithBracket:
+        case InputStep::ChecksWithFire:
+        case InputStep::BracketViewsWithBracket:
+            break; // planned as what they do in this position
         }
     }
-    if (inputChangeAnswered) inputChangeAnswered(change.whileCalculating, ran);
+    if (inputChangeAnswered) inputChangeAnswered(field, change.whileCalculating, ran);
 }
 
 void TForm00_Haupt::RunInputChecks() {
-    ShowInputFindings(::Check(app_.model()));
+    ShowInputFindings(RunChecks(app_.model()));
 }
 
 std::string FindingText(const TextStore& texts, const InputFinding& finding) {
@@ -784,19 +791,29 @@ void TForm00_Haupt::markFindingControls(const InputFindings& findings) {
 }
 
 void TForm00_Haupt::RefreshChannelViews() {
+    refreshChannelViews(true);
+}
+
+void TForm00_Haupt::refreshChannelViews(bool withChecks) {
     // While the panels dock at start-up, only the derived inputs are formed (the rows written
     // between the docks take them); checks and drawing of states no one sees are left out.
     if (dockingAtStartUp_) {
         DeriveInputs(app_.model(), panelServices().progress());
         return;
     }
-    ShowInputFindings(::RefreshChannelViews(app_.model(), drawingState_, panelServices().progress(), *this,
-                                            ChannelViewsPlaceShown()));
+    if (withChecks)
+        ShowInputFindings(::RefreshChannelViews(app_.model(), drawingState_, panelServices().progress(),
+                                                *this, ChannelViewsPlaceShown()));
+    else
+        RedrawChannelViews(app_.model(), drawingState_, panelServices().progress(), *this,
+                           ChannelViewsPlaceShown());
 }
 
-void TForm00_Haupt::RefreshBracketViews() {
+void TForm00_Haupt::RefreshBracketViews(bool analysisChecks) {
     Document& m = app_.model();
-    AppBracketHooks hooks(app_.window<TForm07_Belastung>().CB_Lasttyp, [this] { RunInputChecks(); });
+    AppBracketHooks hooks(app_.window<TForm07_Belastung>().CB_Lasttyp, [this, analysisChecks] {
+        if (analysisChecks) RunInputChecks();
+    });
     const bracket::BracketAnalysisResult result = bracket::ComputeBracketBoltForces(m, &hooks);
     // The outline's frame: bolt 1 from the contact plate's start end, the bolt line above its C1,1
     // edge.

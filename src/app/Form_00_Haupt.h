@@ -102,10 +102,11 @@ public:
     // The one answer to a committed input: the placement, checks and redraws its follow-up
     // lists, in their order.
     void InputChanged(InputField field);
-    // Told of each answered change: the rule it followed while Calculate commits and the steps
-    // that ran, in their order (a step whose condition did not hold left out; a conditional step
-    // that ran named by what it did). Tests follow a commit's consequences here.
-    std::function<void(WhileCalculating, const std::vector<InputStep>&)> inputChangeAnswered;
+    // Told of each answered change: its input, the rule it followed while Calculate commits and the
+    // steps that ran, in their order (a step whose condition did not hold left out; a conditional
+    // step that ran named by what it did; the checks named where they ran by themselves, not where
+    // a redraw ran them). Tests follow a commit's consequences here.
+    std::function<void(InputField, WhileCalculating, const std::vector<InputStep>&)> inputChangeAnswered;
     void RefreshChannelViews();
     void RunInputChecks();
     // The findings' messages, in the current language, in the message list LB_Feler_Meldungen in
@@ -114,8 +115,10 @@ public:
     void ShowInputFindings(const InputFindings& findings);
     // How many times the message list was filled from the input checks since the start.
     int InputFindingsShownCount() const { return inputFindingsShown_; }
-    // The bracket load analysis (in every view mode), then the bracket views and the 3D scene.
-    void RefreshBracketViews();
+    // The bracket load analysis (in every view mode), then the bracket views and the 3D scene. The
+    // analysis runs the input checks when it needs them (analysisChecks), unless the caller checks
+    // after it anyway.
+    void RefreshBracketViews(bool analysisChecks = true);
     // The input refresh, or with a bracket the bracket refresh.
     void RefreshDrawing();
 
@@ -284,6 +287,8 @@ private:
     std::map<ui::Control*, ui::Color> markedControls_;
     int inputFindingsShown_ = 0;
     void markFindingControls(const InputFindings& findings);
+    // The input refresh, its checks left out when the answer checks at a later step.
+    void refreshChannelViews(bool withChecks);
     // The capacity search of one load component over runs on `run`; false when the utilisation
     // never reaches the limit.
     bool searchCapacity(Document& run, const Document& position, int p, bool tension, float& capacity);

@@ -162,3 +162,41 @@ InputFollowUp FollowUpOf(InputField field) {
 bool IsPanelStep(InputStep step) {
     return step == InputStep::EdgeLegsForConcrete || step == InputStep::EdgeLegsAcrossChannel;
 }
+
+AnswerPlan PlanAnswer(const InputFollowUp& change, const AnswerCourse& course) {
+    AnswerPlan plan;
+    for (InputStep step : change.steps) {
+        switch (step) {
+        case InputStep::PlaceLoadsWithBracket:
+            if (course.bracket) plan.steps.push_back(InputStep::PlaceLoads);
+            break;
+        case InputStep::ChecksWithFire:
+            if (course.fire) plan.steps.push_back(InputStep::Checks);
+            break;
+        case InputStep::BracketViewsWithBracket:
+            if (course.bracket) plan.steps.push_back(InputStep::BracketViews);
+            break;
+        default:
+            plan.steps.push_back(step);
+        }
+    }
+    // The steps that check by themselves, and the last step that moves what the checks read.
+    std::optional<size_t> last;
+    bool checks = false;
+    for (size_t i = 0; i < plan.steps.size(); ++i) {
+        const InputStep step = plan.steps[i];
+        const bool checking =
+            step == InputStep::Checks || (step == InputStep::ChannelViews && !course.viewsWait);
+        checks = checks || checking;
+        if (checking || (step == InputStep::BracketViews && !course.bracketWaits)) last = i;
+    }
+    if (!checks) return plan;
+    size_t at = *last;
+    size_t k = at;
+    while (k > 0 && plan.steps[k] == InputStep::Checks)
+        --k;
+    if (plan.steps[at] == InputStep::Checks && plan.steps[k] == InputStep::ChannelViews && !course.viewsWait)
+        at = k;
+    plan.checksAt = at;
+    return plan;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "panels/InputField.h"
@@ -43,3 +45,24 @@ InputFollowUp FollowUpOf(InputField field);
 
 // A step that another panel takes for the change (listed first in a follow-up).
 bool IsPanelStep(InputStep step);
+
+// How the main window runs one follow-up in the position at hand.
+struct AnswerCourse {
+    bool bracket = false;      // the position has a bracket
+    bool fire = false;         // the fire design is on
+    bool viewsWait = false;    // the channel views only derive: Calculate or the start-up draws them
+    bool bracketWaits = false; // the bracket's analysis and views are left to the calculation
+};
+
+// The steps of one answer as they run, each conditional step by what it does (PlaceLoads,
+// BracketViews, Checks) or left out, and the one step that runs the input checks. An answer checks
+// once, at its last step that changes what the checks read: a channel redraw (which checks between
+// deriving and drawing), a bracket analysis (which moves the loads; the checks then follow it) or a
+// listed check. A check listed right after a redraw is the redraw's own. An answer that lists
+// neither a check nor a redraw that checks leaves the checks to its bracket analysis, which asks
+// for them when it needs them.
+struct AnswerPlan {
+    std::vector<InputStep> steps;
+    std::optional<size_t> checksAt; // index into steps
+};
+AnswerPlan PlanAnswer(const InputFollowUp& change, const AnswerCourse& course);

@@ -14,14 +14,13 @@
 
 namespace {
 
-void Error(Document& m, InputFindings& findings, const char* control, InputMessage message,
-           int32_t slot = 0) {
-    m.derived.hasInputErrors = 1;
-    findings.push_back({control, message, slot, FindingSeverity::Error});
+void Error(InputCheck& check, const char* control, InputMessage message, int32_t slot = 0) {
+    check.hasInputErrors = 1;
+    check.findings.push_back({control, message, slot, FindingSeverity::Error});
 }
 
-void Warning(InputFindings& findings, const char* control, InputMessage message, int32_t slot) {
-    findings.push_back({control, message, slot, FindingSeverity::Warning});
+void Warning(InputCheck& check, const char* control, InputMessage message, int32_t slot) {
+    check.findings.push_back({control, message, slot, FindingSeverity::Warning});
 }
 
 size_t Selected(const Document& m) {
@@ -85,42 +84,47 @@ const char* InputMessageTextId(InputMessage message) {
     return "";
 }
 
-InputFindings Check(Document& m) {
-    InputFindings findings;
-    m.derived.hasInputErrors = 0;
-    CheckAnchorSpacing(m, findings);
-    CheckAnchorCount(m, findings);
-    CheckBoltLengthForStandOff(m, findings);
-    CheckEdgeDistancesAndThickness(m, findings);
-    CheckSupplementaryReinforcementFits(m, findings);
-    CheckEdgeReinforcementNeedsEdge(m, findings);
-    CheckEdgeReinforcementLegLength(m, findings);
-    CheckLoadPositionsAndFireLimits(m, findings);
-    CheckLoadSpacingAndRange(m, findings);
-    CheckLongitudinalLoads(m, findings);
+InputCheck Check(const Document& m) {
+    InputCheck check;
+    CheckAnchorSpacing(m, check);
+    CheckAnchorCount(m, check);
+    CheckBoltLengthForStandOff(m, check);
+    CheckEdgeDistancesAndThickness(m, check);
+    CheckSupplementaryReinforcementFits(m, check);
+    CheckEdgeReinforcementNeedsEdge(m, check);
+    CheckEdgeReinforcementLegLength(m, check);
+    CheckLoadPositionsAndFireLimits(m, check);
+    CheckLoadSpacingAndRange(m, check);
+    CheckLongitudinalLoads(m, check);
     if (m.input.bracketVariant > 0) {
-        CheckBracketBoltPositions(m, findings);
-        CheckBracketAnalysisInputs(m, findings);
+        CheckBracketBoltPositions(m, check);
+        CheckBracketAnalysisInputs(m, check);
     }
-    return findings;
+    return check;
 }
 
-void CheckBracketAnalysisInputs(Document& m, InputFindings& findings) {
+void KeepCheckedValues(DerivedInput& derived, const InputCheck& check) {
+    derived.hasInputErrors = check.hasInputErrors;
+    derived.tensionLegTooLong = check.tensionLegTooLong;
+    derived.minBoltSpacing = check.minBoltSpacing;
+}
+
+void CheckBracketAnalysisInputs(const Document& m, InputCheck& check) {
     for (bracket::BracketInputError e : bracket::CheckBracketInputs(m))
-        Error(m, findings, "", InputMessage::BracketInputError, static_cast<int32_t>(e));
+        Error(check, "", InputMessage::BracketInputError, static_cast<int32_t>(e));
 }
 
-void CheckAnchorSpacing(Document& m, InputFindings& findings) {
+void CheckAnchorSpacing(const Document& m, InputCheck& check) {
     const size_t p = Selected(m);
     if (m.derived.anchorSpacingPerProfile[p] < m.catalog.sMinPerProfile[p])
-        Error(m, findings, "E_AnzahlAnker", InputMessage::AnchorSpacingTooSmall);
+        Error(check, "E_AnzahlAnker", InputMessage::AnchorSpacingTooSmall);
     if (m.derived.anchorSpacingPerProfile[p] > m.catalog.sMaxPerProfile[p])
-        Error(m, findings, "E_AnzahlAnker", InputMessage::AnchorSpacingTooLarge);
+        Error(check, "E_AnzahlAnker", InputMessage::AnchorSpacingTooLarge);
 }
 
 // The per-anchor arrays hold 50 anchors: a channel that needs more cannot be calculated. With the
 // profile list on all channels every candidate profile counts.
-void CheckAnchorCount(Document& m, InputFindings& findings) {
+void CheckAnchorCount(const Document& m, InputCheck& check) {
     int32_t first = m.input.profileIndex;
     int32_t last = m.input.profileIndex;
     if (m.input.choices.profileItem == 0) {
@@ -129,29 +133,28 @@ void CheckAnchorCount(Document& m, InputFindings& findings) {
     }
     for (int32_t p = first; p <= last; ++p) {
         if (m.input.anchorCountPerProfile.at(static_cast<size_t>(p)) > kMaxLoads) {
-            Error(m, findings, "E_Lange", InputMessage::TooManyAnchors);
+            Error(check, "E_Lange", InputMessage::TooManyAnchors);
             return;
         }
     }
 }
 
-void CheckBoltLengthForStandOff(Document& m, InputFindings& findings) {
+void CheckBoltLengthForStandOff(const Document& m, InputCheck& check) {
     const size_t p = Selected(m);
     const int32_t boltSize = m.input.boltSizePerProfile[p];
-    const float longest = ClampBoltLength(m.input, m.input.profileIndex, boltSize).highest;
+    const float longest = AdmissibleBoltLengths(m.input, m.input.profileIndex, boltSize).highest;
     const float inChannel = m.catalog.profileTable[p][ProfileColumn::BoltLengthAllowance];
     const float aboveFixture =
         m.catalog.boltDimensionTable[BoltSizeSlot(boltSize)][BoltColumn::LengthAboveFixture];
     if (longest - m.input.fixtureThickness - inChannel - aboveFixture < m.input.standoffDistance)
-        Error(m, findings, "E_Abstand", InputMessage::NoBoltForSpacingAndFixture);
+        Error(check, "E_Abstand", InputMessage::NoBoltForSpacingAndFixture);
 }
 
-void CheckEdgeDistancesAndThickness(Document& m, InputFindings& findings) {
+void CheckEdgeDistancesAndThickness(const Document& m, InputCheck& check) {
     const size_t p = Selected(m);
-    m.derived.anchorLengthBelowChannelPerProfile[p] = AnchorLengthBelowChannel(m, m.input.profileIndex);
-    if (m.catalog.profileTable[p][ProfileColumn::Height] + m.derived.anchorLengthBelowChannelPerProfile[p] >
+    if (m.catalog.profileTable[p][ProfileColumn::Height] + AnchorLengthBelowChannel(m, m.input.profileIndex) >
         m.input.memberThickness)
-        Error(m, findings, "E_BetonDicke", InputMessage::MemberTooThin);
+        Error(check, "E_BetonDicke", InputMessage::MemberTooThin);
 
     const float cMin = m.derived.cMinPerProfile[p];
     const float cMinFromChannelEnd = cMin - m.catalog.anchorEndDistancePerProfile[p];
@@ -174,40 +177,41 @@ void CheckEdgeDistancesAndThickness(Document& m, InputFindings& findings) {
     for (size_t k = 0; k < edges.size(); ++k) {
         if (!edges[k].ticked || !edges[k].tooSmall) continue;
         if (edges[k].override == 1)
-            Warning(findings, edges[k].control, InputMessage::EdgeDistanceOutsideApproval,
+            Warning(check, edges[k].control, InputMessage::EdgeDistanceOutsideApproval,
                     static_cast<int32_t>(k));
         else
-            Error(m, findings, edges[k].control, InputMessage::EdgeDistanceTooSmall, static_cast<int32_t>(k));
+            Error(check, edges[k].control, InputMessage::EdgeDistanceTooSmall, static_cast<int32_t>(k));
     }
 }
 
-void CheckSupplementaryReinforcementFits(Document& m, InputFindings&) {
+void CheckSupplementaryReinforcementFits(const Document& m, InputCheck& check) {
     const size_t p = Selected(m);
-    m.derived.tensionLegTooLong = 0;
-    if (m.input.choices.tensionReinforcementTicked == 1 &&
-        m.input.concreteCover + m.input.tensionLegLengths[p] +
-                std::max(m.input.concreteCover, m.catalog.profileTable[p][ProfileColumn::Height]) >
-            m.input.memberThickness)
-        m.derived.tensionLegTooLong = 1;
+    check.tensionLegTooLong =
+        m.input.choices.tensionReinforcementTicked == 1 &&
+                m.input.concreteCover + m.input.tensionLegLengths[p] +
+                        std::max(m.input.concreteCover, m.catalog.profileTable[p][ProfileColumn::Height]) >
+                    m.input.memberThickness
+            ? 1
+            : 0;
 }
 
-void CheckEdgeReinforcementNeedsEdge(Document& m, InputFindings& findings) {
+void CheckEdgeReinforcementNeedsEdge(const Document& m, InputCheck& check) {
     if (m.input.choices.edgeReinforcementItem > 0 && m.input.edgeC11Present == 0 &&
         m.input.edgeC12Present == 0)
-        Error(m, findings, "CB_RandBewehrung", InputMessage::EdgeReinforcementNeedsEdge);
+        Error(check, "CB_RandBewehrung", InputMessage::EdgeReinforcementNeedsEdge);
 }
 
-void CheckEdgeReinforcementLegLength(Document& m, InputFindings& findings) {
+void CheckEdgeReinforcementLegLength(const Document& m, InputCheck& check) {
     const size_t p = Selected(m);
     // The leg runs between the edges C1,2 and C1,1; without C1,1 the member goes on beyond it.
     if (m.input.choices.edgeReinforcementItem == 3 && m.input.choices.edgeC12Ticked == 1 &&
         m.input.choices.edgeC11Ticked == 1 && m.input.choices.plugStirrupsChecked == 1 &&
         m.input.edgeDistanceC11 + m.input.edgeDistanceC12 - 2 * m.input.concreteCover <
             m.input.shearLegLengths[p])
-        Error(m, findings, "E_SchenkelLgQ", InputMessage::ShearLegTooLong);
+        Error(check, "E_SchenkelLgQ", InputMessage::ShearLegTooLong);
 }
 
-void CheckLoadPositionsAndFireLimits(Document& m, InputFindings& findings) {
+void CheckLoadPositionsAndFireLimits(const Document& m, InputCheck& check) {
     const size_t p = Selected(m);
     const float e = m.catalog.anchorEndDistancePerProfile[p];
     const int32_t n = std::max(LoadSlotsInUse(m.input), 1);
@@ -219,20 +223,20 @@ void CheckLoadPositionsAndFireLimits(Document& m, InputFindings& findings) {
         last = std::max(last, m.input.loadX[j]);
     }
     if (first < e || m.input.channelLength - e < last)
-        Error(m, findings, "E_Lange", InputMessage::LoadsOutsideChannelEnds);
+        Error(check, "E_Lange", InputMessage::LoadsOutsideChannelEnds);
     if (m.input.fireDesignEnabled == 1) {
         if (m.input.reinforcementType == 1)
-            Error(m, findings, "ChB_Brandbelastung07", InputMessage::FireNeedsReinforcedConcrete);
+            Error(check, "ChB_Brandbelastung07", InputMessage::FireNeedsReinforcedConcrete);
         if (m.input.choices.standoffMountingTicked == 1)
-            Error(m, findings, "ChB_AbstMont", InputMessage::FireNoStandoffMounting);
+            Error(check, "ChB_AbstMont", InputMessage::FireNoStandoffMounting);
     }
 }
 
-void CheckLoadSpacingAndRange(Document& m, InputFindings& findings) {
+void CheckLoadSpacingAndRange(const Document& m, InputCheck& check) {
     const int32_t profile = BoltCheckProfile(m);
     int32_t boltSize = m.input.boltSizePerProfile.at(static_cast<size_t>(profile));
     if (AutomaticBolt(m)) boltSize = SetMinimumBoltSizeIndex(m.input, profile);
-    SetMinimumBoltSpacing(m.derived, profile, boltSize);
+    check.minBoltSpacing = MinimumBoltSpacing(profile, boltSize);
 
     // Neighbours in position order: the loads may be given in any order (a bracket's bolt grid).
     const int32_t n = LoadSlotsInUse(m.input);
@@ -240,28 +244,28 @@ void CheckLoadSpacingAndRange(Document& m, InputFindings& findings) {
     std::copy(m.input.loadX.begin() + 1, m.input.loadX.begin() + 1 + n, positions.begin());
     std::sort(positions.begin(), positions.begin() + n);
     for (int32_t j = 1; j < n; ++j) {
-        if (positions[j] - positions[j - 1] < m.derived.minBoltSpacing) {
-            Error(m, findings, "E_Lastabst", InputMessage::NoBoltForLoadSpacing);
+        if (positions[j] - positions[j - 1] < check.minBoltSpacing) {
+            Error(check, "E_Lastabst", InputMessage::NoBoltForLoadSpacing);
             break;
         }
     }
 
     const int32_t outside = CheckLoadsWithinChannel(m);
-    if (outside == 1 || outside == 2) Error(m, findings, "E_Lange", InputMessage::LoadsOutsideChannel);
+    if (outside == 1 || outside == 2) Error(check, "E_Lange", InputMessage::LoadsOutsideChannel);
 }
 
-void CheckLongitudinalLoads(Document& m, InputFindings& findings) {
+void CheckLongitudinalLoads(const Document& m, InputCheck& check) {
     const int32_t n = LoadSlotsInUse(m.input);
     const bool alongChannel = std::any_of(m.input.loadVxEd.begin() + 1, m.input.loadVxEd.begin() + 1 + n,
                                           [](float vx) { return vx != 0; });
     if (!alongChannel) return;
     if (m.input.doubleSerratedBolts == 0 && m.input.z4122ChannelEnabled == 0)
-        Error(m, findings, "ChB_Doppelkerbzahnschrauben", InputMessage::LongitudinalLoadNeedsOption);
+        Error(check, "ChB_Doppelkerbzahnschrauben", InputMessage::LongitudinalLoadNeedsOption);
     if (m.input.fireDesignEnabled == 1 && m.input.z4122ChannelEnabled == 0)
-        Error(m, findings, "ChB_Brandbelastung07", InputMessage::FireNoLongitudinalLoads);
+        Error(check, "ChB_Brandbelastung07", InputMessage::FireNoLongitudinalLoads);
 }
 
-void CheckBracketBoltPositions(Document& m, InputFindings& findings) {
+void CheckBracketBoltPositions(const Document& m, InputCheck& check) {
     const int32_t profile = BoltCheckProfile(m);
     const int32_t boltSize =
         AutomaticBolt(m) ? 1 : m.input.boltSizePerProfile.at(static_cast<size_t>(profile));
@@ -285,14 +289,14 @@ void CheckBracketBoltPositions(Document& m, InputFindings& findings) {
                 wrong = true;
         }
     }
-    if (wrong) Error(m, findings, "", InputMessage::BoltPositionIncorrect);
+    if (wrong) Error(check, "", InputMessage::BoltPositionIncorrect);
 
     if (m.input.bracketVariant == 3) {
         const bool findingDropped = m.input.displacementRangeEnabled == 1 && m.input.bracketOffsetDx == 0;
         if (m.input.bracketX < 0 && std::fabs(m.input.bracketX) > m.input.edgeDistanceC21 && !findingDropped)
-            Error(m, findings, "E_3_KonX", InputMessage::BracketBeyondMemberLeft);
+            Error(check, "E_3_KonX", InputMessage::BracketBeyondMemberLeft);
         if (m.input.bracketX + m.input.bracketB > m.input.channelLength + m.input.edgeDistanceC22 &&
             !findingDropped)
-            Error(m, findings, "E_3_KonX", InputMessage::BracketBeyondMemberRight);
+            Error(check, "E_3_KonX", InputMessage::BracketBeyondMemberRight);
     }
 }

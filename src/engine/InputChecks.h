@@ -5,12 +5,14 @@
 #include <vector>
 
 struct Document;
+struct DerivedInput;
 
 // The input checks: they decide whether the position can be calculated. Each failing check gives
 // a finding: the control it concerns, which message it is (with the edge or bracket error it
 // names) and its severity. The checks carry no words: the main window turns a finding into the
-// text of the current language when it lists it. Errors also set hasInputErrors; warnings (an edge
-// distance below c_min with that edge's override on) leave it alone.
+// text of the current language when it lists it. Errors also set the result's error flag; warnings
+// (an edge distance below c_min with that edge's override on) leave it alone. The checks read the
+// document and change nothing in it: what they decide is their result, which the caller keeps.
 
 enum class FindingSeverity { Error, Warning };
 
@@ -55,22 +57,36 @@ struct InputFinding {
 
 using InputFindings = std::vector<InputFinding>;
 
-// The input checks of the position: clears the flag and runs every check in order.
-InputFindings Check(Document& m);
+// What one run of the checks decides.
+struct InputCheck {
+    InputFindings findings;
+    uint8_t hasInputErrors = 0;    // an error among the findings: Calculate refuses the position
+    int32_t tensionLegTooLong = 0; // the supplementary stirrup is longer than the member allows
+    float minBoltSpacing = 0;      // the least bolt spacing the load spacing check judged by
 
-// The single checks, in the order Check runs them; each adds its findings.
-void CheckAnchorSpacing(Document& m, InputFindings& findings);
-void CheckAnchorCount(Document& m, InputFindings& findings);
-void CheckBoltLengthForStandOff(Document& m, InputFindings& findings);
-// Also recomputes anchorLengthBelowChannelPerProfile of the selected profile.
-void CheckEdgeDistancesAndThickness(Document& m, InputFindings& findings);
-void CheckSupplementaryReinforcementFits(Document& m, InputFindings& findings);
-void CheckEdgeReinforcementNeedsEdge(Document& m, InputFindings& findings);
-void CheckEdgeReinforcementLegLength(Document& m, InputFindings& findings);
-void CheckLoadPositionsAndFireLimits(Document& m, InputFindings& findings);
-void CheckLoadSpacingAndRange(Document& m, InputFindings& findings);
-void CheckLongitudinalLoads(Document& m, InputFindings& findings);
-void CheckBracketBoltPositions(Document& m, InputFindings& findings);
+    bool operator==(const InputCheck&) const = default;
+};
+
+// The input checks of the position: every check in order.
+InputCheck Check(const Document& m);
+
+// Keeps what the checks decided where the program reads it: the error flag Calculate reads, the
+// stirrup flag of the drawings and reports, the least bolt spacing.
+void KeepCheckedValues(DerivedInput& derived, const InputCheck& check);
+
+// The single checks, in the order Check runs them; each adds its findings to `check`.
+void CheckAnchorSpacing(const Document& m, InputCheck& check);
+void CheckAnchorCount(const Document& m, InputCheck& check);
+void CheckBoltLengthForStandOff(const Document& m, InputCheck& check);
+void CheckEdgeDistancesAndThickness(const Document& m, InputCheck& check);
+// Decides tensionLegTooLong; no finding.
+void CheckSupplementaryReinforcementFits(const Document& m, InputCheck& check);
+void CheckEdgeReinforcementNeedsEdge(const Document& m, InputCheck& check);
+void CheckEdgeReinforcementLegLength(const Document& m, InputCheck& check);
+void CheckLoadPositionsAndFireLimits(const Document& m, InputCheck& check);
+void CheckLoadSpacingAndRange(const Document& m, InputCheck& check);
+void CheckLongitudinalLoads(const Document& m, InputCheck& check);
+void CheckBracketBoltPositions(const Document& m, InputCheck& check);
 // The bracket analysis's own input errors (plate off the member, torsion on bolts at one x, no
 // concrete modulus, bolt count out of range), listed as errors.
-void CheckBracketAnalysisInputs(Document& m, InputFindings& findings);
+void CheckBracketAnalysisInputs(const Document& m, InputCheck& check);

@@ -95,10 +95,15 @@ void DeriveTrial(Document& m, RefreshProgress& progress) {
     }
     if (m.input.designLoadsEntered == 0) FormDesignLoads(m);
     if (m.input.edgeReinforcementKind == 4) SizeWeldedRebar(m);
-    m.derived.anchorLengthBelowChannelPerProfile[p] = AnchorLengthBelowChannel(m, profile);
+    DeriveAnchorLengthBelowChannel(m);
 }
 
 } // namespace
+
+void DeriveAnchorLengthBelowChannel(Document& m) {
+    m.derived.anchorLengthBelowChannelPerProfile[ProfileSlot(m.input.profileIndex)] =
+        AnchorLengthBelowChannel(m, m.input.profileIndex);
+}
 
 InputOutcome Derive(const ProjectInput& input, const ProductCatalog& catalog, const DesignResults& design,
                     const DrawingGeometry& geometry, DerivedInput& derived, RefreshProgress& progress) {

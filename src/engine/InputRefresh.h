@@ -25,3 +25,7 @@ InputOutcome DeriveBoltLength(const ProjectInput& input, const ProductCatalog& c
 
 // The same, written into the calculation's own trial state (engine/DesignDriver.h).
 void DeriveTrialBoltLength(Document& trial);
+
+// The anchor length below the channel of the selected profile (h_ef + head thickness - channel
+// height), one of the values Derive forms.
+void DeriveAnchorLengthBelowChannel(Document& m);

@@ -96,19 +96,26 @@ bool CatalogueBounds(int item, bool galvanised, bool z4122, SizeBounds& bounds) 
 
 } // namespace
 
-void SetMinimumBoltSpacing(DerivedInput& derived, int32_t profile, int32_t boltSize) {
+float MinimumBoltSpacing(int32_t profile, int32_t boltSize) {
     const int row = CatalogueRow(profile);
-    derived.minBoltSpacing =
-        (row == kNoRow || !IsBoltSize(boltSize)) ? kUnlistedSpacing : kMinSpacing[row][boltSize - 1];
+    return (row == kNoRow || !IsBoltSize(boltSize)) ? kUnlistedSpacing : kMinSpacing[row][boltSize - 1];
 }
 
-BoltLengthRange ClampBoltLength(ProjectInput& input, int32_t profile, int32_t boltSize) {
-    BoltLengthRange admissible{input.boltLength, input.boltLength};
+void SetMinimumBoltSpacing(DerivedInput& derived, int32_t profile, int32_t boltSize) {
+    derived.minBoltSpacing = MinimumBoltSpacing(profile, boltSize);
+}
+
+BoltLengthRange AdmissibleBoltLengths(const ProjectInput& input, int32_t profile, int32_t boltSize) {
     const int row = CatalogueRow(profile);
     if (row != kNoRow && IsBoltSize(boltSize)) {
         const LengthRange range = kBoltLengths[row][boltSize - 1];
-        if (range.max > 0) admissible = {range.min, range.max};
+        if (range.max > 0) return {range.min, range.max};
     }
+    return {input.boltLength, input.boltLength};
+}
+
+BoltLengthRange ClampBoltLength(ProjectInput& input, int32_t profile, int32_t boltSize) {
+    const BoltLengthRange admissible = AdmissibleBoltLengths(input, profile, boltSize);
     if (input.boltLength < admissible.lowest)
         input.boltLength = admissible.lowest;
     else if (input.boltLength > admissible.highest)

@@ -15,8 +15,15 @@ struct BoltLengthRange {
     float highest = 0;
 };
 
+// The least distance between two bolts of the size on the profile.
+float MinimumBoltSpacing(int32_t profile, int32_t boltSize);
+
 // minBoltSpacing for the profile and bolt size.
 void SetMinimumBoltSpacing(DerivedInput& derived, int32_t profile, int32_t boltSize);
+
+// The admissible bolt lengths of a profile and bolt size; a pair the catalogue does not list gives
+// the range of the current length alone.
+BoltLengthRange AdmissibleBoltLengths(const ProjectInput& input, int32_t profile, int32_t boltSize);
 
 // Brings boltLength into the admissible length range and returns that range. A pair the catalogue
 // does not list gives the range of the current length alone.

@@ -141,7 +141,7 @@ Drawn Draw(const Document& position, int viewMode, float scale) {
     d.m->viewScale = scale;
     ShowInputOutcome(d.m->input,
                      Derive(d.m->input, d.m->catalog, d.m->design, d.m->geometry, d.m->derived, progress));
-    Check(*d.m);
+    KeepCheckedValues(d.m->derived, Check(*d.m));
     drawing::DrawChannelViews(*d.m, *d.m, views, CanvasSize{});
     d.image = views.canvas.image().convertToFormat(QImage::Format_ARGB32);
     d.texts = std::move(views.canvas.texts);

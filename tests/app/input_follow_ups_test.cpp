@@ -1,8 +1,13 @@
 // What follows each committed input: for every control that notifies the main window, the rule
 // its notice follows while Calculate commits and the steps the main window ran for it, in their
 // order. Each case runs twice, in a position without a bracket and fire design and in one with
-// both, so that a step taken only with a bracket or only with fire shows as such.
+// both, so that a step taken only with a bracket or only with fire shows as such. An answer checks
+// once: a check that runs inside the channel redraw is the redraw's and not named; one that runs
+// after the bracket analysis is.
+#include <algorithm>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,13 +83,33 @@ std::vector<Answer> expected(const std::vector<Notice>& notices, bool bracketAnd
     return answers;
 }
 
+// One answer as the input checks saw it: its field, whether it redrew the channel views and how
+// many times the message list was filled from the checks while it ran.
+struct Checked {
+    InputField field;
+    bool redrew = false;
+    int checks = 0;
+};
+
 struct FollowUpFixture : PanelFixture {
     std::vector<Answer> answers;
+    std::vector<Checked> checked;
+    int checksSoFar = 0;
     FollowUpFixture() {
         app->ui().setDecimalSeparator('.');
-        main().inputChangeAnswered = [this](WhileCalculating rule, const std::vector<InputStep>& steps) {
+        main().inputChangeAnswered = [this](InputField field, WhileCalculating rule,
+                                            const std::vector<InputStep>& steps) {
             answers.push_back({rule, steps});
+            const int shown = main().InputFindingsShownCount();
+            const bool redrew = std::find(steps.begin(), steps.end(), InputStep::ChannelViews) != steps.end();
+            checked.push_back({field, redrew, shown - checksSoFar});
+            checksSoFar = shown;
         };
+    }
+    void clear() {
+        answers.clear();
+        checked.clear();
+        checksSoFar = main().InputFindingsShownCount();
     }
     ui::Form& window(const char* name) { return *app->panelContext().services().window(name); }
     void type(const char* w, const char* edit, const std::string& text) {
@@ -109,123 +134,127 @@ const char* const kBracketLoads1 = "Form10_1_KonsolenBelastung";
 const char* const kBracketLoads2 = "Form10_2_KonsolenBelastung";
 const char* const kBracketLoads3 = "Form10_3_KonsolenBelastung";
 
-void eachNoticeRunsItsStepsUnderItsRule() {
+struct Case {
+    const char* what;
+    std::function<void(FollowUpFixture&)> action;
+    std::vector<Notice> notices;
+};
+
+// Every control that notifies the main window, with the answers it gets.
+std::vector<Case> followUpCases() {
     using enum InputStep;
     const WhileCalculating W = WhileCalculating::Waits;
     const WhileCalculating R = WhileCalculating::Redraws;
     const WhileCalculating I = WhileCalculating::Ignores;
     const Step place{PlaceLoads}, placeB{PlaceLoads, When::WithBracket}, atBolts{PlaceLoadsAtBolts},
         range{SlidingRange}, warned{SlidingRangeWarned}, checks{Checks}, checksF{Checks, When::WithFire},
-        views{ChannelViews}, bracket{BracketViews}, bracketB{BracketViews, When::WithBracket};
-
-    struct Case {
-        const char* what;
-        std::function<void(FollowUpFixture&)> action;
-        std::vector<Notice> notices;
-    };
+        checksB{Checks, When::WithBracket}, views{ChannelViews}, bracket{BracketViews},
+        bracketB{BracketViews, When::WithBracket};
     using F = FollowUpFixture;
-    const std::vector<Case> cases = {
+    return {
         // channel and bolt
         // stainless steel: the welded bar of the edge reinforcement turns stainless on the way
-        {"CB_Material", [](F& f) { f.pick(kChannel, "CB_Material", 1); }, {{W, {checks, views}}, {I, {views}}}},
+        {"CB_Material", [](F& f) { f.pick(kChannel, "CB_Material", 1); }, {{W, {views}}, {I, {views}}}},
         // another profile: the member thickness is committed again on the way
         {"CB_Schienenprofil",
          [](F& f) { f.pick(kChannel, "CB_Schienenprofil", 2); },
-         {{W, {checks, bracketB, views}}, {I, {views, checks}}}},
+         {{W, {bracketB, views}}, {I, {views}}}},
         {"CB_TypLange", [](F& f) { f.pick(kChannel, "CB_TypLange", 1); }, {{I, {views}}}},
         {"CB_Lange",
          [](F& f) { f.pick(kChannel, "CB_Lange", 1); },
-         {{I, {place, range, views, bracketB, checks}}}},
+         {{I, {place, range, views, bracketB, checksB}}}},
         {"E_Lange",
          [](F& f) { f.type(kChannel, "E_Lange", "1200"); },
-         {{W, {bracketB, place, range, views, checks}}}},
+         {{W, {bracketB, place, range, views}}}},
         // the box commits its edit first
         {"ChB_AnzahlAnker",
          [](F& f) { f.click(kChannel, "ChB_AnzahlAnker"); },
-         {{W, {views, bracketB, checks}}, {I, {views}}}},
+         {{W, {views, bracketB, checksB}}, {I, {views}}}},
         {"E_AnzahlAnker",
          [](F& f) { f.type(kChannel, "E_AnzahlAnker", "4"); },
-         {{W, {views, bracketB, checks}}}},
+         {{W, {views, bracketB, checksB}}}},
         {"E_Anbauteildicke",
          [](F& f) { f.type(kChannel, "E_Anbauteildicke", "20"); },
-         {{W, {views, bracketB, checks}}}},
+         {{W, {views, bracketB, checksB}}}},
         {"ChB_VIRN_Plus", [](F& f) { f.click(kChannel, "ChB_VIRN_Plus"); }, {{I, {views}}}},
-        {"ChB_VIRN_Z4122", [](F& f) { f.click(kChannel, "ChB_VIRN_Z4122"); }, {{I, {views, checks}}}},
+        {"ChB_VIRN_Z4122", [](F& f) { f.click(kChannel, "ChB_VIRN_Z4122"); }, {{I, {views}}}},
         {"CB_Werkstoffgute", [](F& f) { f.pick(kChannel, "CB_Werkstoffgute", 1); }, {{I, {views}}}},
-        {"CB_Durchmesser", [](F& f) { f.pick(kChannel, "CB_Durchmesser", 1); }, {{I, {views, bracketB}}}},
-        {"ChB_AbstMont", [](F& f) { f.click(kChannel, "ChB_AbstMont"); }, {{I, {checks, views}}}},
-        {"E_Abstand", [](F& f) { f.type(kChannel, "E_Abstand", "10"); }, {{W, {views, checks}}}},
+        {"CB_Durchmesser",
+         [](F& f) { f.pick(kChannel, "CB_Durchmesser", 1); },
+         {{I, {views, bracketB, checksB}}}},
+        {"ChB_AbstMont", [](F& f) { f.click(kChannel, "ChB_AbstMont"); }, {{I, {views}}}},
+        {"E_Abstand", [](F& f) { f.type(kChannel, "E_Abstand", "10"); }, {{W, {views}}}},
         {"E_Einspanngrad", [](F& f) { f.type(kChannel, "E_Einspanngrad", "0.5"); }, {{W, {views}}}},
         {"E_KonsoleEinspanngrad",
          [](F& f) { f.type(kChannel, "E_KonsoleEinspanngrad", "0.5"); },
-         {{W, {views, bracketB}}}},
+         {{W, {views, bracketB, checksB}}}},
         {"ChB_Langloch", [](F& f) { f.click(kChannel, "ChB_Langloch"); }, {{I, {bracketB}}}},
         {"E_Zahnschebendicke",
          [](F& f) { f.type(kChannel, "E_Zahnschebendicke", "5"); },
-         {{W, {views, bracketB}}}},
+         {{W, {views, bracketB, checksB}}}},
         // concrete and edges
         {"CB_Beton", [](F& f) { f.pick(kConcrete, "CB_Beton", 5); }, {{I, {views}}}},
-        {"E_BetonDicke",
-         [](F& f) { f.type(kConcrete, "E_BetonDicke", "300"); },
-         {{W, {checks, bracketB, views}}}},
+        {"E_BetonDicke", [](F& f) { f.type(kConcrete, "E_BetonDicke", "300"); }, {{W, {bracketB, views}}}},
         {"E_BetonDeckung", [](F& f) { f.type(kConcrete, "E_BetonDeckung", "30"); }, {{W, {views}}}},
-        {"ChB_Randabstand4",
-         [](F& f) { f.click(kConcrete, "ChB_Randabstand4"); },
-         {{I, {checks, bracketB, views}}}},
-        {"ChB_Randabstand3",
-         [](F& f) { f.click(kConcrete, "ChB_Randabstand3"); },
-         {{I, {bracketB, views, checks}}}},
+        {"ChB_Randabstand4", [](F& f) { f.click(kConcrete, "ChB_Randabstand4"); }, {{I, {bracketB, views}}}},
+        {"ChB_Randabstand3", [](F& f) { f.click(kConcrete, "ChB_Randabstand3"); }, {{I, {bracketB, views}}}},
         {"ChB_Randabstand1",
          [](F& f) { f.click(kConcrete, "ChB_Randabstand1"); },
          {{I, {placeB, bracketB, views}}}},
         {"ChB_Randabstand2", [](F& f) { f.click(kConcrete, "ChB_Randabstand2"); }, {{I, {bracketB, views}}}},
-        {"E_Randabstand4", [](F& f) { f.type(kConcrete, "E_Randabstand4", "400"); }, {{W, {bracketB, views}}}},
-        {"E_Randabstand3", [](F& f) { f.type(kConcrete, "E_Randabstand3", "400"); }, {{W, {bracketB, views}}}},
+        {"E_Randabstand4",
+         [](F& f) { f.type(kConcrete, "E_Randabstand4", "400"); },
+         {{W, {bracketB, views}}}},
+        {"E_Randabstand3",
+         [](F& f) { f.type(kConcrete, "E_Randabstand3", "400"); },
+         {{W, {bracketB, views}}}},
         {"E_Randabstand1",
          [](F& f) { f.type(kConcrete, "E_Randabstand1", "400"); },
          {{W, {placeB, bracketB, views}}}},
-        {"E_Randabstand2", [](F& f) { f.type(kConcrete, "E_Randabstand2", "400"); }, {{W, {bracketB, views}}}},
+        {"E_Randabstand2",
+         [](F& f) { f.type(kConcrete, "E_Randabstand2", "400"); },
+         {{W, {bracketB, views}}}},
         // reinforcement
         {"RB_Dicht", [](F& f) { f.click(kReinforcement, "RB_Dicht"); }, {{I, {checks}}}},
         {"RB_Unbewehrter", [](F& f) { f.click(kReinforcement, "RB_Unbewehrter"); }, {{I, {checks}}}},
-        {"ChB_Zbewehrung", [](F& f) { f.click(kHangers, "ChB_Zbewehrung"); }, {{I, {checks, views}}}},
-        {"CB_DurchmesBug (hangers)", [](F& f) { f.pick(kHangers, "CB_DurchmesBug", 1); }, {{I, {checks, views}}}},
-        {"CB_AnzAnker (hangers)", [](F& f) { f.pick(kHangers, "CB_AnzAnker", 1); }, {{I, {checks, views}}}},
-        {"CB_Bugelform", [](F& f) { f.pick(kHangers, "CB_Bugelform", 1); }, {{I, {checks, views}}}},
-        {"CB_Verbund", [](F& f) { f.pick(kHangers, "CB_Verbund", 1); }, {{I, {views, checks}}}},
-        {"E_SchenkelLgZ", [](F& f) { f.type(kHangers, "E_SchenkelLgZ", "200"); }, {{W, {checks, views}}}},
+        {"ChB_Zbewehrung", [](F& f) { f.click(kHangers, "ChB_Zbewehrung"); }, {{I, {views}}}},
+        {"CB_DurchmesBug (hangers)", [](F& f) { f.pick(kHangers, "CB_DurchmesBug", 1); }, {{I, {views}}}},
+        {"CB_AnzAnker (hangers)", [](F& f) { f.pick(kHangers, "CB_AnzAnker", 1); }, {{I, {views}}}},
+        {"CB_Bugelform", [](F& f) { f.pick(kHangers, "CB_Bugelform", 1); }, {{I, {views}}}},
+        {"CB_Verbund", [](F& f) { f.pick(kHangers, "CB_Verbund", 1); }, {{I, {views}}}},
+        {"E_SchenkelLgZ", [](F& f) { f.type(kHangers, "E_SchenkelLgZ", "200"); }, {{W, {views}}}},
         {"CB_RandBewehrung", [](F& f) { f.pick(kEdgeBars, "CB_RandBewehrung", 1); }, {{I, {views}}}},
-        {"E_SchenkelLgQ", [](F& f) { f.type(kEdgeBars, "E_SchenkelLgQ", "200"); }, {{W, {checks, views}}}},
+        {"E_SchenkelLgQ", [](F& f) { f.type(kEdgeBars, "E_SchenkelLgQ", "200"); }, {{W, {views}}}},
         // this list clears the leg lengths whatever the kind: the leg edit commits on the way
         {"CB_DurchmesBug (edge)",
          [](F& f) { f.pick(kEdgeBars, "CB_DurchmesBug", 1); },
-         {{W, {checks, views}}, {I, {views}}}},
+         {{W, {views}}, {I, {views}}}},
         {"CB_AnzAnker (edge)", [](F& f) { f.pick(kEdgeBars, "CB_AnzAnker", 1); }, {{I, {views}}}},
         {"CB_Verbund2", [](F& f) { f.pick(kEdgeBars, "CB_Verbund2", 1); }, {{I, {views}}}},
         {"CB_Bugelform2", [](F& f) { f.pick(kEdgeBars, "CB_Bugelform2", 1); }, {{I, {views}}}},
         {"CB_DurchmesRand2", [](F& f) { f.pick(kEdgeBars, "CB_DurchmesRand2", 1); }, {{I, {views}}}},
-        {"RB_GeschloseneBu", [](F& f) { f.click(kEdgeBars, "RB_GeschloseneBu"); }, {{W, {checks, views}}}},
-        {"RB_SteckerBu", [](F& f) { f.click(kEdgeBars, "RB_SteckerBu"); }, {{W, {checks, views}}}},
+        {"RB_GeschloseneBu", [](F& f) { f.click(kEdgeBars, "RB_GeschloseneBu"); }, {{W, {views}}}},
+        {"RB_SteckerBu", [](F& f) { f.click(kEdgeBars, "RB_SteckerBu"); }, {{W, {views}}}},
         // loads: a load pair commits its spacing edit on the way
         {"CB_Lasttyp",
          [](F& f) { f.pick(kLoads, "CB_Lasttyp", 1); },
-         {{W, {place, range, views, checks}}, {I, {place, range, views, checks}}}},
+         {{W, {place, range, views}}, {I, {place, range, views}}}},
         // the arrangement a loaded position takes checks after each step
         {"load type applied",
          [](F& f) { f.loads().ApplyLoadType(); },
-         {{W, {place, range, views, checks}}, {I, {checks}}}},
-        {"E_Lastabst", [](F& f) { f.type(kLoads, "E_Lastabst", "120"); }, {{W, {place, range, views, checks}}}},
+         {{W, {place, range, views}}, {I, {checks}}}},
+        {"E_Lastabst", [](F& f) { f.type(kLoads, "E_Lastabst", "120"); }, {{W, {place, range, views}}}},
         {"E_AnzahlLast",
          [](F& f) {
              f.pick(kLoads, "CB_Lasttyp", 2);
-             f.answers.clear();
+             f.clear();
              f.type(kLoads, "E_AnzahlLast", "3");
          },
-         {{W, {place, range, views, checks}}}},
+         {{W, {place, range, views}}}},
         // the arrangement is applied again: spacing and count edits commit on the way
         {"ChB_Bemes",
          [](F& f) { f.click(kLoads, "ChB_Bemes"); },
-         {{W, {place, range, views, checks}}, {W, {place, range, views, checks}}, {I, {place, range, views}}}},
+         {{W, {place, range, views}}, {W, {place, range, views}}, {I, {place, range, views}}}},
         {"ChB_VerschibDef", [](F& f) { f.click(kLoads, "ChB_VerschibDef"); }, {{I, {place, range, views}}}},
         {"E_VerschibDef", [](F& f) { f.type(kLoads, "E_VerschibDef", "10"); }, {{W, {place, warned, views}}}},
         // each of the four fire boxes follows and runs its own handler
@@ -239,24 +268,22 @@ void eachNoticeRunsItsStepsUnderItsRule() {
         {"E_WertYQ", [](F& f) { f.type(kLoads, "E_WertYQ", "1.6"); }, {{W, {views}}}},
         {"E_WertYFatf", [](F& f) { f.type(kLoads, "E_WertYFatf", "1.1"); }, {{W, {views}}}},
         {"E_Lastschwingbreite", [](F& f) { f.type(kLoads, "E_Lastschwingbreite", "5"); }, {{I, {views}}}},
-        {"Anpassen1", [](F& f) { f.loads().Anpassen1.click(); }, {{I, {place, views, checks}}}},
+        {"Anpassen1", [](F& f) { f.loads().Anpassen1.click(); }, {{I, {place, views}}}},
         {"load grid cell",
          [](F& f) {
              f.loads().StrGrid.selectCell(1, 1);
              f.loads().StrGrid.editCellByUser(1, 1, "150");
              f.loads().CommitLoadGridCell();
          },
-         {{I, {place, range, views, checks}}}},
+         {{I, {place, range, views}}}},
         {"BitBtn_Hinzufugen",
          [](F& f) {
              f.pick(kLoads, "CB_Lasttyp", 3);
-             f.answers.clear();
+             f.clear();
              f.loads().BitBtn_Hinzufugen.click();
          },
-         {{I, {place, range, views, checks}}}},
-        {"BitBtn_Entfernen",
-         [](F& f) { f.loads().BitBtn_Entfernen.click(); },
-         {{I, {place, range, views, checks}}}},
+         {{I, {place, range, views}}}},
+        {"BitBtn_Entfernen", [](F& f) { f.loads().BitBtn_Entfernen.click(); }, {{I, {place, range, views}}}},
         // bracket dimensions
         {"E_KonAr1", [](F& f) { f.type(kDimensions1, "E_KonAr1", "80"); }, {{W, {bracket}}}},
         {"E_KonAr2", [](F& f) { f.type(kDimensions1, "E_KonAr2", "80"); }, {{W, {bracket}}}},
@@ -269,7 +296,7 @@ void eachNoticeRunsItsStepsUnderItsRule() {
         {"E_Kon_Dx",
          [](F& f) {
              f.click(kDimensions1, "ChB_Kon_Dx");
-             f.answers.clear();
+             f.clear();
              f.type(kDimensions1, "E_Kon_Dx", "5");
          },
          {{R, {bracket}}}},
@@ -285,7 +312,7 @@ void eachNoticeRunsItsStepsUnderItsRule() {
         {"E_2_Kon_Dx",
          [](F& f) {
              f.click(kDimensions2, "ChB_2_Kon_Dx");
-             f.answers.clear();
+             f.clear();
              f.type(kDimensions2, "E_2_Kon_Dx", "5");
          },
          {{R, {bracket}}}},
@@ -301,7 +328,7 @@ void eachNoticeRunsItsStepsUnderItsRule() {
         {"E_3_Kon_Dx",
          [](F& f) {
              f.click(kDimensions3, "ChB_3_Kon_Dx");
-             f.answers.clear();
+             f.clear();
              f.type(kDimensions3, "E_3_Kon_Dx", "5");
          },
          {{W, {bracket, checks}}}},
@@ -321,7 +348,7 @@ void eachNoticeRunsItsStepsUnderItsRule() {
          {{W, {atBolts, range, views, bracket, checks}}}},
         {"BitBtn_3_Entfernen",
          [](F& f) { f.bolts().BitBtn_3_Entfernen.click(); },
-         {{W, {atBolts, range, views, bracket}}}},
+         {{W, {atBolts, range, views, bracket, checks}}}},
         // bracket loads
         {"E_KonAx", [](F& f) { f.type(kBracketLoads1, "E_KonAx", "100"); }, {{W, {bracket}}}},
         {"E_KonAz", [](F& f) { f.type(kBracketLoads1, "E_KonAz", "100"); }, {{W, {bracket}}}},
@@ -342,6 +369,10 @@ void eachNoticeRunsItsStepsUnderItsRule() {
         {"CB_Beflammungs", [](F& f) { f.pick(kBracketLoads1, "CB_Beflammungs", 1); }, {{I, {checksF}}}},
         {"CB_3_Beflammungs", [](F& f) { f.pick(kBracketLoads3, "CB_3_Beflammungs", 1); }, {{I, {checksF}}}},
     };
+}
+
+void eachNoticeRunsItsStepsUnderItsRule() {
+    const std::vector<Case> cases = followUpCases();
     for (bool bracketAndFire : {false, true}) {
         FollowUpFixture f;
         for (const Case& c : cases) {
@@ -349,7 +380,7 @@ void eachNoticeRunsItsStepsUnderItsRule() {
             f.main().E_FocusAus.setFocus();
             f.m().input.bracketVariant = bracketAndFire ? 1 : 0;
             f.m().input.fireDesignEnabled = bracketAndFire ? 1 : 0;
-            f.answers.clear();
+            f.clear();
             c.action(f);
             const std::vector<Answer> want = expected(c.notices, bracketAndFire);
             EXPECT_EQ(f.answers, want) << "ran " << show(f.answers) << "\nwant " << show(want);
@@ -369,7 +400,7 @@ void edgeLegsFollowConcreteAndEdges() {
     ASSERT_EQ(m.input.edgeC11Present, 0);
     ASSERT_EQ(m.input.edgeC12Present, 0);
     const auto p = static_cast<size_t>(m.input.profileIndex);
-    const Answer legCommit{Waits, {InputStep::Checks, InputStep::ChannelViews}};
+    const Answer legCommit{Waits, {InputStep::ChannelViews}}; // its check is the redraw's
     // hairpins of 6 mm, straight: a leg of 10 d beyond the edge across the channel, less the cover
     const float cover = m.input.concreteCover;
 
@@ -387,7 +418,7 @@ void edgeLegsFollowConcreteAndEdges() {
     f.answers.clear();
     f.click(kConcrete, "ChB_Randabstand4");
     const std::vector<Answer> afterTick = {
-        legCommit, {Ignores, {InputStep::EdgeLegsAcrossChannel, InputStep::Checks, InputStep::ChannelViews}}};
+        legCommit, {Ignores, {InputStep::EdgeLegsAcrossChannel, InputStep::ChannelViews}}};
     EXPECT_EQ(f.answers, afterTick) << show(f.answers);
     EXPECT_FLOAT_EQ(m.input.shearLegLengths[p], 10 * 6.0f + c11 - cover);
 
@@ -405,7 +436,7 @@ void edgeLegsFollowConcreteAndEdges() {
     f.answers.clear();
     f.click(kConcrete, "ChB_Randabstand3");
     const std::vector<Answer> afterUntick = {
-        {Ignores, {InputStep::EdgeLegsAcrossChannel, InputStep::ChannelViews, InputStep::Checks}}};
+        {Ignores, {InputStep::EdgeLegsAcrossChannel, InputStep::ChannelViews}}};
     EXPECT_EQ(f.answers, afterUntick) << show(f.answers);
     EXPECT_FLOAT_EQ(m.input.edgeDistanceC12, 300);
     EXPECT_EQ(f.concrete().E_Randabstand3.text(), "300");
@@ -418,6 +449,48 @@ void edgeLegsFollowConcreteAndEdges() {
     EXPECT_EQ(f.answers, plainClass) << show(f.answers);
 }
 
+// Each answer runs the input checks at most once, and once when it redraws the channel views
+// (whose refresh checks): a check listed beside the redraw is the redraw's. After a commit whose
+// last answer checked, the message list lists what a fresh run of the checks finds in the document
+// as the commit left it. Every input whose follow-up redraws the channel views is among the
+// commits driven.
+void eachAnswerChecksOnce() {
+    const std::vector<Case> cases = followUpCases();
+    std::set<InputField> answered;
+    for (bool bracketAndFire : {false, true}) {
+        FollowUpFixture f;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (bracketAndFire ? ", bracket and fire" : ""));
+            f.main().E_FocusAus.setFocus();
+            f.m().input.bracketVariant = bracketAndFire ? 1 : 0;
+            f.m().input.fireDesignEnabled = bracketAndFire ? 1 : 0;
+            // a shear along the channel on the bracket: its analysis asks for the checks
+            f.m().input.bracketVxd = bracketAndFire ? 5 : 0;
+            f.clear();
+            c.action(f);
+            for (const Checked& answer : f.checked) {
+                answered.insert(answer.field);
+                EXPECT_LE(answer.checks, 1) << "field " << static_cast<int>(answer.field);
+                if (answer.redrew) {
+                    EXPECT_EQ(answer.checks, 1) << "field " << static_cast<int>(answer.field);
+                }
+            }
+            if (f.checked.empty() || f.checked.back().checks == 0) continue; // the list stands as it was
+            std::vector<std::string> fresh;
+            for (const InputFinding& finding : Check(f.m()).findings)
+                fresh.push_back(FindingText(f.app->texts(), finding));
+            EXPECT_EQ(f.main().LB_Feler_Meldungen.items(), fresh);
+        }
+    }
+    for (int k = 0; k <= static_cast<int>(InputField::BracketMyd); ++k) {
+        const auto field = static_cast<InputField>(k);
+        const std::vector<InputStep> steps = FollowUpOf(field).steps;
+        if (std::find(steps.begin(), steps.end(), InputStep::ChannelViews) != steps.end()) {
+            EXPECT_TRUE(answered.contains(field)) << "no commit of field " << k;
+        }
+    }
+}
+
 } // namespace input_follow_ups
 
 TEST(InputFollowUps, EachNoticeRunsItsStepsUnderItsRule) {
@@ -426,4 +499,81 @@ TEST(InputFollowUps, EachNoticeRunsItsStepsUnderItsRule) {
 
 TEST(InputFollowUps, EdgeLegsFollowTheConcreteClassAndTheEdgesAcrossTheChannel) {
     input_follow_ups::edgeLegsFollowConcreteAndEdges();
+}
+
+TEST(InputFollowUps, EachAnswerChecksOnce) {
+    input_follow_ups::eachAnswerChecksOnce();
+}
+
+// Where an answer checks, in the courses the commits above do not take: while a typed edit waits
+// for Calculate (the views only derive, the bracket is left to the calculation, a listed check
+// runs where it stands) and while the panels dock at start-up (the views only derive, the bracket
+// analysis runs).
+TEST(InputFollowUps, PlannedChecksInEveryCourse) {
+    using enum InputStep;
+    using Steps = std::vector<InputStep>;
+    const AnswerCourse full{}, fullBracket{.bracket = true}, waits{.viewsWait = true, .bracketWaits = true},
+        waitsBracket{.bracket = true, .viewsWait = true, .bracketWaits = true},
+        docking{.bracket = true, .viewsWait = true};
+    struct Case {
+        const char* what;
+        InputField field;
+        AnswerCourse course;
+        Steps steps;
+        std::optional<size_t> checksAt;
+    };
+    const std::vector<Case> cases = {
+        {"check folded into the redraw after it",
+         InputField::LoadSpacing,
+         full,
+         {PlaceLoads, SlidingRange, ChannelViews, Checks},
+         2},
+        {"check folded into the redraw before it",
+         InputField::MemberThickness,
+         full,
+         {Checks, ChannelViews},
+         1},
+        {"analysis between redraw and check",
+         InputField::AnchorCount,
+         fullBracket,
+         {ChannelViews, BracketViews, Checks},
+         2},
+        {"analysis after the redraw", InputField::BoltDiameter, fullBracket, {ChannelViews, BracketViews}, 1},
+        {"analysis before the redraw",
+         InputField::MemberThickness,
+         fullBracket,
+         {Checks, BracketViews, ChannelViews},
+         2},
+        {"a bracket input checks after its analysis", InputField::BracketB, full, {BracketViews, Checks}, 1},
+        {"the analysis alone asks for its checks", InputField::BracketH, full, {BracketViews}, std::nullopt},
+        {"no check", InputField::ConcreteCover, waits, {ChannelViews}, std::nullopt},
+        {"waiting: the listed check",
+         InputField::LoadSpacing,
+         waits,
+         {PlaceLoads, SlidingRange, ChannelViews, Checks},
+         3},
+        {"waiting: the listed check first",
+         InputField::MemberThickness,
+         waitsBracket,
+         {Checks, BracketViews, ChannelViews},
+         0},
+        {"waiting: no analysis to check after",
+         InputField::AnchorCount,
+         waitsBracket,
+         {ChannelViews, BracketViews, Checks},
+         2},
+        {"docking: after the analysis",
+         InputField::MemberThickness,
+         docking,
+         {Checks, BracketViews, ChannelViews},
+         1},
+        {"docking: the views only derive", InputField::ConcreteCover, docking, {ChannelViews}, std::nullopt},
+        {"fire off: no check", InputField::FlameDirection, full, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AnswerPlan plan = PlanAnswer(FollowUpOf(c.field), c.course);
+        EXPECT_EQ(plan.steps, c.steps);
+        EXPECT_EQ(plan.checksAt, c.checksAt);
+    }
 }

@@ -41,7 +41,7 @@ struct CanvasChannelViews : ChannelViewsTarget {
     // inputs, the checks, the views on the page of `place`.
     void Refresh(Document& m, DrawingState& view, RefreshProgress& progress) {
         ShowInputOutcome(m.input, Derive(m.input, m.catalog, m.design, m.geometry, m.derived, progress));
-        Check(m);
+        KeepCheckedValues(m.derived, Check(m));
         drawing::DrawChannelViews(m, view, *this, {place.pageWidth, place.pageHeight});
     }
 };

@@ -4,6 +4,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/InputChecks.h"
@@ -35,9 +36,12 @@ protected:
     }
 
     using Messages = std::vector<Said>;
-    // The checks' messages in their order (the last run's findings stay in `findings`).
+    // The checks' messages in their order (the last run's findings stay in `findings`), with what
+    // they decided kept in the document as the program keeps it.
     Messages Run() {
-        findings = Check(m);
+        const InputCheck check = Check(m);
+        KeepCheckedValues(m.derived, check);
+        findings = check.findings;
         return Listed();
     }
     Messages Listed() const {
@@ -312,14 +316,15 @@ TEST_F(InputChecks, NothingAccumulatesAcrossRuns) {
     EXPECT_EQ(m.derived.hasInputErrors, 0);
 }
 
-TEST_F(InputChecks, StorageCallOfTheThicknessCheckAppends) {
+TEST_F(InputChecks, SingleCheckAppendsToTheRunItIsGiven) {
     m.derived.anchorSpacingPerProfile[1] = 30;
-    Run();
-    m.input.memberThickness = 40;
-    CheckEdgeDistancesAndThickness(m, findings);
+    InputCheck check = Check(m);
+    m.input.memberThickness = 40; // below 15 + (45 + 2 - 15) = 47
+    CheckEdgeDistancesAndThickness(m, check);
+    findings = check.findings;
     EXPECT_EQ(Listed(),
               (Messages{Said{InputMessage::AnchorSpacingTooSmall}, Said{InputMessage::MemberTooThin}}));
-    EXPECT_FLOAT_EQ(m.derived.anchorLengthBelowChannelPerProfile[1], 32); // 45 + 2 - 15
+    EXPECT_EQ(check.hasInputErrors, 1);
 }
 
 // The anchor depth below the surface is h_ef + head thickness: 72/49 needs 179 + 3 = 182 mm, not the
@@ -331,9 +336,57 @@ TEST_F(InputChecks, MemberThicknessFollowsTheEffectiveDepth) {
     m.input.boltSizePerProfile[6] = 5;
     m.input.memberThickness = 170;
     EXPECT_EQ(Run(), Messages{Said{InputMessage::MemberTooThin}});
-    EXPECT_FLOAT_EQ(m.derived.anchorLengthBelowChannelPerProfile[6], 133); // 179 + 3 - 49
+    m.input.memberThickness = 181;
+    EXPECT_EQ(Run(), Messages{Said{InputMessage::MemberTooThin}});
     m.input.memberThickness = 182;
     EXPECT_EQ(Run(), Messages{});
+}
+
+// The checks read the document and change nothing in it: Check and every single check take it
+// const, so a write into it from a check does not compile; what they decide is their result.
+using SingleCheck = void (*)(const Document&, InputCheck&);
+static_assert(std::is_same_v<decltype(&Check), InputCheck (*)(const Document&)>);
+static_assert(std::is_same_v<decltype(&CheckAnchorSpacing), SingleCheck>);
+static_assert(std::is_same_v<decltype(&CheckAnchorCount), SingleCheck>);
+static_assert(std::is_same_v<decltype(&CheckBoltLengthForStandOff), SingleCheck>);
+static_assert(std::is_same_v<decltype(&CheckEdgeDistancesAndThickness), SingleCheck>);
+static_assert(std::is_same_v<decltype(&CheckSupplementaryReinforcementFits), SingleCheck>);
+static_assert(std::is_same_v<decltype(&CheckEdgeReinforcementNeedsEdge), SingleCheck>);
+static_assert(std::is_same_v<decltype(&CheckEdgeReinforcementLegLength), SingleCheck>);
+static_assert(std::is_same_v<decltype(&CheckLoadPositionsAndFireLimits), SingleCheck>);
+static_assert(std::is_same_v<decltype(&CheckLoadSpacingAndRange), SingleCheck>);
+static_assert(std::is_same_v<decltype(&CheckLongitudinalLoads), SingleCheck>);
+static_assert(std::is_same_v<decltype(&CheckBracketBoltPositions), SingleCheck>);
+static_assert(std::is_same_v<decltype(&CheckBracketAnalysisInputs), SingleCheck>);
+
+// A position where each value a check once wrote on its way stands apart from what the checks
+// decide: a stale error flag and stirrup flag, no least bolt spacing, a bolt length above the
+// 28/15 M10 range and no anchor length below the channel. Run twice, the checks find the same, and
+// the document stays as it was, byte for byte; the result carries what the program keeps.
+TEST_F(InputChecks, RunTwiceFindsTheSameAndChangesNothing) {
+    m.derived.anchorSpacingPerProfile[1] = 30; // error: below s_min
+    m.input.choices.edgeC11Ticked = true;      // warning: C1,1 below c_min with its override on
+    m.input.edgeDistanceC11 = 30;
+    m.input.edgeC11MinOverrideEnabled = 1;
+    m.input.choices.tensionReinforcementTicked = true; // 25 + 180 + max(25, 15) = 230 > 229
+    m.input.memberThickness = 229;
+    m.derived.hasInputErrors = 0;
+    m.derived.tensionLegTooLong = 0;
+    m.derived.minBoltSpacing = 0;
+    m.derived.anchorLengthBelowChannelPerProfile[1] = 0;
+    m.input.boltLength = 999;
+    const Document before = m;
+
+    const InputCheck first = Check(m);
+    const InputCheck second = Check(m);
+    EXPECT_EQ(first, second);
+    EXPECT_TRUE(m == before);
+    findings = first.findings;
+    EXPECT_EQ(Listed(), (Messages{Said{InputMessage::AnchorSpacingTooSmall},
+                                  Said{InputMessage::EdgeDistanceOutsideApproval, 0}}));
+    EXPECT_EQ(first.hasInputErrors, 1);
+    EXPECT_EQ(first.tensionLegTooLong, 1);
+    EXPECT_GT(first.minBoltSpacing, 0);
 }
 
 TEST_F(InputChecks, HangerStirrupTooLongOnlySetsTheFlag) {
