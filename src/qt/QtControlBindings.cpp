@@ -173,6 +173,26 @@ class EditBinding : public KindBinding<Edit, QLineEdit> {
             delete menu;
         });
         QObject::connect(le, &QLineEdit::textEdited, &r, [&r, &edit, le](const QString& text) {
+            if (edit.maxLength() > 0) {
+                // A paste or other change of the line edit's own: what it put between the text kept
+                // in front and behind goes in as typed, cut at the edit's limit.
+                const std::u32string before = toQString(edit.text()).toStdU32String(),
+                                     after = text.toStdU32String();
+                std::size_t front = 0, back = 0;
+                while (front < before.size() && front < after.size() && before[front] == after[front])
+                    ++front;
+                while (back < before.size() - front && back < after.size() - front &&
+                       before[before.size() - 1 - back] == after[after.size() - 1 - back])
+                    ++back;
+                r.fromUser([&] {
+                    edit.setSelection(static_cast<int>(front),
+                                      static_cast<int>(before.size() - front - back));
+                    edit.setSelText(fromQString(
+                        QString::fromStdU32String(after.substr(front, after.size() - front - back))));
+                });
+                r.syncAll(edit);
+                return;
+            }
             r.fromUser([&] {
                 edit.setText(fromQString(text));
                 edit.setSelection(toCharPos(text, le->cursorPosition()), 0);

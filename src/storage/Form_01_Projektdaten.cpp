@@ -11,7 +11,7 @@
 
 std::string keepFourLines(const std::string& text) {
     std::size_t pos = 0;
-    for (int line = 0; line < 4; ++line) {
+    for (int line = 0; line < storage::kMaxOfficeLines; ++line) {
         pos = text.find('\n', pos);
         if (pos == std::string::npos) return text;
         ++pos;
@@ -43,6 +43,13 @@ TForm01_Projektdaten::TForm01_Projektdaten(ui::UiContext& ui)
     E_Datum.setBounds(176, 170, 157, 24);
     BitBtn_Projktdaten_OK.setBounds(136, 224, 92, 28);
     BitBtn_Projktdaten_Abrechen.setBounds(238, 224, 92, 28);
+    // Typing stops at what the file keeps of each text.
+    const auto limit = [](const char* column) { return static_cast<int>(storage::projectDataLimit(column)); };
+    E_Bauvorhaben.setMaxLength(limit("Bauvorhaben"));
+    E_Bauteil.setMaxLength(limit("Bauteil"));
+    M_BuroFirma.setMaxLength(limit("BuroFirma"));
+    E_Bearbeiter.setMaxLength(limit("Bearbeiter"));
+    E_Datum.setMaxLength(limit("Datum"));
     OnShow = [this](ui::Control&) { FormActivate(); };
     OnKeyPress = [this](ui::Control&, char32_t& key) { FormKeyPress(key); };
     M_BuroFirma.OnKeyPress = [this](ui::Control&, char32_t&) { M_BuroFirmaKeyPress(); };

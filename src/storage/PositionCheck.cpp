@@ -235,6 +235,22 @@ std::optional<storage::DamagePlace> TDataModule1::damageIn(db::Database& d, cons
     return std::nullopt;
 }
 
+std::optional<storage::DamagePlace> TDataModule1::projectDataDamage(db::Database& d) {
+    const char* table = "Menu01_Projektverwaltung";
+    for (const db::Row& r : d.query(Sql::composed("SELECT * FROM " + q(table))))
+        for (const storage::ProjectDataLimit& limit : storage::kProjectDataLimits) {
+            if (!r.hasColumn(limit.column) || r.isNull(limit.column)) continue;
+            const std::string text = r.text(limit.column);
+            const bool tooManyLines = std::string_view(limit.column) == "BuroFirma" &&
+                                      std::count(text.begin(), text.end(), '\n') >= storage::kMaxOfficeLines;
+            if (utf8::length(text) <= limit.characters && !tooManyLines) continue;
+            storage::DamagePlace place{{}, table, limit.column, text};
+            place.projectData = true;
+            return place;
+        }
+    return std::nullopt;
+}
+
 void TDataModule1::CheckPositionRows(const std::string& name) {
     if (const auto place = damageIn(live(), name))
         throw fileError(storage::FileProblem::Damaged, liveDatabaseFile, {}, &*place);

@@ -308,6 +308,8 @@ bool TDataModule1::OpenProjectFile(const std::string& path) {
     try {
         lock = lockProjectFile(path);
         opened = openProjectDatabase(path);
+        if (const auto place = projectDataDamage(opened))
+            throw fileError(storage::FileProblem::Damaged, path, {}, &*place);
         for (const db::Row& r :
              opened.query("SELECT \"PositionNames\" FROM \"Menu01_Position\" ORDER BY rowid"))
             if (const auto place = damageIn(opened, r.text("PositionNames")))

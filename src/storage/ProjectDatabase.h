@@ -224,6 +224,8 @@ private:
     std::optional<std::string> askFile(bool save, const std::string& titleKey);
     void refuseLongName(const std::string& name) const;
     std::optional<storage::DamagePlace> damageIn(db::Database& d, const std::string& name);
+    // The first text of the project data longer than its dialog takes (or an office of more lines).
+    static std::optional<storage::DamagePlace> projectDataDamage(db::Database& d);
     // A read-only live database: asks whether to save the project under another name (always for
     // an explicit Save, else once per file). Returns whether the live database now takes writes.
     bool offerSaveAs(bool explicitSave);

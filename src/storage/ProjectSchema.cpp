@@ -144,6 +144,12 @@ const TableDef kTables[] = {
 
 } // namespace
 
+std::size_t projectDataLimit(std::string_view column) {
+    for (const ProjectDataLimit& limit : kProjectDataLimits)
+        if (column == limit.column) return limit.characters;
+    return 0;
+}
+
 bool TableDef::keyed() const {
     return std::string_view(name) != "Menu01_Projektverwaltung";
 }

@@ -34,6 +34,19 @@ inline constexpr const char* kKeyColumn = "PositionNames";
 // Longest position name (and date text) the file takes.
 inline constexpr std::size_t kMaxNameLength = 25;
 
+// The longest texts of the project data, column by column, as its dialog takes them: the title,
+// the (hidden) component and the person in charge 40 characters, the office 150 characters in at
+// most four lines, the date as long as its column.
+struct ProjectDataLimit {
+    const char* column;
+    std::size_t characters;
+};
+inline constexpr ProjectDataLimit kProjectDataLimits[] = {
+    {"Bauvorhaben", 40}, {"Bauteil", 40}, {"BuroFirma", 150}, {"Bearbeiter", 40}, {"Datum", kMaxNameLength}};
+inline constexpr int kMaxOfficeLines = 4;
+// The limit of a project-data column (0 for another name).
+std::size_t projectDataLimit(std::string_view column);
+
 // Marks a file as ours (PRAGMA application_id, "QRVN") and the layout's version.
 inline constexpr std::int32_t kApplicationId = 0x5152564E;
 inline constexpr std::int32_t kSchemaVersion = 1;

@@ -119,6 +119,9 @@ std::string fileMessage(const TextStore& texts, FileProblem problem, const std::
             where = filled(storageText(texts, "damageMissingColumn"), {place->table, place->column});
         else if (place->noRow)
             where = filled(storageText(texts, "damageNoRow"), {place->position, place->table});
+        else if (place->projectData)
+            where = filled(storageText(texts, "damageProjectDataCell"),
+                           {place->table, place->column, place->value});
         else if (place->noValue)
             where =
                 filled(storageText(texts, "damageNoValue"), {place->position, place->table, place->column});

@@ -44,9 +44,10 @@ struct DamagePlace {
     std::string table;
     std::string column;
     std::string value;
-    bool noValue = false; // the column holds no value
-    bool noRow = false;   // the position has no row in the table
-    bool missing = false; // the table (or, with a column, the column) is missing
+    bool noValue = false;     // the column holds no value
+    bool noRow = false;       // the position has no row in the table
+    bool missing = false;     // the table (or, with a column, the column) is missing
+    bool projectData = false; // a cell of the project data (no position)
 };
 
 // A file operation that was refused or failed; what() is the user's message in the interface

@@ -1717,6 +1717,12 @@ constexpr TextRow kAddedRows[] = {
      /*en*/ "Position \"%1\", table %2, column %3: the value \"%4\" is not valid.",
      /*zh*/ "位置“%1”，表 %2，列 %3：值“%4”无效。",
      /*fr*/ "Position « %1 », table %2, colonne %3 : la valeur « %4 » n'est pas valable."},
+    // where the project data is damaged (%1 table, %2 column, %3 value)
+    {WindowString, "TForm01_Projektverwaltung", "damageProjectDataCell", 0,
+     /*de*/ "Projektdaten, Tabelle %1, Spalte %2: der Wert „%3“ ist ungültig.",
+     /*en*/ "Project data, table %1, column %2: the value \"%3\" is not valid.",
+     /*zh*/ "项目数据，表 %1，列 %2：值“%3”无效。",
+     /*fr*/ "Données du projet, table %1, colonne %2 : la valeur « %3 » n'est pas valable."},
     {WindowString, "TForm01_Projektverwaltung", "damageNoValue", 0,
      /*de*/ "Position „%1“, Tabelle %2, Spalte %3: es fehlt ein Wert.",
      /*en*/ "Position \"%1\", table %2, column %3: a value is missing.",

@@ -262,7 +262,13 @@ TEST_F(BadFileTest, AReadOnlyFileLeftUnfinishedByACrashIsRefusedWithThatReason) 
         db::Database d(project, db::OpenMode::ReadWrite);
         d.query("PRAGMA cache_size=1");
         d.execute("BEGIN IMMEDIATE");
-        d.execute("UPDATE Menu01_Projektverwaltung SET BuroFirma = :t", {{"t", std::string(60000, 'w')}});
+        // the longest office the dialog takes and every position's rows: more pages than the
+        // cache holds
+        d.execute("UPDATE Menu01_Projektverwaltung SET BuroFirma = :t", {{"t", std::string(150, 'w')}});
+        for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base))
+            if (t.keyed())
+                d.execute(db::Sql::composed("UPDATE " + db::quoteIdentifier(t.name) +
+                                            " SET PositionNames = PositionNames"));
         _exit(0);
     } else {
         int status = 0;

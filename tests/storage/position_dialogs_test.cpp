@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "StorageFixture.h"
+#include "platform/base/Utf8.h"
 #include "storage/PositionDialogs.h"
 
 namespace storage_test {
@@ -371,6 +372,42 @@ TEST_F(PositionDialogsTest, ProjectDataOkWritesCancelRestoresAndTheDateIsLimited
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].text("Bauvorhaben"), "Hall 7");
     EXPECT_EQ(r[0].text("Datum"), "3. März 2026");
+}
+
+// Typing or pasting into the project data stops at what the file keeps of each text (characters,
+// not bytes); a key typed over a selection still replaces it.
+TEST_F(PositionDialogsTest, ProjectDataTypingStopsAtWhatTheFileKeeps) {
+    struct Case {
+        ui::Edit& edit;
+        std::size_t limit;
+    } cases[] = {{projectData.E_Bauvorhaben, 40},
+                 {projectData.E_Bauteil, 40},
+                 {projectData.M_BuroFirma, 150},
+                 {projectData.E_Bearbeiter, 40},
+                 {projectData.E_Datum, 25}};
+    projectData.show();
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.edit.name());
+        c.edit.setText("");
+        c.edit.setFocus();
+        std::string typed;
+        for (std::size_t i = 0; i < c.limit + 5; ++i)
+            typed += "ä";
+        c.edit.typeText(typed);
+        EXPECT_EQ(utf8::length(c.edit.text()), c.limit);
+        // a paste in the middle takes what room is left: none
+        c.edit.setSelection(3, 0);
+        c.edit.setSelText("xyz");
+        EXPECT_EQ(c.edit.text(), typed.substr(0, 2 * c.limit));
+        // over a selection of two: two of three pasted characters go in
+        c.edit.setSelection(3, 2);
+        c.edit.setSelText("xyz");
+        EXPECT_EQ(c.edit.text(), typed.substr(0, 6) + "xy" + typed.substr(10, 2 * c.limit - 10));
+        c.edit.selectAll();
+        c.edit.typeText("ab");
+        EXPECT_EQ(c.edit.text(), "ab");
+    }
+    projectData.hide();
 }
 
 TEST_F(PositionDialogsTest, OfficeMemoKeepsFourLines) {

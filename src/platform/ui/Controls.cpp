@@ -52,7 +52,12 @@ std::string Edit::selText() const {
 
 void Edit::setSelText(const std::string& inserted) {
     std::u32string t = toU32(text());
-    const std::u32string add = toU32(inserted);
+    std::u32string add = toU32(inserted);
+    if (maxLength_ > 0) {
+        const auto kept = static_cast<std::ptrdiff_t>(t.size()) - selLength_;
+        add.resize(static_cast<std::size_t>(
+            std::clamp<std::ptrdiff_t>(maxLength_ - kept, 0, static_cast<std::ptrdiff_t>(add.size()))));
+    }
     t.replace(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_), add);
     replaceText(toUtf8(t), selStart_ + static_cast<int>(add.size()));
 }

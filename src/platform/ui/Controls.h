@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,6 +54,11 @@ public:
     bool readOnly() const { return readOnly_; }
     void setReadOnly(bool on);
 
+    // The most characters typing or pasting leaves in the edit (0: no limit). What would pass it
+    // is cut off at the limit; a text set in code is kept whole.
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int characters) { maxLength_ = std::max(characters, 0); }
+
     // The menu a right click on the edit opens (nullptr: the platform's own edit menu).
     PopupMenu* popupMenu() const { return popupMenu_; }
     void setPopupMenu(PopupMenu* menu) { popupMenu_ = menu; }
@@ -73,6 +79,7 @@ private:
     int selStart_ = 0;
     int selLength_ = 0;
     bool readOnly_ = false;
+    int maxLength_ = 0;
     PopupMenu* popupMenu_ = nullptr;
 };
 

@@ -38,11 +38,12 @@ struct Program {
     AppStorage& storage() { return dynamic_cast<AppStorage&>(*app->services().storage); }
     TForm01_Projektdaten& projectDataWindow() { return app->window<TForm01_Projektdaten>(); }
     void click(const char* button) { app->mainWindow().get<ui::SpeedButton>(button).click(); }
-    // The next store writes its pages into the file before its commit (a small page cache and a
-    // long text), so that a store cut off leaves a file that only its journal can mend.
+    // The next store writes its pages into the file before its commit (a small page cache and the
+    // longest office text the project-data dialog takes), so that a store cut off leaves a file
+    // that only its journal can mend.
     void spillStoresEarly() {
         data().live().query("PRAGMA cache_size=1");
-        projectDataWindow().M_BuroFirma.setText(std::string(60000, 'w'));
+        projectDataWindow().M_BuroFirma.setText(std::string(150, 'w'));
     }
     void setPart(const std::string& text) {
         projectDataWindow().E_Bauteil.setText(text);

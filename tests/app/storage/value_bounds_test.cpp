@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -14,7 +15,9 @@
 #include "ProgramInFolder.h"
 #include "app/AppServices.h"
 #include "panels/Form_02_SchieneSchraube.h"
+#include "platform/base/Utf8.h"
 #include "platform/db/Database.h"
+#include "storage/ProjectSchema.h"
 
 namespace {
 
@@ -117,6 +120,8 @@ protected:
                position + "“, Tabelle " + table + ", Spalte " + column + ": der Wert „" + value +
                "“ ist ungültig.";
     }
+
+    void hugeDecimalsOpenOrAreRefusedInWords(const std::vector<const char*>& tables);
 
     fs::path folder;
     std::string saved;
@@ -300,6 +305,139 @@ TEST_F(ValueBoundsTest, DependentValuesAndNamesAreCheckedTogether) {
         else
             EXPECT_EQ(message, refusal(file, c.position, c.table, c.column, c.value));
     }
+}
+
+// The project data holds no text longer than its dialog takes: each column at its limit opens (a
+// limit counts characters, not bytes); one character more, an office of five lines or a 10 MB
+// title is refused, the message naming table, column and value (its first 40 characters) in the
+// interface language.
+TEST_F(ValueBoundsTest, ProjectDataLongerThanItsDialogTakesIsRefused) {
+    const std::string table = "Menu01_Projektverwaltung";
+    const auto repeated = [](const std::string& piece, std::size_t n) {
+        std::string out;
+        for (std::size_t i = 0; i < n; ++i)
+            out += piece;
+        return out;
+    };
+    // four lines of 150 characters with their three breaks
+    const std::string office =
+        repeated("o", 36) + "\n" + repeated("o", 36) + "\n" + repeated("o", 37) + "\n" + repeated("o", 38);
+    ASSERT_EQ(office.size(), 150u);
+    struct Case {
+        const char* column;
+        std::string value;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"Bauvorhaben", repeated("Ä", 40), true},
+        {"Bauvorhaben", repeated("T", 41), false},
+        {"Bauvorhaben", repeated("T", 10'000'000), false},
+        {"Bauteil", repeated("P", 40), true},
+        {"Bauteil", repeated("P", 41), false},
+        {"BuroFirma", office, true},
+        {"BuroFirma", office + "o", false},
+        {"BuroFirma", "1\n2\n3\n4\n5", false},
+        {"Bearbeiter", repeated("B", 40), true},
+        {"Bearbeiter", repeated("B", 41), false},
+        {"Datum", repeated("1", 25), true},
+        {"Datum", repeated("1", 26), false},
+    };
+    Program p(folder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " of " + std::to_string(c.value.size()) + " bytes");
+        const std::string file = copyChangedBy({});
+        {
+            db::Database d(file, db::OpenMode::ReadWrite);
+            d.execute(
+                db::Sql::composed("UPDATE " + table + " SET " + db::quoteIdentifier(c.column) + " = :v"),
+                {{"v", c.value}});
+        }
+        const std::string message = openMessage(p, file);
+        if (c.opens) {
+            EXPECT_EQ(message, "");
+            continue;
+        }
+        const std::u32string value = utf8::decode(c.value);
+        const std::string shown =
+            value.size() > 40 ? utf8::encode(std::u32string_view(value).substr(0, 40)) + "…" : c.value;
+        EXPECT_EQ(message, "Die Projektdatei " + file +
+                               " ist beschädigt und wird nicht geöffnet.\nProjektdaten, Tabelle " + table +
+                               ", Spalte " + c.column + ": der Wert „" + shown + "“ ist ungültig.");
+    }
+    // texts at their limits are shown as they stand in the file
+    const std::string file = copyChangedBy({});
+    {
+        db::Database d(file, db::OpenMode::ReadWrite);
+        d.execute(db::Sql::composed("UPDATE " + table + " SET Bauvorhaben = :t, BuroFirma = :o"),
+                  {{"t", repeated("Ä", 40)}, {"o", office}});
+    }
+    ASSERT_EQ(openMessage(p, file), "");
+    EXPECT_EQ(p.projectDataWindow().E_Bauvorhaben.text(), repeated("Ä", 40));
+    EXPECT_EQ(p.projectDataWindow().M_BuroFirma.text(), office);
+}
+
+// The refusal of the project data speaks the interface language.
+TEST_F(ValueBoundsTest, TheProjectDataRefusalSpeaksTheInterfaceLanguage) {
+    const std::string file = copyChangedBy({"UPDATE Menu01_Projektverwaltung SET Bearbeiter = 'Jean-Baptiste "
+                                            "Dupont-Lefebvre de la Tour du Pin'"});
+    {
+        std::ofstream settings(folder / "Qorvane.ini");
+        settings << "[Language]\nLanguage=3\n[Standard]\nHintEnab=1\nFirma_Nom=1\nQOR_ETA=1\n";
+    }
+    Program p(folder);
+    EXPECT_EQ(
+        openMessage(p, file),
+        "Le fichier de projet " + file +
+            " est endommagé et ne peut pas être ouvert.\nDonnées du projet, table Menu01_Projektverwaltung, "
+            "colonne Bearbeiter : la valeur « Jean-Baptiste Dupont-Lefebvre de la Tour… » n'est pas "
+            "valable.");
+}
+
+// Numbers the program writes itself but no edit bounds (a load of 1e30 kN, a load placed 1e12 mm
+// along the channel): each decimal column of the tables holding such a value opens, or is refused
+// in the interface language, and neither the Open nor a switch to each position shows an internal
+// message. The load tables, then the other tables of a position.
+void ValueBoundsTest::hugeDecimalsOpenOrAreRefusedInWords(const std::vector<const char*>& tables) {
+    std::vector<std::pair<std::string, std::string>> columns;
+    for (const char* t : tables)
+        for (const storage::ColumnDef& c : storage::tableDef(t).columns)
+            if (std::string_view(c.type) == "FLOAT") columns.emplace_back(t, c.name);
+    ASSERT_GT(columns.size(), 5u);
+    Program p(folder);
+    auto& tree = p.app->window<TForm01_Projektverwaltung>();
+    // once through the saved project: what a first switch shows without a picture pack
+    ASSERT_EQ(openMessage(p, saved), "");
+    for (int node = 1; node <= tree.positionCount(); ++node)
+        tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(node), 0);
+    for (const auto& [table, column] : columns)
+        for (const double value : {1.0e30, -1.0e30, 1.0e12}) {
+            SCOPED_TRACE(table + "." + column + " = " + std::to_string(value));
+            const std::string file = copyWith(table, column, "", value);
+            p.host.messages.clear();
+            const std::string message = openMessage(p, file);
+            if (!message.empty()) {
+                EXPECT_EQ(message.rfind("Die Projektdatei " + file + " ist beschädigt", 0), 0u) << message;
+                continue;
+            }
+            for (int node = 1; node <= tree.positionCount(); ++node) {
+                HangGuard guard("switch in " + file);
+                tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(node), 0);
+            }
+            EXPECT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
+            for (const auto& m : p.host.messages)
+                ADD_FAILURE() << m.text;
+        }
+}
+
+TEST_F(ValueBoundsTest, HugeDecimalsOfTheLoadsOpenWithoutAnInternalMessage) {
+    hugeDecimalsOpenOrAreRefusedInWords(
+        {"Menu07_Belastung", "Menu07_deltaX", "Menu07_LastGrid", "Menu10_3_KonsolenBelastung"});
+}
+
+TEST_F(ValueBoundsTest, HugeDecimalsOfThePositionsOpenWithoutAnInternalMessage) {
+    hugeDecimalsOpenOrAreRefusedInWords({"Menu_Options", "Menu02_Schieneschraube", "Menu03_Beton",
+                                         "Menu04_Bewehrung", "Menu05_Zulagebewehrung", "Menu06_Rbewehrung",
+                                         "Menu09_3_Konsolenabmessungen", "Menu09_3_BoltGrid"});
 }
 
 // The largest channel a user can make: every number typed far beyond its edit's limit takes the
