@@ -29,16 +29,18 @@
 #include "engine/InputChecks.h"
 #include "engine/InputRefresh.h"
 #include "model/Document.h"
+#include "model/HintPictures.h"
 #include "model/InitialState.h"
 #include "model/ViewInput.h"
 #include "model/WindowNames.h"
+#include "qt/HintCaption.h"
 #include "qt/QtCanvas.h"
 #include "texts/TextTable.h"
 
 namespace {
 
-constexpr int kHintSize = 256;
-constexpr int kCaptionBand = 40; // the caption band at the bottom of every worded hint
+constexpr int kHintSize = hintcaption::kHintSize;
+constexpr int kCaptionBand = hintcaption::kBandHeight; // the caption band at the bottom of every hint
 const QColor kAccent(230, 110, 0);
 const QColor kCaptionInk(31, 78, 140);
 const QColor kBandFill(236, 240, 246);
@@ -248,30 +250,18 @@ QImage Finish(const QImage& area, const std::function<void(QPainter&, const QRec
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.drawImage(0, 0, area);
-    const QRectF band(0, kHintSize - kCaptionBand, kHintSize, kCaptionBand);
-    p.fillRect(band, kBandFill);
+    p.fillRect(hintcaption::band(), kBandFill);
     p.setPen(kCaptionInk);
-    caption(p, band.adjusted(6, 2, -6, -2));
+    caption(p, hintcaption::textArea());
     p.setPen(QPen(QColor(90, 90, 90), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, kHintSize - 1, kHintSize - 1));
     return hint;
 }
 
-// A worded caption: bold, as large as fits (14 px down to 8 px), wrapped and centred.
+// A worded caption: bold, as large as fits, wrapped and centred.
 QImage Finish(const QImage& area, const QString& caption) {
-    return Finish(area, [&caption](QPainter& p, const QRectF& text) {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setBold(true);
-        for (int px = 14; px >= 8; --px) {
-            font.setPixelSize(px);
-            const QRectF need =
-                QFontMetricsF(font).boundingRect(text, Qt::AlignCenter | Qt::TextWordWrap, caption);
-            if (need.height() <= text.height() && need.width() <= text.width()) break;
-        }
-        p.setFont(font);
-        p.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, caption);
-    });
+    return Finish(area, [&caption](QPainter& p, const QRectF&) { hintcaption::draw(p, caption); });
 }
 
 // A caption without words, the same in every language: a load component's symbol with its index
@@ -731,10 +721,6 @@ QString Text(const char* window, const char* key, int slot, int language) {
     std::exit(1);
 }
 
-QString StripUnit(QString text) {
-    return text.remove(QStringLiteral("[mm]")).simplified();
-}
-
 // ---- Output ----------------------------------------------------------------------------------
 
 struct Pack {
@@ -812,22 +798,23 @@ int main(int argc, char** argv) {
     for (const auto& entry : languages) {
         const int language = entry.first;
         const char* const suffix = entry.second;
-        auto hint = [&](int id, const QImage& area, const QString& caption) {
+        auto hint = [&](int id, const QImage& area) {
+            const HintCaptionRow& row = *HintCaptionRowOf(id);
+            const QString caption = hintcaption::captionText(
+                Text(row.window, row.key, row.slot, language).toStdString(), row.withoutUnit);
             pack.add("PngImage_" + std::to_string(id) + suffix, Finish(area, caption), true);
         };
-        hint(21, standOff, Text(windows::kChannelBolt.className, "ChB_AbstMont", 0, language));
-        hint(31, concreteClass, Text(windows::kConcrete.className, "L_Betongute", 0, language));
-        hint(32,
-             CrackHint(Text(windows::kConcrete.className, "uncrackedConcreteText", 0, language),
-                       Text(windows::kConcrete.className, "crackedConcreteText", 0, language)),
-             Text(windows::kConcrete.className, "L_Vgrund", 0, language));
-        hint(33, edges, StripUnit(Text(windows::kConcrete.className, "ChB_Randabstand4", 0, language)));
-        hint(41, normal, Text(windows::kReinforcement.className, "RB_Normal", 0, language));
-        hint(42, dense, Text(windows::kReinforcement.className, "RB_Dicht", 0, language));
-        hint(51, supplementary, Text(windows::kMain.className, "CategoryPanel5", 0, language));
-        hint(61, edgeReinforcement, Text(windows::kMain.className, "CategoryPanel6", 0, language));
-        hint(74, displacement, StripUnit(Text(windows::kLoads.className, "ChB_VerschibDef", 0, language)));
-        hint(75, loadPosition, Text(windows::kResults.className, "", 21, language));
+        hint(21, standOff);
+        hint(31, concreteClass);
+        hint(32, CrackHint(Text(windows::kConcrete.className, "uncrackedConcreteText", 0, language),
+                           Text(windows::kConcrete.className, "crackedConcreteText", 0, language)));
+        hint(33, edges);
+        hint(41, normal);
+        hint(42, dense);
+        hint(51, supplementary);
+        hint(61, edgeReinforcement);
+        hint(74, displacement);
+        hint(75, loadPosition);
     }
     // The load grid's component hints carry no words: one picture for every language.
     const QString kN = QStringLiteral("kN");

@@ -15,21 +15,26 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
 
+#include "app/Form_Hint.h"
 #include "app/Form_Options.h"
 #include "app/Form_Uber.h"
 #include "engine/InputChecks.h"
 #include "interface_language.h"
 #include "model/Document.h"
+#include "model/HintPictures.h"
+#include "model/WindowNames.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_Ergebnis.h"
+#include "qt/HintCaption.h"
 #include "qt/PicturePack.h"
 #include "qt/SceneResourcePack.h"
 #include "started_app.h"
@@ -43,7 +48,7 @@ const QStringList kTags = {"de", "en", "zh", "fr"};
 
 struct Started : StartedApp<> {
     SceneResourcePack pack{QStringLiteral(QORVANE_BINARY_DIR "/src/app/Qorvane_Bib3D.rcc")};
-    explicit Started(int language) : StartedApp(language) { app->setScenePack(pack); }
+    explicit Started(int language, int hints = 0) : StartedApp(language, hints) { app->setScenePack(pack); }
 };
 
 // A window on screen as the tour left it: its top widget and where the tour stood.
@@ -373,6 +378,95 @@ ui::MenuItem& languageItem(Started& s, int language) {
     return *items[language];
 }
 
+// ---- the picture hints' captions ----
+
+// The picture hints the program shows while the mouse goes over the main window: the pointer
+// enters each control on screen and crosses the header row of each grid, at each fold of channel
+// mode (also with the load grid of characteristic arbitrary loads) and of each bracket variant.
+// Each hint's id with the control that first showed it.
+std::map<int, QString> hintsShown(Started& s) {
+    std::map<int, QString> shown;
+    const auto& hint = s.app->window<TFormHint>();
+    QWidget* main = s.widget(s.main());
+    const auto note = [&](const QWidget* w) {
+        if (!hint.visible()) return;
+        // "PngImage_31_De"
+        const int id = QString::fromStdString(hint.Image_Hint.picture()).section(u'_', 1, 1).toInt();
+        shown.emplace(id, text_fit::nameOf(*s.renderer, w));
+    };
+    const auto pointerOver = [&] {
+        for (QWidget* w : main->findChildren<QWidget*>()) {
+            if (!w->isVisible()) continue;
+            const QPointF inside(2, 2);
+            QEnterEvent enter(inside, inside, w->mapToGlobal(inside));
+            QCoreApplication::sendEvent(w, &enter);
+            note(w);
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(w, &leave);
+            auto* grid = qobject_cast<QTableWidget*>(w);
+            if (!grid) continue;
+            QWidget* port = grid->viewport();
+            const auto move = [&](QPointF at) {
+                QMouseEvent e(QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+                QCoreApplication::sendEvent(port, &e);
+            };
+            for (int x = 0; x < port->width(); x += 3) {
+                move(QPointF(x, grid->rowHeight(0) / 2.0));
+                note(w);
+            }
+            move(QPointF(2, grid->rowHeight(0) + grid->rowHeight(1) / 2.0)); // off the header: hidden
+        }
+    };
+    const auto everyFold = [&] {
+        for (int panel = 1; panel <= 10; ++panel) {
+            if (panel == 8 || !s.main().categoryPanel(panel).visible()) continue;
+            unfold(s, panel);
+            pointerOver();
+        }
+    };
+    everyFold();
+    auto& loads = s.app->window<TForm07_Belastung>();
+    unfold(s, 7);
+    loads.ChB_Bemes.click(); // characteristic loads
+    loads.CB_Lasttyp.selectByUser(loads.CB_Lasttyp.itemCount() - 1);
+    QCoreApplication::processEvents();
+    pointerOver();
+    loads.ChB_Bemes.click();
+    loads.CB_Lasttyp.selectByUser(0);
+    for (int mode : {1, 2, 3, 0}) {
+        chooseMode(s, mode);
+        everyFold();
+    }
+    return shown;
+}
+
+// Each hint shown whose caption, set in the caption band as the picture pack sets it (wrapped, as
+// small as 8 px), needs more room than the band has: "hint 31 (at Form03_Beton.L_Betongute)
+// caption "..." needs 300 x 48 px in 244 x 36".
+QStringList hintCaptionProblems(Started& s, const std::map<int, QString>& shown) {
+    QStringList problems;
+    const QRectF area = hintcaption::textArea();
+    for (const auto& [id, control] : shown) {
+        const HintCaptionRow* row = HintCaptionRowOf(id);
+        if (!row) continue; // the load grid's symbols carry no words
+        const QString caption =
+            hintcaption::captionText(s.app->texts().text(row->window, row->key, row->slot), row->withoutUnit);
+        const hintcaption::Layout set = hintcaption::layout(caption);
+        if (caption.isEmpty())
+            problems << QStringLiteral("hint %1 (at %2) has no caption").arg(id).arg(control);
+        else if (!set.fits)
+            problems << QStringLiteral("hint %1 (at %2) caption \"%3\" needs %4 x %5 px in %6 x %7")
+                            .arg(id)
+                            .arg(control, caption)
+                            .arg(std::ceil(set.needed.width()))
+                            .arg(std::ceil(set.needed.height()))
+                            .arg(area.width())
+                            .arg(area.height());
+    }
+    return problems;
+}
+
 } // namespace
 
 class TestTextFit : public QObject {
@@ -415,6 +509,61 @@ private slots:
         QVERIFY2(problems.empty(),
                  qPrintable(QStringLiteral("%1 texts do not fit (listed above)").arg(problems.size())));
         QVERIFY(measured > 500); // every window was seen
+    }
+
+    // Every picture hint the program can show, in the interface language: its caption lies within
+    // its band. The Chinese interface shows no picture hints.
+    void everyHintCaptionFitsItsBand_data() {
+        QTest::addColumn<int>("language");
+        for (int language = 0; language < 4; ++language)
+            QTest::newRow(qPrintable(kTags.at(language))) << language;
+    }
+    void everyHintCaptionFitsItsBand() {
+        QFETCH(int, language);
+        Started s(language, 1);
+        s.main().show();
+        QVERIFY(QTest::qWaitForWindowExposed(s.widget(s.main())));
+        const std::map<int, QString> shown = hintsShown(s);
+        QStringList ids;
+        for (const auto& [id, control] : shown)
+            ids << QString::number(id);
+        QCOMPARE(ids.join(u' '),
+                 language == 2 ? QString() : QStringLiteral("21 31 32 33 41 42 51 61 71 72 73 74 75"));
+        // a picture of each worded hint, with QORVANE_SCREENSHOT_DIR set
+        auto& hint = s.app->window<TFormHint>();
+        for (const auto& [id, control] : shown) {
+            if (!HintCaptionRowOf(id)) continue;
+            hint.ShowPictureHint(id, 1);
+            QCoreApplication::processEvents();
+            shoot(s.widget(hint), QStringLiteral("hint_%1_%2").arg(kTags.at(language)).arg(id));
+            hint.ShowPictureHint(id, 0);
+        }
+        const QStringList problems = hintCaptionProblems(s, shown);
+        for (const QString& p : problems)
+            qInfo().noquote() << p;
+        QVERIFY2(
+            problems.isEmpty(),
+            qPrintable(QStringLiteral("%1 hint captions do not fit (listed above)").arg(problems.size())));
+    }
+
+    // An over-long caption planted into the row of the concrete class hint: the check names that
+    // hint, where it was seen and the text.
+    void hintCaptionCheckFindsAnOverlongCaption() {
+        Started s(3, 1);
+        s.main().show();
+        QVERIFY(QTest::qWaitForWindowExposed(s.widget(s.main())));
+        const std::string planted =
+            "Classe de résistance du béton selon la norme européenne, à choisir dans la "
+            "liste des classes ou à saisir comme résistance caractéristique sur "
+            "cylindre ou sur cube, en newtons par millimètre carré, pour chaque position";
+        s.app->texts().set(TextKind::Caption, windows::kConcrete.className, "L_Betongute", 0, planted);
+        s.app->texts().notifyChanged();
+        const QStringList problems = hintCaptionProblems(s, hintsShown(s));
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(
+            problems.front().startsWith(QStringLiteral("hint 31 (at Form03_Beton.L_Betongute) caption \"") +
+                                        QString::fromStdString(planted) + u'"'),
+            qPrintable(problems.front()));
     }
 
     void interfaceScan_data() {
