@@ -17,7 +17,7 @@ namespace {
 
 void setUp(App& app) {
     Document& m = app.model();
-    ApplyGermanTexts(app.texts(), m, app.settings().firmaNom);
+    ApplyGermanTexts(app.texts(), m.input, app.settings().firmaNom);
     InitialiseProjectData(m, nullptr);
     PanelServices& controls = app.panelContext().services();
     FillChannelProfileList(m, controls, 1);

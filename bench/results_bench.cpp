@@ -40,7 +40,7 @@ namespace {
 
 void setUp(App& app, int profileItem) {
     Document& m = app.model();
-    ApplyGermanTexts(app.texts(), m, app.settings().firmaNom);
+    ApplyGermanTexts(app.texts(), m.input, app.settings().firmaNom);
     InitialiseProjectData(m, nullptr);
     PanelServices& controls = app.panelContext().services();
     FillMaterialList(m, controls);

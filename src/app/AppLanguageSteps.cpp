@@ -61,7 +61,7 @@ void AppLanguageSteps::writeSettingsFile() {
 bool applyStartupLanguage(App& app) {
     Document& m = app.model();
     const bool ran =
-        applyLanguageIndex(app.settings().languageIndex, app.texts(), m, app.settings().firmaNom);
+        applyLanguageIndex(app.settings().languageIndex, app.texts(), m.input, app.settings().firmaNom);
     if (auto* button = app.mainWindow().find<ui::SpeedButton>("SpBtn_BerRegel"))
         button->setHint(designRuleHint(app.texts(), m.input.designRule));
     AppLanguageSteps steps(app);

@@ -899,7 +899,7 @@ void TForm00_Haupt::SwitchLanguage(int languageIndex) {
     AppLanguageSteps steps(app_);
     switchLanguage(languageIndex,
                    {app_.settings().languageIndex, app_.session().windowTitle, app_.settings().firmaNom},
-                   app_.model(), app_.texts(), steps);
+                   app_.model().input, app_.texts(), steps);
     E_FocusAus.setFocus();
 }
 

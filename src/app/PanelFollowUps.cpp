@@ -21,8 +21,8 @@ namespace {
 
 // Reinforcement at the anchor (hairpins or closed stirrups) or welded rebar: legs computed from
 // the concrete and the edges across the channel.
-bool legsComputed(const Document& m) {
-    return m.input.edgeReinforcementKind == 3 || m.input.edgeReinforcementKind == 4;
+bool legsComputed(const ProjectInput& input) {
+    return input.edgeReinforcementKind == 3 || input.edgeReinforcementKind == 4;
 }
 
 // An edge across the channel ticked, unticked or typed: the legs computed again from the edges,
@@ -42,7 +42,7 @@ bool followEdgeAcrossChannel(App& app, InputField field) {
         app.window<TForm03_Beton>().HoldHairpinLegAcrossChannel();
         return true;
     }
-    if (!legsComputed(m)) return false;
+    if (!legsComputed(m.input)) return false;
     // A position being loaded brings its legs and edge distances as stored: a fold opened by the
     // load, which leaves an edge edit, refits nothing with values of the position shown before.
     if (context.storage() && context.storage()->tableLoadRunning()) return false;
@@ -127,8 +127,8 @@ void RunPanelStep(App& app, PanelStep step) {
         break;
     }
     case PanelStep::BondConditionShown:
-        ShowBondItem(app.window<TForm05_Zulagebewehrung>().CB_Verbund, app.model());
-        ShowBondItem(app.window<TForm06_Randbewehrung>().CB_Verbund2, app.model());
+        ShowBondItem(app.window<TForm05_Zulagebewehrung>().CB_Verbund, app.model().input);
+        ShowBondItem(app.window<TForm06_Randbewehrung>().CB_Verbund2, app.model().input);
         break;
     case PanelStep::UserHefShown: {
         const Document& m = app.model();

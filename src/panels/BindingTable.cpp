@@ -51,12 +51,12 @@ const BindingTable* bindingTableOf(const std::string& window) {
     return nullptr;
 }
 
-int bindingIndex(const ControlBinding& row, const Document& m) {
-    return row.index == kSelectedProfile ? m.input.profileIndex : row.index;
+int bindingIndex(const ControlBinding& row, const ProjectInput& input) {
+    return row.index == kSelectedProfile ? input.profileIndex : row.index;
 }
 
 double readBound(const ControlBinding& row, const Document& m) {
-    return row.member.read(m, bindingIndex(row, m));
+    return row.member.read(m, bindingIndex(row, m.input));
 }
 
 namespace {
@@ -80,7 +80,7 @@ double commitBound(ui::Form& window, const ControlBinding& row, Document& m) {
 }
 
 double commitBound(ui::Form& window, const ControlBinding& row, Document& m, double lower, double upper) {
-    const int index = bindingIndex(row, m);
+    const int index = bindingIndex(row, m.input);
     const double stored = row.member.read(m, index);
     double value = stored;
     switch (row.kind) {

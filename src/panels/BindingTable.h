@@ -105,7 +105,7 @@ struct BindingTable {
 };
 
 // The element a row reads and writes in the model.
-int bindingIndex(const ControlBinding& row, const Document& m);
+int bindingIndex(const ControlBinding& row, const ProjectInput& input);
 double readBound(const ControlBinding& row, const Document& m);
 
 // The generic commit of a bound control on its window: an edit runs the edit commit pattern

@@ -50,21 +50,21 @@ double commitDimension(ui::Edit& edit, double member, Limit lower, Limit upper,
     return value;
 }
 
-void centreBoltsOnPlate(Document& m) {
-    const int n = m.input.bracketBoltCount;
-    const float s = m.input.bracketBoltSpacing;
+void centreBoltsOnPlate(ProjectInput& input) {
+    const int n = input.bracketBoltCount;
+    const float s = input.bracketBoltSpacing;
     for (int i = 1; i <= n && i <= kMaxLoads; ++i)
-        m.input.bracketBoltX[static_cast<size_t>(i)] =
-            static_cast<float>(i - 1) * s + (m.input.bracketB - static_cast<float>(n - 1) * s) / 2;
+        input.bracketBoltX[static_cast<size_t>(i)] =
+            static_cast<float>(i - 1) * s + (input.bracketB - static_cast<float>(n - 1) * s) / 2;
 }
 
-void centreLoadGroupOnChannel(Document& m) {
-    const int n = m.input.bracketBoltCount;
-    const float s = m.input.bracketBoltSpacing;
+void centreLoadGroupOnChannel(ProjectInput& input) {
+    const int n = input.bracketBoltCount;
+    const float s = input.bracketBoltSpacing;
     if (n < 1) return;
-    m.input.loadX[1] = (m.input.channelLength - static_cast<float>(n - 1) * s) / 2;
+    input.loadX[1] = (input.channelLength - static_cast<float>(n - 1) * s) / 2;
     for (int i = 2; i <= n && i <= kMaxLoads; ++i)
-        m.input.loadX[static_cast<size_t>(i)] = m.input.loadX[static_cast<size_t>(i - 1)] + s;
+        input.loadX[static_cast<size_t>(i)] = input.loadX[static_cast<size_t>(i - 1)] + s;
 }
 
 void placeRegularBoltLoads(Document& m, PanelServices& s) {
@@ -91,10 +91,10 @@ void commitBoltSpacing(PanelContext& context, ui::Edit& edit) {
                           m.input.boltSizePerProfile.at(static_cast<size_t>(m.input.profileIndex)));
     m.input.bracketBoltSpacing = static_cast<float>(
         commitDimension(edit, m.input.bracketBoltSpacing, bound(m.derived.minBoltSpacing), noLimit()));
-    centreBoltsOnPlate(m);
+    centreBoltsOnPlate(m.input);
     m.input.loadSpacing = m.input.bracketBoltSpacing;
     context.services().Follow(PanelStep::LoadSpacingShown);
-    centreLoadGroupOnChannel(m);
+    centreLoadGroupOnChannel(m.input);
     placeRegularBoltLoads(m, context.services());
     context.services().Changed(InputField::BracketBoltSpacing);
 }
@@ -103,10 +103,10 @@ void commitBoltCount(PanelContext& context, ui::Edit& edit) {
     Document& m = context.model();
     m.input.bracketBoltCount =
         static_cast<int32_t>(commitDimension(edit, m.input.bracketBoltCount, bound(2), bound(10), "2"));
-    centreBoltsOnPlate(m);
+    centreBoltsOnPlate(m.input);
     m.input.loadCount = m.input.bracketBoltCount;
     context.services().Follow(PanelStep::LoadCountShown);
-    centreLoadGroupOnChannel(m);
+    centreLoadGroupOnChannel(m.input);
     placeRegularBoltLoads(m, context.services());
     context.services().Changed(InputField::BracketBoltCount);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 struct Document;
+struct ProjectInput;
 class PanelContext;
 class PanelServices;
 namespace ui {
@@ -45,9 +46,9 @@ double commitDimension(ui::Edit& edit, double member, Limit lower, Limit upper,
 void showWhole(ui::Edit& edit, double value);
 
 // The bolts of variants 1 and 2 at equal spacing, centred on the plate (bracketBoltX 1..n).
-void centreBoltsOnPlate(Document& m);
+void centreBoltsOnPlate(ProjectInput& input);
 // The bolt group as loads centred on the channel (loadX 1..n).
-void centreLoadGroupOnChannel(Document& m);
+void centreLoadGroupOnChannel(ProjectInput& input);
 // Load pair for two bolts, regular loads for more; loads placed and the sliding range written back.
 void placeRegularBoltLoads(Document& m, PanelServices& s);
 

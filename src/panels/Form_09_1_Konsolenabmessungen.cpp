@@ -197,8 +197,8 @@ void TForm09_1_Konsolenabmessungen::E_KonBExit() {
                           m.input.boltSizePerProfile.at(static_cast<size_t>(m.input.profileIndex)));
     m.input.bracketB = static_cast<float>(
         commitDimension(E_KonB, m.input.bracketB, bound(2 * m.derived.minBoltSpacing), bound(500)));
-    centreBoltsOnPlate(m);
-    centreLoadGroupOnChannel(m);
+    centreBoltsOnPlate(m.input);
+    centreLoadGroupOnChannel(m.input);
     context_.services().Changed(InputField::BracketB);
 }
 

@@ -16,8 +16,8 @@ void ReadAutomaticChoice(const ui::ComboBox& list, int32_t& member) {
     if (list.itemIndex() >= 0) member = list.itemIndex() == 0 ? 1 : 0;
 }
 
-void ShowBondItem(ui::ComboBox& list, const Document& m) {
-    const int item = m.input.bondCondition == 2 ? 1 : 0;
+void ShowBondItem(ui::ComboBox& list, const ProjectInput& input) {
+    const int item = input.bondCondition == 2 ? 1 : 0;
     if (item >= list.itemCount()) return;
     list.setItemIndex(item);
     list.setText(list.items()[static_cast<size_t>(item)]);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-struct Document;
+struct ProjectInput;
 class PanelContext;
 
 namespace ui {
@@ -25,4 +25,4 @@ void ShowBondCondition(PanelContext& context);
 // hanger and the edge reinforcement panels): a diameter list's "auto" choice read into its member
 // (a list without a selection leaves it), and a bond list showing the model's bond condition.
 void ReadAutomaticChoice(const ui::ComboBox& list, int32_t& member);
-void ShowBondItem(ui::ComboBox& list, const Document& m);
+void ShowBondItem(ui::ComboBox& list, const ProjectInput& input);

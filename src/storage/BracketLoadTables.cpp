@@ -96,7 +96,7 @@ void BracketLoadTable::load(const std::vector<db::Row>& rows) {
         const double value = row.kind == BindingKind::WholeNumberEdit
                                  ? static_cast<double>(r.integer(row.column))
                                  : r.real(row.column);
-        row.member.write(m, bindingIndex(row, m), value);
+        row.member.write(m, bindingIndex(row, m.input), value);
         showBound(panel_, row, m);
     }
     const ControlBinding* box = rowOfKind(table, BindingKind::CheckBox);

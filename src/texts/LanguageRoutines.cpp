@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "model/Document.h"
+#include "model/ProjectInput.h"
 #include "texts/InterfaceTexts.h"
 
 namespace {
@@ -15,12 +15,12 @@ constexpr int32_t kTensionReinforcementReportSlot = 1041;
 constexpr int32_t kHotDipGalvanised = 1;
 
 // A key whose text the routine builds from keys it has set before.
-std::string composedText(const TextRow& row, const TextStore& store, const Document& model) {
-    if (row.key == kWeldedRebarCaption) return weldedRebarCaption(store, model.input.channelMaterial);
+std::string composedText(const TextRow& row, const TextStore& store, const ProjectInput& input) {
+    if (row.key == kWeldedRebarCaption) return weldedRebarCaption(store, input.channelMaterial);
     throw std::logic_error(std::string("no composition for text key ") + row.window + "." + row.key);
 }
 
-void applyRows(std::span<const TextRow> rows, Language language, TextStore& store, const Document& model,
+void applyRows(std::span<const TextRow> rows, Language language, TextStore& store, const ProjectInput& input,
                int32_t firmaNom) {
     for (const TextRow& row : rows) {
         const char* text = rowText(row, language);
@@ -32,7 +32,7 @@ void applyRows(std::span<const TextRow> rows, Language language, TextStore& stor
             continue;
         }
         if (text == kComposed)
-            store.set(row.kind, row.window, row.key, row.slot, composedText(row, store, model));
+            store.set(row.kind, row.window, row.key, row.slot, composedText(row, store, input));
         else
             store.set(row.kind, row.window, row.key, row.slot, text);
     }
@@ -60,33 +60,34 @@ const char* rowText(const TextRow& row, Language language) {
     return kNotSet;
 }
 
-void applyLanguageTexts(Language language, TextStore& store, const Document& model, int32_t firmaNom) {
-    applyRows(interfaceTextRows(), language, store, model, firmaNom);
-    applyRows(addedInterfaceTextRows(), language, store, model, firmaNom);
-    applyRows(reportTextRows(), language, store, model, firmaNom);
+void applyLanguageTexts(Language language, TextStore& store, const ProjectInput& input, int32_t firmaNom) {
+    applyRows(interfaceTextRows(), language, store, input, firmaNom);
+    applyRows(addedInterfaceTextRows(), language, store, input, firmaNom);
+    applyRows(reportTextRows(), language, store, input, firmaNom);
     // The report prints the tension reinforcement panel's heading: the same words as the panel.
     store.set(TextKind::ReportSlot, kReportWindow, "", kTensionReinforcementReportSlot,
               store.text(kMainWindow, kTensionReinforcementPanel));
     store.notifyChanged();
 }
 
-void ApplyGermanTexts(TextStore& store, const Document& model, int32_t firmaNom) {
-    applyLanguageTexts(Language::German, store, model, firmaNom);
+void ApplyGermanTexts(TextStore& store, const ProjectInput& input, int32_t firmaNom) {
+    applyLanguageTexts(Language::German, store, input, firmaNom);
 }
-void ApplyEnglishTexts(TextStore& store, const Document& model, int32_t firmaNom) {
-    applyLanguageTexts(Language::English, store, model, firmaNom);
+void ApplyEnglishTexts(TextStore& store, const ProjectInput& input, int32_t firmaNom) {
+    applyLanguageTexts(Language::English, store, input, firmaNom);
 }
-void ApplyChineseTexts(TextStore& store, const Document& model, int32_t firmaNom) {
-    applyLanguageTexts(Language::Chinese, store, model, firmaNom);
+void ApplyChineseTexts(TextStore& store, const ProjectInput& input, int32_t firmaNom) {
+    applyLanguageTexts(Language::Chinese, store, input, firmaNom);
 }
-void ApplyFrenchTexts(TextStore& store, const Document& model, int32_t firmaNom) {
-    applyLanguageTexts(Language::French, store, model, firmaNom);
+void ApplyFrenchTexts(TextStore& store, const ProjectInput& input, int32_t firmaNom) {
+    applyLanguageTexts(Language::French, store, input, firmaNom);
 }
 
-bool applyLanguageIndex(int32_t languageIndex, TextStore& store, const Document& model, int32_t firmaNom) {
+bool applyLanguageIndex(int32_t languageIndex, TextStore& store, const ProjectInput& input,
+                        int32_t firmaNom) {
     Language language;
     if (!languageFromIndex(languageIndex, language)) return false;
-    applyLanguageTexts(language, store, model, firmaNom);
+    applyLanguageTexts(language, store, input, firmaNom);
     return true;
 }
 

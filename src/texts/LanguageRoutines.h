@@ -7,7 +7,7 @@
 #include "texts/TextStore.h"
 #include "texts/TextTable.h"
 
-struct Document;
+struct ProjectInput;
 
 // The four language routines: each writes its language's text into every key it knows, in the
 // one fixed order of the tables, and leaves every other key as it is. They change texts only.
@@ -24,15 +24,15 @@ const char* rowText(const TextRow& row, Language language);
 // the program), composes the keys built from others, then tells the store's listeners. Of the
 // project it reads channelMaterial (the welded-rebar caption); firmaNom is the program's brand
 // variant (which web-button hint).
-void applyLanguageTexts(Language language, TextStore& store, const Document& model, int32_t firmaNom);
+void applyLanguageTexts(Language language, TextStore& store, const ProjectInput& input, int32_t firmaNom);
 
-void ApplyGermanTexts(TextStore& store, const Document& model, int32_t firmaNom);
-void ApplyEnglishTexts(TextStore& store, const Document& model, int32_t firmaNom);
-void ApplyChineseTexts(TextStore& store, const Document& model, int32_t firmaNom);
-void ApplyFrenchTexts(TextStore& store, const Document& model, int32_t firmaNom);
+void ApplyGermanTexts(TextStore& store, const ProjectInput& input, int32_t firmaNom);
+void ApplyEnglishTexts(TextStore& store, const ProjectInput& input, int32_t firmaNom);
+void ApplyChineseTexts(TextStore& store, const ProjectInput& input, int32_t firmaNom);
+void ApplyFrenchTexts(TextStore& store, const ProjectInput& input, int32_t firmaNom);
 
 // Runs the routine of a language index; an index outside 0 to 3 runs none and returns false.
-bool applyLanguageIndex(int32_t languageIndex, TextStore& store, const Document& model, int32_t firmaNom);
+bool applyLanguageIndex(int32_t languageIndex, TextStore& store, const ProjectInput& input, int32_t firmaNom);
 
 // ---- composed keys ----
 

@@ -7,7 +7,7 @@
 #include "texts/LanguageRoutines.h"
 #include "texts/TextStore.h"
 
-struct Document;
+struct ProjectInput;
 
 // The steps of a language switch that belong to the main window and its panels. The main window
 // implements them; until a step's window exists, its implementation does nothing.
@@ -47,5 +47,5 @@ const char* languageFlagBitmap(int32_t languageIndex);
 // It sets the program's languageIndex and windowTitle.
 // Choosing the language already shown runs the whole sequence again. An index outside 0 to 3
 // is refused (std::invalid_argument) before any step runs.
-void switchLanguage(int32_t languageIndex, ProgramLanguage program, const Document& model, TextStore& store,
-                    LanguageSwitchSteps& steps);
+void switchLanguage(int32_t languageIndex, ProgramLanguage program, const ProjectInput& input,
+                    TextStore& store, LanguageSwitchSteps& steps);

@@ -19,7 +19,7 @@ namespace {
 struct MainFixture : AppFixture {
     TForm00_Haupt& main;
     MainFixture() : main(app->mainWindow()) {
-        ApplyGermanTexts(app->texts(), app->model(), app->settings().firmaNom);
+        ApplyGermanTexts(app->texts(), app->model().input, app->settings().firmaNom);
         InitialiseProjectData(app->model(), nullptr);
         app->settings().firmaNom = 1;
         main.ArrangeMainWindowLayout();

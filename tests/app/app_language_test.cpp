@@ -63,14 +63,14 @@ TEST_F(AppLanguageTest, SwitchingToChineseOnTheAppWindows) {
         return ProgramLanguage{app.settings().languageIndex, app.session().windowTitle,
                                app.settings().firmaNom};
     };
-    switchLanguage(0, program(), app.model(), app.texts(), steps);
+    switchLanguage(0, program(), app.model().input, app.texts(), steps);
     PanelServices& controls = app.panelContext().services();
     FillChannelProfileList(app.model(), controls, 1);
     app.model().derived.anchorSpacingPerProfile[1] = 100;
     app.model().input.memberThickness = 40; // too thin: the checks list that error
     material.setItemIndex(1);
     edge.setItemIndex(2);
-    switchLanguage(2, program(), app.model(), app.texts(), steps);
+    switchLanguage(2, program(), app.model().input, app.texts(), steps);
 
     EXPECT_FALSE(p1.collapsed());
     EXPECT_TRUE(p3.collapsed());

@@ -19,10 +19,10 @@ TEST(AppTexts, EveryWindowOfTheAppFollowsTheStore) {
     app.settings().firmaNom = 2;
     auto& calc = app.mainWindow().get<ui::SpeedButton>("SpBtn_Calc");
     auto& web = app.mainWindow().get<ui::SpeedButton>("SpBtn_WWW");
-    ApplyGermanTexts(app.texts(), app.model(), app.settings().firmaNom);
+    ApplyGermanTexts(app.texts(), app.model().input, app.settings().firmaNom);
     EXPECT_EQ(calc.hint(), "Berechnen");
     EXPECT_EQ(web.hint(), "Qorvane - Homepage");
-    ApplyFrenchTexts(app.texts(), app.model(), app.settings().firmaNom);
+    ApplyFrenchTexts(app.texts(), app.model().input, app.settings().firmaNom);
     EXPECT_EQ(calc.hint(), " Calculer ");
     EXPECT_EQ(web.hint(), " Site internet Qorvane ");
 }
@@ -37,13 +37,13 @@ TEST(AppTexts, ModelAndWindowStringMembersFollowTheRoutines) {
     auto message = [&app](const char* id, int32_t slot = 0) {
         return app.texts().text(kMainWindow, id, slot);
     };
-    ApplyGermanTexts(app.texts(), m, app.settings().firmaNom);
+    ApplyGermanTexts(app.texts(), m.input, app.settings().firmaNom);
     EXPECT_EQ(message("msgRemoveErrors"), " Bitte beseitigen Sie die angezeigten Fehlermeldungen!");
     EXPECT_EQ(message("msgEdgeDistanceTooSmall", 2),
               " - Der Randabstand cmin vom Schienenende zum Betonrand C2,1 - x ist zu klein!");
     EXPECT_EQ(app.session().titlePrefix, "Qorvane Ankerschienen Bemessungsprogramm QOR-ARV v");
     EXPECT_EQ(app.window<TForm02_SchieneSchraube>().allChannelsText, " Alle Schienen ");
-    ApplyEnglishTexts(app.texts(), m, app.settings().firmaNom);
+    ApplyEnglishTexts(app.texts(), m.input, app.settings().firmaNom);
     EXPECT_EQ(message("msgRemoveErrors"), "Please remove the error messages below!");
     EXPECT_EQ(message("msgEdgeDistanceOutsideApproval", 1),
               " Attention! - The value C1,2 is outside the approval!");
@@ -52,7 +52,7 @@ TEST(AppTexts, ModelAndWindowStringMembersFollowTheRoutines) {
     EXPECT_EQ(app.window<TForm02_SchieneSchraube>().materialTextStainless, " Stainless steel ");
     // The message the program adds beyond the tables is never empty either.
     for (int32_t l = 0; l < 4; ++l) {
-        applyLanguageIndex(l, app.texts(), m, app.settings().firmaNom);
+        applyLanguageIndex(l, app.texts(), m.input, app.settings().firmaNom);
         EXPECT_FALSE(message("msgTooManyAnchors").empty()) << l;
         for (int32_t edge = 0; edge < 4; ++edge)
             EXPECT_FALSE(message("msgEdgeDistanceOutsideApproval", edge).empty()) << l;

@@ -17,7 +17,7 @@ struct BracketCanvasFixture {
     Document& m = app.model();
     TForm00_Haupt& main = app.mainWindow();
     BracketCanvasFixture() {
-        ApplyGermanTexts(app.texts(), m, app.settings().firmaNom);
+        ApplyGermanTexts(app.texts(), m.input, app.settings().firmaNom);
         InitialiseProjectData(m, nullptr);
         main.ArrangeMainWindowLayout();
         m.input.bracketVariant = 1;

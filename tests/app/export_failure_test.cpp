@@ -66,7 +66,7 @@ TEST(ExportFailures, DxfAndPdfFailuresAreToldInTheInterfaceLanguage) {
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.language);
-            applyLanguageIndex(c.language, p.app->texts(), p.app->model(), p.app->settings().firmaNom);
+            applyLanguageIndex(c.language, p.app->texts(), p.app->model().input, p.app->settings().firmaNom);
             p.host.messages.clear();
             p.host.fileAnswers.push_back(dxf);
             p.app->mainWindow().get<ui::SpeedButton>("SpBtn_Dxf").click();

@@ -18,7 +18,7 @@ namespace {
 // A new project as the storage makes it: the model reset, then the panels.
 struct ResetFixture : AppFixture {
     ResetFixture() {
-        ApplyGermanTexts(app->texts(), app->model(), app->settings().firmaNom);
+        ApplyGermanTexts(app->texts(), app->model().input, app->settings().firmaNom);
         InitialiseProjectData(app->model(), nullptr);
     }
     ui::Control& control(const char* window, const char* name) {

@@ -360,7 +360,7 @@ TEST(ResultsWindow, Designations) {
     for (const Case& c : cases) {
         m.input.channelLength = c.channelLength;
         f.app->settings().languageIndex = c.language;
-        applyLanguageIndex(c.language, f.app->texts(), m, f.app->settings().firmaNom);
+        applyLanguageIndex(c.language, f.app->texts(), m.input, f.app->settings().firmaNom);
         m.catalog.boltTypeTable[static_cast<size_t>(m.input.boltGrade)][3][1] = c.qor;
         f.results().UpdateDesignations();
         EXPECT_EQ(f.results().L_Schiene_Bez.caption(), c.channel);
@@ -371,7 +371,7 @@ TEST(ResultsWindow, Designations) {
     }
     // stainless bolts: the English material word; a grade foreign to the material ends the text
     f.app->settings().languageIndex = 1;
-    applyLanguageIndex(1, f.app->texts(), m, f.app->settings().firmaNom);
+    applyLanguageIndex(1, f.app->texts(), m.input, f.app->settings().firmaNom);
     m.catalog.boltTypeTable[static_cast<size_t>(m.input.boltGrade)][3][1] = 2;
     f.channel().CB_Werkstoffgute.setItemIndex(1);
     m.design.results.boltGradeIndexPerProfile[1] = 4;
@@ -382,7 +382,7 @@ TEST(ResultsWindow, Designations) {
     EXPECT_EQ(f.results().L_Schraube_Bez.caption(), "HS/QOR M12x60Stainless steel");
     // French leaves the option label where it is, and names the material in French
     f.app->settings().languageIndex = 3;
-    applyLanguageIndex(3, f.app->texts(), m, f.app->settings().firmaNom);
+    applyLanguageIndex(3, f.app->texts(), m.input, f.app->settings().firmaNom);
     summary.L_BerechnungOption_Bez.setLeft(99);
     m.design.results.boltGradeIndexPerProfile[1] = 4;
     f.results().UpdateDesignations();

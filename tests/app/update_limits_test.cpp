@@ -143,7 +143,7 @@ TEST_F(SlowUpdateServer, LimitReasonsInEveryLanguage) {
     };
     for (int l = 0; l < 4; ++l) {
         SCOPED_TRACE(l);
-        applyLanguageIndex(l, app.texts(), app.model(), app.settings().firmaNom);
+        applyLanguageIndex(l, app.texts(), app.model().input, app.settings().firmaNom);
         const std::string a = w().transferFailureText("setup_VIRN.ID", timeLimit);
         const std::string b = w().transferFailureText("setup_VIRN.ID", tooLarge);
         const std::string c = w().transferFailureText("setup_VIRN.ID", incomplete);

@@ -312,7 +312,7 @@ TEST_F(UpdateWindowForm, ConnectivityTestInEveryLanguage) {
                               "L’ordinateur n’a actuellement pas accès à internet"};
     for (int l = 0; l < 4; ++l) {
         SCOPED_TRACE(l);
-        applyLanguageIndex(l, app.texts(), app.model(), app.settings().firmaNom);
+        applyLanguageIndex(l, app.texts(), app.model().input, app.settings().firmaNom);
         host.messages.clear();
         EXPECT_EQ(CheckInternetConnection(app), 1);
         ASSERT_EQ(messages().size(), 1u);
@@ -331,7 +331,7 @@ TEST_F(UpdateWindowForm, WithoutTheNetworkModuleEveryNetworkUseIsToldWithTheReas
     w().network = &missing;
     const std::string noAccess = "The computer currently has no Internet access (the network module " +
                                  modulePath + " could not be loaded: the file is missing)";
-    applyLanguageIndex(1, app.texts(), app.model(), app.settings().firmaNom);
+    applyLanguageIndex(1, app.texts(), app.model().input, app.settings().firmaNom);
 
     EXPECT_EQ(CheckInternetConnection(app), 1);
     w().BitBtn_PrufenClick();
@@ -366,7 +366,7 @@ TEST_F(UpdateWindowForm, TransferMessagesNameFileAndCauseInTheCurrentLanguage) {
         "introuvable"};
     for (int l = 0; l < 4; ++l) {
         SCOPED_TRACE(l);
-        applyLanguageIndex(l, app.texts(), app.model(), app.settings().firmaNom);
+        applyLanguageIndex(l, app.texts(), app.model().input, app.settings().firmaNom);
         host.messages.clear();
         w().BitBtn_PrufenClick();
         ASSERT_EQ(messages().size(), 1u);

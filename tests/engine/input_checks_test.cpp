@@ -32,7 +32,7 @@ class InputChecks : public RulesTest {
 protected:
     InputChecks() {
         m.derived.anchorSpacingPerProfile[1] = 100;
-        ApplyGermanTexts(german, m, 0);
+        ApplyGermanTexts(german, m.input, 0);
     }
 
     using Messages = std::vector<Said>;
@@ -65,7 +65,7 @@ TEST(InputMessages, EveryMessageHasItsTextInEveryLanguage) {
     constexpr InputMessage kLast = InputMessage::BracketInputError;
     for (int32_t language = 0; language < 4; ++language) {
         TextStore store;
-        ASSERT_TRUE(applyLanguageIndex(language, store, m, 0));
+        ASSERT_TRUE(applyLanguageIndex(language, store, m.input, 0));
         for (int32_t k = 0; k <= static_cast<int32_t>(kLast); ++k) {
             const auto message = static_cast<InputMessage>(k);
             const bool slotted = message == InputMessage::EdgeDistanceTooSmall ||

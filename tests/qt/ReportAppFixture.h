@@ -34,7 +34,7 @@ struct ReportAppFixture {
         app.setReportOutput(output);
         for (ui::Form* w : app.windows())
             renderer.adopt(*w);
-        applyLanguageIndex(language, app.texts(), m, app.settings().firmaNom);
+        applyLanguageIndex(language, app.texts(), m.input, app.settings().firmaNom);
         auto& channel = app.window<TForm02_SchieneSchraube>();
         FillMaterialList(m, controls);
         FillChannelProfileList(m, controls, profileItem);

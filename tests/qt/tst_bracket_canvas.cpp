@@ -97,7 +97,7 @@ private slots:
 private:
     static void Prepare(App& app, int variant, int mode) {
         Document& m = app.model();
-        ApplyGermanTexts(app.texts(), m, app.settings().firmaNom);
+        ApplyGermanTexts(app.texts(), m.input, app.settings().firmaNom);
         InitialiseProjectData(m, nullptr);
         app.mainWindow().ArrangeMainWindowLayout();
         m.geometry.captionTopView = " Draufsicht ";

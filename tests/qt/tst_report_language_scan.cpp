@@ -114,7 +114,7 @@ struct WrittenReport {
         {
             TextStore store;
             attachModelTexts(store, *m);
-            applyLanguageIndex(language, store, *m, 0);
+            applyLanguageIndex(language, store, (*m).input, 0);
         }
         ReportFrameInputs& f = engine.frame;
         const auto caption = [&](const char* key) {

@@ -67,7 +67,7 @@ private slots:
 
         const char* names[] = {"de", "en", "zh", "fr"};
         for (int l = 0; l < 4; ++l) {
-            QVERIFY(applyLanguageIndex(l, store, model, 1));
+            QVERIFY(applyLanguageIndex(l, store, model.input, 1));
             panel.form.setCaption(std::string("Randbewehrung ") + names[l]);
             refillWordList(*panel.list, store, edgeList());
             panel.list->setItemIndex(1);

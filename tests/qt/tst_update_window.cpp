@@ -42,7 +42,7 @@ private slots:
              " Installer "},
         };
         for (const auto& l : languages) {
-            QVERIFY(applyLanguageIndex(l.language, app.texts(), m, app.settings().firmaNom));
+            QVERIFY(applyLanguageIndex(l.language, app.texts(), m.input, app.settings().firmaNom));
             w.hide();
             w.show(); // the show handler runs the check
             QTest::qWait(50);

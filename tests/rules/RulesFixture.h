@@ -27,7 +27,7 @@ struct CountingProgress : RefreshProgress {
 inline void SetGermanModelTexts(Document& m) {
     TextStore store;
     attachModelTexts(store, m);
-    ApplyGermanTexts(store, m, 0);
+    ApplyGermanTexts(store, m.input, 0);
 }
 
 // A new project as the program starts it: model reset, German captions, profile list on 28/15,

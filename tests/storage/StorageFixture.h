@@ -93,7 +93,7 @@ protected:
         fs::create_directories(dir / "Projects");
         InitialiseProjectData(model, nullptr);
         attachProjectTreeTexts(texts, tree);
-        applyLanguageTexts(Language::English, texts, model, 0);
+        applyLanguageTexts(Language::English, texts, model.input, 0);
         texts.set(TextKind::MainString, kMainWindow, "msgSaveProjectQuestion", 0, "Save the project?");
         program.windowTitle = "Qorvane 1.0 - ";
         program.projectFolder = (dir / "Projects").string() + "/";

@@ -32,7 +32,7 @@ protected:
         tree.removePositionDialog = &remove;
         tree.projectDataDialog = &projectData;
         attachPositionDialogTexts(texts, add, edit, remove, projectData);
-        applyLanguageTexts(Language::English, texts, model, 0);
+        applyLanguageTexts(Language::English, texts, model.input, 0);
     }
 
     // Opens a dialog from the tree and runs `script` in it; returns whether the dialog ended.

@@ -225,7 +225,7 @@ TEST_F(ProjectTreeTest, LanguageSwitchRetitlesAndRenamesOnlyAnUnsavedDefaultFirs
             ASSERT_TRUE(data.SaveProjectAs());
         }
         const std::string before = tree.StrGrid.cell(0, 1);
-        applyLanguageTexts(Language::Chinese, texts, model, 0);
+        applyLanguageTexts(Language::Chinese, texts, model.input, 0);
         tree.RefreshLanguageTexts();
         EXPECT_EQ(tree.VST_Form01.columns()[0].caption, tree.projectColumnTitle);
         EXPECT_EQ(tree.VST_Form01.columns()[1].caption, tree.quantityColumnTitle);

@@ -51,7 +51,7 @@ public:
         s.updateUser = LocalFtpServer::user;
         s.updatePassword = LocalFtpServer::password;
         s.updateFolder = updateFolder;
-        applyLanguageIndex(0, app.texts(), app.model(), s.firmaNom);
+        applyLanguageIndex(0, app.texts(), app.model().input, s.firmaNom);
         TFormUpdate& w = app.window<TFormUpdate>();
         w.publicKeyPem = signer.publicKeyPem();
         w.versionInfo = [](const std::string& key) { return key == "Comments" ? "1000" : "1.9.0"; };

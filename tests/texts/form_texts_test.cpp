@@ -60,8 +60,8 @@ struct FormTextsTest : ::testing::Test {
 } // namespace
 
 TEST_F(FormTextsTest, AWindowCreatedAfterASwitchShowsTheCurrentLanguage) {
-    ApplyGermanTexts(store, model, 1);
-    ApplyFrenchTexts(store, model, 1);
+    ApplyGermanTexts(store, model.input, 1);
+    ApplyFrenchTexts(store, model.input, 1);
     ConcretePanel panel(ui);
     FormTextBinding binding(store, "TForm03_Beton", panel);
     EXPECT_EQ(panel.get<ui::Label>("L_Betongute").caption(), " Classe de b\u00E9ton ");
@@ -81,7 +81,7 @@ TEST_F(FormTextsTest, CaptionsFollowEverySwitch) {
         {Language::Chinese, "\u6DF7\u51DD\u571F\u5F3A\u5EA6\u7B49\u7EA7"},
         {Language::German, " Betong\u00FCte "}};
     for (const auto& [language, expected] : cases) {
-        applyLanguageTexts(language, store, model, 1);
+        applyLanguageTexts(language, store, model.input, 1);
         EXPECT_EQ(panel.get<ui::Label>("L_Betongute").caption(), expected) << static_cast<int>(language);
     }
 }
@@ -89,25 +89,25 @@ TEST_F(FormTextsTest, CaptionsFollowEverySwitch) {
 TEST_F(FormTextsTest, HintsMenuCaptionsAndKeptDesignCaptions) {
     MainWindowPart main(ui);
     FormTextBinding binding(store, kMainWindow, main);
-    ApplyChineseTexts(store, model, 1);
+    ApplyChineseTexts(store, model.input, 1);
     // Chinese names the bracket tab, as the bracket menu does.
     EXPECT_EQ(main.get<ui::TabSheet>("TabSheet2").caption(), "\u652F\u67B6");
     EXPECT_EQ(main.get<ui::SpeedButton>("SpBtn_Calc").hint(), "\u8BA1\u7B97");
     EXPECT_EQ(main.get<ui::SpeedButton>("SpBtn_WWW").hint(), "Qorvane - \u4E3B\u9875");
     EXPECT_EQ(main.get<ui::MenuItem>("KonsoleV1").caption(), "\u697C\u677F\u9876\u9762\u652F\u67B6");
-    ApplyEnglishTexts(store, model, 1);
+    ApplyEnglishTexts(store, model.input, 1);
     EXPECT_EQ(main.get<ui::TabSheet>("TabSheet2").caption(), "Bracket");
     EXPECT_EQ(main.get<ui::SpeedButton>("SpBtn_Calc").hint(), " Calculate ");
     EXPECT_EQ(main.get<ui::MenuItem>("KonsoleV1").caption(), " Top of slab bracket ");
     EXPECT_EQ(main.get<ui::CategoryPanel>("CategoryPanel5").caption(), store.slotText(kReportWindow, 1041));
-    ApplyChineseTexts(store, model, 1);
+    ApplyChineseTexts(store, model.input, 1);
     EXPECT_EQ(main.get<ui::TabSheet>("TabSheet2").caption(), "\u652F\u67B6");
 }
 
 TEST_F(FormTextsTest, AWindowTitleIsTheKeyNamedLikeTheWindow) {
     OptionsWindow options(ui);
     FormTextBinding binding(store, "TFormOptions", options);
-    ApplyGermanTexts(store, model, 1);
+    ApplyGermanTexts(store, model.input, 1);
     EXPECT_EQ(options.caption(), " Optionen ");
     EXPECT_EQ(options.get<ui::CheckBox>("ChB_HintEnab").caption(), " Hinweistexte einblenden ");
 }
@@ -117,12 +117,12 @@ TEST_F(FormTextsTest, TheBindingEndsWithItsWindow) {
         ConcretePanel panel(ui);
         FormTextBinding binding(store, "TForm03_Beton", panel);
     }
-    ApplyGermanTexts(store, model, 1); // must not reach the destroyed window
+    ApplyGermanTexts(store, model.input, 1); // must not reach the destroyed window
     SUCCEED();
 }
 
 TEST_F(FormTextsTest, RefilledWordListsKeepTheirSelectedItem) {
-    ApplyGermanTexts(store, model, 1);
+    ApplyGermanTexts(store, model.input, 1);
     ConcretePanel panel(ui);
     auto& box = panel.get<ui::ComboBox>("CB_Vgrund");
     const WordList* crackState = nullptr;
@@ -133,7 +133,7 @@ TEST_F(FormTextsTest, RefilledWordListsKeepTheirSelectedItem) {
     box.setItemIndex(1);
     int changes = 0;
     box.OnChange = [&](ui::Control&) { ++changes; };
-    ApplyEnglishTexts(store, model, 1);
+    ApplyEnglishTexts(store, model.input, 1);
     refillWordList(box, store, *crackState);
     EXPECT_EQ(box.itemIndex(), 1);
     EXPECT_EQ(box.text(), " Uncracked concrete ");
@@ -144,7 +144,7 @@ TEST_F(FormTextsTest, RefilledWordListsKeepTheirSelectedItem) {
 TEST_F(FormTextsTest, AllWordListsOfTheGivenWindowsAreRefilled) {
     ConcretePanel panel(ui);
     MainWindowPart main(ui);
-    ApplyGermanTexts(store, model, 1);
+    ApplyGermanTexts(store, model.input, 1);
     ui::Form* windows[] = {&main, &panel};
     EXPECT_EQ(refillWordLists(windows, store), 1); // only the concrete panel has a word list here
     EXPECT_EQ(panel.get<ui::ComboBox>("CB_Vgrund").items(),
@@ -155,7 +155,7 @@ TEST_F(FormTextsTest, BoltGridHeaderTakesTheNewLanguageAndItsRowsKeepTheirNames)
     // The general bracket's bolt grid as a German start fills it.
     ui::Form bracket(ui, "Form09_3_Konsolenabmessungen");
     auto& grid = bracket.add<ui::StringGrid>("StrGrid_3_Kon");
-    ApplyGermanTexts(store, model, 1);
+    ApplyGermanTexts(store, model.input, 1);
     const std::string german = store.text("TForm09_3_Konsolenabmessungen", "boltColumnTitle");
     ASSERT_FALSE(german.empty());
     grid.setColCount(2);
@@ -164,7 +164,7 @@ TEST_F(FormTextsTest, BoltGridHeaderTakesTheNewLanguageAndItsRowsKeepTheirNames)
     for (int r = 1; r <= 2; ++r)
         grid.setCell(0, r, german + std::to_string(r));
     for (auto apply : {ApplyFrenchTexts, ApplyChineseTexts, ApplyEnglishTexts, ApplyGermanTexts}) {
-        apply(store, model, 1);
+        apply(store, model.input, 1);
         ui::Form* windows[] = {&bracket};
         refillWordLists(windows, store);
         EXPECT_EQ(grid.cell(0, 0), store.text("TForm09_3_Konsolenabmessungen", "boltColumnTitle"));

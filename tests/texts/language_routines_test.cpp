@@ -31,10 +31,10 @@ const char* languageName(Language l) {
 }
 
 // The project as the routines read it: the channel material (the brand variant is passed beside).
-Document inputs(int32_t channelMaterial = 1) {
-    Document model;
-    model.input.channelMaterial = channelMaterial;
-    return model;
+ProjectInput inputs(int32_t channelMaterial = 1) {
+    ProjectInput input;
+    input.channelMaterial = channelMaterial;
+    return input;
 }
 
 } // namespace

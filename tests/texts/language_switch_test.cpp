@@ -92,7 +92,7 @@ TEST(LanguageSwitch, RunsTheStepsInOrderWithTheNewLanguageInPlace) {
         p.languageIndex = c.index == 0 ? 1 : 0;
         TextStore store;
         RecordingSteps steps(p.languageIndex, store);
-        switchLanguage(c.index, p.values(), p.project, store, steps);
+        switchLanguage(c.index, p.values(), p.project.input, store, steps);
         const std::vector<std::string> order = {"collapse", "flag",     "version", "caption",
                                                 "refresh",  "settings", "redraw"};
         EXPECT_EQ(steps.calls, order);
@@ -111,8 +111,8 @@ TEST(LanguageSwitch, ChoosingTheLanguageShownRunsTheWholeSequenceAgain) {
     Program p;
     TextStore store;
     RecordingSteps steps(p.languageIndex, store);
-    switchLanguage(3, p.values(), p.project, store, steps);
-    switchLanguage(3, p.values(), p.project, store, steps);
+    switchLanguage(3, p.values(), p.project.input, store, steps);
+    switchLanguage(3, p.values(), p.project.input, store, steps);
     EXPECT_EQ(steps.calls.size(), 14u);
     EXPECT_EQ(steps.calls[7], "collapse");
     EXPECT_EQ(steps.calls[13], "redraw");
@@ -124,7 +124,7 @@ TEST(LanguageSwitch, AnIndexOutsideZeroToThreeRunsNoStep) {
         p.languageIndex = 1;
         TextStore store;
         RecordingSteps steps(p.languageIndex, store);
-        EXPECT_THROW(switchLanguage(index, p.values(), p.project, store, steps), std::invalid_argument);
+        EXPECT_THROW(switchLanguage(index, p.values(), p.project.input, store, steps), std::invalid_argument);
         EXPECT_TRUE(steps.calls.empty());
         EXPECT_EQ(p.languageIndex, 1);
         EXPECT_TRUE(store.entries().empty());
@@ -136,7 +136,7 @@ TEST(LanguageSwitch, AnIndexOutsideZeroToThreeRunsNoStep) {
 TEST(LanguageSwitch, WordListsKeepTheirChoiceAcrossASwitch) {
     TextStore store;
     const Document model = galvanisedChannel();
-    ApplyGermanTexts(store, model, 1);
+    ApplyGermanTexts(store, model.input, 1);
     struct Selected {
         const WordList* list;
         size_t index;
@@ -149,7 +149,7 @@ TEST(LanguageSwitch, WordListsKeepTheirChoiceAcrossASwitch) {
         const size_t index = items.size() - 1; // pick the last item of every list
         selected.push_back({&list, index, items[index]});
     }
-    ApplyChineseTexts(store, model, 1);
+    ApplyChineseTexts(store, model.input, 1);
     for (const Selected& s : selected) {
         SCOPED_TRACE(s.list->control);
         const auto items = wordListItems(store, *s.list);
@@ -162,7 +162,7 @@ TEST(LanguageSwitch, WordListsKeepTheirChoiceAcrossASwitch) {
 
 TEST(LanguageSwitch, EdgeReinforcementListCarriesTheSigns) {
     TextStore store;
-    ApplyGermanTexts(store, galvanisedChannel(), 1);
+    ApplyGermanTexts(store, galvanisedChannel().input, 1);
     const WordList* edge = nullptr;
     for (const WordList& l : languageWordLists())
         if (std::string(l.control) == "CB_RandBewehrung") edge = &l;

@@ -57,7 +57,7 @@ TEST(ReviewFile, ListsEveryKeyInFourLanguages) {
     Document model;
     model.input.channelMaterial = 1;
     for (int l = 0; l < 4; ++l)
-        applyLanguageIndex(l, byLanguage[l], model, 1);
+        applyLanguageIndex(l, byLanguage[l], model.input, 1);
 
     const std::string path = std::string(QORVANE_BINARY_DIR) + "/interface_texts_review.tsv";
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

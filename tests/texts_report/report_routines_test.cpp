@@ -18,7 +18,7 @@ constexpr const char* kReport = "TForm_FR";
 struct Routines : ::testing::Test {
     TextStore store;
     Document model;
-    void run(Language language) { applyLanguageTexts(language, store, model, 0); }
+    void run(Language language) { applyLanguageTexts(language, store, model.input, 0); }
     std::string slot(int32_t s) const { return store.slotText(kReport, s); }
     ReportSlotReader reader() const {
         return [this](int32_t s) { return store.slotText(kReport, s); };
@@ -33,7 +33,7 @@ TEST_F(Routines, EachRoutineWritesEveryReportRowOfItsLanguage) {
     for (Language language : kAll) {
         SCOPED_TRACE(static_cast<int>(language));
         TextStore fresh;
-        applyLanguageTexts(language, fresh, model, 0);
+        applyLanguageTexts(language, fresh, model.input, 0);
         for (const TextRow& row : reportTextRows()) {
             const TextStore::Entry* entry = fresh.find(row.window, row.key, row.slot);
             ASSERT_NE(entry, nullptr) << row.key << " " << row.slot;
@@ -75,9 +75,9 @@ TEST_F(Routines, ChineseSetsReferencesAndHeadingsAtStartAndAfterASwitch) {
         EXPECT_FALSE(slot(s).empty()) << s;
 
     TextStore switched;
-    applyLanguageTexts(Language::German, switched, model, 0);
+    applyLanguageTexts(Language::German, switched, model.input, 0);
     EXPECT_EQ(switched.slotText(kReport, 819), "(CEN / TS 1992 - 4, Abschnitt 5)");
-    applyLanguageTexts(Language::Chinese, switched, model, 0);
+    applyLanguageTexts(Language::Chinese, switched, model.input, 0);
     for (const TextRow& row : reportTextRows())
         EXPECT_EQ(switched.text(row.window, row.key, row.slot), row.zh) << row.key << " " << row.slot;
 }

@@ -94,7 +94,7 @@ TEST_F(BindingTables, GenericCommitWritesEveryRowsMember) {
                 entered = 1;
                 break;
             }
-            row.member.write(m, bindingIndex(row, m), -5);
+            row.member.write(m, bindingIndex(row, m.input), -5);
             const double stored =
                 hasRuleLimits(row) ? commitBound(window, row, m, 0, 2000) : commitBound(window, row, m);
             EXPECT_EQ(stored, entered);
@@ -153,7 +153,7 @@ TEST_F(BindingTables, RowsAgreeWithThePanelDescriptions) {
         EXPECT_EQ(row->upper, e.upper);
         // the row writes the member the description names
         e.member(m) = 0;
-        row->member.write(m, bindingIndex(*row, m), 44);
+        row->member.write(m, bindingIndex(*row, m.input), 44);
         EXPECT_EQ(e.member(m), 44.0f);
     }
 }
@@ -188,7 +188,7 @@ TEST_F(BindingTables, CommitOfEditsByCase) {
         SCOPED_TRACE(std::string(c.window) + "." + c.control + " \"" + c.text + "\"");
         ui::Form& window = windowNamed(app, c.window);
         const ControlBinding& row = *bindingTableOf(c.window)->find(c.control);
-        row.member.write(m, bindingIndex(row, m), c.stored);
+        row.member.write(m, bindingIndex(row, m.input), c.stored);
         auto& edit = window.get<ui::Edit>(c.control);
         edit.setText(c.text);
         commitBound(window, row, m);
@@ -201,7 +201,7 @@ TEST_F(BindingTables, CommitOfEditsByCase) {
 TEST_F(BindingTables, UnreadableTextRestoresTheStoredValue) {
     ui::Form& window = windowNamed(app, "Form07_Belastung");
     const ControlBinding& row = *bindingTableOf("Form07_Belastung")->find("E_VerschibDef");
-    row.member.write(m, bindingIndex(row, m), 50);
+    row.member.write(m, bindingIndex(row, m.input), 50);
     window.get<ui::Edit>("E_VerschibDef").setText("5x");
     commitBound(window, row, m);
     EXPECT_EQ(readBound(row, m), 50);

@@ -80,7 +80,7 @@ TEST_F(TwoProgramsTest, ASecondProgramCannotOpenOrReplaceTheFileTheFirstHasOpen)
         const std::string ownCopy = b.data().workingCopyPath();
         for (const OpenElsewhereText& t : kOpenElsewhere) {
             SCOPED_TRACE(t.language);
-            applyLanguageIndex(t.language, b.app->texts(), b.app->model(), b.app->settings().firmaNom);
+            applyLanguageIndex(t.language, b.app->texts(), b.app->model().input, b.app->settings().firmaNom);
             b.host.exceptions.clear();
             b.host.messages.clear();
             // Open, as the user does it: the save question answered No, then the file chosen
@@ -176,7 +176,7 @@ TEST_F(TwoProgramsTest, AFileReplacedUnderTheProgramIsToldAsReplaced) {
         SCOPED_TRACE(c.language);
         fs::remove(project);
         Program a(folder);
-        applyLanguageIndex(c.language, a.app->texts(), a.app->model(), a.app->settings().firmaNom);
+        applyLanguageIndex(c.language, a.app->texts(), a.app->model().input, a.app->settings().firmaNom);
         a.setPart("A1");
         a.host.fileAnswers.push_back(project);
         a.click("SpBtn_SaveAs");
