@@ -105,21 +105,26 @@ endforeach()
 # library brings the parts it may use along, so the program links no part it does not use and a
 # change in a part relinks only the programs that use it.
 #   qorvane_included_parts(<out_var> <sources>...)
-# Sets <out_var> to the library targets and <out_var>_RUNS_PROGRAM to TRUE when a source starts the
-# built program (names its path below the build folder).
+# Sets <out_var> to the library targets, <out_var>_RUNS_PROGRAM to TRUE when a source starts the
+# built program (names its path below the build folder) and <out_var>_USES_GTEST to TRUE when a
+# source includes a GoogleTest header.
 function(qorvane_included_parts out_var)
   set(tests_root "${PROJECT_SOURCE_DIR}/tests")
   set(queue ${ARGN})
   set(seen ${ARGN})
   set(parts)
   set(runs_program FALSE)
+  set(uses_gtest FALSE)
   while(queue)
     list(POP_FRONT queue file)
     get_filename_component(dir "${file}" DIRECTORY)
-    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"|/src/app/qorvane\"")
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]|/src/app/qorvane\"")
     foreach(line IN LISTS lines)
       if(line MATCHES "/src/app/qorvane\"")
         set(runs_program TRUE)
+      endif()
+      if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<gtest/")
+        set(uses_gtest TRUE)
       endif()
       if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
         continue()
@@ -157,5 +162,6 @@ function(qorvane_included_parts out_var)
   endforeach()
   set(${out_var} ${targets} PARENT_SCOPE)
   set(${out_var}_RUNS_PROGRAM ${runs_program} PARENT_SCOPE)
+  set(${out_var}_USES_GTEST ${uses_gtest} PARENT_SCOPE)
 endfunction()
 
