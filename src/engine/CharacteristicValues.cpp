@@ -17,8 +17,8 @@ float UserHef(const Document& m, int p) {
     return std::max(m.input.userHefPerProfile[p], m.catalog.profileTable[p][ProfileColumn::Height]);
 }
 
-int MaterialIndex(const Document& m) {
-    return m.input.channelMaterial == 2 ? 2 : 1;
+int MaterialIndex(const ProjectInput& input) {
+    return input.channelMaterial == 2 ? 2 : 1;
 }
 
 } // namespace
@@ -81,7 +81,7 @@ void SelectCharacteristicValues(Document& m) {
     if (tr047 && plus)
         for (int c = 1; c <= 7; ++c)
             m.design.calc.deltaNRkS0Fat[c][3] =
-                m.catalog.deltaNRkS0FatPlusProfile3ByMaterial[MaterialIndex(m)][c];
+                m.catalog.deltaNRkS0FatPlusProfile3ByMaterial[MaterialIndex(m.input)][c];
 
     // Spacing of the lip check, h_ef, s_cr,N and c_cr,N.
     for (int p = 1; p <= kProfileCount; ++p) {
@@ -129,7 +129,7 @@ void SelectCharacteristicValues(Document& m) {
         m.design.calc.gammaMsBoltTensionByGrade = m.catalog.gammaMsBoltTensionDefaultByGrade;
         m.design.calc.gammaMsBoltShearByGrade = m.catalog.gammaMsBoltShearDefaultByGrade;
         if (m.input.z4122ChannelEnabled == 1) {
-            const Z4122MaterialValues& z = m.catalog.z4122ByMaterial[MaterialIndex(m)];
+            const Z4122MaterialValues& z = m.catalog.z4122ByMaterial[MaterialIndex(m.input)];
             m.design.calc.gammaMsCa = m.design.calc.gammaMsA = m.catalog.z4122GammaMsCa;
             for (int g = 1; g <= 4; ++g) {
                 m.design.calc.gammaMsBoltTensionByGrade[g] = z.gammaMsBoltTension;
@@ -150,7 +150,7 @@ void SelectCharacteristicValues(Document& m) {
 
 void ApplyZ4122CharacteristicValues(Document& m) {
     const int q = kZ4122Profile;
-    const Z4122MaterialValues& z = m.catalog.z4122ByMaterial[MaterialIndex(m)];
+    const Z4122MaterialValues& z = m.catalog.z4122ByMaterial[MaterialIndex(m.input)];
     m.design.calc.nRkSA[q] = z.nRkSA;
     m.design.calc.nRkSC[q] = z.nRkSC;
     m.design.calc.nRkSL[q] = z.nRkSL;

@@ -30,23 +30,23 @@ struct Layout {
 };
 
 // Distance from anchor i to the channel-end edges C2,1 and C2,2.
-double DistanceToC21(const Document& m, const Layout& g, int i) {
-    return m.input.edgeDistanceC21 + g.e + (i - 1) * g.s;
+double DistanceToC21(const ProjectInput& input, const Layout& g, int i) {
+    return input.edgeDistanceC21 + g.e + (i - 1) * g.s;
 }
-double DistanceToC22(const Document& m, const Layout& g, int i) {
-    return m.input.edgeDistanceC22 + g.e + (g.n - i) * g.s;
+double DistanceToC22(const ProjectInput& input, const Layout& g, int i) {
+    return input.edgeDistanceC22 + g.e + (g.n - i) * g.s;
 }
 
 // Edge distance c1 towards the C1 edge that the shear of anchor k points to; a narrow and thin member
 // between both channel-end edges reduces it.
-double EdgeDistanceC1(const Document& m, const Layout& g, int k, double vyK) {
+double EdgeDistanceC1(const ProjectInput& input, const Layout& g, int k, double vyK) {
     double c1 = 10.0 * g.hef + 1.0;
-    if (m.input.edgeC11Present == 1) c1 = m.input.edgeDistanceC11;
-    if (m.input.edgeC12Present == 1) c1 = m.input.edgeDistanceC12;
-    if (m.input.edgeC11Present == 1 && m.input.edgeC12Present == 1)
-        c1 = vyK >= 0 ? m.input.edgeDistanceC11 : m.input.edgeDistanceC12;
-    if (m.input.edgeC21Present == 1 && m.input.edgeC22Present == 1) {
-        const double c2 = std::max(DistanceToC21(m, g, k), DistanceToC22(m, g, k));
+    if (input.edgeC11Present == 1) c1 = input.edgeDistanceC11;
+    if (input.edgeC12Present == 1) c1 = input.edgeDistanceC12;
+    if (input.edgeC11Present == 1 && input.edgeC12Present == 1)
+        c1 = vyK >= 0 ? input.edgeDistanceC11 : input.edgeDistanceC12;
+    if (input.edgeC21Present == 1 && input.edgeC22Present == 1) {
+        const double c2 = std::max(DistanceToC21(input, g, k), DistanceToC22(input, g, k));
         if (c2 < 2.0 * c1 + g.bCh && g.h < 2.0 * c1 + 2.0 * g.hCh)
             c1 = std::max((c2 - g.bCh) / 2.0, (g.h - 2.0 * g.hCh) / 2.0);
     }
@@ -54,8 +54,8 @@ double EdgeDistanceC1(const Document& m, const Layout& g, int k, double vyK) {
 }
 
 // Neighbour factor psi_ch,s,V of the C1 edge around anchor k (the anchor with the largest |V_y|).
-double NeighbourFactorShear(const Document& m, const Layout& g, int k, double c1, bool towardsRequiredEdge) {
-    const ResultArrays& r = m.design.results;
+double NeighbourFactorShear(const ResultArrays& r, const Layout& g, int k, double c1,
+                            bool towardsRequiredEdge) {
     const double vyK = r.anchorVEdY[k][g.p];
     if (!towardsRequiredEdge || vyK == 0) return 1.0;
     const double scrV = 4.0 * c1 + 2.0 * g.bCh;
@@ -354,7 +354,7 @@ void VerifyConcreteShearFailureModes(Document& m) {
     // Edge distance towards C1 from the anchor with the largest |V_y|.
     const int k = std::clamp<int>(r.anchorMaxShearY[p], 1, g.n);
     const double vyK = r.anchorVEdY[k][p];
-    const double c1 = EdgeDistanceC1(m, g, k, vyK);
+    const double c1 = EdgeDistanceC1(m.input, g, k, vyK);
     r.c1EdgeC1[p] = static_cast<float>(c1);
 
     const double reach = 10.0 * g.hef;
@@ -365,7 +365,7 @@ void VerifyConcreteShearFailureModes(Document& m) {
     // Neighbour and member thickness factors.
     const bool towardsRequired = (vyK > 0 && m.design.results.edgeCheckC11Required == 1) ||
                                  (vyK < 0 && m.design.results.edgeCheckC12Required == 1);
-    const auto psiSV = static_cast<float>(NeighbourFactorShear(m, g, k, c1, towardsRequired));
+    const auto psiSV = static_cast<float>(NeighbourFactorShear(m.design.results, g, k, c1, towardsRequired));
     r.psiChSVC1[p] = psiSV;
     r.psiChSVC2 = 1.0f;
     const auto psiHV1 = static_cast<float>(ThicknessFactor(g.h, c1, g.hCh));

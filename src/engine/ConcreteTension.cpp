@@ -11,8 +11,8 @@
 #include <cmath>
 #include <cstdint>
 
-bool AnyC1EdgePresent(const Document& m) {
-    return m.input.edgeC11Present == 1 || m.input.edgeC12Present == 1;
+bool AnyC1EdgePresent(const ProjectInput& input) {
+    return input.edgeC11Present == 1 || input.edgeC12Present == 1;
 }
 
 float ConeEdgeDistance(const Document& m, int p) {
@@ -29,8 +29,7 @@ namespace {
 // every other anchor closer than s_cr,N with tension N_i > 0 adds (1 - d/s_cr,N)^1.5 * N_i / N_k,
 // the walk on each side stopping at the first anchor at s_cr,N or farther. N_i <= N_k, so the
 // factor lies in (0, 1]; without any tension it is 1.
-double NeighbourFactorTension(const Document& m, int p, int n, double s, double scr) {
-    const ResultArrays& r = m.design.results;
+double NeighbourFactorTension(const ResultArrays& r, int p, int n, double s, double scr) {
     const int k = LargestPositiveAnchor(r.anchorNEd, p, n);
     if (k == 0) return 1.0;
     const double nK = r.anchorNEd[k][p];
@@ -120,10 +119,10 @@ void VerifyConcreteTensionFailureModes(Document& m) {
     }
 
     // Factors of the profile.
-    const auto psiS = static_cast<float>(NeighbourFactorTension(m, p, n, s, scr));
+    const auto psiS = static_cast<float>(NeighbourFactorTension(m.design.results, p, n, s, scr));
     r.psiChSNPerProfile[p] = r.psiChSNCenTsPerProfile[p] = psiS;
 
-    const bool anyC1 = AnyC1EdgePresent(m);
+    const bool anyC1 = AnyC1EdgePresent(m.input);
     const float c1 = ConeEdgeDistance(m, p);
     const auto psiE = anyC1 ? static_cast<float>(SquareRootReduction(c1, ccr)) : 1.0f;
     r.psiChENPerProfile[p] = r.psiChENCenTsPerProfile[p] = psiE;

@@ -18,16 +18,16 @@
 #include <algorithm>
 #include <cmath>
 
-int DesignRules::MinimumBoltSizeIndex(const Document& m, int p) {
-    return SetMinimumBoltSizeIndex(m.input, p);
+int DesignRules::MinimumBoltSizeIndex(const ProjectInput& input, int p) {
+    return SetMinimumBoltSizeIndex(input, p);
 }
 
-int DesignRules::MaximumBoltSizeIndex(const Document& m, int p) {
-    return SetMaximumBoltSizeIndex(m.input, p);
+int DesignRules::MaximumBoltSizeIndex(const ProjectInput& input, int p) {
+    return SetMaximumBoltSizeIndex(input, p);
 }
 
-void DesignRules::SetMinimumBoltSpacing(Document& m, int p, int boltSize) {
-    ::SetMinimumBoltSpacing(m.derived, p, boltSize);
+void DesignRules::SetMinimumBoltSpacing(DerivedInput& derived, int p, int boltSize) {
+    ::SetMinimumBoltSpacing(derived, p, boltSize);
 }
 
 void DesignRules::PlaceLoadsAtTypedPositions(Document& m) {
@@ -93,16 +93,16 @@ void ChooseBoltSize(Document& m, DesignRules& rules, int p, bool allChannels) {
     if (m.input.bracketVariant > 0 && item == 0 && m.design.results.raisedBoltSize != 0) {
         m.input.boltSizePerProfile[p] = m.design.results.raisedBoltSize;
         m.design.results.boltSizeFixed = 0;
-        m.design.results.maxBoltSize = rules.MaximumBoltSizeIndex(m, p);
+        m.design.results.maxBoltSize = rules.MaximumBoltSizeIndex(m.input, p);
     } else if (item <= 0) {
         m.design.results.boltSizeFixed = 0;
-        m.input.boltSizePerProfile[p] = rules.MinimumBoltSizeIndex(m, p);
-        m.design.results.maxBoltSize = rules.MaximumBoltSizeIndex(m, p);
+        m.input.boltSizePerProfile[p] = rules.MinimumBoltSizeIndex(m.input, p);
+        m.design.results.maxBoltSize = rules.MaximumBoltSizeIndex(m.input, p);
     } else {
         int size = item;
         if (allChannels) {
-            const int lo = rules.MinimumBoltSizeIndex(m, p);
-            const int hi = rules.MaximumBoltSizeIndex(m, p);
+            const int lo = rules.MinimumBoltSizeIndex(m.input, p);
+            const int hi = rules.MaximumBoltSizeIndex(m.input, p);
             size = hi >= lo && hi >= 1 ? std::clamp(size, std::max(lo, 1), hi) : kNoValidBoltSize;
         }
         m.input.boltSizePerProfile[p] = size;
@@ -112,7 +112,7 @@ void ChooseBoltSize(Document& m, DesignRules& rules, int p, bool allChannels) {
     if (m.input.bracketVariant > 0) {
         // The bracket's bolt tensions depend on the bolt size: take the row of the size that the bolt
         // check will use, which fire design fixes.
-        const std::optional<int> fireSize = FireBoltSizeIndex(m, rules, p);
+        const std::optional<int> fireSize = FireBoltSizeIndex(m.input, rules, p);
         const int size = fireSize ? *fireSize : m.input.boltSizePerProfile[p];
         for (int j = 1; j <= m.input.loadCount; ++j)
             m.input.loadNEdPerProfile[p][j] =
@@ -152,10 +152,10 @@ void FindMaxAnchors(Document& m, int p, int& tension, int& shearY) {
 // Everything of profile p and of the profiles after it that a step could read starts from its
 // reset: the anchor forces and the running results of every slot. A step then clears only the
 // slots it uses, since nothing else writes the later profiles or the unused slots during the pass.
-void StartProfilePass(Document& m, int p) {
+void StartProfilePass(ResultArrays& r, int p) {
     for (int q = p; q <= kProfileCount; ++q) {
-        ClearAnchorForces(m, q, kMaxLoads);
-        ResetProfileResults(m.design.results, q);
+        ClearAnchorForces(r, q, kMaxLoads);
+        ResetProfileResults(r, q);
     }
 }
 
@@ -165,9 +165,9 @@ void DistributeStep(Document& m, DesignRules& rules, int p) {
 }
 
 // True when a reinforcement search of the step reads the concrete maxima of the scan (CEN/TS).
-bool ReinforcementReadsConcreteMaxima(const Document& m) {
-    return m.input.designRule == 0 &&
-           (m.input.tensionReinforcementEnabled == 1 || m.input.edgeReinforcementKind == 3);
+bool ReinforcementReadsConcreteMaxima(const ProjectInput& input) {
+    return input.designRule == 0 &&
+           (input.tensionReinforcementEnabled == 1 || input.edgeReinforcementKind == 3);
 }
 
 // The positions of the scan: the first load at start, start + 1, ... up to end (mm).
@@ -223,7 +223,7 @@ bool RunProfilePass(Document& m, DesignRules& rules, int p, bool allChannels, co
     ResultArrays& r = m.design.results;
     m.design.results.bracketBoltRetryRequested = 0;
     ChooseBoltSize(m, rules, p, allChannels);
-    StartProfilePass(m, p);
+    StartProfilePass(m.design.results, p);
     StartReinforcementPass(m, p);
     // The concrete maxima of the scan.
     r.maxTensionConcreteUtilisation[p] = r.maxConcreteShearYUtilisation[p] =
@@ -253,11 +253,11 @@ bool RunProfilePass(Document& m, DesignRules& rules, int p, bool allChannels, co
     PositionLoadGroup(m, start);
     range.firstPositions = m.design.results.scanLoadX;
     r.channelBendingFixedForPass = 0;
-    if (ChannelBendingFixedDuringScan(m)) {
+    if (ChannelBendingFixedDuringScan(m.input)) {
         r.mEdChannelPerProfile[p] = ChannelBendingMoment(m, p);
         r.channelBendingFixedForPass = 1;
     }
-    if (ReinforcementReadsConcreteMaxima(m)) ConcreteMaximaOfTheScan(m, rules, p, range, order);
+    if (ReinforcementReadsConcreteMaxima(m.input)) ConcreteMaximaOfTheScan(m, rules, p, range, order);
 
     // The scan, in steps of 1 mm over the sliding range.
     const bool complete = VisitSteps(m, range, order, [&](int k) {
@@ -391,7 +391,7 @@ DesignOutcome RunDesign(Document& m, DesignRules& rules, ScanOrder order) {
             if (evaluated[p] || (p == m.input.profileIndex && m.input.anchorCountPerProfile[p] >= 2 &&
                                  m.input.anchorCountPerProfile[p] <= kMaxLoads)) {
                 LayOutAnchors(m, p);
-                m.design.results.boltGradeIndexPerProfile[p] = BoltGradeIndex(m);
+                m.design.results.boltGradeIndexPerProfile[p] = BoltGradeIndex(m.input);
             }
 
     // The profile passes.

@@ -2,7 +2,9 @@
 
 #include "model/RulesMember.h"
 
+struct DerivedInput;
 struct Document;
+struct ProjectInput;
 
 // The catalogue rules, the load placement and the bracket analysis as the design calculation runs
 // them on its trial state `m` (engine/DesignDriver.h). Each runs the model's own rule (or the
@@ -17,10 +19,10 @@ public:
 
     // Smallest and largest bolt size index (1..7) the automatic bolt choice may use on profile p;
     // only sizes with resistance data. The largest is 0 when the profile takes no bolt.
-    virtual int MinimumBoltSizeIndex(const Document& m, int p);
-    virtual int MaximumBoltSizeIndex(const Document& m, int p);
+    virtual int MinimumBoltSizeIndex(const ProjectInput& input, int p);
+    virtual int MaximumBoltSizeIndex(const ProjectInput& input, int p);
     // Writes minBoltSpacing for the profile and bolt size (0 = no valid bolt).
-    virtual void SetMinimumBoltSpacing(Document& m, int p, int boltSize);
+    virtual void SetMinimumBoltSpacing(DerivedInput& derived, int p, int boltSize);
     // Puts loadX where the inputs place the loads (arrangement, spacing, grid, bracket): a
     // calculation starts there, never where an earlier one left the loads.
     virtual void PlaceLoadsAtTypedPositions(Document& m);

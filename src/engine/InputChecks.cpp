@@ -23,17 +23,17 @@ void Warning(InputCheck& check, const char* control, InputMessage message, int32
     check.findings.push_back({control, message, slot, FindingSeverity::Warning});
 }
 
-size_t Selected(const Document& m) {
-    return ProfileSlot(m.input.profileIndex);
+size_t Selected(const ProjectInput& input) {
+    return ProfileSlot(input.profileIndex);
 }
 
 // Profile of the bolt checks: the selected one, or profile 1 while the list is on all channels.
-int32_t BoltCheckProfile(const Document& m) {
-    return m.input.choices.profileItem == 0 ? 1 : m.input.profileIndex;
+int32_t BoltCheckProfile(const ProjectInput& input) {
+    return input.choices.profileItem == 0 ? 1 : input.profileIndex;
 }
 
-bool AutomaticBolt(const Document& m) {
-    return m.input.choices.boltItem == 0;
+bool AutomaticBolt(const ProjectInput& input) {
+    return input.choices.boltItem == 0;
 }
 
 } // namespace
@@ -87,15 +87,15 @@ const char* InputMessageTextId(InputMessage message) {
 InputCheck Check(const Document& m) {
     InputCheck check;
     CheckAnchorSpacing(m, check);
-    CheckAnchorCount(m, check);
+    CheckAnchorCount(m.input, check);
     CheckBoltLengthForStandOff(m, check);
     CheckEdgeDistancesAndThickness(m, check);
     CheckSupplementaryReinforcementFits(m, check);
-    CheckEdgeReinforcementNeedsEdge(m, check);
-    CheckEdgeReinforcementLegLength(m, check);
+    CheckEdgeReinforcementNeedsEdge(m.input, check);
+    CheckEdgeReinforcementLegLength(m.input, check);
     CheckLoadPositionsAndFireLimits(m, check);
     CheckLoadSpacingAndRange(m, check);
-    CheckLongitudinalLoads(m, check);
+    CheckLongitudinalLoads(m.input, check);
     if (m.input.bracketVariant > 0) {
         CheckBracketBoltPositions(m, check);
         CheckBracketAnalysisInputs(m, check);
@@ -115,7 +115,7 @@ void CheckBracketAnalysisInputs(const Document& m, InputCheck& check) {
 }
 
 void CheckAnchorSpacing(const Document& m, InputCheck& check) {
-    const size_t p = Selected(m);
+    const size_t p = Selected(m.input);
     if (m.derived.anchorSpacingPerProfile[p] < m.catalog.sMinPerProfile[p])
         Error(check, "E_AnzahlAnker", InputMessage::AnchorSpacingTooSmall);
     if (m.derived.anchorSpacingPerProfile[p] > m.catalog.sMaxPerProfile[p])
@@ -124,15 +124,15 @@ void CheckAnchorSpacing(const Document& m, InputCheck& check) {
 
 // The per-anchor arrays hold 50 anchors: a channel that needs more cannot be calculated. With the
 // profile list on all channels every candidate profile counts.
-void CheckAnchorCount(const Document& m, InputCheck& check) {
-    int32_t first = m.input.profileIndex;
-    int32_t last = m.input.profileIndex;
-    if (m.input.choices.profileItem == 0) {
+void CheckAnchorCount(const ProjectInput& input, InputCheck& check) {
+    int32_t first = input.profileIndex;
+    int32_t last = input.profileIndex;
+    if (input.choices.profileItem == 0) {
         first = 1;
-        last = m.input.channelMaterial == 2 ? 6 : 9;
+        last = input.channelMaterial == 2 ? 6 : 9;
     }
     for (int32_t p = first; p <= last; ++p) {
-        if (m.input.anchorCountPerProfile.at(static_cast<size_t>(p)) > kMaxLoads) {
+        if (input.anchorCountPerProfile.at(static_cast<size_t>(p)) > kMaxLoads) {
             Error(check, "E_Lange", InputMessage::TooManyAnchors);
             return;
         }
@@ -140,7 +140,7 @@ void CheckAnchorCount(const Document& m, InputCheck& check) {
 }
 
 void CheckBoltLengthForStandOff(const Document& m, InputCheck& check) {
-    const size_t p = Selected(m);
+    const size_t p = Selected(m.input);
     const int32_t boltSize = m.input.boltSizePerProfile[p];
     const float longest = AdmissibleBoltLengths(m.input, m.input.profileIndex, boltSize).highest;
     const float inChannel = m.catalog.profileTable[p][ProfileColumn::BoltLengthAllowance];
@@ -151,7 +151,7 @@ void CheckBoltLengthForStandOff(const Document& m, InputCheck& check) {
 }
 
 void CheckEdgeDistancesAndThickness(const Document& m, InputCheck& check) {
-    const size_t p = Selected(m);
+    const size_t p = Selected(m.input);
     if (m.catalog.profileTable[p][ProfileColumn::Height] + AnchorLengthBelowChannel(m, m.input.profileIndex) >
         m.input.memberThickness)
         Error(check, "E_BetonDicke", InputMessage::MemberTooThin);
@@ -185,7 +185,7 @@ void CheckEdgeDistancesAndThickness(const Document& m, InputCheck& check) {
 }
 
 void CheckSupplementaryReinforcementFits(const Document& m, InputCheck& check) {
-    const size_t p = Selected(m);
+    const size_t p = Selected(m.input);
     check.tensionLegTooLong =
         m.input.choices.tensionReinforcementTicked == 1 &&
                 m.input.concreteCover + m.input.tensionLegLengths[p] +
@@ -195,24 +195,22 @@ void CheckSupplementaryReinforcementFits(const Document& m, InputCheck& check) {
             : 0;
 }
 
-void CheckEdgeReinforcementNeedsEdge(const Document& m, InputCheck& check) {
-    if (m.input.choices.edgeReinforcementItem > 0 && m.input.edgeC11Present == 0 &&
-        m.input.edgeC12Present == 0)
+void CheckEdgeReinforcementNeedsEdge(const ProjectInput& input, InputCheck& check) {
+    if (input.choices.edgeReinforcementItem > 0 && input.edgeC11Present == 0 && input.edgeC12Present == 0)
         Error(check, "CB_RandBewehrung", InputMessage::EdgeReinforcementNeedsEdge);
 }
 
-void CheckEdgeReinforcementLegLength(const Document& m, InputCheck& check) {
-    const size_t p = Selected(m);
+void CheckEdgeReinforcementLegLength(const ProjectInput& input, InputCheck& check) {
+    const size_t p = Selected(input);
     // The leg runs between the edges C1,2 and C1,1; without C1,1 the member goes on beyond it.
-    if (m.input.choices.edgeReinforcementItem == 3 && m.input.choices.edgeC12Ticked == 1 &&
-        m.input.choices.edgeC11Ticked == 1 && m.input.choices.plugStirrupsChecked == 1 &&
-        m.input.edgeDistanceC11 + m.input.edgeDistanceC12 - 2 * m.input.concreteCover <
-            m.input.shearLegLengths[p])
+    if (input.choices.edgeReinforcementItem == 3 && input.choices.edgeC12Ticked == 1 &&
+        input.choices.edgeC11Ticked == 1 && input.choices.plugStirrupsChecked == 1 &&
+        input.edgeDistanceC11 + input.edgeDistanceC12 - 2 * input.concreteCover < input.shearLegLengths[p])
         Error(check, "E_SchenkelLgQ", InputMessage::ShearLegTooLong);
 }
 
 void CheckLoadPositionsAndFireLimits(const Document& m, InputCheck& check) {
-    const size_t p = Selected(m);
+    const size_t p = Selected(m.input);
     const float e = m.catalog.anchorEndDistancePerProfile[p];
     const int32_t n = std::max(LoadSlotsInUse(m.input), 1);
     // The outermost loads, in whatever order the loads are listed.
@@ -233,9 +231,9 @@ void CheckLoadPositionsAndFireLimits(const Document& m, InputCheck& check) {
 }
 
 void CheckLoadSpacingAndRange(const Document& m, InputCheck& check) {
-    const int32_t profile = BoltCheckProfile(m);
+    const int32_t profile = BoltCheckProfile(m.input);
     int32_t boltSize = m.input.boltSizePerProfile.at(static_cast<size_t>(profile));
-    if (AutomaticBolt(m)) boltSize = SetMinimumBoltSizeIndex(m.input, profile);
+    if (AutomaticBolt(m.input)) boltSize = SetMinimumBoltSizeIndex(m.input, profile);
     check.minBoltSpacing = MinimumBoltSpacing(profile, boltSize);
 
     // Neighbours in position order: the loads may be given in any order (a bracket's bolt grid).
@@ -254,21 +252,21 @@ void CheckLoadSpacingAndRange(const Document& m, InputCheck& check) {
     if (outside == 1 || outside == 2) Error(check, "E_Lange", InputMessage::LoadsOutsideChannel);
 }
 
-void CheckLongitudinalLoads(const Document& m, InputCheck& check) {
-    const int32_t n = LoadSlotsInUse(m.input);
-    const bool alongChannel = std::any_of(m.input.loadVxEd.begin() + 1, m.input.loadVxEd.begin() + 1 + n,
+void CheckLongitudinalLoads(const ProjectInput& input, InputCheck& check) {
+    const int32_t n = LoadSlotsInUse(input);
+    const bool alongChannel = std::any_of(input.loadVxEd.begin() + 1, input.loadVxEd.begin() + 1 + n,
                                           [](float vx) { return vx != 0; });
     if (!alongChannel) return;
-    if (m.input.doubleSerratedBolts == 0 && m.input.z4122ChannelEnabled == 0)
+    if (input.doubleSerratedBolts == 0 && input.z4122ChannelEnabled == 0)
         Error(check, "ChB_Doppelkerbzahnschrauben", InputMessage::LongitudinalLoadNeedsOption);
-    if (m.input.fireDesignEnabled == 1 && m.input.z4122ChannelEnabled == 0)
+    if (input.fireDesignEnabled == 1 && input.z4122ChannelEnabled == 0)
         Error(check, "ChB_Brandbelastung07", InputMessage::FireNoLongitudinalLoads);
 }
 
 void CheckBracketBoltPositions(const Document& m, InputCheck& check) {
-    const int32_t profile = BoltCheckProfile(m);
+    const int32_t profile = BoltCheckProfile(m.input);
     const int32_t boltSize =
-        AutomaticBolt(m) ? 1 : m.input.boltSizePerProfile.at(static_cast<size_t>(profile));
+        AutomaticBolt(m.input) ? 1 : m.input.boltSizePerProfile.at(static_cast<size_t>(profile));
     const float clearance =
         m.catalog.boltDimensionTable[BoltSizeSlot(boltSize)][BoltColumn::HalfNominalDiameter] + 10;
     const int32_t k = std::clamp(m.input.bracketBoltCount, 1, kMaxLoads);

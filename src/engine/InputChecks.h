@@ -5,6 +5,7 @@
 #include <vector>
 
 struct Document;
+struct ProjectInput;
 struct DerivedInput;
 
 // The input checks: they decide whether the position can be calculated. Each failing check gives
@@ -76,16 +77,16 @@ void KeepCheckedValues(DerivedInput& derived, const InputCheck& check);
 
 // The single checks, in the order Check runs them; each adds its findings to `check`.
 void CheckAnchorSpacing(const Document& m, InputCheck& check);
-void CheckAnchorCount(const Document& m, InputCheck& check);
+void CheckAnchorCount(const ProjectInput& input, InputCheck& check);
 void CheckBoltLengthForStandOff(const Document& m, InputCheck& check);
 void CheckEdgeDistancesAndThickness(const Document& m, InputCheck& check);
 // Decides tensionLegTooLong; no finding.
 void CheckSupplementaryReinforcementFits(const Document& m, InputCheck& check);
-void CheckEdgeReinforcementNeedsEdge(const Document& m, InputCheck& check);
-void CheckEdgeReinforcementLegLength(const Document& m, InputCheck& check);
+void CheckEdgeReinforcementNeedsEdge(const ProjectInput& input, InputCheck& check);
+void CheckEdgeReinforcementLegLength(const ProjectInput& input, InputCheck& check);
 void CheckLoadPositionsAndFireLimits(const Document& m, InputCheck& check);
 void CheckLoadSpacingAndRange(const Document& m, InputCheck& check);
-void CheckLongitudinalLoads(const Document& m, InputCheck& check);
+void CheckLongitudinalLoads(const ProjectInput& input, InputCheck& check);
 void CheckBracketBoltPositions(const Document& m, InputCheck& check);
 // The bracket analysis's own input errors (plate off the member, torsion on bolts at one x, no
 // concrete modulus, bolt count out of range), listed as errors.

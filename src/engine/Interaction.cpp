@@ -111,11 +111,11 @@ struct AnchorReinforcement {
     bool edgeBars = false;
 };
 
-AnchorReinforcement AnchorReinforcementOf(const Document& m) {
+AnchorReinforcement AnchorReinforcementOf(const ProjectInput& input) {
     AnchorReinforcement a;
-    a.hangers = m.input.tensionReinforcementEnabled == 1;
-    a.edgeKind34 = m.input.edgeReinforcementKind >= 3;
-    a.edgeBars = m.input.edgeReinforcementKind == 3 || (a.edgeKind34 && m.input.designRule == 1);
+    a.hangers = input.tensionReinforcementEnabled == 1;
+    a.edgeKind34 = input.edgeReinforcementKind >= 3;
+    a.edgeBars = input.edgeReinforcementKind == 3 || (a.edgeKind34 && input.designRule == 1);
     return a;
 }
 
@@ -215,7 +215,7 @@ void VerifyAnchorInteraction(Document& m, int p, int i, const StepShared& shared
     ResultArrays& r = m.design.results;
     const float allowed = m.input.allowedUtilisation;
     const int loadCase = m.design.results.loadComponentCase;
-    const AnchorReinforcement a = AnchorReinforcementOf(m);
+    const AnchorReinforcement a = AnchorReinforcementOf(m.input);
 
     const float steel = SteelAnchorInteraction(m, p, i, shared);
     float& maxU = r.maxUtilisationPerAnchor[p][i];

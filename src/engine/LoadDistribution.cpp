@@ -40,10 +40,9 @@ float InfluenceLength(float iy, float s) {
                               std::sqrt(static_cast<double>(s)));
 }
 
-void ClearAnchorForces(Document& m, int p, int anchors) {
+void ClearAnchorForces(ResultArrays& r, int p, int anchors) {
     RequireInvariant(p >= 1 && p <= kProfileCount && anchors >= 0 && anchors <= kMaxLoads,
                      "profile outside 1..10 or anchor count outside 0..50");
-    ResultArrays& r = m.design.results;
     for (int i = 1; i <= anchors; ++i)
         r.anchorNEd[i][p] = r.anchorNEdMin[i][p] = r.anchorDeltaNEd[i][p] = r.anchorVEdY[i][p] =
             r.anchorVEdX[i][p] = r.anchorVEd[i][p] = 0;
@@ -53,7 +52,7 @@ void DistributeLoadsToAnchors(Document& m) {
     const int p = m.design.results.calcProfile;
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     for (int q = p; q <= kProfileCount; ++q)
-        ClearAnchorForces(m, q, kMaxLoads);
+        ClearAnchorForces(m.design.results, q, kMaxLoads);
     DistributeLoadsToProfileAnchors(m);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 struct Document;
+struct ResultArrays;
 
 // Places the load group so that the first load stands at x0 (mm) and the others keep the load
 // arrangement (pair and regular loads at loadSpacing, arbitrary loads at their relative positions);
@@ -22,4 +23,4 @@ void DistributeLoadsToAnchors(Document& m);
 void DistributeLoadsToProfileAnchors(Document& m);
 
 // Sets the anchor forces of profile p in slots 1..anchors to 0.
-void ClearAnchorForces(Document& m, int p, int anchors);
+void ClearAnchorForces(ResultArrays& r, int p, int anchors);

@@ -45,15 +45,15 @@ Anchorage AnchorageOf(const Document& m, float d, bool bent, float bondCondition
     return a;
 }
 
-bool HangersBent(const Document& m, int p) {
-    return m.input.tensionStirrupForms[p] == 1;
+bool HangersBent(const ProjectInput& input, int p) {
+    return input.tensionStirrupForms[p] == 1;
 }
-bool EdgeBarsBent(const Document& m, int p) {
-    return m.input.shearStirrupForms[p] == 1 || m.input.closedEdgeStirrups == 1;
+bool EdgeBarsBent(const ProjectInput& input, int p) {
+    return input.shearStirrupForms[p] == 1 || input.closedEdgeStirrups == 1;
 }
 
-int AnchorCount(const Document& m, int p) {
-    return std::clamp<int>(m.input.anchorCountPerProfile[p], 0, kMaxLoads);
+int AnchorCount(const ProjectInput& input, int p) {
+    return std::clamp<int>(input.anchorCountPerProfile[p], 0, kMaxLoads);
 }
 
 int AnchorSlot(int anchor) {
@@ -65,7 +65,7 @@ void HangerSteelRatios(Document& m, int p, float nRkRe) {
     ResultArrays& r = m.design.results;
     r.nRkReTension[p] = nRkRe;
     r.betaN10[p] = 0;
-    for (int i = 1; i <= AnchorCount(m, p); ++i) {
+    for (int i = 1; i <= AnchorCount(m.input, p); ++i) {
         r.betaN10PerAnchor[i][p] = Ratio(r.anchorNEd[i][p] * 1000.0f, nRkRe / m.catalog.gammaMsRe);
         r.betaN10[p] = std::max(r.betaN10[p], r.betaN10PerAnchor[i][p]);
     }
@@ -77,7 +77,7 @@ void HangerAnchorageRatios(Document& m, int p, float nRd, float scale) {
     ResultArrays& r = m.design.results;
     r.betaN11[p] = 0;
     r.nEdATensionReinforcement[p] = 0;
-    for (int i = 1; i <= AnchorCount(m, p); ++i) {
+    for (int i = 1; i <= AnchorCount(m.input, p); ++i) {
         r.betaN11PerAnchor[i][p] = Ratio(r.anchorNEd[i][p] * scale, nRd);
         if (r.betaN11PerAnchor[i][p] > r.betaN11[p]) {
             r.betaN11[p] = r.betaN11PerAnchor[i][p];
@@ -88,7 +88,7 @@ void HangerAnchorageRatios(Document& m, int p, float nRd, float scale) {
 
 void ClearHangerRatios(Document& m, int p) {
     ResultArrays& r = m.design.results;
-    for (int i = 1; i <= AnchorCount(m, p); ++i)
+    for (int i = 1; i <= AnchorCount(m.input, p); ++i)
         r.betaN10PerAnchor[i][p] = r.betaN11PerAnchor[i][p] = 0;
     r.betaN10[p] = r.betaN11[p] = 0;
 }
@@ -107,8 +107,8 @@ float TieForce(float es, float z, float v) {
 }
 
 // Shear of the anchor with the largest V_y, towards whichever C1 edge it points.
-float EdgeShear(const Document& m, int p) {
-    return std::fabs(m.design.results.anchorVEdY[AnchorSlot(m.design.results.anchorMaxShearY[p])][p]);
+float EdgeShear(const ResultArrays& r, int p) {
+    return std::fabs(r.anchorVEdY[AnchorSlot(r.anchorMaxShearY[p])][p]);
 }
 
 } // namespace
@@ -147,18 +147,18 @@ namespace {
 // Leg length the hanger stirrups of profile p need with the diameter d beyond the used leg part.
 float SupplementaryLegLengthNeeded(const Document& m, int p, float d, float used) {
     const float cover = std::max(m.input.concreteCover, m.catalog.hChPerProfile[p]);
-    const float anchorage = (HangersBent(m, p) ? 7.0f : 10.0f) * d;
+    const float anchorage = (HangersBent(m.input, p) ? 7.0f : 10.0f) * d;
     return std::max(m.design.calc.hefPerProfile[p] - cover + anchorage,
                     m.design.calc.hefPerProfile[p] - cover + used);
 }
 
 // Leg length the edge bars of profile p need with the diameter d: the anchorage beyond the edge
 // part, the used part, or the entered leg when longer.
-float EdgeLegLengthNeeded(const Document& m, int p, float d, float used) {
-    const float anchorage = (EdgeBarsBent(m, p) ? 7.0f : 10.0f) * d;
-    const float edge = m.input.edgeC11Present == 1 ? m.input.edgeDistanceC11 : m.input.edgeDistanceC12;
-    const float inside = edge - m.input.concreteCover;
-    const float beyond = std::max(m.input.shearLegLengths[p] - inside, used);
+float EdgeLegLengthNeeded(const ProjectInput& input, int p, float d, float used) {
+    const float anchorage = (EdgeBarsBent(input, p) ? 7.0f : 10.0f) * d;
+    const float edge = input.edgeC11Present == 1 ? input.edgeDistanceC11 : input.edgeDistanceC12;
+    const float inside = edge - input.concreteCover;
+    const float beyond = std::max(input.shearLegLengths[p] - inside, used);
     return std::max(inside + anchorage, inside + beyond);
 }
 
@@ -185,7 +185,7 @@ void RaiseSupplementaryReinforcementLegLength(Document& m, int p) {
 
 void RaiseEdgeReinforcementLegLength(Document& m, int p) {
     RaiseLeg(m.design.results.shearLegLengthsWorking[p],
-             EdgeLegLengthNeeded(m, p, m.input.shearBarDiameters[p], m.derived.shearLegLengthsUsed[p]));
+             EdgeLegLengthNeeded(m.input, p, m.input.shearBarDiameters[p], m.derived.shearLegLengthsUsed[p]));
 }
 
 // ---- CEN/TS ---------------------------------------------------------------------------------------
@@ -219,8 +219,8 @@ struct CenTsAnchorages {
 
 CenTsAnchorages FitCenTsAnchorages(const Document& m, int p, CenTsSearch& s) {
     CenTsAnchorages f;
-    f.t = AnchorageOf(m, s.dT, HangersBent(m, p), m.input.tensionAnchorageFactor);
-    f.s = AnchorageOf(m, s.dS, EdgeBarsBent(m, p), m.input.bondCondition);
+    f.t = AnchorageOf(m, s.dT, HangersBent(m.input, p), m.input.tensionAnchorageFactor);
+    f.s = AnchorageOf(m, s.dS, EdgeBarsBent(m.input, p), m.input.bondCondition);
     if (s.hangers) {
         const float available =
             m.input.memberThickness - m.design.calc.hefPerProfile[p] - m.input.concreteCover;
@@ -252,7 +252,7 @@ void CenTsEdgeBarRatios(Document& m, int p, float d, float l, const Anchorage& a
     const float es = m.input.fixtureThickness / 2.0f + m.input.standoffDistance + x + d / 2.0f;
     m.design.results.zEdgeReinforcement[p] = z;
     m.design.results.esEdgeReinforcement[p] = es;
-    m.design.results.vEdAReinforcement[p] = EdgeShear(m, p);
+    m.design.results.vEdAReinforcement[p] = EdgeShear(m.design.results, p);
     m.design.results.nEdRe[p] = TieForce(es, z, m.design.results.vEdAReinforcement[p]);
     m.design.results.nRkReShear[p] =
         d * d * m.input.shearStirrupCounts[p] * Pi(m) / 4.0f * m.input.reinforcementYieldStrength / 1000.0f;
@@ -274,8 +274,7 @@ void CenTsHangerRatios(Document& m, int p, float d, float l, const Anchorage& an
 
 // The tension and shear parts of the combination: a reinforcement that holds enters with its
 // ratios, otherwise the concrete's largest ratio of the whole scan.
-void CenTsCombination(const Document& m, int p, CenTsSearch& s) {
-    const ResultArrays& r = m.design.results;
+void CenTsCombination(const ResultArrays& r, int p, CenTsSearch& s) {
     s.a = s.hangers && s.okT ? std::max(r.betaN10[p], r.betaN11[p]) : r.maxTensionConcreteUtilisation[p];
     s.b = s.edgeBars && s.okS
               ? std::max(r.betaV8[p], r.betaV9[p])
@@ -297,7 +296,7 @@ void SearchCenTsLegs(Document& m, int p, CenTsSearch& s, CenTsAnchorages f) {
             s.lS = f.s.lbMin;
         if (s.edgeBars) CenTsEdgeBarRatios(m, p, s.dS, s.lS, f.s);
         if (s.hangers) CenTsHangerRatios(m, p, s.dT, s.lT, f.t);
-        CenTsCombination(m, p, s);
+        CenTsCombination(m.design.results, p, s);
         if (s.a + s.b <= m.input.allowedUtilisation || (!s.okT && !s.okS)) return;
         if (s.hangers && s.lT > f.t.lbRqd) {
             if (s.a < 1.0f && s.edgeBars)
@@ -315,14 +314,14 @@ void SearchCenTsLegs(Document& m, int p, CenTsSearch& s, CenTsAnchorages f) {
 }
 
 // The next automatic diameters of the reinforcements that still hold; false when none can grow.
-bool GrowCenTsDiameters(const Document& m, CenTsSearch& s) {
+bool GrowCenTsDiameters(const ProjectInput& input, CenTsSearch& s) {
     bool grew = false;
-    if (s.hangers && s.okT && m.input.hangerDiameterAutomatic == 1 &&
+    if (s.hangers && s.okT && input.hangerDiameterAutomatic == 1 &&
         s.dT + 2.0f <= kMaxHangerStirrupDiameter) {
         s.dT += 2.0f;
         grew = true;
     }
-    if (s.edgeBars && s.okS && m.input.edgeBarDiameterAutomatic == 1 && s.dS + 2.0f <= kMaxEdgeBarDiameter) {
+    if (s.edgeBars && s.okS && input.edgeBarDiameterAutomatic == 1 && s.dS + 2.0f <= kMaxEdgeBarDiameter) {
         s.dS += 2.0f;
         grew = true;
     }
@@ -372,7 +371,7 @@ void VerifyReinforcementCenTs(Document& m) {
                                                                : m.input.shearBarDiameters[p];
     for (;;) {
         SearchCenTsLegs(m, p, s, FitCenTsAnchorages(m, p, s));
-        if (s.a + s.b <= m.input.allowedUtilisation || !GrowCenTsDiameters(m, s)) break;
+        if (s.a + s.b <= m.input.allowedUtilisation || !GrowCenTsDiameters(m.input, s)) break;
     }
     StoreCenTs(m, p, s);
 }
@@ -395,12 +394,12 @@ float EdgeInteractionTension(const Document& m, int p) {
 // is `leg` long: its bond resistance and the ratio at every anchor.
 void OverlapRatios(Document& m, int p, float d, float leg) {
     ResultArrays& r = m.design.results;
-    const Anchorage anchorage = AnchorageOf(m, d, EdgeBarsBent(m, p), m.input.bondCondition);
+    const Anchorage anchorage = AnchorageOf(m, d, EdgeBarsBent(m.input, p), m.input.bondCondition);
     const float lap = leg - m.design.results.overlapStartPerProfile[p];
     m.design.results.overlapLengthPerProfile[p] = lap;
     m.design.results.nRdBondLap[p] =
         m.input.shearStirrupCounts[p] * Pi(m) * d * lap / anchorage.alpha1 * anchorage.fbd / 1000.0f;
-    for (int i = 1; i <= AnchorCount(m, p); ++i)
+    for (int i = 1; i <= AnchorCount(m.input, p); ++i)
         r.betaV10PerAnchor[i][1][p] = Ratio(m.design.results.nEdRe[p], m.design.results.nRdBondLap[p]);
 }
 
@@ -423,7 +422,7 @@ void EdgeTieForce(Document& m, int p, float d) {
                               2.0f * m.design.calc.hefPerProfile[p], 2.0f * m.design.results.c1EdgeC1[p]});
     m.design.results.esEdgeReinforcement[p] = es;
     m.design.results.zEdgeReinforcement[p] = z;
-    m.design.results.vEdAReinforcement[p] = EdgeShear(m, p);
+    m.design.results.vEdAReinforcement[p] = EdgeShear(m.design.results, p);
     m.design.results.nEdRe[p] = TieForce(es, z, m.design.results.vEdAReinforcement[p]);
 }
 
@@ -433,7 +432,7 @@ void EdgeHookAndBondRatio(Document& m, int p, float d, float kChVRkC) {
     const float c1 = r.c1EdgeC1[p];
     const float nS = m.input.shearStirrupCounts[p];
     const float fyk = m.input.reinforcementYieldStrength;
-    const Anchorage anchorage = AnchorageOf(m, d, EdgeBarsBent(m, p), m.input.bondCondition);
+    const Anchorage anchorage = AnchorageOf(m, d, EdgeBarsBent(m.input, p), m.input.bondCondition);
     float l = c1 - m.input.concreteCover;
     float psi2 = 0;
     if (l > 0) {
@@ -486,7 +485,7 @@ float EdgeOverlap(Document& m, int p, float d, OverlapLeg leg) {
 void WeldedEdgeBarRatios(Document& m, int p, float d) {
     ResultArrays& r = m.design.results;
     const float nS = m.input.shearStirrupCounts[p];
-    const Anchorage anchorage = AnchorageOf(m, d, EdgeBarsBent(m, p), m.input.bondCondition);
+    const Anchorage anchorage = AnchorageOf(m, d, EdgeBarsBent(m.input, p), m.input.bondCondition);
     m.design.calc.weldFactor = m.input.channelMaterial == 2 ? 1.0f : 0.6f;
     const float nBond = nS * Pi(m) * d * r.shearLegLengthsWorking[p] / anchorage.alpha1 *
                         m.design.calc.weldFactor * anchorage.fbd / 1000.0f;
@@ -494,7 +493,7 @@ void WeldedEdgeBarRatios(Document& m, int p, float d) {
     r.betaV9[p] = Ratio(m.design.results.nEdRe[p], nBond);
     r.nRdWeld[p] = nS * 2.0f * 3.0f * (m.catalog.bChPerProfile[p] - 10.0f) * 0.85f * m.catalog.fykChannel /
                    (1000.0f * m.catalog.gammaMsRe);
-    for (int i = 1; i <= AnchorCount(m, p); ++i)
+    for (int i = 1; i <= AnchorCount(m.input, p); ++i)
         r.betaV10PerAnchor[i][1][p] = Ratio(m.design.results.nEdRe[p], r.nRdWeld[p]);
 }
 
@@ -546,7 +545,7 @@ void VerifyEdgeReinforcementTr047(Document& m, int p) {
         bool grew = false;
         float required = 0;
         for (;;) {
-            const Anchorage anchorage = AnchorageOf(m, d, EdgeBarsBent(m, p), m.input.bondCondition);
+            const Anchorage anchorage = AnchorageOf(m, d, EdgeBarsBent(m.input, p), m.input.bondCondition);
             required = WholeMillimetres(
                 nEdRe * 1000.0f * anchorage.alpha1 /
                 (Pi(m) * d * anchorage.fbd * m.input.shearStirrupCounts[p] * m.input.psi1Reinforcement));
@@ -561,7 +560,7 @@ void VerifyEdgeReinforcementTr047(Document& m, int p) {
         StoreLargestEdgeBarDiameter(m, p, d);
         if (calculated) {
             const float stepLeg = std::max(std::max(r.c1EdgeC1[p] - m.input.concreteCover, 0.0f) + required,
-                                           EdgeLegLengthNeeded(m, p, d, required));
+                                           EdgeLegLengthNeeded(m.input, p, d, required));
             RaiseLeg(r.shearLegLengthsWorking[p], stepLeg);
             if (stepLeg < ratios.overlapLeg) OverlapRatios(m, p, d, stepLeg);
         }
@@ -575,7 +574,7 @@ float HangerRatiosTr047(Document& m, int p, float d) {
     const float nT = m.input.tensionStirrupCounts[p];
     const float hef = m.design.calc.hefPerProfile[p];
     const float fyk = m.input.reinforcementYieldStrength;
-    const Anchorage anchorage = AnchorageOf(m, d, HangersBent(m, p), m.input.tensionAnchorageFactor);
+    const Anchorage anchorage = AnchorageOf(m, d, HangersBent(m.input, p), m.input.tensionAnchorageFactor);
     HangerSteelRatios(m, p, 2.0f * nT * m.input.psi1Reinforcement * BarArea(m, d) * fyk);
     float l1 = hef - std::max(m.input.concreteCover, m.catalog.hChPerProfile[p]);
     float lengthPart = 1.0f;
@@ -608,7 +607,8 @@ void VerifyHangersTr047(Document& m, int p) {
     const float nT = m.input.tensionStirrupCounts[p];
     for (;;) {
         const float l1 = HangerRatiosTr047(m, p, d);
-        const Anchorage anchorage = AnchorageOf(m, d, HangersBent(m, p), m.input.tensionAnchorageFactor);
+        const Anchorage anchorage =
+            AnchorageOf(m, d, HangersBent(m.input, p), m.input.tensionAnchorageFactor);
         const float required =
             WholeMillimetres(r.nEdATensionReinforcement[p] * 1000.0f * anchorage.alpha1 /
                              (Pi(m) * d * anchorage.fbd * 2.0f * nT * m.input.psi1Reinforcement));

@@ -11,15 +11,15 @@
 #include <cmath>
 #include <cstdint>
 
-int BoltGradeIndex(const Document& m) {
-    return m.input.boltGrade == 2 ? 4 : 2;
+int BoltGradeIndex(const ProjectInput& input) {
+    return input.boltGrade == 2 ? 4 : 2;
 }
 
 namespace {
 
-bool HasResistance(const Document& m, const BoltResistance& b) {
+bool HasResistance(const ProjectInput& input, const BoltResistance& b) {
     if (b.nRkS <= 0 || b.vRkS <= 0) return false;
-    return m.input.standoffDistance == 0 || (b.leverArm > 0 && b.m0RkS > 0);
+    return input.standoffDistance == 0 || (b.leverArm > 0 && b.m0RkS > 0);
 }
 
 // Lip factor for one gap between neighbouring loads.
@@ -81,7 +81,7 @@ BoltDesign DesignBolt(const Document& m, int p, int size, int g) {
     BoltDesign d;
     d.size = size;
     const BoltResistance b = LookUpBolt(m, p, size);
-    d.resisting = HasResistance(m, b);
+    d.resisting = HasResistance(m.input, b);
     if (!d.resisting) return d;
     d.nRd = b.nRkS / m.design.calc.gammaMsBoltTensionByGrade[g];
     d.vRd = b.vRkS / m.design.calc.gammaMsBoltShearByGrade[g];
@@ -133,10 +133,10 @@ bool VerifyBolts(Document& m, DesignRules& rules, int p) {
     ResultArrays& r = m.design.results;
     const bool fire = m.input.fireDesignEnabled == 1;
     const bool bracket = m.input.bracketVariant > 0;
-    const int g = BoltGradeIndex(m);
+    const int g = BoltGradeIndex(m.input);
     r.boltGradeIndexPerProfile[p] = g;
 
-    if (const std::optional<int> fireSize = FireBoltSizeIndex(m, rules, p))
+    if (const std::optional<int> fireSize = FireBoltSizeIndex(m.input, rules, p))
         m.input.boltSizePerProfile[p] = *fireSize;
 
     BoltDesign bolt; // of no size yet
@@ -164,7 +164,7 @@ bool VerifyBolts(Document& m, DesignRules& rules, int p) {
             }
             if (bracket) {
                 if (m.design.results.boltSizeFixed == 0) {
-                    const int largest = rules.MaximumBoltSizeIndex(m, p);
+                    const int largest = rules.MaximumBoltSizeIndex(m.input, p);
                     m.design.results.raisedBoltSize = size + 1;
                     m.design.results.maxBoltSize = largest;
                     if (size + 1 <= largest) {
@@ -185,9 +185,9 @@ bool VerifyBolts(Document& m, DesignRules& rules, int p) {
     }
 
     // A size without resistance data is no valid bolt.
-    if (!HasResistance(m, LookUpBolt(m, p, m.input.boltSizePerProfile[p])))
+    if (!HasResistance(m.input, LookUpBolt(m, p, m.input.boltSizePerProfile[p])))
         m.input.boltSizePerProfile[p] = kNoValidBoltSize;
-    rules.SetMinimumBoltSpacing(m, p, m.input.boltSizePerProfile[p]);
+    rules.SetMinimumBoltSpacing(m.derived, p, m.input.boltSizePerProfile[p]);
     return true;
 }
 
@@ -239,8 +239,8 @@ void VerifyLips(Document& m, int p) {
 
 } // namespace
 
-bool ChannelBendingFixedDuringScan(const Document& m) {
-    return m.input.loadArrangement != 1 || m.input.loadCount < 2;
+bool ChannelBendingFixedDuringScan(const ProjectInput& input) {
+    return input.loadArrangement != 1 || input.loadCount < 2;
 }
 
 float ChannelBendingMoment(const Document& m, int p) {
@@ -315,10 +315,10 @@ void VerifySteelFailureModes(Document& m, DesignRules& rules) {
         r.mEdChannelPerProfile[p] / (m.design.calc.mRkSFlexPerProfile[p] / m.catalog.gammaMsFlex), 0.0f);
 }
 
-std::optional<int> FireBoltSizeIndex(const Document& m, DesignRules& rules, int p) {
-    if (m.input.fireDesignEnabled != 1 || IsZ4122Profile(m.input, p)) return std::nullopt;
+std::optional<int> FireBoltSizeIndex(const ProjectInput& input, DesignRules& rules, int p) {
+    if (input.fireDesignEnabled != 1 || IsZ4122Profile(input, p)) return std::nullopt;
     const int wanted = p == 1 ? 3 : 4;
-    const int lo = rules.MinimumBoltSizeIndex(m, p);
-    const int hi = rules.MaximumBoltSizeIndex(m, p);
+    const int lo = rules.MinimumBoltSizeIndex(input, p);
+    const int hi = rules.MaximumBoltSizeIndex(input, p);
     return hi >= lo && hi >= 1 ? std::clamp(wanted, std::max(lo, 1), hi) : kNoValidBoltSize;
 }

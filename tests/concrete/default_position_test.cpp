@@ -11,9 +11,9 @@ namespace {
 // Bolt sizes M8..M12 for every profile; nothing else is asked of the rules by the verification.
 class FixedRules : public DesignRules {
 public:
-    int MinimumBoltSizeIndex(const Document&, int) override { return 1; }
-    int MaximumBoltSizeIndex(const Document&, int) override { return 3; }
-    void SetMinimumBoltSpacing(Document&, int, int) override {}
+    int MinimumBoltSizeIndex(const ProjectInput&, int) override { return 1; }
+    int MaximumBoltSizeIndex(const ProjectInput&, int) override { return 3; }
+    void SetMinimumBoltSpacing(DerivedInput&, int, int) override {}
 };
 
 TEST(DefaultPosition, ConcreteValuesForTheLoadOverAnchor1) {

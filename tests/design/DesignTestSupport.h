@@ -91,11 +91,11 @@ public:
     std::vector<std::pair<int, int>> stepBoltSizes; // (profile, bolt size) per step
     std::vector<std::pair<int, int>> spacingCalls;
 
-    int MinimumBoltSizeIndex(const Document&, int p) override { return minSize[p]; }
-    int MaximumBoltSizeIndex(const Document&, int p) override { return maxSize[p]; }
-    void SetMinimumBoltSpacing(Document& m, int p, int size) override {
+    int MinimumBoltSizeIndex(const ProjectInput&, int p) override { return minSize[p]; }
+    int MaximumBoltSizeIndex(const ProjectInput&, int p) override { return maxSize[p]; }
+    void SetMinimumBoltSpacing(DerivedInput& derived, int p, int size) override {
         spacingCalls.emplace_back(p, size);
-        m.derived.minBoltSpacing = 40;
+        derived.minBoltSpacing = 40;
     }
     void PlaceLoadsAtTypedPositions(Document&) override {}
     void ComputeLoadSlidingRange(Document& m, int p) override {

@@ -343,19 +343,21 @@ TEST_F(InputChecks, MemberThicknessFollowsTheEffectiveDepth) {
 }
 
 // The checks read the document and change nothing in it: Check and every single check take it
-// const, so a write into it from a check does not compile; what they decide is their result.
+// const (or the input alone, const, where that is all a check reads), so a write into it from a
+// check does not compile; what they decide is their result.
 using SingleCheck = void (*)(const Document&, InputCheck&);
+using InputCheckOnly = void (*)(const ProjectInput&, InputCheck&);
 static_assert(std::is_same_v<decltype(&Check), InputCheck (*)(const Document&)>);
 static_assert(std::is_same_v<decltype(&CheckAnchorSpacing), SingleCheck>);
-static_assert(std::is_same_v<decltype(&CheckAnchorCount), SingleCheck>);
+static_assert(std::is_same_v<decltype(&CheckAnchorCount), InputCheckOnly>);
 static_assert(std::is_same_v<decltype(&CheckBoltLengthForStandOff), SingleCheck>);
 static_assert(std::is_same_v<decltype(&CheckEdgeDistancesAndThickness), SingleCheck>);
 static_assert(std::is_same_v<decltype(&CheckSupplementaryReinforcementFits), SingleCheck>);
-static_assert(std::is_same_v<decltype(&CheckEdgeReinforcementNeedsEdge), SingleCheck>);
-static_assert(std::is_same_v<decltype(&CheckEdgeReinforcementLegLength), SingleCheck>);
+static_assert(std::is_same_v<decltype(&CheckEdgeReinforcementNeedsEdge), InputCheckOnly>);
+static_assert(std::is_same_v<decltype(&CheckEdgeReinforcementLegLength), InputCheckOnly>);
 static_assert(std::is_same_v<decltype(&CheckLoadPositionsAndFireLimits), SingleCheck>);
 static_assert(std::is_same_v<decltype(&CheckLoadSpacingAndRange), SingleCheck>);
-static_assert(std::is_same_v<decltype(&CheckLongitudinalLoads), SingleCheck>);
+static_assert(std::is_same_v<decltype(&CheckLongitudinalLoads), InputCheckOnly>);
 static_assert(std::is_same_v<decltype(&CheckBracketBoltPositions), SingleCheck>);
 static_assert(std::is_same_v<decltype(&CheckBracketAnalysisInputs), SingleCheck>);
 

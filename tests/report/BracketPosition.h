@@ -35,13 +35,13 @@ public:
         m.input.choices.profileOffered.fill(1);
         m.input.choices.boltItem = 0;
     }
-    int MinimumBoltSizeIndex(const Document&, int p) override {
+    int MinimumBoltSizeIndex(const ProjectInput&, int p) override {
         return p == 6 || p == 10 ? 5 : p == 1 ? 1 : p <= 3 || p == 7 ? 2 : 3;
     }
-    int MaximumBoltSizeIndex(const Document&, int p) override {
+    int MaximumBoltSizeIndex(const ProjectInput&, int p) override {
         return p == 6 || p == 10 ? 7 : p == 1 ? 3 : p <= 3 || p == 7 ? 4 : 5;
     }
-    void SetMinimumBoltSpacing(Document& m, int, int) override { m.derived.minBoltSpacing = 40; }
+    void SetMinimumBoltSpacing(DerivedInput& derived, int, int) override { derived.minBoltSpacing = 40; }
     void PlaceLoadsAtTypedPositions(Document&) override {}
     void ComputeLoadSlidingRange(Document& m, int p) override {
         const float e = m.catalog.profileTable[p][ProfileColumn::AnchorEndDistance];
