@@ -9,6 +9,7 @@
 #include "engine/Reinforcement.h"
 #include "engine/ResultsReset.h"
 #include "engine/SteelFailure.h"
+#include "engine/TrialDocument.h"
 #include "model/Document.h"
 #include "model/ProfileLists.h"
 #include "model/RulesBolt.h"
@@ -442,17 +443,11 @@ FinishedDesign RunFinish(Document& m, const DesignOutcome& outcome, DesignRules&
     return finished;
 }
 
-// The calculation's trial state. The scan moves the load group, raises bolt sizes and bar diameters
-// and lengthens legs step by step, and the catalogue rules it runs read all of them from a
-// Document; so the calculation works on a Document of its own, made from the caller's input,
-// derived inputs and results, and the caller's input stays as the user entered it. The derived
-// inputs and the results go back to the caller as the trial leaves them (CommitTrial); what the
-// input shows comes back as the outcome.
-Document Trial(const ProjectInput& input, const ProductCatalog& catalog, const DerivedInput& derived,
-               const DesignResults& design) {
-    return Document{input, derived, catalog, design, {}};
-}
-
+// The calculation's trial state (engine/TrialDocument.h) starts from the caller's input, derived
+// inputs and results: the scan moves the load group, raises bolt sizes and bar diameters and
+// lengthens legs step by step on it, and the caller's input stays as the user entered it. The
+// derived inputs and the results go back to the caller as the trial leaves them; what the input
+// shows comes back as the outcome.
 void CommitTrial(const Document& trial, DerivedInput& derived, DesignResults& design) {
     derived = trial.derived;
     design = trial.design;
@@ -486,7 +481,7 @@ DesignOutcome Design(const ProjectInput& input, const ProductCatalog& catalog, D
 
 DesignOutcome Design(const ProjectInput& input, const ProductCatalog& catalog, DerivedInput& derived,
                      DesignResults& design, DesignRules& rules, ScanOrder order) {
-    Document trial = Trial(input, catalog, derived, design);
+    Document trial = TrialDocument(input, catalog, derived, design);
     DesignOutcome outcome = RunDesign(trial, rules, order);
     CommitTrial(trial, derived, design);
     ShowRun(trial.input, outcome.shown);
@@ -503,7 +498,7 @@ FinishedDesign FinishDesign(const ProjectInput& input, const ProductCatalog& cat
 FinishedDesign FinishDesign(const ProjectInput& input, const ProductCatalog& catalog,
                             const DerivedInput& derived, DesignResults& design, const DesignOutcome& outcome,
                             DesignRules& rules) {
-    Document trial = Trial(input, catalog, derived, design);
+    Document trial = TrialDocument(input, catalog, derived, design);
     FinishedDesign finished = RunFinish(trial, outcome, rules);
     design = trial.design;
     ShowFinish(trial.input, finished.shown);
@@ -513,7 +508,7 @@ FinishedDesign FinishDesign(const ProjectInput& input, const ProductCatalog& cat
 FinishedDesign CalculateDesign(const ProjectInput& input, const ProductCatalog& catalog,
                                DerivedInput& derived, DesignResults& design, DesignRules& rules,
                                ScanOrder order) {
-    Document trial = Trial(input, catalog, derived, design);
+    Document trial = TrialDocument(input, catalog, derived, design);
     FinishedDesign finished = RunFinish(trial, RunDesign(trial, rules, order), rules);
     CommitTrial(trial, derived, design);
     ShowRun(trial.input, finished.shown);

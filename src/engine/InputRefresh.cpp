@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/TrialDocument.h"
 #include "model/Document.h"
 #include "model/RulesBolt.h"
 #include "model/RulesIndex.h"
@@ -73,11 +74,13 @@ void SizeWeldedRebar(Document& m) {
 
 namespace {
 
-// Derive works on a Document of its own, made from the caller's parts: the catalogue rules it runs
-// (the bolt length's rounding and range, the placement of the loads) read and write a Document.
-Document Trial(const ProjectInput& input, const ProductCatalog& catalog, const DesignResults& design,
-               const DrawingGeometry& geometry, const DerivedInput& derived) {
-    return Document{input, derived, catalog, design, geometry};
+// The results Derive reads: whether valid results hold (the loads then stay where they stand and a
+// confirmed bolt length stays), the confirmed bolt length, and h_ef of each profile (the anchor
+// length below the channel). The trial's other results stay empty.
+void TakeResultsDeriveReads(const DesignResults& from, DesignResults& to) {
+    to.results.hasValidResults = from.results.hasValidResults;
+    to.results.confirmedBoltLength = from.results.confirmedBoltLength;
+    to.calc.hefPerProfile = from.calc.hefPerProfile;
 }
 
 void DeriveTrial(Document& m, RefreshProgress& progress) {
@@ -107,7 +110,8 @@ void DeriveAnchorLengthBelowChannel(Document& m) {
 
 InputOutcome Derive(const ProjectInput& input, const ProductCatalog& catalog, const DesignResults& design,
                     const DrawingGeometry& geometry, DerivedInput& derived, RefreshProgress& progress) {
-    Document trial = Trial(input, catalog, design, geometry, derived);
+    Document trial = TrialDocument(input, catalog, derived, geometry);
+    TakeResultsDeriveReads(design, trial.design);
     DeriveTrial(trial, progress);
     derived = trial.derived;
     InputOutcome shown;
@@ -118,7 +122,8 @@ InputOutcome Derive(const ProjectInput& input, const ProductCatalog& catalog, co
 
 InputOutcome DeriveBoltLength(const ProjectInput& input, const ProductCatalog& catalog,
                               const DesignResults& design) {
-    Document trial = Trial(input, catalog, design, {}, {});
+    Document trial = TrialDocument(input, catalog, {});
+    TakeResultsDeriveReads(design, trial.design);
     DeriveTrialBoltLength(trial);
     InputOutcome shown;
     shown.boltLength = trial.input.boltLength;

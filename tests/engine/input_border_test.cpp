@@ -104,4 +104,33 @@ TEST(EngineInput, CalculationLeavesTheInputAndReturnsWhatItChose) {
     EXPECT_EQ(second.shown.loads->x, finished.shown.loads->x);
 }
 
+// Derive reads three things of the last calculation's results: whether they are valid (the loads
+// then stay where they stand, a confirmed bolt length stays), the confirmed bolt length, and h_ef of
+// the profile (the anchor length below the channel). Each shows in what it derives.
+TEST(EngineInput, DeriveReadsValidityConfirmedLengthAndEffectiveDepth) {
+    NoProgress progress;
+    {
+        SCOPED_TRACE("h_ef of the results");
+        auto m = NewPosition();
+        m->design.calc.hefPerProfile[1] = 60; // a user h_ef: 60 + 2 (head) - 15 (channel) = 47 mm
+        m->derived.anchorLengthBelowChannelPerProfile[1] = 0;
+        Derive(m->input, m->catalog, m->design, m->geometry, m->derived, progress);
+        EXPECT_FLOAT_EQ(m->derived.anchorLengthBelowChannelPerProfile[1], 47.0f);
+    }
+    {
+        SCOPED_TRACE("valid results with a confirmed bolt length");
+        auto m = NewPosition();
+        m->input.boltSizePerProfile[1] = 3; // derived: 10 + 2.2 + 17.3 = 29.5 -> 30 mm
+        m->design.results.hasValidResults = 1;
+        m->design.results.confirmedBoltLength = 35;
+        const InputOutcome shown = Derive(m->input, m->catalog, m->design, m->geometry, m->derived, progress);
+        ASSERT_TRUE(shown.boltLength && shown.loads);
+        EXPECT_FLOAT_EQ(*shown.boltLength, 35.0f);
+        EXPECT_FLOAT_EQ(shown.loads->x[1], 100.0f); // stays where it stands, not at 150 / 2
+        EXPECT_FLOAT_EQ(*DeriveBoltLength(m->input, m->catalog, m->design).boltLength, 35.0f);
+        m->design.results.hasValidResults = 0;
+        EXPECT_FLOAT_EQ(*DeriveBoltLength(m->input, m->catalog, m->design).boltLength, 30.0f);
+    }
+}
+
 } // namespace
