@@ -45,14 +45,24 @@ void DeriveBoltLengthOf(Document& m, size_t p, int32_t boltSize) {
     ClampBoltLength(m.input, m.input.profileIndex, boltSize);
 }
 
-void FormDesignLoads(Document& m) {
-    for (int32_t j = 1; j <= LoadSlotsInUse(m.input); ++j) {
-        const float nEd = m.input.loadNg[j] * m.input.gammaG + m.input.loadNq[j] * m.input.gammaQ;
+// The design loads: those of the slots in use formed from the characteristic loads with the partial
+// factors, the other slots as the input holds them.
+struct DesignLoads {
+    ProfileByLoad nEdPerProfile;
+    PerLoad vxEd;
+    PerLoad vyEd;
+};
+
+DesignLoads FormedDesignLoads(const ProjectInput& input) {
+    DesignLoads d{input.loadNEdPerProfile, input.loadVxEd, input.loadVyEd};
+    for (int32_t j = 1; j <= LoadSlotsInUse(input); ++j) {
+        const float nEd = input.loadNg[j] * input.gammaG + input.loadNq[j] * input.gammaQ;
         for (int p = 1; p <= kProfileCount; ++p)
-            m.input.loadNEdPerProfile[p][j] = nEd;
-        m.input.loadVxEd[j] = m.input.loadVxg[j] * m.input.gammaG + m.input.loadVxq[j] * m.input.gammaQ;
-        m.input.loadVyEd[j] = m.input.loadVyg[j] * m.input.gammaG + m.input.loadVyq[j] * m.input.gammaQ;
+            d.nEdPerProfile[p][j] = nEd;
+        d.vxEd[j] = input.loadVxg[j] * input.gammaG + input.loadVxq[j] * input.gammaQ;
+        d.vyEd[j] = input.loadVyg[j] * input.gammaG + input.loadVyq[j] * input.gammaQ;
     }
+    return d;
 }
 
 void SizeWeldedRebar(Document& m) {
@@ -96,7 +106,12 @@ void DeriveTrial(Document& m, RefreshProgress& progress) {
         progress.AdvanceProgressBar(27);
         PlaceLoadsAlongChannel(m);
     }
-    if (m.input.designLoadsEntered == 0) FormDesignLoads(m);
+    if (m.input.designLoadsEntered == 0) {
+        const DesignLoads d = FormedDesignLoads(m.input);
+        m.input.loadNEdPerProfile = d.nEdPerProfile;
+        m.input.loadVxEd = d.vxEd;
+        m.input.loadVyEd = d.vyEd;
+    }
     if (m.input.edgeReinforcementKind == 4) SizeWeldedRebar(m);
     DeriveAnchorLengthBelowChannel(m);
 }

@@ -168,8 +168,8 @@ void RaiseLeg(float& leg, float required) {
 }
 
 // The stored diameters are the largest any step of the scan needed.
-void StoreHangerDiameter(Document& m, int p, float d) {
-    m.input.tensionStirrupDiameters[p] = std::max(m.input.tensionStirrupDiameters[p], d);
+void StoreHangerDiameter(PerProfile& diameters, int p, float d) {
+    diameters[p] = std::max(diameters[p], d);
 }
 void StoreLargestEdgeBarDiameter(Document& m, int p, float d) {
     StoreEdgeBarDiameter(m, p, std::max(m.input.shearBarDiameters[p], d));
@@ -333,7 +333,7 @@ bool GrowCenTsDiameters(const ProjectInput& input, CenTsSearch& s) {
 void StoreCenTs(Document& m, int p, const CenTsSearch& s) {
     if (s.hangers) {
         m.derived.tensionLegLengthsUsed[p] = std::max(m.derived.tensionLegLengthsUsed[p], s.lT);
-        StoreHangerDiameter(m, p, s.dT);
+        StoreHangerDiameter(m.input.tensionStirrupDiameters, p, s.dT);
         RaiseSupplementaryReinforcementLegLength(m, p);
     }
     if (s.edgeBars) {
@@ -616,7 +616,7 @@ void VerifyHangersTr047(Document& m, int p) {
             m.input.memberThickness - m.design.calc.hefPerProfile[p] - m.input.concreteCover >= required;
         if (fits || !automatic || d + 2.0f > kMaxHangerStirrupDiameter) {
             m.derived.tensionLegLengthsUsed[p] = std::max(m.derived.tensionLegLengthsUsed[p], required);
-            StoreHangerDiameter(m, p, d);
+            StoreHangerDiameter(m.input.tensionStirrupDiameters, p, d);
             RaiseLeg(r.tensionLegLengthsWorking[p],
                      std::max(l1 + required, SupplementaryLegLengthNeeded(m, p, d, required)));
             return;
