@@ -7,6 +7,7 @@
 #include "app/PanelFollowUps.h"
 #include "model/Document.h"
 #include "model/RefreshProgress.h"
+#include "panels/Form_08_Ergebnis.h"
 #include "platform/ui/Host.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/TextStore.h"
@@ -114,6 +115,24 @@ void AppPanelServices::ShowBracketPage() {
 
 void AppPanelServices::Follow(PanelStep step) {
     RunPanelStep(app_, step);
+}
+
+void AppPanelServices::StartProgress() {
+    app_.window<TFormProgressBar>().Start();
+}
+
+void AppPanelServices::StepProgress(int step) {
+    auto& progress = app_.window<TFormProgressBar>();
+    progress.Advance(step);
+    app_.host().processMessagesPainting(progress);
+}
+
+void AppPanelServices::EndProgress() {
+    app_.window<TFormProgressBar>().End();
+}
+
+void AppPanelServices::ShowResultDesignations(const std::string& channel, const std::string& bolt) {
+    app_.window<TForm08_Ergebnis>().ShowDesignations(channel, bolt);
 }
 
 std::string AppPanelServices::MainWindowText(const std::string& id, int32_t slot) {

@@ -32,6 +32,10 @@ public:
     void ShowDesignRuleButton() override;
     void ShowBracketPage() override;
     void Follow(PanelStep step) override;
+    void StartProgress() override;
+    void StepProgress(int step) override;
+    void EndProgress() override;
+    void ShowResultDesignations(const std::string& channel, const std::string& bolt) override;
     std::string MainWindowText(const std::string& id, int32_t slot) override;
 
 private:

@@ -9,7 +9,9 @@
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
+#include "panels/Form_10_1_KonsolenBelastung.h"
 #include "panels/Form_10_2_KonsolenBelastung.h"
+#include "panels/Form_10_3_KonsolenBelastung.h"
 #include "panels/PanelContext.h"
 #include "panels/PanelStorage.h"
 #include "panels/ReinforcementChoices.h"
@@ -50,6 +52,16 @@ bool followEdgeAcrossChannel(App& app, InputField field) {
     if (ticked || (hairpins && !edgeGiven))
         FitEdgeDistancesToEdgeReinforcement(m, context.services(), m.input.profileIndex);
     return true;
+}
+
+// The loads panel's fire controls, then each bracket load panel's, show the model's fire settings.
+void showFireSettings(App& app, void (TForm07_Belastung::*loads)(), void (BracketLoadPanel::*bracket)()) {
+    if (loads) (app.window<TForm07_Belastung>().*loads)();
+    for (BracketLoadPanel* panel :
+         {static_cast<BracketLoadPanel*>(&app.window<TForm10_1_KonsolenBelastung>()),
+          static_cast<BracketLoadPanel*>(&app.window<TForm10_2_KonsolenBelastung>()),
+          static_cast<BracketLoadPanel*>(&app.window<TForm10_3_KonsolenBelastung>())})
+        (panel->*bracket)();
 }
 
 } // namespace
@@ -129,6 +141,18 @@ void RunPanelStep(App& app, PanelStep step) {
     case PanelStep::BondConditionShown:
         ShowBondItem(app.window<TForm05_Zulagebewehrung>().CB_Verbund, app.model().input);
         ShowBondItem(app.window<TForm06_Randbewehrung>().CB_Verbund2, app.model().input);
+        break;
+    case PanelStep::FireDesignShown:
+        showFireSettings(app, &TForm07_Belastung::ShowFireDesign, &BracketLoadPanel::ShowFireDesign);
+        break;
+    case PanelStep::FireResistanceShown:
+        showFireSettings(app, &TForm07_Belastung::ShowFireResistance, &BracketLoadPanel::ShowFireResistance);
+        break;
+    case PanelStep::FlameDirectionShown:
+        showFireSettings(app, &TForm07_Belastung::ShowFlameDirection, &BracketLoadPanel::ShowFlameDirection);
+        break;
+    case PanelStep::BracketFireListsFilled:
+        showFireSettings(app, nullptr, &BracketLoadPanel::FillFireLists);
         break;
     case PanelStep::UserHefShown: {
         const Document& m = app.model();

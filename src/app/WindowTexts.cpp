@@ -68,6 +68,9 @@ void attachWindowTexts(TextStore& store, App& app) {
     store.attach(kResultsWindow, "resultColumnTitle", 0, results.resultColumnTitle);
     store.attach(kResultsWindow, "galvanisedBoltText", 0, results.galvanisedBoltText);
     store.attach(kResultsWindow, "stainlessBoltText", 0, results.stainlessBoltText);
+    store.attach(kChannelBoltWindow, "GrB_Schiene", 0, results.channelGroupCaption);
+    store.attach(kChannelBoltWindow, "GrB_Schraube", 0, results.boltGroupCaption);
+    store.attach(kChannelBoltWindow, "allChannelsText", 0, results.allChannelsText);
     for (int32_t slot : {10, 11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 25, 26, 27, 28})
         store.attach(kResultsWindow, "", slot, results.resultTexts[static_cast<size_t>(slot)]);
 }

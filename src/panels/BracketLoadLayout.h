@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <initializer_list>
 
 #include "platform/ui/Controls.h"
@@ -13,6 +14,9 @@ struct BracketFireControls {
     ui::Label& exposureLabel;
     ui::ComboBox& exposure;
 };
+
+// The fire resistance classes of the fire lists, by item.
+inline constexpr std::array<const char*, 4> kFireResistanceClasses = {"R30", "R60", "R90", "R120"};
 
 struct BracketLoadRow {
     ui::Label* caption;

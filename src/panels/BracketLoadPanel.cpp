@@ -1,9 +1,7 @@
 #include "panels/BracketLoadPanel.h"
 
-#include <array>
-
 #include "model/Document.h"
-#include "model/WindowNames.h"
+#include "panels/DocumentView.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/NumberEntry.h"
 
@@ -11,32 +9,6 @@ namespace {
 
 // Force and moment edits: at most 1000 kN or kNm, no lower limit.
 constexpr double kLoadUpperLimit = 1000;
-
-// The loads panel and the three bracket load panels, with their fire controls.
-struct FireSite {
-    const char* window;
-    const char* box;
-    const char* resistance;
-    const char* exposure;
-    const char* resistanceLabel;
-    const char* exposureLabel;
-};
-constexpr std::array<FireSite, 4> kFireSites = {{
-    {windows::kLoads.name, "ChB_Brandbelastung07", "CB_FeuerWiderStDauer", "CB_BeflammRichtung",
-     "L_FeuerWiderStDauer", "L_BeflammRichtung"},
-    {windows::kBracketLoads1.name, "ChB_Brandbelastung", "CB_Feuerwiderst", "CB_Beflammungs",
-     "L_Feuerwiderst", "L_Beflammungs"},
-    {windows::kBracketLoads2.name, "ChB_2_Brandbelastung", "CB_2_Feuerwiderst", "CB_2_Beflammungs",
-     "L_2_Feuerwiderst", "L_2_Beflammungs"},
-    {windows::kBracketLoads3.name, "ChB_3_Brandbelastung", "CB_3_Feuerwiderst", "CB_3_Beflammungs",
-     "L_3_Feuerwiderst", "L_3_Beflammungs"},
-}};
-
-// Shows an item as the user sees it, without the list's change behaviour.
-void showItem(ui::ComboBox& list, int item) {
-    if (item >= 0 && item < list.itemCount()) list.setText(list.items()[static_cast<size_t>(item)]);
-    list.setItemIndex(item);
-}
 
 void selectCMin(Document& m) {
     for (size_t p = 1; p <= 10; ++p)
@@ -113,11 +85,7 @@ void BracketLoadPanel::fireSwitched() {
         c->setEnabled(on);
     selectCMin(m);
     // each box whose state changes runs its own handler, so all four end alike
-    for (const FireSite& site : kFireSites) {
-        if (site.window == name()) continue;
-        if (ui::Form* w = s.window(site.window))
-            if (auto* box = w->find<ui::CheckBox>(site.box)) box->setChecked(on);
-    }
+    s.Follow(PanelStep::FireDesignShown);
     s.Changed(InputField::FireDesign);
 }
 
@@ -126,11 +94,7 @@ void BracketLoadPanel::resistanceChosen() {
     PanelServices& s = context_.services();
     const int item = fire_->resistance.itemIndex();
     m.input.fireResistanceClass = item + 1;
-    for (const FireSite& site : kFireSites) {
-        if (site.window == name()) continue;
-        if (ui::Form* w = s.window(site.window))
-            if (auto* list = w->find<ui::ComboBox>(site.resistance)) showItem(*list, item);
-    }
+    s.Follow(PanelStep::FireResistanceShown);
     s.FocusMainWindow();
 }
 
@@ -139,11 +103,7 @@ void BracketLoadPanel::exposureChosen() {
     PanelServices& s = context_.services();
     const int item = fire_->exposure.itemIndex();
     m.input.flameDirection = item + 1;
-    for (const FireSite& site : kFireSites) {
-        if (site.window == name()) continue;
-        if (ui::Form* w = s.window(site.window))
-            if (auto* list = w->find<ui::ComboBox>(site.exposure)) showItem(*list, item);
-    }
+    s.Follow(PanelStep::FlameDirectionShown);
     // the edge check must see the c_min of the direction now chosen
     if (m.input.fireDesignEnabled != 0) selectCMin(m);
     s.Changed(InputField::FlameDirection);
@@ -161,13 +121,30 @@ void BracketLoadPanel::LoadFireSettings(bool on, int resistanceItem, int exposur
         c->setEnabled(on);
     m.input.fireResistanceClass = resistanceItem + 1;
     m.input.flameDirection = exposureItem + 1;
-    for (const FireSite& site : kFireSites) {
-        if (ui::Form* w = site.window == name() ? this : s.window(site.window)) {
-            if (auto* list = w->find<ui::ComboBox>(site.resistance)) showItem(*list, resistanceItem);
-            if (auto* list = w->find<ui::ComboBox>(site.exposure)) showItem(*list, exposureItem);
-        }
-    }
+    s.Follow(PanelStep::FireResistanceShown);
+    s.Follow(PanelStep::FlameDirectionShown);
     selectCMin(m);
+}
+
+void BracketLoadPanel::ShowFireDesign() {
+    fire_->fire.setChecked(context_.model().input.fireDesignEnabled != 0);
+}
+
+void BracketLoadPanel::ShowFireResistance() {
+    ShowListItem(fire_->resistance, context_.model().input.fireResistanceClass - 1);
+}
+
+void BracketLoadPanel::ShowFlameDirection() {
+    ShowListItem(fire_->exposure, context_.model().input.flameDirection - 1);
+}
+
+void BracketLoadPanel::FillFireLists() {
+    PanelServices& s = context_.services();
+    fire_->resistance.setItems({kFireResistanceClasses.begin(), kFireResistanceClasses.end()});
+    ShowListItem(fire_->resistance, 0);
+    fire_->exposure.setItems({s.MainWindowText("flameDirectionOneSidedText", 0),
+                              s.MainWindowText("flameDirectionMultiSidedText", 0)});
+    ShowListItem(fire_->exposure, 0);
 }
 
 // ---- Dock -------------------------------------------------------------------------------------

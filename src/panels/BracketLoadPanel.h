@@ -9,8 +9,9 @@
 class PanelContext;
 
 // What the three bracket load panels share: the distance and force commits, the fire switch and
-// lists that mirror the loads panel and the other two bracket load panels, and the dock into the
-// bracket-load accordion panel. Each panel names its handlers and controls; this class runs them.
+// lists that show the model's fire settings as the loads panel and the other two bracket load
+// panels do, and the dock into the bracket-load accordion panel. Each panel names its handlers and controls;
+// this class runs them.
 class BracketLoadPanel : public ui::Form {
 public:
     PanelContext& context() { return context_; }
@@ -31,6 +32,15 @@ public:
     // shown on the other three panels; with fire on, c_min follows the direction.
     void LoadFireSettings(bool on, int resistanceItem, int exposureItem);
 
+    // The fire controls show the model: the switch (its handler runs when its state changes), the
+    // resistance class, the flame direction.
+    void ShowFireDesign();
+    void ShowFireResistance();
+    void ShowFlameDirection();
+    // The fire lists filled with the resistance classes and the flame directions in the interface
+    // language, the first item of each selected.
+    void FillFireLists();
+
     ui::GroupBox& groupBox() { return *group_; }
     const BracketFireControls& fireControls() const { return *fire_; }
 
@@ -48,11 +58,11 @@ protected:
     void commitForce(const char* edit);
 
     // The fire switch: on or off in the model with the c_min of every profile, the lists enabled
-    // with it, the same state given to the loads panel and the other bracket load panels (their
-    // own handlers run); then the input checks.
+    // with it, the loads panel and the other bracket load panels showing the same (their own
+    // handlers run); then the input checks.
     void fireSwitched();
-    // The fire lists: the model's value, the same item shown on the other three panels, the focus
-    // to the main window. A new flame direction with fire on takes effect on c_min at once.
+    // The fire lists: the model's value, shown on the other three panels too, the focus to the
+    // main window. A new flame direction with fire on takes effect on c_min at once.
     void resistanceChosen();
     void exposureChosen();
 

@@ -10,6 +10,7 @@
 #include "model/RulesBolt.h"
 #include "model/RulesPlacement.h"
 #include "model/WindowNames.h"
+#include "panels/BoltSizeNames.h"
 #include "panels/PanelContext.h"
 #include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
@@ -104,7 +105,8 @@ TForm02_SchieneSchraube::TForm02_SchieneSchraube(PanelContext& context)
     for (ui::ComboBox* box :
          {&CB_Material, &CB_Schienenprofil, &CB_TypLange, &CB_Lange, &CB_Werkstoffgute, &CB_Durchmesser})
         box->setStyle(ui::ComboStyle::DropDownList);
-    CB_Durchmesser.setItems({automaticChoiceText, "M8", "M10", "M12", "M16", "M20", "M24", "M30"});
+    CB_Durchmesser.setItems({kBoltSizeNames.begin(), kBoltSizeNames.end()});
+    CB_Durchmesser.setItem(0, automaticChoiceText);
     CB_Durchmesser.setItemIndex(0);
     CB_Lange.setItems(kStandardLengths);
     ChB_VIRN_Plus.setCaption("VIRN Plus");

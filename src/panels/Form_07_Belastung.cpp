@@ -10,6 +10,7 @@
 #include "model/RulesBolt.h"
 #include "model/RulesPlacement.h"
 #include "model/WindowNames.h"
+#include "panels/BracketLoadLayout.h"
 #include "panels/PanelContext.h"
 #include "panels/PanelStorage.h"
 #include "panels/RuleViews.h"
@@ -62,13 +63,6 @@ void enable(std::initializer_list<ui::Control*> controls, bool on) {
     for (ui::Control* c : controls)
         c->setEnabled(on);
 }
-
-const char* const kBracketLoadWindows[] = {windows::kBracketLoads1.name, windows::kBracketLoads2.name,
-                                           windows::kBracketLoads3.name};
-const char* const kBracketFireBoxes[] = {"ChB_Brandbelastung", "ChB_2_Brandbelastung",
-                                         "ChB_3_Brandbelastung"};
-const char* const kBracketClassLists[] = {"CB_Feuerwiderst", "CB_2_Feuerwiderst", "CB_3_Feuerwiderst"};
-const char* const kBracketDirectionLists[] = {"CB_Beflammungs", "CB_2_Beflammungs", "CB_3_Beflammungs"};
 
 } // namespace
 
@@ -247,17 +241,6 @@ int TForm07_Belastung::positionColumn() const {
     return designMode() ? 4 : 11;
 }
 
-ui::CheckBox* TForm07_Belastung::bracketFireBox(int panel) {
-    ui::Form* w = context_.services().window(kBracketLoadWindows[panel]);
-    return w ? w->find<ui::CheckBox>(kBracketFireBoxes[panel]) : nullptr;
-}
-
-ui::ComboBox* TForm07_Belastung::bracketFireList(int panel, bool direction) {
-    ui::Form* w = context_.services().window(kBracketLoadWindows[panel]);
-    if (!w) return nullptr;
-    return w->find<ui::ComboBox>(direction ? kBracketDirectionLists[panel] : kBracketClassLists[panel]);
-}
-
 void TForm07_Belastung::setKeyPreviewOfMainWindow(bool on) {
     context_.services().SetMainWindowKeyPreview(on);
 }
@@ -300,7 +283,7 @@ void TForm07_Belastung::DockIntoCategoryPanel() {
         E_Lastabst.setEnabled(false);
     }
     // 3. the fire lists here and on the bracket load panels
-    const std::vector<std::string> classes = {"R30", "R60", "R90", "R120"};
+    const std::vector<std::string> classes = {kFireResistanceClasses.begin(), kFireResistanceClasses.end()};
     const std::vector<std::string> directions = {
         context_.services().MainWindowText("flameDirectionOneSidedText", 0),
         context_.services().MainWindowText("flameDirectionMultiSidedText", 0)};
@@ -308,16 +291,7 @@ void TForm07_Belastung::DockIntoCategoryPanel() {
     selectItem(CB_FeuerWiderStDauer, 0);
     CB_BeflammRichtung.setItems(directions);
     selectItem(CB_BeflammRichtung, 0);
-    for (int k = 0; k < 3; ++k) {
-        if (ui::ComboBox* list = bracketFireList(k, false)) {
-            list->setItems(classes);
-            selectItem(*list, 0);
-        }
-        if (ui::ComboBox* list = bracketFireList(k, true)) {
-            list->setItems(directions);
-            selectItem(*list, 0);
-        }
-    }
+    context_.services().Follow(PanelStep::BracketFireListsFilled);
     // 4. one load: no adding, removing, spacing or count; no sliding range
     enable({&BitBtn_Hinzufugen, &BitBtn_Entfernen}, false);
     m.input.loadCount = 1;
@@ -442,8 +416,8 @@ void TForm07_Belastung::ChB_Brandbelastung07Click() {
     m.input.fireDesignEnabled = on ? 1 : 0;
     enable({&L_FeuerWiderStDauer, &CB_FeuerWiderStDauer, &L_BeflammRichtung, &CB_BeflammRichtung}, on);
     selectCMinForFire();
-    for (int k = 0; k < 3; ++k)
-        if (ui::CheckBox* box = bracketFireBox(k)) box->setChecked(on);
+    // each bracket load panel's box whose state changes runs its own handler
+    context_.services().Follow(PanelStep::FireDesignShown);
     context_.services().Changed(InputField::FireDesign);
 }
 
@@ -451,8 +425,7 @@ void TForm07_Belastung::CB_FeuerWiderStDauerChange() {
     Document& m = context_.model();
     const int item = CB_FeuerWiderStDauer.itemIndex();
     m.input.fireResistanceClass = item + 1;
-    for (int k = 0; k < 3; ++k)
-        if (ui::ComboBox* list = bracketFireList(k, false)) selectItem(*list, item);
+    context_.services().Follow(PanelStep::FireResistanceShown);
     context_.services().FocusMainWindow();
 }
 
@@ -460,8 +433,7 @@ void TForm07_Belastung::CB_BeflammRichtungChange() {
     Document& m = context_.model();
     const int item = CB_BeflammRichtung.itemIndex();
     m.input.flameDirection = item + 1;
-    for (int k = 0; k < 3; ++k)
-        if (ui::ComboBox* list = bracketFireList(k, true)) selectItem(*list, item);
+    context_.services().Follow(PanelStep::FlameDirectionShown);
     // the edge check must see the c_min of the direction now chosen
     if (m.input.fireDesignEnabled != 0) selectCMinForFire();
     context_.services().Changed(InputField::FlameDirection);
@@ -469,6 +441,18 @@ void TForm07_Belastung::CB_BeflammRichtungChange() {
 }
 
 // ---- Fatigue ----------------------------------------------------------------------------------
+
+void TForm07_Belastung::ShowFireDesign() {
+    ChB_Brandbelastung07.setChecked(context_.model().input.fireDesignEnabled != 0);
+}
+
+void TForm07_Belastung::ShowFireResistance() {
+    ShowListItem(CB_FeuerWiderStDauer, context_.model().input.fireResistanceClass - 1);
+}
+
+void TForm07_Belastung::ShowFlameDirection() {
+    ShowListItem(CB_BeflammRichtung, context_.model().input.flameDirection - 1);
+}
 
 void TForm07_Belastung::SwitchFatigueOff() {
     if (ChB_Dynam.checked()) ChB_Dynam.setChecked(false);

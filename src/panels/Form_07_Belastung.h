@@ -53,6 +53,11 @@ public:
     void ChB_DynamClick();
     // The fatigue design off, as when the box is unticked (nothing while it is off).
     void SwitchFatigueOff();
+    // The fire box shows the model's fire design (its handler runs when its state changes), the
+    // class and direction lists the model's resistance class and flame direction.
+    void ShowFireDesign();
+    void ShowFireResistance();
+    void ShowFlameDirection();
     void CB_FeuerWiderStDauerChange();
     void CB_BeflammRichtungChange();
     void Anpassen1Click();
@@ -114,9 +119,6 @@ private:
     void setKeyPreviewOfMainWindow(bool on);
     // The arrangement applied; with checkEachStep the input checks after each arrangement's step.
     void applyLoadType(bool checkEachStep);
-    // The fire check box, class and direction list of a bracket load panel.
-    ui::CheckBox* bracketFireBox(int panel);
-    ui::ComboBox* bracketFireList(int panel, bool direction);
     void selectCMinForFire();
 
 public:

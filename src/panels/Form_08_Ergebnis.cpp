@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/Document.h"
 #include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 
@@ -45,4 +46,14 @@ void TForm08_Ergebnis::DockIntoCategoryPanel(ui::CategoryPanel& target) {
         value->setBounds(value->left(), value->top(), std::max(value->width(), width - value->left() - 4),
                          value->height());
     target.collapse();
+}
+
+void TForm08_Ergebnis::ShowDesignations(const std::string& channel, const std::string& bolt) {
+    L_Schiene_Bez.setCaption(channel);
+    L_Schraube_Bez.setCaption(bolt);
+    // far enough right that the option number clears its caption in the panel's face
+    constexpr int optionLeft[] = {184, 158, 106};
+    if (const int32_t language = context_.services().languageIndex(); language >= 0 && language <= 2)
+        L_BerechnungOption_Bez.setLeft(optionLeft[language]);
+    L_BerechnungOption_Bez.setCaption(context_.model().input.calculationOption == 2 ? "2" : "1");
 }

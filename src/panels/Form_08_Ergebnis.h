@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/ui/Form.h"
 
 class PanelContext;
@@ -16,6 +18,9 @@ public:
     // places and the panel folds.
     void DockIntoCategoryPanel(ui::CategoryPanel& target);
     bool isDocked = false;
+    // The designations of the channel and bolt the results window shows, and the calculation
+    // option in force.
+    void ShowDesignations(const std::string& channel, const std::string& bolt);
 
 private:
     PanelContext& context_;

@@ -17,9 +17,7 @@
 #include "model/ProfileLists.h"
 #include "model/RulesBolt.h"
 #include "model/WindowNames.h"
-#include "panels/Form_02_SchieneSchraube.h"
-#include "panels/Form_03_Beton.h"
-#include "panels/Form_08_Ergebnis.h"
+#include "panels/BoltSizeNames.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/NumberEntry.h"
@@ -140,12 +138,10 @@ void TFormErgebnis::wireEvents() {
     CB_Lange.OnChange = [this](ui::Control&) { CB_LangeChange(); };
 }
 
-TForm02_SchieneSchraube& TFormErgebnis::channelPanel() const {
-    return dynamic_cast<TForm02_SchieneSchraube&>(*context_.services().window(windows::kChannelBolt.name));
-}
-
-TForm03_Beton& TFormErgebnis::concretePanel() const {
-    return dynamic_cast<TForm03_Beton&>(*context_.services().window(windows::kConcrete.name));
+std::vector<std::string> TFormErgebnis::profileItems() const {
+    return ShownProfileList(context_.model().input, allChannelsText,
+                            context_.services().MainWindowText("galvanisedSuffix", 0))
+        .items;
 }
 
 void TFormErgebnis::setReportItemsEnabled(bool on) {
@@ -163,8 +159,8 @@ void TFormErgebnis::FormShow() {
     fillGradeList();
     FillBoltLengthList();
     UpdateDesignations();
-    L_Schiene.setCaption(channelPanel().GrB_Schiene.caption());
-    L_Schraube.setCaption(channelPanel().GrB_Schraube.caption());
+    L_Schiene.setCaption(channelGroupCaption);
+    L_Schraube.setCaption(boltGroupCaption);
     // the columns, the emptied tree and its new rows reach the screen in one piece
     VST.beginUpdate();
     VST.setHeaderFontSize(10);
@@ -180,16 +176,10 @@ void TFormErgebnis::FormShow() {
     VST.setLastColumnFills(true);
     VST.setFullRowSelect(true);
     VST.clear(); // empty already unless the last showing ended without "Weiter"
-    ui::Form* progress = context_.services().window(windows::kProgress.name);
-    auto* bar = progress ? progress->find<ui::ProgressBar>("ProgressBar1") : nullptr;
-    if (bar) {
-        bar->setMaximum(100);
-        bar->setPosition(0);
-        progress->show();
-    }
+    context_.services().StartProgress();
     BuildResultTree();
     VST.endUpdate();
-    if (progress) progress->close();
+    context_.services().EndProgress();
 }
 
 void TFormErgebnis::placeWindow() {
@@ -235,7 +225,7 @@ void TFormErgebnis::layOut() {
 
 void TFormErgebnis::placeEdgeButtons() {
     const Document& m = context_.model();
-    const TForm03_Beton& concrete = concretePanel();
+    const PanelChoices& ticked = m.input.choices;
     const char sep = context_.ui().decimalSeparator();
     const int gw = GrB_Optim.width();
     const int gh = GrB_Optim.height();
@@ -254,10 +244,10 @@ void TFormErgebnis::placeEdgeButtons() {
         bool present;
         const char* glyph;
     } edges[] = {
-        {&BitBtn_c12, "c1,2 = ", m.input.edgeDistanceC12, concrete.ChB_Randabstand3.checked(), "Tree_Oben"},
-        {&BitBtn_c11, "c1,1 = ", m.input.edgeDistanceC11, concrete.ChB_Randabstand4.checked(), "Tree_Unten"},
-        {&BitBtn_c21, "c2,1 = ", m.input.edgeDistanceC21, concrete.ChB_Randabstand1.checked(), "Tree_Links"},
-        {&BitBtn_c22, "c2,2 = ", m.input.edgeDistanceC22, concrete.ChB_Randabstand2.checked(), "Tree_Rechts"},
+        {&BitBtn_c12, "c1,2 = ", m.input.edgeDistanceC12, ticked.edgeC12Ticked == 1, "Tree_Oben"},
+        {&BitBtn_c11, "c1,1 = ", m.input.edgeDistanceC11, ticked.edgeC11Ticked == 1, "Tree_Unten"},
+        {&BitBtn_c21, "c2,1 = ", m.input.edgeDistanceC21, ticked.edgeC21Ticked == 1, "Tree_Links"},
+        {&BitBtn_c22, "c2,2 = ", m.input.edgeDistanceC22, ticked.edgeC22Ticked == 1, "Tree_Rechts"},
     };
     for (const auto& e : edges) {
         e.button->setCaption(e.label + ui::formatGeneral(e.distance, sep));
@@ -270,14 +260,13 @@ void TFormErgebnis::placeEdgeButtons() {
 }
 
 void TFormErgebnis::fillGradeList() {
-    TForm02_SchieneSchraube& channel = channelPanel();
-    // the bolt material of the channel panel, as the bolt designation names it (the grades stand in
-    // the designation)
+    // the bolt material chosen on the channel panel (grade 1 galvanised, 2 stainless), as the bolt
+    // designation names it (the grades stand in the designation)
     auto word = [](const std::string& text) {
         return text.substr(std::min(text.find_first_not_of(' '), text.size()));
     };
     CB_Gute.setItems({word(galvanisedBoltText), word(stainlessBoltText)});
-    CB_Gute.setItemIndex(channel.CB_Werkstoffgute.itemIndex());
+    CB_Gute.setItemIndex(context_.model().input.boltGrade - 1);
 }
 
 void TFormErgebnis::FillBoltLengthList() {
@@ -309,14 +298,13 @@ void TFormErgebnis::CB_LangeChange() {
 
 void TFormErgebnis::UpdateDesignations() {
     Document& m = context_.model();
-    TForm02_SchieneSchraube& channel = channelPanel();
     const char sep = context_.ui().decimalSeparator();
     const int p = m.input.profileIndex;
     const auto ps = static_cast<size_t>(p);
 
     // Channel: "VIRN-CE 28/15-A4" gives "VIRN-CE 28-0300-2A-15-A4" (the slash at position 11 drops).
     std::string channelText;
-    const auto& profiles = channel.CB_Schienenprofil.items();
+    const std::vector<std::string> profiles = profileItems();
     if (p >= 0 && static_cast<size_t>(p) < profiles.size()) {
         const std::string& item = profiles[ps];
         channelText = item.substr(0, 10) + "-" + (m.input.channelLength < 1000 ? "0" : "") +
@@ -328,9 +316,9 @@ void TFormErgebnis::UpdateDesignations() {
 
     // Bolt: "HS M12x60verzinkt 8.8" (the material word in the interface language).
     const int size = m.input.boltSizePerProfile[ps];
-    const bool stainless = channel.CB_Werkstoffgute.itemIndex() != 0;
+    const bool stainless = m.input.boltGrade != 1;
     std::string boltText;
-    if (size >= 1 && size < channel.CB_Durchmesser.itemCount()) {
+    if (size >= 1 && size < static_cast<int>(kBoltSizeNames.size())) {
         const bool qor =
             m.input.boltGrade >= 0 && m.input.boltGrade < 5 && size < 10 &&
             m.catalog.boltTypeTable[static_cast<size_t>(m.input.boltGrade)][static_cast<size_t>(size)][ps] ==
@@ -343,26 +331,13 @@ void TFormErgebnis::UpdateDesignations() {
         const bool stainlessGrade = gradeIndex == 3 || gradeIndex == 4;
         const bool known = gradeIndex >= 1 && gradeIndex <= 4 && stainlessGrade == stainless;
         const char* grade = known ? kGrades[gradeIndex] : "";
-        boltText = std::string(qor ? "HS/QOR " : "HS ") +
-                   channel.CB_Durchmesser.items()[static_cast<size_t>(size)] + "x" +
+        boltText = std::string(qor ? "HS/QOR " : "HS ") + kBoltSizeNames[static_cast<size_t>(size)] + "x" +
                    ui::formatGeneral(m.input.boltLength, sep) + material + grade;
     }
     L_Schraube_Bez.setCaption(boltText);
 
-    // The result summary panel of the accordion.
-    if (auto* summary =
-            dynamic_cast<TForm08_Ergebnis*>(context_.services().window(windows::kResultsSummary.name))) {
-        summary->L_Schiene_Bez.setCaption(channelText);
-        summary->L_Schraube_Bez.setCaption(boltText);
-        // far enough right that the option number clears its caption in the panel's face
-        constexpr int optionLeft[] = {184, 158, 106};
-        if (const int32_t language = context_.services().languageIndex(); language >= 0 && language <= 2)
-            summary->L_BerechnungOption_Bez.setLeft(optionLeft[language]);
-        bool firstOption = true;
-        if (ui::Form* options = context_.services().window(windows::kOptions.name))
-            if (auto* rb = options->find<ui::RadioButton>("RB_Options1")) firstOption = rb->checked();
-        summary->L_BerechnungOption_Bez.setCaption(firstOption ? "1" : "2");
-    }
+    // the results panel of the accordion shows them too
+    context_.services().ShowResultDesignations(channelText, boltText);
 }
 
 // ---- Choosing the profile and confirming --------------------------------------------------------
@@ -486,7 +461,7 @@ bool TFormErgebnis::checkProfileGeometry(int p, ResultNodeData& row) const {
     if (depth > m.input.memberThickness)
         mark(3, "- " + message("msgMemberTooThin") + whole(m.input.memberThickness) + " mm < " +
                     whole(depth) + " mm\n");
-    if (channelPanel().ChB_AbstMont.checked()) {
+    if (m.input.choices.standoffMountingTicked == 1) {
         const float s = m.derived.anchorSpacingPerProfile[ps];
         if (s < m.catalog.sMinPerProfile[ps])
             mark(2, "- " + message("msgAnchorSpacingTooSmall") + whole(s) + " mm < " +
@@ -495,7 +470,7 @@ bool TFormErgebnis::checkProfileGeometry(int p, ResultNodeData& row) const {
             mark(2, "- " + message("msgAnchorSpacingTooLarge") + whole(s) + " mm > " +
                         whole(m.catalog.sMaxPerProfile[ps]) + " mm\n");
     }
-    const TForm03_Beton& concrete = concretePanel();
+    const PanelChoices& ticked = m.input.choices;
     const float cMin = m.derived.cMinPerProfile[ps];
     const float cMinEnd = cMin - m.catalog.anchorEndDistancePerProfile[ps];
     const struct {
@@ -504,14 +479,10 @@ bool TFormErgebnis::checkProfileGeometry(int p, ResultNodeData& row) const {
         float distance;
         float limit;
     } edges[] = {
-        {concrete.ChB_Randabstand4.checked(), m.input.edgeC11MinOverrideEnabled, m.input.edgeDistanceC11,
-         cMin},
-        {concrete.ChB_Randabstand3.checked(), m.input.edgeC12MinOverrideEnabled, m.input.edgeDistanceC12,
-         cMin},
-        {concrete.ChB_Randabstand1.checked(), m.input.edgeC21MinOverrideEnabled, m.input.edgeDistanceC21,
-         cMinEnd},
-        {concrete.ChB_Randabstand2.checked(), m.input.edgeC22MinOverrideEnabled, m.input.edgeDistanceC22,
-         cMinEnd},
+        {ticked.edgeC11Ticked == 1, m.input.edgeC11MinOverrideEnabled, m.input.edgeDistanceC11, cMin},
+        {ticked.edgeC12Ticked == 1, m.input.edgeC12MinOverrideEnabled, m.input.edgeDistanceC12, cMin},
+        {ticked.edgeC21Ticked == 1, m.input.edgeC21MinOverrideEnabled, m.input.edgeDistanceC21, cMinEnd},
+        {ticked.edgeC22Ticked == 1, m.input.edgeC22MinOverrideEnabled, m.input.edgeDistanceC22, cMinEnd},
     };
     bool edgeFailed = false;
     for (size_t e = 0; e < 4; ++e) {
@@ -530,7 +501,7 @@ void TFormErgebnis::addProfileRows(int p) {
     const Document& m = context_.model();
     const ResultArrays& r = m.design.results;
     const auto ps = static_cast<size_t>(p);
-    const auto& profiles = channelPanel().CB_Schienenprofil.items();
+    const std::vector<std::string> profiles = profileItems();
 
     ResultNodeData profileRow;
     profileRow.name = ps < profiles.size() ? profiles[ps] : std::string();
@@ -621,8 +592,6 @@ void TFormErgebnis::addProfileRows(int p) {
 
 void TFormErgebnis::BuildResultTree() {
     Document& m = context_.model();
-    ui::Form* progress = context_.services().window(windows::kProgress.name);
-    auto* bar = progress ? progress->find<ui::ProgressBar>("ProgressBar1") : nullptr;
     selectedProfileRow = nullptr;
     const int rows = shownProfileCount == 1 ? 1 : m.input.profilesToEvaluate;
     // Built in one pass; the screen shows it once it stands (the progress window repaints between
@@ -631,12 +600,8 @@ void TFormErgebnis::BuildResultTree() {
     for (int row = 0; row < rows; ++row) {
         const int p = profileOfRow(row);
         if (p < 1) break;
-        if (bar) bar->stepBy(kProgressStepPerProfile);
         // the progress window paints its step; the main window under it waits for the end
-        if (progress)
-            host().processMessagesPainting(*progress);
-        else
-            host().processMessages();
+        context_.services().StepProgress(kProgressStepPerProfile);
         addProfileRows(p);
     }
     VST.endUpdate();

@@ -3,13 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Form.h"
 #include "platform/ui/TreeView.h"
 
 class PanelContext;
-class TForm02_SchieneSchraube;
-class TForm03_Beton;
 
 // The record of one row of the results tree.
 struct ResultNodeData {
@@ -44,6 +43,12 @@ public:
     // The bolt material in the bolt designation, set by the language tables.
     std::string galvanisedBoltText = "verzinkt";
     std::string stainlessBoltText = "Edelstahl";
+    // The channel panel's group captions and the first item of its profile list, set by the
+    // language tables: the designations are captioned and the profile rows named as that panel
+    // shows them.
+    std::string channelGroupCaption;
+    std::string boltGroupCaption;
+    std::string allChannelsText;
     std::array<std::string, 29> resultTexts;
 
     // Profile rows of the tree: 1, or profilesToEvaluate while the profile list is on "all channels".
@@ -81,8 +86,8 @@ private:
     void placeEdgeButtons();
     void fillGradeList();
     void setReportItemsEnabled(bool on);
-    TForm02_SchieneSchraube& channelPanel() const;
-    TForm03_Beton& concretePanel() const;
+    // The channel panel's profile list as the document says it is filled (item p is profile p).
+    std::vector<std::string> profileItems() const;
     // The percentage text of a ratio; a start value of a running maximum is no number and shows
     // an empty text; a check without resistance shows the infinity sign.
     std::string percent(float ratio) const;

@@ -61,6 +61,15 @@ public:
     virtual void ShowBracketPage() = 0;
     // What this change asks of another panel at once (the application runs it on that panel).
     virtual void Follow(PanelStep step) = 0;
+    // The progress window over a longer operation of a panel: started (its bar at 0 of 100, the
+    // window shown), advanced by `step` with only the progress window painted at once, ended
+    // (closed).
+    virtual void StartProgress() = 0;
+    virtual void StepProgress(int step) = 0;
+    virtual void EndProgress() = 0;
+    // The results panel of the accordion shows the designations of the channel and bolt the
+    // results window shows, with the calculation option.
+    virtual void ShowResultDesignations(const std::string& channel, const std::string& bolt) = 0;
     // A message or list text of the main window in the current language, by its id in the
     // language tables and its slot ("msgMemberTooThin", 0; "msgEdgeDistanceTooSmall", edge).
     virtual std::string MainWindowText(const std::string& id, int32_t slot) = 0;

@@ -37,4 +37,13 @@ enum class PanelStep {
     ReinforcementChoicesRead,
     // the hanger and edge panels: their bond lists show the model's bond condition
     BondConditionShown,
+    // the loads panel and the three bracket load panels: their fire boxes show the fire design as
+    // the model has it (a box that changes runs its own handler), their class and direction lists
+    // the model's resistance class and flame direction
+    FireDesignShown,
+    FireResistanceShown,
+    FlameDirectionShown,
+    // the bracket load panels: their fire lists filled in the interface language, first items
+    // selected
+    BracketFireListsFilled,
 };

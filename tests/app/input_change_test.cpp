@@ -43,6 +43,12 @@ struct RecordingServices : PanelServices {
     void ShowDesignRuleButton() override { real.ShowDesignRuleButton(); }
     void ShowBracketPage() override { real.ShowBracketPage(); }
     void Follow(PanelStep step) override { real.Follow(step); }
+    void StartProgress() override { real.StartProgress(); }
+    void StepProgress(int step) override { real.StepProgress(step); }
+    void EndProgress() override { real.EndProgress(); }
+    void ShowResultDesignations(const std::string& channel, const std::string& bolt) override {
+        real.ShowResultDesignations(channel, bolt);
+    }
     std::string MainWindowText(const std::string& id, int32_t slot) override {
         return real.MainWindowText(id, slot);
     }

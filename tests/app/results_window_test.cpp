@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "PanelTestSupport.h"
+#include "app/Form_Options.h"
+#include "app/Form_ProgressBar.h"
 #include "model/Document.h"
+#include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_03_Beton.h"
 #include "panels/Form_08_Ergebnis.h"
 #include "panels/Form_Ergebnis.h"
 #include "platform/ui/TreeView.h"
@@ -339,10 +343,13 @@ TEST(ResultsWindow, Designations) {
     m.input.profileIndex = 1;
     m.input.anchorCountPerProfile[1] = 2;
     m.input.boltSizePerProfile[1] = 3;
-    m.input.boltLength = 60;
     m.design.results.boltGradeIndexPerProfile[1] = 2;
-    f.channel().CB_Werkstoffgute.setItemIndex(0);
-    f.channel().CB_Schienenprofil.setItem(1, "VIRN-CE 28/15-A4");
+    // a stainless channel ("VIRN-CE 28/15-A4") with galvanised bolts, chosen on the channel panel
+    // (each choice derives the bolt length anew)
+    f.channel().CB_Material.selectByUser(1);
+    f.channel().CB_Werkstoffgute.selectByUser(0);
+    ASSERT_EQ(m.input.profileIndex, 1);
+    m.input.boltLength = 60;
     struct Case {
         float channelLength;
         int language, qor;
@@ -372,8 +379,9 @@ TEST(ResultsWindow, Designations) {
     // stainless bolts: the English material word; a grade foreign to the material ends the text
     f.app->settings().languageIndex = 1;
     applyLanguageIndex(1, f.app->texts(), m.input, f.app->settings().firmaNom);
+    f.channel().CB_Werkstoffgute.selectByUser(1);
+    m.input.boltLength = 60;
     m.catalog.boltTypeTable[static_cast<size_t>(m.input.boltGrade)][3][1] = 2;
-    f.channel().CB_Werkstoffgute.setItemIndex(1);
     m.design.results.boltGradeIndexPerProfile[1] = 4;
     f.results().UpdateDesignations();
     EXPECT_EQ(f.results().L_Schraube_Bez.caption(), "HS/QOR M12x60Stainless steel A4-70");
@@ -443,11 +451,71 @@ TEST(ResultsWindow, WeiterAppliesTheChoice) {
 TEST(ResultsWindow, GradeListFollowsTheBoltMaterial) {
     ResultsFixture f;
     f.m().input.loadCount = 0;
-    f.channel().CB_Werkstoffgute.setItemIndex(1);
+    f.channel().CB_Werkstoffgute.selectByUser(1);
     f.results().FormShow();
     EXPECT_EQ(f.results().CB_Gute.items(), (std::vector<std::string>{"verzinkt", "Edelstahl"}));
     EXPECT_EQ(f.results().CB_Gute.itemIndex(), 1);
     EXPECT_FALSE(f.results().CB_Gute.enabled());
+}
+
+// What the results window shows of the other windows' input, as the user gives it there: the
+// group captions of the channel panel in each language, the edges ticked on the concrete panel,
+// the calculation option of the options window in the results panel; the progress window runs
+// over the tree's build, one step of 7 per profile row, and closes.
+TEST(ResultsWindow, ShowsTheInputOfTheOtherWindows) {
+    ResultsFixture f;
+    Document& m = f.m();
+    m.input.loadCount = 0;
+    TFormErgebnis& w = f.results();
+    struct Caption {
+        int language;
+        const char* channel;
+        const char* bolt;
+    };
+    for (const Caption& c : {Caption{0, " Schiene ", " Schraube "}, Caption{1, " Channel ", " T - bolts "},
+                             Caption{2, "", ""}, Caption{3, " Rail ", " Boulon "}}) {
+        SCOPED_TRACE(c.language);
+        f.app->settings().languageIndex = c.language;
+        applyLanguageIndex(c.language, f.app->texts(), m.input, f.app->settings().firmaNom);
+        w.FormShow();
+        EXPECT_EQ(w.L_Schiene.caption(), f.channel().GrB_Schiene.caption());
+        EXPECT_EQ(w.L_Schraube.caption(), f.channel().GrB_Schraube.caption());
+        EXPECT_FALSE(w.L_Schiene.caption().empty());
+        if (*c.channel) {
+            EXPECT_EQ(w.L_Schiene.caption(), c.channel);
+            EXPECT_EQ(w.L_Schraube.caption(), c.bolt);
+        }
+    }
+
+    // the edge buttons: enabled for the edges ticked on the concrete panel, each by its own box
+    f.concrete().ChB_Randabstand3.click(); // c1,2
+    f.concrete().ChB_Randabstand1.click(); // c2,1
+    w.FormShow();
+    EXPECT_TRUE(w.BitBtn_c12.enabled());
+    EXPECT_TRUE(w.BitBtn_c21.enabled());
+    EXPECT_FALSE(w.BitBtn_c11.enabled());
+    EXPECT_FALSE(w.BitBtn_c22.enabled());
+
+    // the calculation option chosen in the options window, in the results panel
+    auto& options = f.app->window<TFormOptions>();
+    auto& summary = f.app->window<TForm08_Ergebnis>();
+    for (auto [option, shown] :
+         {std::pair{&options.RB_Options2, "2"}, std::pair{&options.RB_Options1, "1"}}) {
+        option->click();
+        w.UpdateDesignations();
+        EXPECT_EQ(summary.L_BerechnungOption_Bez.caption(), shown);
+    }
+
+    // the progress window: 1 profile row, then the 9 rows of "all channels"
+    auto& progress = f.app->window<TFormProgressBar>();
+    m.input.profileIndex = 1;
+    m.input.profilesToEvaluate = 9;
+    for (auto [item, rows] : {std::pair{1, 1}, std::pair{0, 9}}) {
+        f.channel().CB_Schienenprofil.setItemIndex(item);
+        w.FormShow();
+        EXPECT_EQ(progress.ProgressBar1.position(), 7 * rows);
+        EXPECT_FALSE(progress.visible());
+    }
 }
 
 // With hanger stirrups on a position whose concrete holds without them, the reinforced maxima keep
