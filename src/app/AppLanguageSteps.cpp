@@ -45,13 +45,10 @@ void AppLanguageSteps::refreshLanguageDependentItems() {
     // its rows and its selection as they were: the results window and the reports copy its items.
     ShowInWindow(app_.panelContext().services(), windows::kChannelBolt.name, m);
     // the arrangement list in the new language: its arrangement applied again, the load names
-    // renumbered with the new prefix. With a bracket its bolts are the loads: the loads panel's own
-    // grid, hidden then, does not count them.
+    // renumbered with the new prefix
     auto& loads = app_.window<TForm07_Belastung>();
-    const int32_t loadCount = m.input.loadCount;
     loads.ApplyLoadType();
     loads.SortRowsByPosition();
-    if (m.input.bracketVariant != 0) m.input.loadCount = loadCount;
 }
 
 void AppLanguageSteps::writeSettingsFile() {

@@ -366,7 +366,8 @@ void TForm07_Belastung::applyLoadType(bool checkEachStep) {
         enable({&L_Lastabst, &Label1, &E_Lastabst, &L_AnzahlLast, &Label2, &E_AnzahlLast}, false);
         ChB_VerschibDef.setEnabled(true);
         enable({&Label11, &Label12, &E_VerschibDef}, ChB_VerschibDef.checked());
-        m.input.loadCount = loadRows();
+        // with a bracket its bolts are the loads: the grid, hidden then, holds none of them
+        m.input.loadCount = m.input.bracketVariant != 0 ? m.input.bracketBoltCount : loadRows();
         E_AnzahlLast.setText(std::to_string(m.input.loadCount));
         layouts(GridLayout::Arbitrary);
     }

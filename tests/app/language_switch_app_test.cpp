@@ -18,6 +18,8 @@
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
+#include "panels/Form_07_Belastung.h"
+#include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "platform/db/Database.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"
@@ -245,4 +247,21 @@ TEST(LanguageSwitchApp, NoInputChangesAndTheChecksListWhatAFreshStartLists) {
         }
         EXPECT_EQ(p.messageList(), fresh);
     }
+}
+
+// With a bracket its bolts are the loads: the arrangement applied again (as a language switch does)
+// counts the bracket's bolts, not the rows of the loads panel's grid, hidden then. The general
+// bracket with a third bolt added holds 3 loads at arrangement 4 (any loads), the grid 1 row.
+TEST(LanguageSwitchApp, TheArrangementAppliedAgainCountsTheBracketsBolts) {
+    ProgramFolder folder;
+    Program p(folder.path);
+    p.switchVariant(3);
+    p.app->window<TForm09_3_Konsolenabmessungen>().BitBtn_3_Hinzufugen.click();
+    ASSERT_EQ(p.m().input.bracketBoltCount, 3);
+    ASSERT_EQ(p.m().input.loadArrangement, 4);
+    p.loads().ApplyLoadType();
+    EXPECT_EQ(p.m().input.loadCount, 3);
+    EXPECT_EQ(p.loads().E_AnzahlLast.text(), "3");
+    p.switchLanguage(1);
+    EXPECT_EQ(p.m().input.loadCount, 3);
 }
