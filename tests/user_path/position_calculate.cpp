@@ -1,7 +1,9 @@
 // A new user's first position: channel, bolt, concrete and edge, two loads placed along the
 // channel (the second added with the add button and typed into its new row), Calculate over
-// every profile, another profile picked in the results window, Weiter.
+// every profile, another profile picked in the results window, Weiter; then in Chinese every
+// profile calculated again: the results window and the results fold in the new language.
 
+#include "user_path/ProgramSteps.h"
 #include "user_path/UserPath.h"
 
 #include "model/Document.h"
@@ -105,6 +107,40 @@ private slots:
         QVERIFY2(QString::fromStdString(summary.L_Schiene_Bez.caption()).contains("54"),
                  summary.L_Schiene_Bez.caption().c_str());
         QVERIFY(p.widget(summary.L_Schiene_Bez)->isVisible());
+
+        // Chinese, every profile, Calculate: the results window captions its designations as the
+        // channel panel captions its groups in the new language; the results fold names what the
+        // window named
+        QVERIFY(switchLanguage(p, 2));
+        QVERIFY(p.openFold(2));
+        QVERIFY(p.choose(channel.CB_Schienenprofil,
+                         QString::fromStdString(channel.CB_Schienenprofil.items()[0])));
+        shot("channel-zh");
+        QString channelCaption;
+        QString boltCaption;
+        QString shownChannel;
+        QString shownBolt;
+        resultsShown = false;
+        whenModal([&](QWidget* window) {
+            resultsShown = window == p.widget(results);
+            shot("results-zh");
+            channelCaption = QString::fromStdString(results.L_Schiene.caption());
+            boltCaption = QString::fromStdString(results.L_Schraube.caption());
+            shownChannel = QString::fromStdString(results.L_Schiene_Bez.caption());
+            shownBolt = QString::fromStdString(results.L_Schraube_Bez.caption());
+            QVERIFY(p.click(results.BitBtn_Weiter));
+        });
+        QVERIFY(p.click(p.main().SpBtn_Calc));
+        QTRY_VERIFY(resultsShown);
+        QTRY_VERIFY(!p.widget(results)->isVisible());
+        QVERIFY(p.openFold(8));
+        shot("after-weiter-zh");
+        QCOMPARE(channelCaption, QString::fromStdString(channel.GrB_Schiene.caption()));
+        QCOMPARE(boltCaption, QString::fromStdString(channel.GrB_Schraube.caption()));
+        QVERIFY2(channelCaption != QStringLiteral("Schiene"), qPrintable(channelCaption));
+        QVERIFY2(shownBolt.contains(QStringLiteral("M16x")), qPrintable(shownBolt));
+        QCOMPARE(QString::fromStdString(summary.L_Schiene_Bez.caption()), shownChannel);
+        QCOMPARE(QString::fromStdString(summary.L_Schraube_Bez.caption()), shownBolt);
     }
 };
 
