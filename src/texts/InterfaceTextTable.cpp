@@ -366,7 +366,7 @@ constexpr TextRow kRows[] = {
      /*de*/ " Bei Abstandsmontage ist keine Berechnung mit Feuereinwirkung möglich. ",
      /*en*/ " The design of a stand-off installation and fire exposure is not possible. ",
      /*zh*/ "在“凸出式”安装方式下不能进行耐火设计。",
-     /*fr*/ " En cas d'exposition au feu, un montage avec bras de levier n'est pas possible. "},
+     /*fr*/ " Avec un montage avec bras de levier, aucun calcul avec exposition au feu n'est possible. "},
     // first part, not-equal sign, last part
     {MainString, "TForm00_Haupt", "msgLongitudinalLoadNeedsOption", 0,
      /*de*/ " Achtung! Last X " SIGN_NE " 0; VIRN Z41/22 Schiene wählen oder in Optionen/Doppelkerbzahnschrauben aktivieren",
@@ -1417,7 +1417,7 @@ constexpr TextRow kRows[] = {
     {Caption, "TFormErgebnis", "GrB_Beschr", 0,
      /*de*/ " Beschreibung ",
      /*en*/ " Description ",
-     /*zh*/ "说明",
+     /*zh*/ "描述",
      /*fr*/ " Description "},
     {Caption, "TFormErgebnis", "L_Durcmesser", 0,
      /*de*/ " Durchmesser ",

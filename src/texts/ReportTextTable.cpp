@@ -53,7 +53,7 @@ constexpr TextRow kReportRows[] = {
      "有效锚固深度：", "Profondeur d'ancrage effective :"},
     {kSlot, kReportForm, "", 786, "Angeschweißter Bewehrungsstab:", "Welded rebar", "焊接钢筋：",
      "Barre d'armature soudée :"},
-    {kSlot, kReportForm, "", 787, "Abstandsmontage:", "Stand of installation:", "凸出式安装：",
+    {kSlot, kReportForm, "", 787, "Abstandsmontage:", "Stand-off installation:", "凸出式安装：",
      "Montage avec bras de levier :"},
     {kSlot, kReportForm, "", 788, "Abstand ", "Distances", "间距 ", "Écartement"},
     {kSlot, kReportForm, "", 790, ", ", ",", ",", ","},
@@ -132,8 +132,8 @@ constexpr TextRow kReportRows[] = {
      "箍筋须采用双重闭合构造。", "Réaliser les cadres avec double fermeture."},
     {kSlot, kReportForm, "", 824, " pro Anker, ", " per anchor, ", " 每个锚栓， ", " par patte d'ancrage, "},
     {kSlot, kReportForm, "", 825,
-     " min.Schenkellänge = ", "min. side length = ", " 最小肢长 = ", " longueur minimale des branches = "},
-    {kSlot, kReportForm, "", 826, " gewählte Schenkellänge = ", "selected side length = ", " 所选肢长 = ",
+     " min.Schenkellänge = ", "min. leg length = ", " 最小肢长 = ", " longueur minimale des branches = "},
+    {kSlot, kReportForm, "", 826, " gewählte Schenkellänge = ", "selected leg length = ", " 所选肢长 = ",
      " longueur des branches choisie = "},
     {kSlot, kReportForm, "", 827,
      ", mit Winkelhaken = ", ", Hook with angle = ", "，直角弯钩长度 = ", ", longueur du crochet à 90° = "},
@@ -144,10 +144,10 @@ constexpr TextRow kReportRows[] = {
     {kSlot, kReportForm, "", 831, " Bügel ", "stirrup  ", " 箍筋 ", " étrier "},
     {kSlot, kReportForm, "", 832, " pro Anker ", "per anchor", " 每个锚栓 ", " par patte d'ancrage "},
     {kSlot, kReportForm, "", 833,
-     " min.Schenkellänge = ", "min. side length = ", " 最小肢长 = ", " longueur minimale des branches = "},
+     " min.Schenkellänge = ", "min. leg length = ", " 最小肢长 = ", " longueur minimale des branches = "},
     {kSlot, kReportForm, "", 834,
      "mit Winkelhaken = ", "Hook with angle = ", "直角弯钩长度 = ", "longueur du crochet à 90° = "},
-    {kSlot, kReportForm, "", 835, " gewählte Schenkellänge = ", "selected side length =  ", " 所选肢长 = ",
+    {kSlot, kReportForm, "", 835, " gewählte Schenkellänge = ", "selected leg length =  ", " 所选肢长 = ",
      " longueur des branches choisie = "},
 
     // Tension chapter of the long report
@@ -160,7 +160,8 @@ constexpr TextRow kReportRows[] = {
     {kSlot, kReportForm, "", 839, ".1 Stahlversagen ", ".1 Steel failure", ".1 钢材破坏 ",
      ".1 Rupture de l'acier "},
     {kSlot, kReportForm, "", 840, " Nachweis Anker (Anker ", "Proof steel failure anchor (Anchor ",
-     " 锚栓钢材破坏验算 (锚栓 ", " Vérification de la patte d'ancrage (Patte d'ancrage "},
+     " 锚栓钢材破坏验算 (锚栓 ",
+     " Vérification de la rupture de l'acier de la patte d'ancrage (Patte d'ancrage "},
     {kSlot, kReportForm, "", 841, " Nachweis Anker / Schiene (Anker ",
      "Proof steel connection anchor/channel (Anchor ", " 锚栓/槽道连接验算 (锚栓 ",
      " Vérification de la liaison patte d'ancrage / rail (Patte d'ancrage "},
@@ -203,7 +204,8 @@ constexpr TextRow kReportRows[] = {
     {kSlot, kReportForm, "", 855, ".1 Stahlversagen ", ".1 Steel failure", ".1 钢材破坏 ",
      ".1 Rupture de l'acier "},
     {kSlot, kReportForm, "", 856, " Nachweis Anker (Anker ", "Proof steel failure anchor (Anchor ",
-     " 锚栓钢材破坏验算 (锚栓 ", " Vérification de la patte d'ancrage (Patte d'ancrage "},
+     " 锚栓钢材破坏验算 (锚栓 ",
+     " Vérification de la rupture de l'acier de la patte d'ancrage (Patte d'ancrage "},
     {kSlot, kReportForm, "", 857, " Nachweis Anker / Schiene Y (Anker ",
      "Proof steel connection anchor/ channel Y (Anchor ", " 锚栓/槽道连接验算 Y (锚栓 ",
      " Vérification de la liaison patte d'ancrage / rail Y (Patte d'ancrage "},
@@ -394,7 +396,7 @@ constexpr TextRow kReportRows[] = {
      " ** Die Zulagebewehrung für Zug wurde nicht berücksichtigt da sie für die Betontragfähigkeit nicht "
      "erforderlich ist.",
      "** The additional reinforcement for tension was not considered because it is not required for the "
-     "concrete resistant.",
+     "concrete resistance.",
      " ** 未考虑受拉附加钢筋，因为混凝土承载力不需要该钢筋。",
      " ** L'armature supplémentaire pour la traction n'a pas été prise en compte car elle n'est pas "
      "nécessaire pour la résistance du béton."},
@@ -402,7 +404,7 @@ constexpr TextRow kReportRows[] = {
      " ** Die Zulagebewehrung für Querlasten wurde nicht berücksichtigt da sie für die Betontragfähigkeit "
      "nicht erforderlich ist.",
      "** The additional reinforcement for shear load was not considered because it is not required for the "
-     "concrete resistant.",
+     "concrete resistance.",
      " ** 未考虑受剪附加钢筋，因为混凝土承载力不需要该钢筋。",
      " ** L'armature supplémentaire pour le cisaillement n'a pas été prise en compte car elle n'est pas "
      "nécessaire pour la résistance du béton."},
@@ -410,7 +412,7 @@ constexpr TextRow kReportRows[] = {
      " ** Die Zulagebewehrung für Querlasten und Zuglasten wurde nicht berücksichtigt da sie für die "
      "Betontragfähigkeit nicht erforderlich ist.",
      "** The additional reinforcement for shear load and tension load was not considered because it is not "
-     "required for the concrete resistant.",
+     "required for the concrete resistance.",
      " ** 未考虑受剪和受拉附加钢筋，因为混凝土承载力不需要这些钢筋。",
      " ** L'armature supplémentaire pour le cisaillement et la traction n'a pas été prise en compte car elle "
      "n'est pas nécessaire pour la résistance du béton."},
