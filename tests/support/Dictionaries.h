@@ -105,9 +105,17 @@ struct SameRow {
     std::string reason;
 };
 
+// A word two languages write alike that may stand in both rows of the same text, with the reason.
+struct SameWord {
+    std::string word;
+    std::string languages; // the two languages, "en,fr"
+    std::string reason;
+};
+
 struct WordList {
     std::vector<ListedWord> words;
     std::vector<SameRow> sameRows;
+    std::vector<SameWord> sameWords;
     std::string error; // why the list could not be read; empty when it was
 
     bool lists(std::u32string_view word, int language) const {
@@ -123,10 +131,25 @@ struct WordList {
             if (s.row == row && s.language == kLanguageCodes[language]) return &s;
         return nullptr;
     }
+    // The entry for a word two languages write alike, whether the text starts it with a capital
+    // or not.
+    const SameWord* sameWord(std::u32string_view word, int language, int other) const {
+        const auto lower = [](std::string w) {
+            if (!w.empty() && w[0] >= 'A' && w[0] <= 'Z') w[0] = static_cast<char>(w[0] - 'A' + 'a');
+            return w;
+        };
+        const std::string w = lower(utf8(word));
+        for (const SameWord& s : sameWords)
+            if (lower(s.word) == w && s.languages.find(kLanguageCodes[language]) != std::string::npos &&
+                s.languages.find(kLanguageCodes[other]) != std::string::npos)
+                return &s;
+        return nullptr;
+    }
 };
 
-// Reads the word list: tab-separated lines "word, languages, kind, meaning" and lines
-// "=row, id, language, reason"; '#' starts a comment line.
+// Reads the word list: tab-separated lines "word, languages, kind, meaning", lines
+// "=row, id, language, reason" and lines "=same, word, languages, reason"; '#' starts a comment
+// line.
 inline WordList readWordList(const std::string& path) {
     WordList list;
     std::ifstream in(path, std::ios::binary);
@@ -144,6 +167,13 @@ inline WordList readWordList(const std::string& path) {
         for (std::string cell; std::getline(ss, cell, '\t');)
             f.push_back(cell);
         const std::string where = path + ":" + std::to_string(lineNo) + ": ";
+        if (!f.empty() && f[0] == "=same") {
+            if (f.size() != 4 || f[2].find(',') == std::string::npos || f[3].empty())
+                list.error += where + "a same-word line needs word, two languages, reason\n";
+            else
+                list.sameWords.push_back({f[1], f[2], f[3]});
+            continue;
+        }
         if (!f.empty() && f[0] == "=row") {
             if (f.size() != 4 || f[3].empty())
                 list.error += where + "a same-text row needs id, language, reason\n";
@@ -237,6 +267,25 @@ public:
                 const char32_t next = to < w.text.size() ? w.text[to] : w.next;
                 if (!knownPart(part, next, language))
                     out.push_back({utf8(part), knownElsewhere(part, language)});
+                from = to + 1;
+            }
+        }
+        return out;
+    }
+
+    // The words of a text in `language` as the dictionaries read them, a joined word cut at its
+    // joiners ("HS/QOR", "Schrauben-Nr"): without mark-up, listed names of several words, values
+    // and words of one or two letters (symbols, indices, "in", "à").
+    std::vector<std::u32string> wordParts(std::string_view text, int language) const {
+        std::vector<std::u32string> out;
+        const std::string plain = withoutNames(withoutMarkup(text), language);
+        for (const Word& w : wordsOf(plain)) {
+            if (std::any_of(w.text.begin(), w.text.end(), isDigit)) continue;
+            size_t from = 0;
+            while (from <= w.text.size()) {
+                size_t to = w.text.find_first_of(U"-/._", from);
+                if (to == std::u32string::npos) to = w.text.size();
+                if (to - from > 2) out.push_back(w.text.substr(from, to - from));
                 from = to + 1;
             }
         }

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
+#include <set>
 #include <span>
 #include <sstream>
 #include <string>
@@ -94,6 +97,72 @@ std::vector<Finding> wordsOutsideTheirLanguage(const dictionaries::Reader& reade
                                    (s.knownTo.empty() ? "" : " (a word of " + s.knownTo + ")") + " in \"" +
                                    t + "\""});
         }
+    return out;
+}
+
+// A word as a check compares it: its first letter in lower case ("Position" at the start of one
+// text is "position" in another).
+std::u32string comparable(std::u32string w) {
+    if (!w.empty() && w[0] >= U'A' && w[0] <= U'Z') w[0] = w[0] - U'A' + U'a';
+    return w;
+}
+
+// Words of an English or French row that the same row of another language (German, English or
+// French) holds too, where that language's dictionary knows them: a word left from the other
+// language ("Cancel" in a French row, "pour" in an English one) that the dictionary of the row's
+// own language happens to know as well. The finding goes to the row whose language uses the word
+// nowhere else on its own (in a row whose other-language text lacks it): English uses "Cancel"
+// in rows where French says "Annuler", so "Cancel" in both rows of one text is French's finding.
+// A symbol, unit, standard or name of the word list is no finding, and neither is a word both
+// languages write alike ("=same" of the word list) nor a row that may read as the other one
+// ("=row"); `used` collects the "=same" entries that explained a word.
+std::vector<Finding> wordsOfTheOtherLanguagesRow(const dictionaries::Reader& reader,
+                                                 std::span<const TextRow> rows,
+                                                 std::set<std::string>* used = nullptr) {
+    const dictionaries::WordList& list = reader.wordList();
+    std::vector<std::array<std::set<std::u32string>, 4>> parts(rows.size()); // per row and language
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (int l : {0, 1, 3})
+            if (const char* t = textOf(rows[i], l); t != kNotSet)
+                for (const std::u32string& w : reader.wordParts(t, l))
+                    parts[i][static_cast<size_t>(l)].insert(comparable(w));
+    // ownUse[l][o]: the words language l uses in a row whose text in o lacks them
+    std::array<std::array<std::set<std::u32string>, 4>, 4> ownUse;
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (int l : {0, 1, 3})
+            for (int o : {0, 1, 3})
+                if (o != l)
+                    for (const std::u32string& w : parts[i][static_cast<size_t>(l)])
+                        if (!parts[i][static_cast<size_t>(o)].count(w))
+                            ownUse[static_cast<size_t>(l)][static_cast<size_t>(o)].insert(w);
+    std::vector<Finding> out;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const TextRow& r = rows[i];
+        for (int l : {1, 3}) {
+            const char* t = textOf(r, l);
+            if (t == kNotSet || list.sameRow(idOf(r), l)) continue;
+            std::set<std::u32string> told;
+            for (const std::u32string& w : reader.wordParts(t, l)) {
+                const std::u32string c = comparable(w);
+                if (told.count(c) || list.lists(w, l)) continue;
+                for (int o : {0, 1, 3}) {
+                    if (o == l || !parts[i][static_cast<size_t>(o)].count(c)) continue;
+                    if (ownUse[static_cast<size_t>(l)][static_cast<size_t>(o)].count(c)) continue;
+                    const std::string word = dictionaries::utf8(w);
+                    if (!reader.dictionaryKnows(word, o) && !list.lists(w, o)) continue;
+                    if (const dictionaries::SameWord* same = list.sameWord(w, l, o)) {
+                        if (used) used->insert(same->word + " " + same->languages);
+                        continue;
+                    }
+                    told.insert(c);
+                    out.push_back({idOf(r), kLanguageCodes[l],
+                                   "\"" + word + "\" (the " + kLanguageCodes[o] + " row's word, a word of " +
+                                       kLanguageCodes[o] + ") in \"" + t + "\""});
+                    break;
+                }
+            }
+        }
+    }
     return out;
 }
 
@@ -202,6 +271,17 @@ TEST(RowsInTheirLanguage, EveryWordOfEveryRowIsKnownInItsLanguage) {
     EXPECT_TRUE(found.empty()) << found.size() << " words outside their row's language:\n" << listed(found);
 }
 
+TEST(RowsInTheirLanguage, NoWordIsLeftFromAnotherLanguagesRow) {
+    const std::vector<TextRow> rows = tableRows();
+    std::set<std::string> used;
+    const std::vector<Finding> found = wordsOfTheOtherLanguagesRow(reader(), rows, &used);
+    EXPECT_TRUE(found.empty()) << found.size() << " words of another language's row:\n" << listed(found);
+    // each word both languages write alike stands in both rows of some text
+    for (const dictionaries::SameWord& same : reader().wordList().sameWords)
+        EXPECT_TRUE(used.count(same.word + " " + same.languages))
+            << same.word << " (" << same.languages << ") stands in no two rows of one text";
+}
+
 TEST(RowsInTheirLanguage, NoRowStandsUntranslated) {
     const std::vector<TextRow> rows = tableRows();
     const std::vector<Finding> found = rowsLeftUntranslated(reader(), rows);
@@ -215,9 +295,10 @@ TEST(RowsInTheirLanguage, EveryFillMarkOfTheGermanRowIsInTheOtherThree) {
 }
 
 // The checks find a fault planted into one cell of a copy of the tables, and name its row: a
-// word of another language, a row left as the German one, a fill mark left out or added.
+// word of another language, a word the other language's row holds that the row's own dictionary
+// also knows, a row left as the German one, a fill mark left out or added.
 TEST(RowsInTheirLanguage, EachCheckNamesARowPlantedWithItsFault) {
-    enum Check { Words, Untranslated, FillMarks };
+    enum Check { Words, OtherRowsWord, Untranslated, FillMarks };
     const struct Plant {
         const char* window;
         const char* key;
@@ -235,6 +316,14 @@ TEST(RowsInTheirLanguage, EachCheckNamesARowPlantedWithItsFault) {
         {"TForm_FR", "", 808, 3, " Anmerkung : ", Words, "\"Anmerkung\""},
         {"TForm_FR", "", 808, 2, " Remark：", Words, "\"Remark\""},
         {"TForm07_Belastung", "ChB_Brandbelastung07", 0, 0, " Brandbelastung 荷载", Words, "\"荷\""},
+        // a word of the English row left in the French one, and of the French row in the English
+        // one, each a word of both dictionaries
+        {"TForm00_Haupt", "buttonCancel", 0, 3, "Cancel", OtherRowsWord,
+         "\"Cancel\" (the en row's word, a word of en)"},
+        {"TForm01_PositionHinzufugen", "BitBtn_PosHin_Abrechen", 0, 3, " Cancel ", OtherRowsWord,
+         "\"Cancel\" (the en row's word"},
+        {"TForm06_Randbewehrung", "noEdgeReinforcementText", 0, 1, " No edge reinforcement pour shear ",
+         OtherRowsWord, "\"pour\" (the fr row's word, a word of fr)"},
         // a row left as the German (or English) one
         {"TForm03_Beton", "crackedConcreteText", 0, 1, " gerissener Beton ", Untranslated,
          "the same as the de row"},
@@ -264,6 +353,8 @@ TEST(RowsInTheirLanguage, EachCheckNamesARowPlantedWithItsFault) {
             }
         ASSERT_EQ(planted, 1);
         const std::vector<Finding> found = p.check == Words ? wordsOutsideTheirLanguage(reader(), rows)
+                                           : p.check == OtherRowsWord
+                                               ? wordsOfTheOtherLanguagesRow(reader(), rows)
                                            : p.check == Untranslated ? rowsLeftUntranslated(reader(), rows)
                                                                      : fillMarksThatDiffer(rows);
         ASSERT_GE(found.size(), 1u) << "the planted row passed";
