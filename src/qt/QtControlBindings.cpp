@@ -452,9 +452,30 @@ class PanelBinding : public KindBinding<Panel, QFrame> {
     bool clickable() const override { return true; }
 };
 
+// Qt lays a tab bar's tabs out again for a changed text only while the bar is visible: a text
+// changed while its window is hidden (a language switch) keeps the old text's room, and a longer
+// text is cut. Each showing of the page control sets its tab texts again, so that every tab takes
+// the room its text needs.
+class TabTextsOnShow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* tabs = qobject_cast<QTabWidget*>(watched)) {
+                const QSignalBlocker block(tabs);
+                for (int i = 0; i < tabs->count(); ++i)
+                    tabs->setTabText(i, tabs->tabText(i));
+            }
+        return false;
+    }
+};
+
 class PageControlBinding : public KindBinding<PageControl, QTabWidget> {
     QTabWidget* make(R& r, PageControl& pages, QWidget* parent) const override {
         auto* tabs = new QTabWidget(parent);
+        tabs->installEventFilter(new TabTextsOnShow(tabs));
         QObject::connect(tabs, &QTabWidget::currentChanged, &r, [&r, &pages](int index) {
             r.fromUser([&] { pages.selectByUser(index); });
             r.syncAll(pages);
