@@ -3,7 +3,8 @@
 // in a row of the language in the text tables (a row's text, each line of it, each piece between
 // its placeholders), or be a number, a unit, a symbol or a designation of the allowed tokens, or
 // come from the project (names and data the user typed, the file's name). A word of any other
-// language is found whatever word it is; nothing depends on a list of foreign words.
+// language is found whatever word it is; nothing depends on a list of foreign words. A fill mark
+// left in a shown text is found as well.
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "support/LanguageWords.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/TextTable.h"
 
@@ -153,8 +155,13 @@ public:
                   [](const QString& a, const QString& b) { return a.size() > b.size(); });
     }
 
-    // The words of `text` that neither a piece nor an allowed token explains.
+    // The words of `text` that neither a piece nor an allowed token explains, after the fill
+    // marks it still holds ("%1", "{0}"): a mark is no word of any language, and a text on screen
+    // has each filled.
     QStringList strangers(const QString& text) const {
+        QStringList out;
+        for (const std::string& mark : language_words::unfilledMarks(text.toStdString()))
+            out << QString::fromStdString(mark);
         std::vector<bool> covered(static_cast<size_t>(text.size()), false);
         // mail and web addresses are names
         static const QRegularExpression address(QStringLiteral("\\S+@\\S+|www\\.\\S+"));
@@ -171,7 +178,6 @@ public:
                 std::fill(covered.begin() + at, covered.begin() + end, true);
             }
         }
-        QStringList out;
         // words: runs of letters and digits, with the joiners that designations hold
         static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{N}]+(?:[-/._][\\p{L}\\p{N}]+)*"));
         for (auto it = word.globalMatch(text); it.hasNext();) {

@@ -107,9 +107,11 @@ struct WrittenReport {
     ReportPanelValues panel;
     ReportSlotReader slotReader;
 
-    WrittenReport(const Scenario& s, int language, bool shortForm)
+    // `reader` reads the report's texts in place of the language's column of the table.
+    WrittenReport(const Scenario& s, int language, bool shortForm, ReportSlotReader reader = {})
         : name(std::string(s.name) + (shortForm ? ", short, " : ", long, ") + kLanguageNames[language]),
-          m(Calculated(s)), panel(PanelIn(language)), slotReader(reportTableReader(language)) {
+          m(Calculated(s)), panel(PanelIn(language)),
+          slotReader(reader ? std::move(reader) : reportTableReader(language)) {
         // The view captions in the report's language, as the language switch writes them.
         {
             TextStore store;
@@ -370,6 +372,8 @@ std::vector<Finding> Scan(const WrittenReport& r, Language language, bool overpr
                 (t.text.compare(first, 1, ":") == 0 || t.text.compare(first, std::strlen("："), "：") == 0))
                 findings.push_back(
                     {where, "\"" + t.text + "\" starts with its colon: the name before it is empty"});
+            for (const std::string& mark : language_words::unfilledMarks(t.text))
+                findings.push_back({where, "fill mark " + mark + " left in \"" + t.text + "\""});
             for (const std::string& n : UnprintableNumbers(t.text))
                 findings.push_back({where, "unprintable number " + n + " in \"" + t.text + "\""});
             const double edge = PrintedEdge(r.doc.page(static_cast<int>(p)));
@@ -793,6 +797,39 @@ TEST(ReportLanguageScanSelf, FindsWhatItLooksFor) {
     EXPECT_TRUE(CapitalsAfterComma("Béton fissuré, béton à armatures courantes, VIRN 28/15").empty());
     EXPECT_TRUE(
         CapitalsAfterComma("R30, Côtés exposés au feu = Un seul côté, Barre de bord : Ø6 mm").empty());
+}
+
+// A fill mark in a row of the report's table (the French shear chapter's heading, slot 852, and
+// the Chinese tension chapter's heading, slot 836), planted through the reader the report takes its
+// texts from: the scan names the mark in the printed heading.
+TEST(ReportLanguageScanSelf, FindsAFillMarkLeftOnThePage) {
+    const struct {
+        int language;
+        int32_t slot;
+        const char* planted;
+        const char* mark;
+    } plants[] = {
+        {3, 852, ". Sollicitation en cisaillement %1 ", "%1"},
+        {2, 836, ". 拉力作用 {0}", "{0}"},
+    };
+    for (const auto& p : plants) {
+        SCOPED_TRACE(p.planted);
+        const ReportSlotReader table = reportTableReader(p.language);
+        const WrittenReport report(Named("N + Vy + Vx TR 047"), p.language, false,
+                                   [&](int32_t slot) { return slot == p.slot ? p.planted : table(slot); });
+        Language language;
+        ASSERT_TRUE(languageFromIndex(p.language, language));
+        std::vector<Finding> marks;
+        for (const Finding& f : Scan(report, language, false))
+            if (f.what.rfind("fill mark ", 0) == 0) marks.push_back(f);
+        ASSERT_FALSE(marks.empty()) << "the planted mark passed";
+        for (const Finding& f : marks)
+            EXPECT_EQ(f.what.rfind(std::string("fill mark ") + p.mark + " left in \"", 0), 0u) << f.what;
+        // without the plant, the same report prints no mark
+        const WrittenReport clean(Named("N + Vy + Vx TR 047"), p.language, false);
+        for (const Finding& f : Scan(clean, language, false))
+            EXPECT_NE(f.what.rfind("fill mark ", 0), 0u) << f.what;
+    }
 }
 
 // The ink boxes are where the pixels are: each text object is painted by the renderer onto an image,

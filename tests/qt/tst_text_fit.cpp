@@ -130,6 +130,24 @@ bool docked(ui::Form& form) {
     return false;
 }
 
+// The windows besides the main window and the results window (options, about box, update window,
+// the project's dialogs, the report window), each as it stands, shown by the platform alone: their
+// own show handlers would check the update server or build a report. The about box arranges itself
+// by language when it is shown, so that is done here.
+void eachOtherWindow(Started& s, const Visit& visit) {
+    s.app->window<TFormUber>().FormActivate();
+    for (ui::Form* form : s.app->windows()) {
+        if (form == &s.main() || docked(*form) || dynamic_cast<TFormErgebnis*>(form)) continue;
+        QWidget* w = s.widget(*form);
+        if (!w) continue;
+        const bool wasVisible = w->isVisible();
+        w->show();
+        QCoreApplication::processEvents();
+        visit(w, QString::fromStdString(form->name()));
+        if (!wasVisible) w->hide();
+    }
+}
+
 // The whole program, window by window: each fold of the accordion in channel mode (with the
 // states of the edge reinforcement and loads panels that show other controls), the results
 // window and fold after a calculation, each bracket variant's folds, then every other window.
@@ -182,20 +200,7 @@ void tour(Started& s, const Visit& visit) {
     s.main().KonsoleV0.click();
     QCoreApplication::processEvents();
 
-    // The other windows as they stand after the start, shown by the platform alone: their own
-    // show handlers would check the update server or build a report. The about box arranges itself
-    // by language when it is shown, so that is done here.
-    s.app->window<TFormUber>().FormActivate();
-    for (ui::Form* form : s.app->windows()) {
-        if (form == &s.main() || docked(*form) || dynamic_cast<TFormErgebnis*>(form)) continue;
-        QWidget* w = s.widget(*form);
-        if (!w) continue;
-        const bool wasVisible = w->isVisible();
-        w->show();
-        QCoreApplication::processEvents();
-        visit(w, QString::fromStdString(form->name()));
-        if (!wasVisible) w->hide();
-    }
+    eachOtherWindow(s, visit);
 
     // the message list with every message it can hold, then as the input has it
     s.main().ShowInputFindings(everyInputMessage());
@@ -291,8 +296,8 @@ void chooseMode(Started& s, int mode) {
 
 // What the program shows in its mode, place by place and control by control ("KonsoleV1 fold 4 |
 // Form09_1_... .X"): each fold open in turn, and in channel mode the results window and fold after a
-// calculation. The project's own texts (the position's and the project's names, which keep the
-// language they were made in) are left out. `visit` sees each place.
+// calculation and every other window. The project's own texts (the position's and the project's names, which
+// keep the language they were made in) are left out. `visit` sees each place.
 using Shown = std::map<QString, QStringList>;
 
 // The general bracket's bolts keep the names they were given, with the prefix of the language they
@@ -332,7 +337,12 @@ Shown shownInMode(Started& s, int mode, const Visit& visit = {}) {
         unfold(s, panel);
         take(main, kModes.at(mode) + QStringLiteral(" fold %1").arg(panel));
     }
-    if (mode == 0) calculate(s, take, kModes.at(mode));
+    if (mode == 0) {
+        calculate(s, take, kModes.at(mode));
+        eachOtherWindow(s, [&](QWidget* top, const QString& where) {
+            take(top, kModes.at(mode) + QStringLiteral(" window ") + where);
+        });
+    }
     return out;
 }
 
@@ -363,6 +373,11 @@ QStringList differences(const Shown& switched, const Shown& fresh) {
         // The message list holds what the input checks find in the state the walk left, which
         // depends on the path through the bracket variants; the vocabulary check reads its words.
         if (control == QStringLiteral("Form00_Haupt.LB_Feler_Meldungen")) continue;
+        // The about box keeps the layout of its last German or English showing in Chinese and
+        // French, so whether its partners' panel shows depends on the way there; a control both
+        // show is compared.
+        if (control.startsWith(QStringLiteral("FormUber.")) && (after.isEmpty() || expected.isEmpty()))
+            continue;
         if (after != expected)
             out << QStringLiteral("%1: after the switch \"%2\", a fresh start \"%3\"")
                        .arg(place, after.join(QStringLiteral("\", \"")),
@@ -442,16 +457,28 @@ std::map<int, QString> hintsShown(Started& s) {
 }
 
 // Each hint shown whose caption, set in the caption band as the picture pack sets it (wrapped, as
-// small as 8 px), needs more room than the band has: "hint 31 (at Form03_Beton.L_Betongute)
-// caption "..." needs 300 x 48 px in 244 x 36".
+// large as fits from 14 px down to 8 px), needs more room than the band has ("hint 31 (at
+// Form03_Beton.L_Betongute) caption "..." needs 300 x 48 px in 244 x 36"), or fits only shrunk
+// below the size the language's other captions are set at, where it reads smaller than they do
+// ("... caption "..." is set at 9 px to fit, below the 14 px of the other captions").
 QStringList hintCaptionProblems(Started& s, const std::map<int, QString>& shown) {
     QStringList problems;
     const QRectF area = hintcaption::textArea();
+    std::map<int, QString> captions;
+    std::map<int, int> captionsOfSize; // pixel size -> captions set at it
     for (const auto& [id, control] : shown) {
         const HintCaptionRow* row = HintCaptionRowOf(id);
         if (!row) continue; // the load grid's symbols carry no words
-        const QString caption =
+        captions[id] =
             hintcaption::captionText(s.app->texts().text(row->window, row->key, row->slot), row->withoutUnit);
+        ++captionsOfSize[hintcaption::layout(captions[id]).font.pixelSize()];
+    }
+    // the size most captions are set at
+    int usual = 0;
+    for (const auto& [px, count] : captionsOfSize)
+        if (usual == 0 || count >= captionsOfSize[usual]) usual = px;
+    for (const auto& [id, caption] : captions) {
+        const QString& control = shown.at(id);
         const hintcaption::Layout set = hintcaption::layout(caption);
         if (caption.isEmpty())
             problems << QStringLiteral("hint %1 (at %2) has no caption").arg(id).arg(control);
@@ -463,6 +490,14 @@ QStringList hintCaptionProblems(Started& s, const std::map<int, QString>& shown)
                             .arg(std::ceil(set.needed.height()))
                             .arg(area.width())
                             .arg(area.height());
+        else if (set.font.pixelSize() < usual)
+            problems << QStringLiteral(
+                            "hint %1 (at %2) caption \"%3\" is set at %4 px to fit, below the %5 px "
+                            "of the other captions")
+                            .arg(id)
+                            .arg(control, caption)
+                            .arg(set.font.pixelSize())
+                            .arg(usual);
     }
     return problems;
 }
@@ -566,6 +601,59 @@ private slots:
             qPrintable(problems.front()));
     }
 
+    // A caption that fits the band only set smaller than the others (90 characters, in three
+    // lines) planted into the row of the concrete class hint: the check names that hint and the
+    // size it is set at.
+    void hintCaptionCheckFindsAShrunkCaption() {
+        Started s(3, 1);
+        s.main().show();
+        QVERIFY(QTest::qWaitForWindowExposed(s.widget(s.main())));
+        const std::string planted =
+            "Classe de résistance du béton selon la norme, à choisir dans la liste ou à "
+            "saisir en N/mm²";
+        s.app->texts().set(TextKind::Caption, windows::kConcrete.className, "L_Betongute", 0, planted);
+        s.app->texts().notifyChanged();
+        QVERIFY(hintcaption::layout(QString::fromStdString(planted)).fits);
+        const QStringList problems = hintCaptionProblems(s, hintsShown(s));
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(
+            problems.front().startsWith(QStringLiteral("hint 31 (at Form03_Beton.L_Betongute) caption \"") +
+                                        QString::fromStdString(planted) + QStringLiteral("\" is set at ")),
+            qPrintable(problems.front()));
+    }
+
+    // A fill mark planted into the Chinese row of the load type's label, and a mark a message
+    // keeps because its value was never filled in: the screen scan names each where it stands,
+    // though both rows are made of the language's texts.
+    void screenScanFindsAFillMark() {
+        Started s(2);
+        s.main().show();
+        QVERIFY(QTest::qWaitForWindowExposed(s.widget(s.main())));
+        s.app->texts().set(TextKind::Caption, windows::kLoads.className, "L_Lasttyp", 0, "荷载类型 %1");
+        s.app->texts().notifyChanged();
+        unfold(s, 7);
+        const interface_language::Vocabulary words(2, projectTexts(s));
+        QStringList found;
+        const auto scan = [&](QWidget* top) {
+            eachShownText(*s.renderer, top, [&](QWidget* w, const QString& text) {
+                for (const QString& word : words.strangers(text))
+                    found << text_fit::nameOf(*s.renderer, w) + QStringLiteral(" ") + word;
+            });
+        };
+        scan(s.widget(s.main()));
+        {
+            MessageBoxWatch boxes([&](QWidget* box, const QString&) { scan(box); });
+            s.host.messageBox(s.app->texts().text("TForm01_Projektverwaltung", "msgFileMissing"), "Qorvane",
+                              ui::MessageIcon::Error, ui::mbOk);
+            QCOMPARE(boxes.seen, 1);
+        }
+        QCOMPARE(found.size(), 2);
+        QCOMPARE(found.front(),
+                 text_fit::nameOf(*s.renderer, s.widget(s.app->window<TForm07_Belastung>().L_Lasttyp)) +
+                     QStringLiteral(" %1"));
+        QVERIFY2(found.back().endsWith(QStringLiteral(" %1")), qPrintable(found.back()));
+    }
+
     void interfaceScan_data() {
         QTest::addColumn<int>("language");
         for (int language = 0; language < 4; ++language)
@@ -595,8 +683,8 @@ private slots:
 
     // German, then French, Chinese, English and German again through the language menu: at each
     // language every place the walk visits (channel mode and each bracket variant, every fold, the
-    // results window) shows what a program started in that language shows, and its texts fit their
-    // controls and are made of the language's texts.
+    // results window, the options, about, update, project and report windows) shows what a program started in
+    // that language shows, and its texts fit their controls and are made of the language's texts.
     void switchRenewsEveryText() {
         const int order[] = {3, 2, 1, 0};
         std::map<int, Shown> fresh;
@@ -678,6 +766,40 @@ private slots:
             QVERIFY2(d.contains(list) && d.contains(QString::fromStdString(german.front())), qPrintable(d));
     }
 
+    // A window away from the main window left in the old language by a switch (the options'
+    // first tab given its German row again after the switch to French): the comparison names
+    // that window's tab.
+    void switchCheckFindsAWindowLeftInTheOldLanguage() {
+        const auto otherWindows = [](const Shown& all) {
+            Shown out;
+            for (const auto& [place, texts] : all)
+                if (place.startsWith(QStringLiteral("channel window "))) out[place] = texts;
+            return out;
+        };
+        // both after a walk through every mode, as the switch check sees them
+        Shown fresh;
+        {
+            Started f(3);
+            f.main().show();
+            fresh = otherWindows(everythingShown(f));
+        }
+        QVERIFY(!fresh.empty());
+        Started s(0);
+        s.main().show();
+        everythingShown(s);
+        languageItem(s, 3).click();
+        QCoreApplication::processEvents();
+        const QString german = QString::fromUtf8(interfaceRowText("TFormOptions", "TabSheet1", 0));
+        s.app->texts().set(TextKind::Caption, "TFormOptions", "TabSheet1", 0, german.toStdString());
+        s.app->texts().notifyChanged();
+        const QStringList found = differences(otherWindows(everythingShown(s)), fresh);
+        QVERIFY2(!found.isEmpty(), "the planted tab passed");
+        for (const QString& d : found)
+            QVERIFY2(d.startsWith(QStringLiteral("channel window FormOptions | ")) &&
+                         d.contains(german.trimmed()),
+                     qPrintable(d));
+    }
+
     // The words the scan lets through and those it finds, on texts as the French interface shows
     // them.
     void vocabularyTellsStrangers_data() {
@@ -695,6 +817,8 @@ private slots:
         // a row covers whole words only
         QTest::newRow("a word a row begins")
             << QStringLiteral("Chargement") << QStringList{QStringLiteral("Chargement")};
+        QTest::newRow("a fill mark left")
+            << QStringLiteral("Type de charge %1") << QStringList{QStringLiteral("%1")};
         QTest::newRow("Chinese in French")
             << QStringLiteral("Charges 荷载") << QStringList{QStringLiteral("荷载")};
     }

@@ -286,6 +286,20 @@ inline std::vector<std::string> blanksBesideCommas(std::string_view text) {
     return found;
 }
 
+// The fill marks a text still holds where the program was to put a value: "%1" .. "%9" and
+// "{0}" .. "{9}", in the order they stand. A text on screen or on a page has every mark filled.
+inline std::vector<std::string> unfilledMarks(std::string_view text) {
+    std::vector<std::string> found;
+    for (size_t at = 0; at + 1 < text.size(); ++at) {
+        const char c = text[at], d = text[at + 1];
+        if (c == '%' && d >= '1' && d <= '9')
+            found.emplace_back(text.substr(at, 2));
+        else if (c == '{' && d >= '0' && d <= '9' && at + 2 < text.size() && text[at + 2] == '}')
+            found.emplace_back(text.substr(at, 3));
+    }
+    return found;
+}
+
 // The words of other languages that a text shown in `language` holds (each once, in list order),
 // after the international texts are taken out. A Chinese text is checked for the German, English
 // and French words; a German, English or French text also for Chinese characters ("<CJK>").
