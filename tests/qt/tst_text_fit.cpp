@@ -386,6 +386,14 @@ QStringList differences(const Shown& switched, const Shown& fresh) {
     return out;
 }
 
+// The places of `all` whose name starts with `prefix`.
+Shown placesStarting(const Shown& all, const QString& prefix) {
+    Shown out;
+    for (const auto& [place, texts] : all)
+        if (place.startsWith(prefix)) out[place] = texts;
+    return out;
+}
+
 // The language menu's items, by language index.
 ui::MenuItem& languageItem(Started& s, int language) {
     ui::MenuItem* items[] = {&s.main().Deutsch1, &s.main().English1, &s.main().Chinesisch1,
@@ -740,10 +748,7 @@ private slots:
     void switchCheckFindsAListLeftInTheOldLanguage() {
         // fold 3 of channel mode holds the list
         const auto fold3 = [](const Shown& all) {
-            Shown out;
-            for (const auto& [place, texts] : all)
-                if (place.startsWith(QStringLiteral("channel fold 3 |"))) out[place] = texts;
-            return out;
+            return placesStarting(all, QStringLiteral("channel fold 3 |"));
         };
         Shown fresh;
         {
@@ -771,10 +776,7 @@ private slots:
     // that window's tab.
     void switchCheckFindsAWindowLeftInTheOldLanguage() {
         const auto otherWindows = [](const Shown& all) {
-            Shown out;
-            for (const auto& [place, texts] : all)
-                if (place.startsWith(QStringLiteral("channel window "))) out[place] = texts;
-            return out;
+            return placesStarting(all, QStringLiteral("channel window "));
         };
         // both after a walk through every mode, as the switch check sees them
         Shown fresh;
