@@ -296,8 +296,8 @@ void chooseMode(Started& s, int mode) {
 
 // What the program shows in its mode, place by place and control by control ("KonsoleV1 fold 4 |
 // Form09_1_... .X"): each fold open in turn, and in channel mode the results window and fold after a
-// calculation and every other window. The project's own texts (the position's and the project's names, which
-// keep the language they were made in) are left out. `visit` sees each place.
+// calculation and every other window. The project's own texts (the position's and the project's
+// names, which keep the language they were made in) are left out. `visit` sees each place.
 using Shown = std::map<QString, QStringList>;
 
 // The general bracket's bolts keep the names they were given, with the prefix of the language they
