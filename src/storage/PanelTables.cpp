@@ -232,8 +232,11 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
         setChecked(p.ChB_AbstMont, standoff);
         for (ui::Control* c : standoffRows)
             c->setEnabled(standoff);
+        // The distance is shown either way; without the box it is not in force, as its clearing
+        // leaves it (a file of an earlier version may hold one beside a cleared box).
         m.input.standoffDistance = static_cast<float>(r.isNull("Abstand") ? 0 : r.integer("Abstand"));
         showNumber(p.E_Abstand, m.input.standoffDistance, 0);
+        if (!standoff) m.input.standoffDistance = 0;
     } else {
         setChecked(p.ChB_AbstMont, false);
         p.ChB_AbstMont.hide();

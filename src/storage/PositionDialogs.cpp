@@ -125,7 +125,7 @@ void TForm01_PositionHinzufugen::BitBtn_PosHin_OKClick() {
     data_->InsertAddedPositionRows();
     tree_->storedPositionKey = name;
     steps_->resetForAddedPosition();
-    data_->StoreCurrentPosition();
+    data_->StoreAddedPosition();
     setModalResult(ui::ModalResult::Ok);
 }
 

@@ -89,6 +89,30 @@ void TDataModule1::InsertAddedPositionRows() {
     }
 }
 
+void TDataModule1::StoreAddedPosition() {
+    if (suppressStores_ > 0) return;
+    db::Database& d = live();
+    if (!mayWriteLive()) return;
+    const std::string name = tree_.currentName();
+    refuseLongName(name);
+    try {
+        storage::StoreTransaction tx(d, "store");
+        std::vector<std::string> tables = panelBaseTables();
+        tables.emplace_back("Menu_Options");
+        for (const std::string& n : tables) {
+            d.execute(Sql::composed("DELETE FROM " + q(n.c_str()) + " WHERE " + q(storage::kKeyColumn) +
+                                    " = :name"),
+                      {{"name", name}});
+            insertRowsInto(d, n);
+        }
+        storeInto(d);
+        storage::crashPoint("stored");
+        tx.commit();
+    } catch (const db::Error& e) {
+        throw fileError(e, liveDatabaseFile);
+    }
+}
+
 void TDataModule1::CreateMenu01_PositionTable() {
     live().execute(storage::createStatement(storage::tableDef("Menu01_Position")));
 }

@@ -85,6 +85,10 @@ public:
     // The rows of a position just added as the last row of the list (its Menu01_Position row,
     // then the panel tables, then Menu_Options), in one transaction.
     void InsertAddedPositionRows();
+    // The first store of a position just added, once it shows its own inputs: its panel rows are
+    // written anew from them, so that nothing of the position shown before stays in a column an
+    // update leaves alone (a cleared edge's distance, the other bracket case's columns).
+    void StoreAddedPosition();
     // Returns whether a new project file became live.
     bool NewProject();
     // Returns whether a project file was opened.

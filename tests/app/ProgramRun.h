@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -26,6 +28,7 @@
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_Ergebnis.h"
+#include "platform/db/Database.h"
 #include "report/ReportWindow.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"
@@ -229,6 +232,41 @@ inline std::string shownInput(Program& p) {
       << m.input.edgeDistanceC22 << " range " << m.input.displacementRangePerProfile[q] << " list "
       << p.channel().CB_Schienenprofil.text() << " class " << p.concrete().CB_Beton.text();
     return o.str();
+}
+
+// Every row of every table a project file holds, as SQLite keeps it (type and every digit), by
+// "table | position"; the position's name is the key, not part of the rows.
+inline std::map<std::string, std::string> storedRows(const fs::path& file) {
+    db::Database d(file.string(), db::OpenMode::ReadOnly);
+    std::map<std::string, std::string> rows;
+    for (const std::string& table : d.listTables()) {
+        for (const db::Row& r :
+             d.query(db::Sql::composed("SELECT * FROM " + db::quoteIdentifier(table) + " ORDER BY rowid"))) {
+            std::string key = table;
+            std::string text;
+            for (const std::string& column : r.columns()) {
+                if (column == "PositionNames") {
+                    key += " | " + r.text(column);
+                    continue;
+                }
+                const db::Value& v = r.value(column);
+                text += " " + column + "=";
+                if (std::holds_alternative<std::nullptr_t>(v)) {
+                    text += "NULL";
+                } else if (const auto* i = std::get_if<std::int64_t>(&v)) {
+                    text += std::to_string(*i);
+                } else if (const auto* x = std::get_if<double>(&v)) {
+                    char exact[32];
+                    std::snprintf(exact, sizeof exact, "%.17g", *x);
+                    text += std::string("real ") + exact;
+                } else {
+                    text += "'" + std::get<std::string>(v) + "'";
+                }
+            }
+            rows[key] += text + "\n";
+        }
+    }
+    return rows;
 }
 
 } // namespace program_run

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -333,6 +335,139 @@ TEST(InputKept, ANewPositionShowsStoresAndDesignsOneConcreteClass) {
         EXPECT_EQ(r.integer("BInd"), 5);
     }
     EXPECT_EQ(rows, added);
+}
+
+// ---- What a new position stores ----------------------------------------------------------------
+
+// The rows the file holds for one position, by table.
+std::map<std::string, std::string> rowsOfPosition(const std::map<std::string, std::string>& rows,
+                                                  const std::string& position) {
+    std::map<std::string, std::string> own;
+    const std::string suffix = " | " + position;
+    for (const auto& [key, text] : rows)
+        if (key.size() > suffix.size() && key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0)
+            own[key.substr(0, key.size() - suffix.size())] = text;
+    return own;
+}
+
+// Whatever the position before it holds, a new position shows the inputs of a new position and
+// stores exactly those: its rows equal those of a position added after an untouched first
+// position, and shown again after a switch it shows them. Among them the cleared edge c1,1 at
+// 150, where the position before had 100 ticked.
+TEST(InputKept, ANewPositionStoresWhatItShows) {
+    ProgramFolder folder;
+    const fs::path file = folder.path / "Projects" / "New.qor";
+    std::map<std::string, std::string> untouched;
+    {
+        Program p(folder.path);
+        p.addPosition("New");
+        p.saveAs(file);
+        untouched = rowsOfPosition(storedRows(file), "New");
+        p.quit();
+        fs::remove(file);
+    }
+    ASSERT_FALSE(untouched.empty());
+
+    struct Before {
+        const char* name;
+        std::function<void(Program&)> enter;
+    };
+    auto edge = [](Program& p, int n, const std::string& c) {
+        p.fold(3);
+        Program::tick(p.concrete().get<ui::CheckBox>("ChB_Randabstand" + std::to_string(n)), true);
+        p.enter(p.concrete().get<ui::Edit>("E_Randabstand" + std::to_string(n)), c);
+    };
+    const std::vector<Before> cases = {
+        {"c1,1 100 ticked", [&](Program& p) { edge(p, 4, "100"); }},
+        {"every edge ticked",
+         [&](Program& p) {
+             edge(p, 4, "120");
+             edge(p, 3, "260");
+             edge(p, 1, "310");
+             edge(p, 2, "340");
+         }},
+        {"c1,1 100 cleared again",
+         [&](Program& p) {
+             edge(p, 4, "100");
+             Program::tick(p.concrete().ChB_Randabstand4, false);
+         }},
+        {"bracket 1 with a slotted hole",
+         [&](Program& p) {
+             p.switchVariant(1);
+             p.fold(2);
+             Program::tick(p.channel().ChB_Langloch, true);
+             edge(p, 4, "100");
+         }},
+        {"characteristic regular loads",
+         [&](Program& p) {
+             p.fold(7);
+             Program::tick(p.loads().ChB_Bemes, false);
+             Program::choose(p.loads().CB_Lasttyp, 2);
+             p.enter(p.loads().E_AnzahlLast, "3");
+             p.typeLoad(1, {"0", "0", "0", "0", "3", "2", "1", "1", "0", "0"});
+         }},
+    };
+    for (const Before& before : cases) {
+        SCOPED_TRACE(before.name);
+        Program p(folder.path);
+        before.enter(p);
+        p.addPosition("New");
+        EXPECT_FALSE(p.concrete().ChB_Randabstand4.checked());
+        EXPECT_EQ(p.concrete().E_Randabstand4.text(), "150");
+        p.saveAs(file);
+        const auto rows = rowsOfPosition(storedRows(file), "New");
+        for (const auto& [table, text] : untouched)
+            EXPECT_EQ(rows.count(table) ? rows.at(table) : "(none)", text) << table;
+        // shown again from the file
+        p.switchTo(1);
+        p.switchTo(2);
+        EXPECT_FALSE(p.concrete().ChB_Randabstand4.checked());
+        EXPECT_EQ(p.concrete().E_Randabstand4.text(), "150");
+        EXPECT_EQ(p.m().input.edgeDistanceC11, 150.0f);
+        EXPECT_TRUE(p.host.exceptions.empty());
+        p.quit();
+        fs::remove(file);
+    }
+}
+
+// ---- The load's ticks act as the user's clicks ----------------------------------------------------
+
+// Opening a position ticks or clears the channel panel's boxes as a click would: a stand-off box
+// stored cleared beside a stand-off distance (a file of an earlier version) designs without a
+// stand-off, and a slotted hole stored ticked with a bracket is in force.
+TEST(InputKept, OpenedBoxesActAsTheirClicks) {
+    ProgramFolder folder;
+    const fs::path file = folder.path / "Projects" / "Boxes.qor";
+    {
+        Program p(folder.path);
+        p.fold(2);
+        Program::tick(p.channel().ChB_AbstMont, true);
+        p.enter(p.channel().E_Abstand, "20");
+        ASSERT_EQ(p.m().input.standoffDistance, 20.0f);
+        p.addPosition("Bracket");
+        p.switchVariant(1);
+        p.fold(2);
+        Program::tick(p.channel().ChB_Langloch, true);
+        ASSERT_EQ(p.m().input.slottedHoleEnabled, 1);
+        p.saveAs(file);
+        p.quit();
+    }
+    {
+        db::Database d(file.string(), db::OpenMode::ReadWrite);
+        d.execute("UPDATE Menu02_Schieneschraube SET AbstMontEnable = 'false', Abstand = 20 "
+                  "WHERE KonsoleEnable = 'false'");
+    }
+    Program q(folder.path, {file.string()});
+    q.switchTo(1);
+    EXPECT_FALSE(q.channel().ChB_AbstMont.checked());
+    EXPECT_EQ(q.m().input.standoffDistance, 0.0f);
+    q.switchTo(2);
+    EXPECT_TRUE(q.channel().ChB_Langloch.checked());
+    EXPECT_EQ(q.m().input.slottedHoleEnabled, 1);
+    q.switchTo(1);
+    EXPECT_EQ(q.m().input.standoffDistance, 0.0f);
+    EXPECT_EQ(q.m().input.slottedHoleEnabled, 0);
+    EXPECT_TRUE(q.host.exceptions.empty());
 }
 
 // ---- The remove button of the load grid ---------------------------------------------------------
