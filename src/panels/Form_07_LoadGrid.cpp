@@ -119,6 +119,8 @@ void TForm07_Belastung::copyRowToModel(int row) {
     auto column = [this, row](int col, float stored) {
         return col < StrGrid.colCount() ? cellValue(col, row) : stored;
     };
+    // The commit that closes a position's load keeps the other input mode's values it loaded.
+    const bool loading = context_.storage() && context_.storage()->tableLoadRunning();
     if (designMode()) {
         const float nEd = column(1, m.input.loadNEdPerProfile[static_cast<size_t>(m.input.profileIndex)][j]);
         for (size_t p = 1; p <= 10; ++p)
@@ -126,13 +128,16 @@ void TForm07_Belastung::copyRowToModel(int row) {
         m.input.loadVyEd[j] = column(2, m.input.loadVyEd[j]);
         m.input.loadVxEd[j] = column(3, m.input.loadVxEd[j]);
         m.input.gridLoadX[j] = column(4, m.input.gridLoadX[j]);
-        m.input.loadNg[j] = m.input.loadNq[j] = m.input.loadVyg[j] = m.input.loadVyq[j] = m.input.loadVxg[j] =
-            m.input.loadVxq[j] = 0;
+        if (!loading)
+            m.input.loadNg[j] = m.input.loadNq[j] = m.input.loadVyg[j] = m.input.loadVyq[j] =
+                m.input.loadVxg[j] = m.input.loadVxq[j] = 0;
     } else {
-        for (size_t p = 1; p <= 10; ++p)
-            m.input.loadNEdPerProfile[p][j] = 0;
-        m.input.loadVyEd[j] = 0;
-        m.input.loadVxEd[j] = 0;
+        if (!loading) {
+            for (size_t p = 1; p <= 10; ++p)
+                m.input.loadNEdPerProfile[p][j] = 0;
+            m.input.loadVyEd[j] = 0;
+            m.input.loadVxEd[j] = 0;
+        }
         m.input.loadNg[j] = column(5, m.input.loadNg[j]);
         m.input.loadNq[j] = column(6, m.input.loadNq[j]);
         m.input.loadVyg[j] = column(7, m.input.loadVyg[j]);

@@ -19,6 +19,15 @@ double shown(const ui::Edit& edit, double member, int decimals) {
     return roundedTo(editNumber(edit, member), decimals);
 }
 
+// A load grid value as its cell shows it and a load takes it back from the cell.
+double asInCell(float value, int decimals) {
+    try {
+        return static_cast<float>(ui::textToFloat(ui::formatFixed(value, 6, decimals, '.'), '.'));
+    } catch (const ui::ConversionError&) {
+        return value;
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- load settings
@@ -34,7 +43,8 @@ std::vector<db::Params> LoadSettingsTable::rows() {
     v.emplace_back(columnOf(b, "E_WertYQ"), shown(p.E_WertYQ, m.input.gammaQ, 2));
     v.emplace_back(columnOf(b, "E_WertYFatf"), shown(p.E_WertYFatf, m.input.gammaFFat, 2));
     v.emplace_back(columnOf(b, "E_Lastabst"), shown(p.E_Lastabst, m.input.loadSpacing, 1));
-    v.emplace_back(columnOf(b, "E_AnzahlLast"), whole(editNumber(p.E_AnzahlLast, m.input.loadCount)));
+    // The loads in force: with a bracket they are its bolts, which the hidden edit does not follow.
+    v.emplace_back(columnOf(b, "E_AnzahlLast"), std::int64_t{m.input.loadCount});
     v.emplace_back("VerschibDefEnable", switchText(p.ChB_VerschibDef.checked()));
     v.emplace_back("BrandbelastungEnable", switchText(p.ChB_Brandbelastung07.checked()));
     v.emplace_back(columnOf(b, "CB_FeuerWiderStDauer"), std::int64_t{p.CB_FeuerWiderStDauer.itemIndex()});
@@ -114,11 +124,13 @@ std::vector<db::Params> DisplacementTable::rows() {
         roundedTo(editNumber(p.E_VerschibDef, m.input.displacementRangePerProfile.at(static_cast<size_t>(
                                                   std::clamp(m.input.profileIndex, 1, 10)))),
                   0);
+    // Each slot is stored with the range it takes back when the position is loaded: the one the
+    // edit shows.
     std::vector<db::Params> rows;
     for (size_t k = 1; k <= kProfiles; ++k)
         rows.push_back({{"SchInd", static_cast<std::int64_t>(k)},
                         {columnOf(b, "E_VerschibDef"), range},
-                        {"deltaX", static_cast<double>(m.input.displacementRangePerProfile.at(k))}});
+                        {"deltaX", range}});
     return rows;
 }
 
@@ -144,21 +156,23 @@ std::vector<db::Params> LoadGridTable::rows() {
     TForm07_Belastung& p = panel_;
     const Document& m = p.context().model();
     const auto sel = static_cast<size_t>(std::clamp(m.input.profileIndex, 1, 10));
+    // Forces with two decimals and positions without, as the grid shows them: a value set in code
+    // (a bracket's bolt loads) is stored as a load brings it back.
     std::vector<db::Params> rows;
     for (int j = 1; j <= std::min<int>(p.loadRows(), kLoadRowsAtMost); ++j) {
         const auto i = static_cast<size_t>(j);
         rows.push_back({{"LastNames", p.loadNamePrefix + std::to_string(j)},
-                        {"KraftN", static_cast<double>(m.input.loadNEdPerProfile.at(sel).at(i))},
-                        {"KraftVy", static_cast<double>(m.input.loadVyEd.at(i))},
-                        {"KraftVx", static_cast<double>(m.input.loadVxEd.at(i))},
-                        {"KraftX1", static_cast<double>(m.input.gridLoadX.at(i))},
-                        {"LastNg", static_cast<double>(m.input.loadNg.at(i))},
-                        {"LastNq", static_cast<double>(m.input.loadNq.at(i))},
-                        {"LastVyg", static_cast<double>(m.input.loadVyg.at(i))},
-                        {"LastVyq", static_cast<double>(m.input.loadVyq.at(i))},
-                        {"LastVxg", static_cast<double>(m.input.loadVxg.at(i))},
-                        {"LastVxq", static_cast<double>(m.input.loadVxq.at(i))},
-                        {"KraftX2", static_cast<double>(m.input.gridLoadX.at(i))}});
+                        {"KraftN", asInCell(m.input.loadNEdPerProfile.at(sel).at(i), 2)},
+                        {"KraftVy", asInCell(m.input.loadVyEd.at(i), 2)},
+                        {"KraftVx", asInCell(m.input.loadVxEd.at(i), 2)},
+                        {"KraftX1", asInCell(m.input.gridLoadX.at(i), 0)},
+                        {"LastNg", asInCell(m.input.loadNg.at(i), 2)},
+                        {"LastNq", asInCell(m.input.loadNq.at(i), 2)},
+                        {"LastVyg", asInCell(m.input.loadVyg.at(i), 2)},
+                        {"LastVyq", asInCell(m.input.loadVyq.at(i), 2)},
+                        {"LastVxg", asInCell(m.input.loadVxg.at(i), 2)},
+                        {"LastVxq", asInCell(m.input.loadVxq.at(i), 2)},
+                        {"KraftX2", asInCell(m.input.gridLoadX.at(i), 0)}});
     }
     return rows;
 }
@@ -190,21 +204,21 @@ void LoadGridTable::load(const std::vector<db::Row>& rows) {
         const int j = static_cast<int>(n) + 1;
         const auto i = n + 1;
         grid.setCell(0, j, r.text("LastNames"));
-        const double d = design ? 1.0 : 0.0; // the other mode's columns show zeros
-        const float nEd = put(1, j, d * r.real("KraftN"), 2);
+        // The other input mode's columns come back as they were stored too: the position holds
+        // what it held when it was stored.
+        const float nEd = put(1, j, r.real("KraftN"), 2);
         for (size_t q = 1; q <= kProfiles; ++q)
             m.input.loadNEdPerProfile.at(q).at(i) = nEd;
-        m.input.loadVyEd.at(i) = put(2, j, d * r.real("KraftVy"), 2);
-        m.input.loadVxEd.at(i) = put(3, j, d * r.real("KraftVx"), 2);
-        m.input.gridLoadX.at(i) = put(4, j, d * r.real("KraftX1"), 0);
-        const double c = 1.0 - d;
-        m.input.loadNg.at(i) = put(5, j, c * r.real("LastNg"), 2);
-        m.input.loadNq.at(i) = put(6, j, c * r.real("LastNq"), 2);
-        m.input.loadVyg.at(i) = put(7, j, c * r.real("LastVyg"), 2);
-        m.input.loadVyq.at(i) = put(8, j, c * r.real("LastVyq"), 2);
-        m.input.loadVxg.at(i) = put(9, j, c * r.real("LastVxg"), 2);
-        m.input.loadVxq.at(i) = put(10, j, c * r.real("LastVxq"), 2);
-        const float x = put(11, j, c * r.real("KraftX2"), 0);
+        m.input.loadVyEd.at(i) = put(2, j, r.real("KraftVy"), 2);
+        m.input.loadVxEd.at(i) = put(3, j, r.real("KraftVx"), 2);
+        m.input.gridLoadX.at(i) = put(4, j, r.real("KraftX1"), 0);
+        m.input.loadNg.at(i) = put(5, j, r.real("LastNg"), 2);
+        m.input.loadNq.at(i) = put(6, j, r.real("LastNq"), 2);
+        m.input.loadVyg.at(i) = put(7, j, r.real("LastVyg"), 2);
+        m.input.loadVyq.at(i) = put(8, j, r.real("LastVyq"), 2);
+        m.input.loadVxg.at(i) = put(9, j, r.real("LastVxg"), 2);
+        m.input.loadVxq.at(i) = put(10, j, r.real("LastVxq"), 2);
+        const float x = put(11, j, r.real("KraftX2"), 0);
         if (!design) {
             // the entered position, in the array the grid's layout refills the column from
             m.input.loadX.at(i) = x;

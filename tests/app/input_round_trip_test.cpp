@@ -14,6 +14,7 @@
 #include "model/ResultArrays.h"
 #include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_05_Zulagebewehrung.h"
+#include "panels/PanelContext.h"
 
 namespace round_trip_tests {
 
@@ -344,6 +345,98 @@ INSTANTIATE_TEST_SUITE_P(Positions, RoundTrip, ::testing::Range<size_t>(0, posit
                          [](const ::testing::TestParamInfo<size_t>& info) {
                              return std::string(positions()[info.param].name);
                          });
+
+// ---- The stored rows --------------------------------------------------------------------------------
+
+Step bracket(int variant) {
+    return [variant](Program& p) { p.switchVariant(variant); };
+}
+// An edit of a bracket panel, typed and left.
+Step bracketEdit(const char* window, const char* edit, const std::string& text) {
+    return [window, edit, text](Program& p) {
+        ui::Form* form = p.app->panelContext().services().window(window);
+        ASSERT_NE(form, nullptr) << window;
+        p.enter(form->get<ui::Edit>(edit), text);
+    };
+}
+
+// The table's positions and four with a bracket: bracket 1 and 2 entered, the general bracket as
+// it comes when chosen and entered.
+std::vector<Position> positionsWithBrackets() {
+    std::vector<Position> all = positions();
+    all.push_back({"Bracket1",
+                   {bracket(1), profile("49/30"), length("300"), bolt("M16"),
+                    bracketEdit("Form09_1_Konsolenabmessungen", "E_KonB", "260"),
+                    bracketEdit("Form10_1_KonsolenBelastung", "E_KonNd", "12.5"),
+                    bracketEdit("Form10_1_KonsolenBelastung", "E_KonVyd", "3.25")}});
+    all.push_back({"Bracket2",
+                   {bracket(2), profile("40/25"), length("300"), bolt("M12"),
+                    bracketEdit("Form10_2_KonsolenBelastung", "E_2_KonNd", "6")}});
+    all.push_back({"Bracket3AsChosen", {bracket(3)}});
+    all.push_back({"Bracket3",
+                   {bracket(3), profile("54/33"), length("450"), bolt("M16"),
+                    bracketEdit("Form10_3_KonsolenBelastung", "E_3_KonNd", "8"),
+                    bracketEdit("Form10_3_KonsolenBelastung", "E_3_KonVyd", "3"),
+                    bracketEdit("Form10_3_KonsolenBelastung", "E_3_KonMxd", "0.5")}});
+    return all;
+}
+
+void expectSameRows(const std::map<std::string, std::string>& first,
+                    const std::map<std::string, std::string>& again) {
+    for (const auto& [key, rows] : first) {
+        const auto it = again.find(key);
+        if (it == again.end()) {
+            ADD_FAILURE() << key << " is gone";
+            continue;
+        }
+        EXPECT_EQ(it->second, rows) << key;
+    }
+    for (const auto& [key, rows] : again)
+        EXPECT_TRUE(first.count(key)) << key << " is new";
+}
+
+// A project of every position of the table, brackets included, saved, opened in a fresh program
+// and saved again with nothing changed: every row of every position is stored as it was. So is
+// each position after a visit, which stores the position left.
+TEST(StoredRows, OpenAndSaveWithNothingChangedKeepEveryRow) {
+    const std::vector<Position> all = positionsWithBrackets();
+    ProgramFolder folder;
+    const fs::path file = folder.path / "Projects" / "Rows.qor";
+    {
+        Program p(folder.path);
+        for (size_t i = 0; i < all.size(); ++i) {
+            SCOPED_TRACE(all[i].name);
+            if (i > 0) p.addPosition(all[i].name);
+            for (const Step& step : all[i].steps)
+                step(p);
+            // every other position is stored with a design
+            if (i % 2 == 1) {
+                Shown shown;
+                p.calculate(shown);
+            }
+        }
+        ASSERT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
+        p.saveAs(file);
+        p.quit();
+    }
+    const auto saved = storedRows(file);
+    Program q(folder.path, {file.string()});
+    const fs::path again = folder.path / "Projects" / "Again.qor";
+    q.saveAs(again);
+    {
+        SCOPED_TRACE("opened and saved as");
+        expectSameRows(saved, storedRows(again));
+    }
+    for (int row = 1; row <= static_cast<int>(all.size()); ++row)
+        q.switchTo(row);
+    const fs::path visited = folder.path / "Projects" / "Visited.qor";
+    q.saveAs(visited);
+    {
+        SCOPED_TRACE("every position shown, then saved as");
+        expectSameRows(saved, storedRows(visited));
+    }
+    EXPECT_TRUE(q.host.exceptions.empty());
+}
 
 } // namespace
 

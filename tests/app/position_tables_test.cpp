@@ -344,21 +344,22 @@ TEST_F(TableLoad, LoadSettingsDisplacementAndGridRowsLoadAsTheyAreShown) {
     for (size_t k = 1; k <= 10; ++k)
         EXPECT_EQ(m().input.displacementRangePerProfile[k], 20.0f + static_cast<float>(k)) << k;
     // Design input: 12.3456 shows 12.35 and every profile takes the shown value; the
-    // characteristic parts show zeros.
+    // characteristic parts stored beside it come back as they were stored, for the other mode.
     EXPECT_EQ(loads.StrGrid.cell(1, 1), "12.35");
     for (size_t q = 1; q <= 10; ++q)
         EXPECT_EQ(m().input.loadNEdPerProfile[q][1], 12.35f) << q;
-    EXPECT_EQ(m().input.loadNg[1], 0.0f);
+    EXPECT_EQ(m().input.loadNg[1], 7.0f);
     switchTo(*s, 2);
     // A row without the input mode keeps the mode shown; characteristic input reads the parts.
     write("Menu07_Belastung", "BemesEnable = 'false'");
-    write("Menu07_LastGrid", "KraftN = 12.3456, LastNg = 7, KraftX1 = 120, KraftX2 = 120");
+    write("Menu07_LastGrid", "KraftN = 12.3456, LastNg = 7, LastNq = 2, KraftX1 = 120, KraftX2 = 120");
     load();
     EXPECT_EQ(m().input.designLoadsEntered, 0);
     EXPECT_EQ(loads.StrGrid.cell(5, 1), "7.00");
     EXPECT_EQ(m().input.loadNg[1], 7.0f);
-    // the design tension is formed from the loaded parts: 1.35 x 7 = 9.45, the stored 12.35 is gone
-    EXPECT_NEAR(m().input.loadNEdPerProfile[1][1], 9.45f, 1e-4);
+    // the design tension is formed from the loaded parts: 1.35 x 7 + 1.5 x 2 = 12.45, not the
+    // stored 12.35
+    EXPECT_NEAR(m().input.loadNEdPerProfile[1][1], 12.45f, 1e-4);
     switchTo(*s, 2);
     write("Menu07_Belastung", "BemesEnable = NULL");
     loads.ChB_Bemes.click(); // P2 shows design input now
