@@ -310,10 +310,8 @@ bool TDataModule1::OpenProjectFile(const std::string& path) {
         opened = openProjectDatabase(path);
         if (const auto place = projectDataDamage(opened))
             throw fileError(storage::FileProblem::Damaged, path, {}, &*place);
-        for (const db::Row& r :
-             opened.query("SELECT \"PositionNames\" FROM \"Menu01_Position\" ORDER BY rowid"))
-            if (const auto place = damageIn(opened, r.text("PositionNames")))
-                throw fileError(storage::FileProblem::Damaged, path, {}, &*place);
+        if (const auto place = damageInProject(opened))
+            throw fileError(storage::FileProblem::Damaged, path, {}, &*place);
     } catch (const storage::FileError& e) {
         if (lock >= 0) ::close(lock);
         files_.isLoadingProject = 0;

@@ -20,6 +20,9 @@ class TableBinding;
 namespace ui {
 class Host;
 }
+namespace storage {
+struct TableDef;
+}
 
 // The project database: one connection to the live database (the working copy while the project
 // has no file of its own, else the project file), the table families and the file life cycle.
@@ -228,6 +231,12 @@ private:
     std::optional<std::string> askFile(bool save, const std::string& titleKey);
     void refuseLongName(const std::string& name) const;
     std::optional<storage::DamagePlace> damageIn(db::Database& d, const std::string& name);
+    // The check of every listed position, each table read once (Open); the first damage damageIn
+    // finds down the list.
+    std::optional<storage::DamagePlace> damageInProject(db::Database& d);
+    // The check of a position's rows of one table (its values and its panel's binding).
+    std::optional<storage::DamagePlace> rowsDamage(const std::string& name, const storage::TableDef& t,
+                                                   const std::vector<db::Row>& rows);
     // The first text of the project data longer than its dialog takes (or an office of more lines).
     static std::optional<storage::DamagePlace> projectDataDamage(db::Database& d);
     // A read-only live database: asks whether to save the project under another name (always for

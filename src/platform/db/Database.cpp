@@ -55,8 +55,10 @@ bool Row::hasColumn(std::string_view name) const {
 
 std::size_t Row::index(std::string_view name) const {
     const auto& cols = columns();
+    // most names differ in length or in their first letter: those are passed without a compare
     for (std::size_t i = 0; i < cols.size(); ++i)
-        if (cols[i] == name) return i;
+        if (cols[i].size() == name.size() && (name.empty() || cols[i][0] == name[0]) && cols[i] == name)
+            return i;
     throw Error("no column " + std::string(name) + " in the result");
 }
 
@@ -117,9 +119,10 @@ std::string Row::text(std::string_view name) const {
     if (auto* s = std::get_if<std::string>(&v)) return *s;
     if (auto* i = std::get_if<std::int64_t>(&v)) return std::to_string(*i);
     if (auto* d = std::get_if<double>(&v)) {
+        // the text "%.15g" writes, without the formatted-output machinery
         char buf[32];
-        std::snprintf(buf, sizeof buf, "%.15g", *d);
-        return buf;
+        const auto written = std::to_chars(buf, buf + sizeof buf, *d, std::chars_format::general, 15);
+        return std::string(buf, written.ptr);
     }
     return {};
 }
