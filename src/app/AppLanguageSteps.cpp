@@ -1,5 +1,8 @@
 #include "app/AppLanguageSteps.h"
 
+#include <memory>
+#include <vector>
+
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
 #include "engine/InputChecks.h"
@@ -40,7 +43,14 @@ void AppLanguageSteps::refreshLanguageDependentItems() {
     app_.window<TForm01_Projektverwaltung>().RefreshLanguageTexts();
     if (auto* button = app_.mainWindow().find<ui::SpeedButton>("SpBtn_BerRegel"))
         button->setHint(designRuleHint(app_.texts(), m.input.designRule));
-    refillWordLists(app_.windows(), app_.texts());
+    {
+        // A list refilled in the new language keeps its item: a refill is no choice, so it runs no
+        // handler and no choice row writes (the bolt the user chose among them).
+        std::vector<std::unique_ptr<HeldEvents>> held;
+        for (ui::Form* window : app_.windows())
+            held.push_back(std::make_unique<HeldEvents>(*window));
+        refillWordLists(app_.windows(), app_.texts());
+    }
     // The channel profile list names its first item and the finish in the new language at once,
     // its rows and its selection as they were: the results window and the reports copy its items.
     ShowInWindow(app_.panelContext().services(), windows::kChannelBolt.name, m);

@@ -74,10 +74,12 @@ void CalculateWithResultsWindow(App& app, DesignAppEnvironment& env, bool capaci
     const FinishedDesign finished = FinishDesign(m.input, m.catalog, m.derived, m.design, outcome, env);
     ShowInputOutcome(m.input, finished.shown);
     const InputFindings findings = ShowFinishedDesign(env, finished);
-    // An edge reinforcement leg the design needs but the member cannot hold: no report prints this
-    // design as verified; the next calculation is refused until the inputs change.
-    if (std::any_of(findings.begin(), findings.end(),
-                    [](const InputFinding& f) { return f.message == InputMessage::ShearLegTooLong; }))
+    // An edge reinforcement leg the design needs but the member cannot hold, or a profile left
+    // without a bolt it takes: no report prints this design as verified; the next calculation is
+    // refused until the inputs change.
+    if (std::any_of(findings.begin(), findings.end(), [](const InputFinding& f) {
+            return f.message == InputMessage::ShearLegTooLong || f.message == InputMessage::NoBoltForProfile;
+        }))
         app.mainWindow().DisableReportItems();
 }
 
@@ -187,7 +189,10 @@ void TForm00_Haupt::Berechnen1Click() {
     // capacity tables come back. With "all channels" the copy's list shows the profile in hand, so
     // that each run evaluates it alone.
     auto position = std::make_unique<Document>(m);
-    if (position->input.choices.profileItem == 0) position->input.choices.profileItem = p;
+    if (position->input.choices.profileItem == 0) {
+        position->input.choices.profileItem = p;
+        position->input.choices.boltItemChosen = -1;
+    }
     auto run = std::make_unique<Document>(*position);
     CapacityTables tables = m.design.capacity;
     tables.storedTableCount = 1;

@@ -30,6 +30,7 @@ InputFindings RunChecks(Document& m) {
     const size_t p = ProfileSlot(m.input.profileIndex);
     ClampBoltLength(m.input, m.input.profileIndex, m.input.boltSizePerProfile[p]);
     DeriveAnchorLengthBelowChannel(m);
+    m.derived.cMinPerProfile = EdgeDistanceMinimaInForce(m.input, m.catalog);
     InputCheck check = Check(m);
     KeepCheckedValues(m.derived, check);
     return std::move(check.findings);

@@ -8,6 +8,7 @@
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
 #include "model/WindowNames.h"
+#include "panels/DocumentView.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/OptionsBindings.h"
 #include "panels/PanelContext.h"
@@ -129,6 +130,20 @@ void TFormOptions::InitControls() {
     ChB_hefbenutzerdef.setChecked(false);
     E_hefbenutzerdef.setEnabled(false);
     showWhole(E_hefbenutzerdef, m.input.userHefPerProfile.at(static_cast<size_t>(m.input.profileIndex)));
+}
+
+void TFormOptions::ShowDoubleSerratedBolts(bool open) {
+    const HeldEvents held(*this);
+    ChB_Doppelkerbzahnschrauben.setChecked(app_.model().input.doubleSerratedBolts != 0);
+    ChB_Doppelkerbzahnschrauben.setEnabled(open);
+}
+
+void TFormOptions::ShowUserHef() {
+    const Document& m = app_.model();
+    const HeldEvents held(*this);
+    E_hefbenutzerdef.setText(
+        ui::formatFixed(m.design.calc.hefPerProfile.at(static_cast<size_t>(m.input.profileIndex)), 6, 1,
+                        E_hefbenutzerdef.ui().decimalSeparator()));
 }
 
 void TFormOptions::ApplyHintSetting() {

@@ -18,6 +18,11 @@ public:
 
     // The controls from the model, once at start-up.
     void InitControls();
+    // The double-serrated bolts box shows the model's option, open to the user's tick or barred
+    // (shown only: no handler runs).
+    void ShowDoubleSerratedBolts(bool open);
+    // The user h_ef edit shows the selected profile's working h_ef.
+    void ShowUserHef();
     // The hint display of the main window's tool buttons follows hintsEnabled.
     void ApplyHintSetting();
     // The working h_ef of every profile: the user's value (at least the profile's own channel

@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "app/Form_Options.h"
 #include "model/Document.h"
-#include "panels/BracketDimensionCommit.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_05_Zulagebewehrung.h"
@@ -14,10 +13,8 @@
 #include "panels/Form_10_3_KonsolenBelastung.h"
 #include "panels/PanelContext.h"
 #include "panels/PanelStorage.h"
-#include "panels/ReinforcementChoices.h"
 #include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/NumberEntry.h"
 
 namespace {
 
@@ -98,30 +95,24 @@ void RunPanelStep(App& app, PanelStep step) {
         app.window<TForm02_SchieneSchraube>().ChooseAutomaticBolt();
         break;
     case PanelStep::PlusChannelTicked:
-        app.window<TForm02_SchieneSchraube>().ChB_VIRN_Plus.setChecked(true);
+        app.window<TForm02_SchieneSchraube>().Show(app.model());
         break;
-    case PanelStep::DoubleSerratedBoltsOff: {
-        ui::CheckBox& box = app.window<TFormOptions>().ChB_Doppelkerbzahnschrauben;
-        if (box.checked()) box.setChecked(false);
-        box.setEnabled(false);
+    case PanelStep::DoubleSerratedBoltsOff:
+        app.model().input.doubleSerratedBolts = 0;
+        app.window<TFormOptions>().ShowDoubleSerratedBolts(false);
         break;
-    }
     case PanelStep::DoubleSerratedBoltsBarred:
     case PanelStep::DoubleSerratedBoltsOpen:
-        app.window<TFormOptions>().ChB_Doppelkerbzahnschrauben.setEnabled(step ==
-                                                                          PanelStep::DoubleSerratedBoltsOpen);
+        app.window<TFormOptions>().ShowDoubleSerratedBolts(step == PanelStep::DoubleSerratedBoltsOpen);
         break;
     case PanelStep::LoadSpacingShown:
-        bracket_panel::showWhole(app.window<TForm07_Belastung>().E_Lastabst,
-                                 app.model().input.bracketBoltSpacing);
+        app.window<TForm07_Belastung>().ShowLoadSpacing();
         break;
     case PanelStep::LoadCountShown:
-        bracket_panel::showWhole(app.window<TForm07_Belastung>().E_AnzahlLast,
-                                 app.model().input.bracketBoltCount);
+        app.window<TForm07_Belastung>().ShowLoadCount();
         break;
     case PanelStep::DisplacementShown:
-        bracket_panel::showWhole(app.window<TForm07_Belastung>().E_VerschibDef,
-                                 app.model().input.bracketOffsetDx);
+        app.window<TForm07_Belastung>().ShowDisplacementRange();
         break;
     case PanelStep::BracketAyFollowsPlate:
         app.window<TForm10_2_KonsolenBelastung>().FollowPlateWidth();
@@ -129,18 +120,13 @@ void RunPanelStep(App& app, PanelStep step) {
     case PanelStep::BracketAzFollowsHeight:
         app.window<TForm10_2_KonsolenBelastung>().FollowHeight();
         break;
-    case PanelStep::ReinforcementChoicesRead: {
-        Document& m = app.model();
-        auto& edge = app.window<TForm06_Randbewehrung>();
-        ReadAutomaticChoice(app.window<TForm05_Zulagebewehrung>().CB_DurchmesBug,
-                            m.input.hangerDiameterAutomatic);
-        ReadAutomaticChoice(edge.CB_DurchmesBug, m.input.edgeBarDiameterAutomatic);
-        m.input.closedEdgeStirrups = edge.RB_GeschloseneBu.checked() ? 1 : 0;
+    case PanelStep::ReinforcementChoicesRead:
+        app.window<TForm05_Zulagebewehrung>().ReadChoices();
+        app.window<TForm06_Randbewehrung>().ReadChoices();
         break;
-    }
     case PanelStep::BondConditionShown:
-        ShowBondItem(app.window<TForm05_Zulagebewehrung>().CB_Verbund, app.model().input);
-        ShowBondItem(app.window<TForm06_Randbewehrung>().CB_Verbund2, app.model().input);
+        app.window<TForm05_Zulagebewehrung>().ShowBond();
+        app.window<TForm06_Randbewehrung>().ShowBond();
         break;
     case PanelStep::FireDesignShown:
         showFireSettings(app, &TForm07_Belastung::ShowFireDesign, &BracketLoadPanel::ShowFireDesign);
@@ -154,12 +140,8 @@ void RunPanelStep(App& app, PanelStep step) {
     case PanelStep::BracketFireListsFilled:
         showFireSettings(app, nullptr, &BracketLoadPanel::FillFireLists);
         break;
-    case PanelStep::UserHefShown: {
-        const Document& m = app.model();
-        ui::Edit& hef = app.window<TFormOptions>().E_hefbenutzerdef;
-        hef.setText(ui::formatFixed(m.design.calc.hefPerProfile.at(static_cast<size_t>(m.input.profileIndex)),
-                                    6, 1, hef.ui().decimalSeparator()));
+    case PanelStep::UserHefShown:
+        app.window<TFormOptions>().ShowUserHef();
         break;
-    }
     }
 }

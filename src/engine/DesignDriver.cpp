@@ -90,7 +90,8 @@ void ClearRatioArrays(Document& m) {
 // channels, a size the list shows for the profile an earlier calculation confirmed is not the choice.
 void ChooseBoltSize(Document& m, DesignRules& rules, int p, bool allChannels) {
     const PanelChoices& choices = m.input.choices;
-    const int item = allChannels && choices.boltItemChosen >= 0 ? choices.boltItemChosen : choices.boltItem;
+    // The list may show the size the results window confirmed; the user's choice is the start.
+    const int item = choices.boltItemChosen >= 0 ? choices.boltItemChosen : choices.boltItem;
     if (m.input.bracketVariant > 0 && item == 0 && m.design.results.raisedBoltSize != 0) {
         m.input.boltSizePerProfile[p] = m.design.results.raisedBoltSize;
         m.design.results.boltSizeFixed = 0;

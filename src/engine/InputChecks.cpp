@@ -80,6 +80,8 @@ const char* InputMessageTextId(InputMessage message) {
         return "msgBracketBeyondMemberRight";
     case InputMessage::BracketInputError:
         return "msgBracketInputErrors";
+    case InputMessage::NoBoltForProfile:
+        return "msgNoBoltForProfile";
     }
     return "";
 }
@@ -139,7 +141,23 @@ void CheckAnchorCount(const ProjectInput& input, InputCheck& check) {
     }
 }
 
+// The bolt of the selected profile is a size that profile takes: a size the list offers on it, or
+// the size a calculation found. A chosen size the profile has no resistance for would be designed
+// as no bolt at all: the position is refused with a message instead.
+bool CheckBoltFitsProfile(const Document& m, InputCheck& check) {
+    const size_t p = Selected(m.input);
+    const int32_t boltSize = m.input.boltSizePerProfile[p];
+    const bool chosenForOneProfile = m.input.choices.profileItem > 0 && m.input.choices.boltItem > 0;
+    if (boltSize >= 1 && boltSize <= kBoltSizeCount &&
+        (!chosenForOneProfile ||
+         BoltSizeHasResistance(m, static_cast<int32_t>(p), m.input.boltGrade, boltSize)))
+        return true;
+    Error(check, "CB_Durchmesser", InputMessage::NoBoltForProfile);
+    return false;
+}
+
 void CheckBoltLengthForStandOff(const Document& m, InputCheck& check) {
+    if (!CheckBoltFitsProfile(m, check)) return;
     const size_t p = Selected(m.input);
     const int32_t boltSize = m.input.boltSizePerProfile[p];
     const float longest = AdmissibleBoltLengths(m.input, m.input.profileIndex, boltSize).highest;

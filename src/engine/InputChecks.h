@@ -41,6 +41,7 @@ enum class InputMessage {
     BracketBeyondMemberLeft,
     BracketBeyondMemberRight,
     BracketInputError, // slot: error
+    NoBoltForProfile,  // the bolt in the list is no size the selected profile takes
 };
 
 // The id of a message's text in the main window's language table; the finding's slot is the

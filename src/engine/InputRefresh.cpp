@@ -97,6 +97,7 @@ void DeriveTrial(Document& m, RefreshProgress& progress) {
     const int32_t profile = m.input.profileIndex;
     const size_t p = ProfileSlot(profile);
     m.derived.profileGroup = ProfileGroupOf(profile);
+    m.derived.cMinPerProfile = EdgeDistanceMinimaInForce(m.input, m.catalog);
     const int32_t boltSize = m.input.boltSizePerProfile[p];
     DeriveBoltLengthOf(m, p, boltSize);
     m.derived.anchorSpacingPerProfile[p] =

@@ -114,7 +114,11 @@ void FillChannelProfileList(ProjectInput& input, int32_t itemToSelect) {
     const int32_t count = ItemCount(filled);
     choices.profileListRows = rows;
     NameSeriesOfEdgeReinforcement(input);
-    choices.profileItem = item >= 0 && item < count ? item : -1;
+    const int32_t selected = item >= 0 && item < count ? item : -1;
+    // The bolt the user chose for the list's former item is no choice for another item: the bolt
+    // list's own selection is then the choice.
+    if (selected != choices.profileItem) choices.boltItemChosen = -1;
+    choices.profileItem = selected;
     for (int p = 1; p <= kProfileCount; ++p) {
         const char* size = p < count ? filled.sizes[static_cast<size_t>(p - 1)] : nullptr;
         choices.profileOffered[static_cast<size_t>(p)] =

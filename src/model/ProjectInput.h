@@ -48,8 +48,8 @@ struct PanelChoices {
     int32_t materialItem = -1; // channel material list: 0 galvanised, 1 stainless
     int32_t boltItem = -1;     // bolt list: 0 automatic, k bolt size k
     // The bolt list's item the user chose, while the list shows in its place the size of the
-    // profile the results window confirmed (all channels); -1 while it shows the user's choice. A
-    // new selection in the list ends it.
+    // profile the results window confirmed; -1 while it shows the user's choice. The user's new
+    // selection in the list, another item of the profile list or a size a rule sets ends it.
     int32_t boltItemChosen = -1;
     int32_t tensionStirrupFormItem = -1; // hanger reinforcement's stirrup shape: 0 straight, 1 hooked
     int32_t shearStirrupFormItem = -1;   // edge reinforcement's stirrup shape

@@ -214,9 +214,11 @@ int32_t LimitBoltDiameterToProfile(Document& m) {
 
     int32_t& size = m.input.boltSizePerProfile.at(static_cast<size_t>(m.input.profileIndex));
     int32_t shown = -1;
+    // A size the rule sets is the one the list shows and the next calculation starts from.
     auto apply = [&](int32_t bound) {
         size = bound;
         m.input.choices.boltItem = shown = bound;
+        m.input.choices.boltItemChosen = -1;
     };
     if (size > offered.upper) apply(offered.upper);
     // "auto" stores size 1 as a placeholder: it gives way only to a catalogue lower bound above

@@ -46,8 +46,18 @@ float AnchorLengthBelowChannel(const Document& m, int32_t profile) {
            m.catalog.profileTable[p][ProfileColumn::Height];
 }
 
+std::array<float, 11> EdgeDistanceMinimaInForce(const ProjectInput& input, const ProductCatalog& catalog) {
+    std::array<float, 11> cMin{};
+    for (size_t p = 1; p < cMin.size(); ++p)
+        cMin[p] = input.fireDesignEnabled == 0 ? catalog.cMinNormalPerProfile[p]
+                  : input.flameDirection == 1  ? catalog.cMinFireOneSidedPerProfile[p]
+                                               : catalog.cMinFireMultiSidedPerProfile[p];
+    return cMin;
+}
+
 InputLimits SetEdgeDistanceLimits(const Document& m) {
-    return {m.derived.cMinPerProfile[ProfileSlot(LimitProfile(m.input))], kMaxEdgeDistance};
+    return {EdgeDistanceMinimaInForce(m.input, m.catalog)[ProfileSlot(LimitProfile(m.input))],
+            kMaxEdgeDistance};
 }
 
 InputLimits SetMemberThicknessLimits(const Document& m) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "model/DrawingParts.h"
@@ -21,6 +22,13 @@ struct InputLimits {
 // Depth of the anchor below the channel back: h_ef + anchor head thickness - channel height. The
 // refresh, the member-thickness check and the thickness limits all use this one formula.
 float AnchorLengthBelowChannel(const Document& m, int32_t profile);
+
+// The least edge distance in force for each profile 1..10: the normal c_min, or with fire design
+// the fire c_min of the flame direction (one side, or several sides). The Z41/22 option has
+// rewritten profile slot 3's normal value and every fire value in the catalogue, so with Z41/22 and
+// fire on the fire value holds, as for every other profile. Derive forms derived.cMinPerProfile
+// from it.
+std::array<float, 11> EdgeDistanceMinimaInForce(const ProjectInput& input, const ProductCatalog& catalog);
 
 // Least edge distance (c_min of the selected profile, of profile 1 for all channels) up to 2000.
 InputLimits SetEdgeDistanceLimits(const Document& m);

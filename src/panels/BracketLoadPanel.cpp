@@ -10,14 +10,6 @@ namespace {
 // Force and moment edits: at most 1000 kN or kNm, no lower limit.
 constexpr double kLoadUpperLimit = 1000;
 
-void selectCMin(Document& m) {
-    for (size_t p = 1; p <= 10; ++p)
-        m.derived.cMinPerProfile[p] = m.input.fireDesignEnabled == 0 ? m.catalog.cMinNormalPerProfile[p]
-                                      : m.input.flameDirection == 1
-                                          ? m.catalog.cMinFireOneSidedPerProfile[p]
-                                          : m.catalog.cMinFireMultiSidedPerProfile[p];
-}
-
 // The symbols' colours: N with its index red, V_y blue, V_x green; the moments M_z red, M_x green,
 // M_y blue.
 ui::Color symbolColour(const std::string& edit) {
@@ -83,8 +75,7 @@ void BracketLoadPanel::fireSwitched() {
          {static_cast<ui::Control*>(&fire_->resistanceLabel), static_cast<ui::Control*>(&fire_->resistance),
           static_cast<ui::Control*>(&fire_->exposureLabel), static_cast<ui::Control*>(&fire_->exposure)})
         c->setEnabled(on);
-    selectCMin(m);
-    // each box whose state changes runs its own handler, so all four end alike
+    // the loads panel and the other bracket panels show the fire design
     s.Follow(PanelStep::FireDesignShown);
     s.Changed(InputField::FireDesign);
 }
@@ -104,8 +95,6 @@ void BracketLoadPanel::exposureChosen() {
     const int item = fire_->exposure.itemIndex();
     m.input.flameDirection = item + 1;
     s.Follow(PanelStep::FlameDirectionShown);
-    // the edge check must see the c_min of the direction now chosen
-    if (m.input.fireDesignEnabled != 0) selectCMin(m);
     s.Changed(InputField::FlameDirection);
     s.FocusMainWindow();
 }
@@ -123,18 +112,25 @@ void BracketLoadPanel::LoadFireSettings(bool on, int resistanceItem, int exposur
     m.input.flameDirection = exposureItem + 1;
     s.Follow(PanelStep::FireResistanceShown);
     s.Follow(PanelStep::FlameDirectionShown);
-    selectCMin(m);
 }
 
 void BracketLoadPanel::ShowFireDesign() {
-    fire_->fire.setChecked(context_.model().input.fireDesignEnabled != 0);
+    const HeldEvents held(*this);
+    const bool on = context_.model().input.fireDesignEnabled != 0;
+    fire_->fire.setChecked(on);
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&fire_->resistanceLabel), static_cast<ui::Control*>(&fire_->resistance),
+          static_cast<ui::Control*>(&fire_->exposureLabel), static_cast<ui::Control*>(&fire_->exposure)})
+        c->setEnabled(on);
 }
 
 void BracketLoadPanel::ShowFireResistance() {
+    const HeldEvents held(*this);
     ShowListItem(fire_->resistance, context_.model().input.fireResistanceClass - 1);
 }
 
 void BracketLoadPanel::ShowFlameDirection() {
+    const HeldEvents held(*this);
     ShowListItem(fire_->exposure, context_.model().input.flameDirection - 1);
 }
 

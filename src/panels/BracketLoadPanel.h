@@ -29,11 +29,11 @@ public:
 
     // The fire settings of a stored row: the switch set as a user would (its handler runs when the
     // state changes), the lists at their items with the model's class and direction, the same
-    // shown on the other three panels; with fire on, c_min follows the direction.
+    // shown on the other three panels.
     void LoadFireSettings(bool on, int resistanceItem, int exposureItem);
 
-    // The fire controls show the model: the switch (its handler runs when its state changes), the
-    // resistance class, the flame direction.
+    // The fire controls show the model: the switch with its lists' enabling, the resistance class,
+    // the flame direction; no handler runs.
     void ShowFireDesign();
     void ShowFireResistance();
     void ShowFlameDirection();

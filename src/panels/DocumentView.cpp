@@ -12,6 +12,36 @@ constexpr int kEditPrecision = 6; // significant digits of the panels' edits
 
 } // namespace
 
+namespace {
+
+ui::NotifyEvent* changeEventOf(ui::Control& control) {
+    if (auto* edit = dynamic_cast<ui::Edit*>(&control)) return &edit->OnChange;
+    if (auto* list = dynamic_cast<ui::ComboBox*>(&control)) return &list->OnChange;
+    return nullptr;
+}
+
+} // namespace
+
+HeldEvents::HeldEvents(ui::Form& window) {
+    for (ui::Control* c : window.controls()) {
+        ui::NotifyEvent* change = changeEventOf(*c);
+        Held h{c, std::move(c->OnClick), change ? std::move(*change) : ui::NotifyEvent{},
+               std::move(c->OnStateChanged)};
+        c->OnClick = nullptr;
+        c->OnStateChanged = nullptr;
+        if (change) *change = nullptr;
+        held_.push_back(std::move(h));
+    }
+}
+
+HeldEvents::~HeldEvents() {
+    for (Held& h : held_) {
+        h.control->OnClick = std::move(h.click);
+        h.control->OnStateChanged = std::move(h.state);
+        if (ui::NotifyEvent* change = changeEventOf(*h.control)) *change = std::move(h.change);
+    }
+}
+
 void ShowInWindow(PanelServices& s, const std::string& window, const Document& m) {
     if (auto* view = dynamic_cast<DocumentView*>(s.window(window))) view->Show(m);
 }

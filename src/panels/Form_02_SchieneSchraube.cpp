@@ -266,6 +266,7 @@ void TForm02_SchieneSchraube::DockIntoCategoryPanel() {
 // ---- What the catalogue rules derived ---------------------------------------------------------
 
 void TForm02_SchieneSchraube::Show(const Document& m) {
+    const HeldEvents held(*this);
     const ProfileListContents profiles =
         ShownProfileList(m.input, allChannelsText, context_.services().MainWindowText("galvanisedSuffix", 0));
     if (!profiles.items.empty()) ShowListItems(CB_Schienenprofil, profiles.items, profiles.selected);
@@ -273,6 +274,11 @@ void TForm02_SchieneSchraube::Show(const Document& m) {
         ShownMaterialList(m.input, materialTextGalvanised, materialTextStainless);
     if (!materials.items.empty()) ShowListItems(CB_Material, materials.items, materials.selected);
     if (m.input.choices.boltItem >= 0) ShowListItem(CB_Durchmesser, m.input.choices.boltItem);
+    ChB_VIRN_Plus.setChecked(m.input.plusChannelEnabled != 0);
+    ChB_VIRN_Z4122.setChecked(m.input.z4122ChannelEnabled != 0);
+    const int32_t p = m.input.profileIndex;
+    if (p >= 1 && p <= kProfileCount)
+        E_AnzahlAnker.setText(std::to_string(m.input.anchorCountPerProfile[static_cast<size_t>(p)]));
 }
 
 // ---- Channel ----------------------------------------------------------------------------------
@@ -283,7 +289,7 @@ void TForm02_SchieneSchraube::CB_MaterialChange() {
     const bool stainless = CB_Material.itemIndex() == 1;
     m.input.channelMaterial = stainless ? 2 : 1;
     m.input.boltGrade = stainless ? 2 : 1;
-    FillChannelProfileList(m, s, m.input.profileIndex);
+    RefillProfileListForProfile(m, s);
     selectItem(CB_Werkstoffgute, stainless ? 1 : 0);
     // the welded rebar of the edge reinforcement follows the material
     s.Follow(PanelStep::WeldedRebarForMaterial);
@@ -454,7 +460,6 @@ void TForm02_SchieneSchraube::UntickZ4122Channel() {
     m.catalog.bChPerProfile[3] = 40;
     m.catalog.hChPerProfile[3] = 25;
     m.catalog.cMinNormalPerProfile[3] = 50;
-    m.derived.cMinPerProfile[3] = 50;
     for (size_t i = 1; i <= 10; ++i) {
         const float fire = std::max(2 * m.design.calc.hefPerProfile[i], 300.0f);
         m.catalog.cMinFireOneSidedPerProfile[i] = fire;
@@ -468,7 +473,6 @@ void TForm02_SchieneSchraube::SetZ4122SlotValues() {
     m.catalog.bChPerProfile[3] = m.catalog.z4122BCh;
     m.catalog.hChPerProfile[3] = m.catalog.z4122HCh;
     m.catalog.cMinNormalPerProfile[3] = m.catalog.z4122CMin;
-    m.derived.cMinPerProfile[3] = m.catalog.z4122CMin;
     const float fire = std::max(2 * m.catalog.z4122Hef, 300.0f);
     for (size_t i = 1; i <= 10; ++i) {
         m.catalog.cMinFireOneSidedPerProfile[i] = fire;
@@ -494,14 +498,17 @@ void TForm02_SchieneSchraube::ChooseAutomaticBolt() {
 
 void TForm02_SchieneSchraube::ShowConfirmedBoltSize() {
     Document& m = context_.model();
-    if (CB_Durchmesser.itemIndex() == 0) return;
-    // The list shows the size the confirmed profile takes. That is what the calculation made of the
-    // user's choice, not a choice: over all channels the next calculation starts every profile from
-    // the size the user chose.
-    PanelChoices& choices = m.input.choices;
-    const int32_t chosen = choices.boltItemChosen >= 0 ? choices.boltItemChosen : choices.boltItem;
-    CB_Durchmesser.setItemIndex(m.input.boltSizePerProfile[static_cast<size_t>(m.input.profileIndex)]);
-    if (choices.boltItem != chosen) choices.boltItemChosen = chosen;
+    if (CB_Durchmesser.itemIndex() != 0) {
+        // The list shows the size the confirmed profile takes. That is what the calculation made of
+        // the user's choice, not a choice: the next calculation starts every profile from the size
+        // the user chose.
+        PanelChoices& choices = m.input.choices;
+        const int32_t chosen = choices.boltItemChosen >= 0 ? choices.boltItemChosen : choices.boltItem;
+        CB_Durchmesser.setItemIndex(m.input.boltSizePerProfile[static_cast<size_t>(m.input.profileIndex)]);
+        if (choices.boltItem != chosen) choices.boltItemChosen = chosen;
+    }
+    // the confirmed profile's anchor count
+    Show(m);
 }
 
 void TForm02_SchieneSchraube::ChB_VIRN_PlusClick() {
@@ -514,7 +521,7 @@ void TForm02_SchieneSchraube::ChB_VIRN_PlusClick() {
     } else {
         m.input.plusChannelEnabled = 0;
     }
-    FillChannelProfileList(m, s, m.input.profileIndex);
+    RefillProfileListForProfile(m, s);
     s.Changed(InputField::PlusChannel);
 }
 

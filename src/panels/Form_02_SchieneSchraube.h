@@ -31,9 +31,9 @@ public:
     // First item of the bolt list: the calculation chooses the bolt size.
     std::string automaticChoiceText = "auto";
 
-    // The profile list and the material list as the catalogue rules last filled them, and the bolt
-
-    // chosen.
+    // The profile list and the material list as the catalogue rules last filled them, the bolt
+    // chosen, the Plus and Z41/22 boxes and the selected profile's anchor count; with the controls'
+    // events held.
     void Show(const Document& m) override;
 
     // Fills the lists, shows the stored values and moves both group boxes into the second
@@ -57,16 +57,17 @@ public:
     // The bolt list back to "auto", as when the user chooses it.
     void ChooseAutomaticBolt();
     // After the results window's confirmation: the bolt list shows the size the confirmed profile
-    // takes, unless it is on "auto".
+    // takes, unless it is on "auto", and the panel shows the confirmed profile's values.
     void ShowConfirmedBoltSize();
     // Plus and Z41/22 act only on the user's own toggle.
     void ChB_VIRN_PlusClick();
     void ChB_VIRN_Z4122Click();
     // Z41/22 off by any road (Plus ticked, fatigue ticked): the box unticked, the flag cleared,
-    // profile slot 3 back to its own width, height and minimum edge distances, and the fire
-    // minimum edge distances of every profile again from its h_ef.
+    // profile slot 3 back to its own width, height and normal minimum edge distance, and the fire
+    // minimum edge distances of every profile again from its h_ef (the next derivation takes the
+    // one in force from them).
     void UntickZ4122Channel();
-    // Z41/22 on: the flag, profile slot 3's width, height and minimum edge distances, and the
+    // Z41/22 on: the flag, profile slot 3's width, height and normal minimum edge distance, and the
     // fire minimum edge distances of every profile from the Z41/22 h_ef.
     void SetZ4122SlotValues();
 

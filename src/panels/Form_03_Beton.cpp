@@ -256,6 +256,7 @@ void TForm03_Beton::wireEvents() {
 // ---- What the catalogue rules derived ---------------------------------------------------------
 
 void TForm03_Beton::Show(const Document& m) {
+    const HeldEvents held(*this);
     ShowEditNumber(E_fck, m.input.fck, 0);
     ShowEditNumber(E_fckcube, m.input.fckCube, 0);
     E_Betongute.setText("C" + E_fck.text() + "/" + E_fckcube.text());

@@ -123,7 +123,18 @@ void TForm05_Zulagebewehrung::wireEvents() {
 // ---- What the catalogue rules derived ---------------------------------------------------------
 
 void TForm05_Zulagebewehrung::Show(const Document& m) {
+    const HeldEvents held(*this);
     ShowEditNumber(E_SchenkelLgZ, m.input.tensionLegLengths.at(static_cast<size_t>(m.input.profileIndex)), 0);
+}
+
+void TForm05_Zulagebewehrung::ShowBond() {
+    const HeldEvents held(*this);
+    ShowBondItem(CB_Verbund, context_.model().input);
+}
+
+void TForm05_Zulagebewehrung::ReadChoices() {
+    Document& m = context_.model();
+    ReadAutomaticChoice(CB_DurchmesBug, m.input.hangerDiameterAutomatic);
 }
 
 // ---- Docking ----------------------------------------------------------------------------------

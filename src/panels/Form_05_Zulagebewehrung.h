@@ -31,6 +31,11 @@ public:
     // The leg length of the selected profile.
     void Show(const Document& m) override;
 
+    // The bond list shows the model's bond condition (shown only: no handler runs).
+    void ShowBond();
+    // The "auto" choice of the diameter list read into the model.
+    void ReadChoices();
+
     // Fills the bond and shape lists and moves the group box into the fifth accordion panel; once.
     void DockIntoCategoryPanel();
     bool isDocked = false;

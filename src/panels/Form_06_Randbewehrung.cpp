@@ -161,7 +161,19 @@ void TForm06_Randbewehrung::wireEvents() {
 // ---- What the catalogue rules derived ---------------------------------------------------------
 
 void TForm06_Randbewehrung::Show(const Document& m) {
+    const HeldEvents held(*this);
     ShowEditNumber(E_SchenkelLgQ, m.input.shearLegLengths.at(static_cast<size_t>(m.input.profileIndex)), 0);
+}
+
+void TForm06_Randbewehrung::ShowBond() {
+    const HeldEvents held(*this);
+    ShowBondItem(CB_Verbund2, context_.model().input);
+}
+
+void TForm06_Randbewehrung::ReadChoices() {
+    Document& m = context_.model();
+    ReadAutomaticChoice(CB_DurchmesBug, m.input.edgeBarDiameterAutomatic);
+    m.input.closedEdgeStirrups = RB_GeschloseneBu.checked() ? 1 : 0;
 }
 
 // ---- Docking ----------------------------------------------------------------------------------
@@ -238,7 +250,7 @@ void TForm06_Randbewehrung::CB_RandBewehrungChange() {
     }
     m.input.edgeReinforcementKind = kind;
     // welded rebar changes the designations of the profile list
-    FillChannelProfileList(m, s, m.input.profileIndex);
+    RefillProfileListForProfile(m, s);
     if (kind >= 3) {
         FillDiameterList();
         showWhole(E_SchenkelLgQ, m.input.shearLegLengths.at(static_cast<size_t>(m.input.profileIndex)));

@@ -38,6 +38,11 @@ public:
     // The leg length of the selected profile.
     void Show(const Document& m) override;
 
+    // The bond list shows the model's bond condition (shown only: no handler runs).
+    void ShowBond();
+    // The "auto" choice of the diameter list and the stirrup type read into the model.
+    void ReadChoices();
+
     // Fills the lists and moves both group boxes into the sixth accordion panel; once.
     void DockIntoCategoryPanel();
     bool isDocked = false;

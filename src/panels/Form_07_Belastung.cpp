@@ -248,6 +248,7 @@ void TForm07_Belastung::setKeyPreviewOfMainWindow(bool on) {
 // ---- What the catalogue rules derived ---------------------------------------------------------
 
 void TForm07_Belastung::Show(const Document& m) {
+    const HeldEvents held(*this);
     ShowEditNumber(E_VerschibDef,
                    m.input.displacementRangePerProfile.at(static_cast<size_t>(m.input.profileIndex)), 0);
 }
@@ -402,22 +403,12 @@ void TForm07_Belastung::ChB_VerschibDefClick() {
 
 // ---- Fire -------------------------------------------------------------------------------------
 
-void TForm07_Belastung::selectCMinForFire() {
-    Document& m = context_.model();
-    for (size_t p = 1; p <= 10; ++p)
-        m.derived.cMinPerProfile[p] = m.input.fireDesignEnabled == 0 ? m.catalog.cMinNormalPerProfile[p]
-                                      : m.input.flameDirection == 1
-                                          ? m.catalog.cMinFireOneSidedPerProfile[p]
-                                          : m.catalog.cMinFireMultiSidedPerProfile[p];
-}
-
 void TForm07_Belastung::ChB_Brandbelastung07Click() {
     Document& m = context_.model();
     const bool on = ChB_Brandbelastung07.checked();
     m.input.fireDesignEnabled = on ? 1 : 0;
     enable({&L_FeuerWiderStDauer, &CB_FeuerWiderStDauer, &L_BeflammRichtung, &CB_BeflammRichtung}, on);
-    selectCMinForFire();
-    // each bracket load panel's box whose state changes runs its own handler
+    // the bracket load panels show the fire design
     context_.services().Follow(PanelStep::FireDesignShown);
     context_.services().Changed(InputField::FireDesign);
 }
@@ -435,8 +426,6 @@ void TForm07_Belastung::CB_BeflammRichtungChange() {
     const int item = CB_BeflammRichtung.itemIndex();
     m.input.flameDirection = item + 1;
     context_.services().Follow(PanelStep::FlameDirectionShown);
-    // the edge check must see the c_min of the direction now chosen
-    if (m.input.fireDesignEnabled != 0) selectCMinForFire();
     context_.services().Changed(InputField::FlameDirection);
     context_.services().FocusMainWindow();
 }
@@ -444,15 +433,37 @@ void TForm07_Belastung::CB_BeflammRichtungChange() {
 // ---- Fatigue ----------------------------------------------------------------------------------
 
 void TForm07_Belastung::ShowFireDesign() {
-    ChB_Brandbelastung07.setChecked(context_.model().input.fireDesignEnabled != 0);
+    const HeldEvents held(*this);
+    const bool on = context_.model().input.fireDesignEnabled != 0;
+    ChB_Brandbelastung07.setChecked(on);
+    enable({&L_FeuerWiderStDauer, &CB_FeuerWiderStDauer, &L_BeflammRichtung, &CB_BeflammRichtung}, on);
 }
 
 void TForm07_Belastung::ShowFireResistance() {
+    const HeldEvents held(*this);
     ShowListItem(CB_FeuerWiderStDauer, context_.model().input.fireResistanceClass - 1);
 }
 
 void TForm07_Belastung::ShowFlameDirection() {
+    const HeldEvents held(*this);
     ShowListItem(CB_BeflammRichtung, context_.model().input.flameDirection - 1);
+}
+
+void TForm07_Belastung::ShowLoadSpacing() {
+    const HeldEvents held(*this);
+    ShowEditNumber(E_Lastabst, context_.model().input.loadSpacing, 0);
+}
+
+void TForm07_Belastung::ShowLoadCount() {
+    const HeldEvents held(*this);
+    ShowEditNumber(E_AnzahlLast, static_cast<float>(context_.model().input.loadCount), 0);
+}
+
+void TForm07_Belastung::ShowDisplacementRange() {
+    const Document& m = context_.model();
+    const HeldEvents held(*this);
+    ShowEditNumber(E_VerschibDef,
+                   m.input.displacementRangePerProfile.at(static_cast<size_t>(m.input.profileIndex)), 0);
 }
 
 void TForm07_Belastung::SwitchFatigueOff() {

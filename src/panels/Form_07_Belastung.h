@@ -53,11 +53,16 @@ public:
     void ChB_DynamClick();
     // The fatigue design off, as when the box is unticked (nothing while it is off).
     void SwitchFatigueOff();
-    // The fire box shows the model's fire design (its handler runs when its state changes), the
-    // class and direction lists the model's resistance class and flame direction.
+    // The fire box and its lists' enabling show the model's fire design, the class and direction
+    // lists the model's resistance class and flame direction; no handler runs.
     void ShowFireDesign();
     void ShowFireResistance();
     void ShowFlameDirection();
+    // The spacing, count and displacement edits show the model's load spacing, load count and the
+    // selected profile's displacement range, whole (a bracket's bolt row writes them).
+    void ShowLoadSpacing();
+    void ShowLoadCount();
+    void ShowDisplacementRange();
     void CB_FeuerWiderStDauerChange();
     void CB_BeflammRichtungChange();
     void Anpassen1Click();
@@ -119,7 +124,6 @@ private:
     void setKeyPreviewOfMainWindow(bool on);
     // The arrangement applied; with checkEachStep the input checks after each arrangement's step.
     void applyLoadType(bool checkEachStep);
-    void selectCMinForFire();
 
 public:
     ui::GroupBox& GrB_Belastung;

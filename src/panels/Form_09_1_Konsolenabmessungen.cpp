@@ -129,6 +129,7 @@ void TForm09_1_Konsolenabmessungen::wireEvents() {
 // ---- What the catalogue rules derived ---------------------------------------------------------
 
 void TForm09_1_Konsolenabmessungen::Show(const Document& m) {
+    const HeldEvents held(*this);
     ShowEditNumber(E_Kon_Dx, m.input.bracketOffsetDx, 0);
 }
 

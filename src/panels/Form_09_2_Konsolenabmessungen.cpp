@@ -110,6 +110,7 @@ void TForm09_2_Konsolenabmessungen::wireEvents() {
 // ---- What the catalogue rules derived ---------------------------------------------------------
 
 void TForm09_2_Konsolenabmessungen::Show(const Document& m) {
+    const HeldEvents held(*this);
     ShowEditNumber(E_2_Kon_Dx, m.input.bracketOffsetDx, 0);
 }
 

@@ -157,6 +157,7 @@ void TForm09_3_Konsolenabmessungen::wireEvents() {
 // ---- What the catalogue rules derived ---------------------------------------------------------
 
 void TForm09_3_Konsolenabmessungen::Show(const Document& m) {
+    const HeldEvents held(*this);
     ShowEditNumber(E_3_Kon_Dx, m.input.bracketOffsetDx, 0);
 }
 

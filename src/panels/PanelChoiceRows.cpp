@@ -21,6 +21,8 @@ int32_t tickOf(const ui::Control& control) {
 
 void writeProfileList(const ui::Control& control, PanelChoices& choices) {
     const auto& list = static_cast<const ui::ComboBox&>(control);
+    // another profile item: the bolt list's own selection is the choice from then on
+    if (list.itemIndex() != choices.profileItem) choices.boltItemChosen = -1;
     choices.profileItem = list.itemIndex();
     for (int p = 1; p <= kProfileCount; ++p)
         choices.profileOffered[static_cast<size_t>(p)] =
@@ -39,7 +41,9 @@ void writeLoadType(const ui::Control& control, PanelChoices& choices) {
 constexpr ChoiceRow kRows[] = {
     {"Form02_SchieneSchraube", "CB_Schienenprofil", writeProfileList},
     {"Form02_SchieneSchraube", "CB_Material", [](const ui::Control& c, PanelChoices& s) { s.materialItem = itemOf(c); }},
-    // A selection in the bolt list, by the user or a rule, is the size chosen again.
+    // A selection in the bolt list is the size chosen again. A re-show or a refill holds the rows'
+    // observers (HeldEvents), so it keeps the user's choice; a rule selects a size in the list only
+    // where the choice ends anyway (another profile item, a size the profile's bounds set).
     {"Form02_SchieneSchraube", "CB_Durchmesser", [](const ui::Control& c, PanelChoices& s) { s.boltItem = itemOf(c); },
      [](PanelChoices& s) { s.boltItemChosen = -1; }},
     {"Form02_SchieneSchraube", "ChB_AbstMont", [](const ui::Control& c, PanelChoices& s) { s.standoffMountingTicked = tickOf(c); }},

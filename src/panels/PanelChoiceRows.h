@@ -24,5 +24,6 @@ struct ChoiceRow {
 std::span<const ChoiceRow> choiceRows();
 
 // Writes the members of the window's choice rows from its controls, now and after every change of
-// a control's state (by the user or in code).
+// a control's state (by the user or in code), except while the window shows the document with its
+// events held (HeldEvents).
 void bindChoiceRows(ui::Form& window, Document& m);

@@ -19,7 +19,7 @@ enum class PanelStep {
     ChannelForFatigue,
     // the channel panel: the bolt list back to "auto", as when chosen
     AutomaticBolt,
-    // the channel panel: its Plus box ticked
+    // the channel panel shows the Plus channel the model has switched on
     PlusChannelTicked,
     // the options window: double-serrated bolts unticked and barred, barred, or open
     DoubleSerratedBoltsOff,
@@ -38,8 +38,8 @@ enum class PanelStep {
     // the hanger and edge panels: their bond lists show the model's bond condition
     BondConditionShown,
     // the loads panel and the three bracket load panels: their fire boxes show the fire design as
-    // the model has it (a box that changes runs its own handler), their class and direction lists
-    // the model's resistance class and flame direction
+    // the model has it, their class and direction lists the model's resistance class and flame
+    // direction (shown only: no handler runs)
     FireDesignShown,
     FireResistanceShown,
     FlameDirectionShown,

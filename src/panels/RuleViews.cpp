@@ -14,6 +14,11 @@ void FillChannelProfileList(Document& m, PanelServices& s, int32_t itemToSelect)
     ShowInWindow(s, windows::kChannelBolt.name, m);
 }
 
+void RefillProfileListForProfile(Document& m, PanelServices& s) {
+    FillChannelProfileList(m, s, m.input.profileIndex);
+    if (m.input.choices.profileItem > 0 && m.input.choices.boltItem != 0) LimitBoltDiameterToProfile(m, s);
+}
+
 void FillMaterialList(Document& m, PanelServices& s) {
     FillMaterialList(m.input);
     ShowInWindow(s, windows::kChannelBolt.name, m);

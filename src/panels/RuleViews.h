@@ -14,6 +14,12 @@ class PanelServices;
 // Refills the channel panel's profile list and selects itemToSelect (or the item an option forces).
 void FillChannelProfileList(Document& m, PanelServices& s, int32_t itemToSelect);
 
+// Refills the channel panel's profile list for the selected profile, as a change of the kind of edge
+// reinforcement, the channel material or an option of the channel does. Where the list then stands
+// on a profile and the bolt list is not on "auto", the bolt is kept within that profile's sizes, as
+// for a profile the user picks, so no calculation starts from a bolt its profile cannot take.
+void RefillProfileListForProfile(Document& m, PanelServices& s);
+
 // Refills the channel panel's material list and selects item 0.
 void FillMaterialList(Document& m, PanelServices& s);
 

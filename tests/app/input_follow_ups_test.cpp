@@ -257,10 +257,8 @@ std::vector<Case> followUpCases() {
          {{W, {place, range, views}}, {W, {place, range, views}}, {I, {place, range, views}}}},
         {"ChB_VerschibDef", [](F& f) { f.click(kLoads, "ChB_VerschibDef"); }, {{I, {place, range, views}}}},
         {"E_VerschibDef", [](F& f) { f.type(kLoads, "E_VerschibDef", "10"); }, {{W, {place, warned, views}}}},
-        // each of the four fire boxes follows and runs its own handler
-        {"ChB_Brandbelastung07",
-         [](F& f) { f.click(kLoads, "ChB_Brandbelastung07"); },
-         {{I, {checks}}, {I, {checks}}, {I, {checks}}, {I, {checks}}}},
+        // the box clicked runs its handler; the other three fire boxes show the fire design
+        {"ChB_Brandbelastung07", [](F& f) { f.click(kLoads, "ChB_Brandbelastung07"); }, {{I, {checks}}}},
         {"CB_BeflammRichtung", [](F& f) { f.pick(kLoads, "CB_BeflammRichtung", 1); }, {{I, {checksF}}}},
         {"CB_FeuerWiderStDauer", [](F& f) { f.pick(kLoads, "CB_FeuerWiderStDauer", 1); }, {}},
         {"ChB_Dynam", [](F& f) { f.click(kLoads, "ChB_Dynam"); }, {{I, {views}}}},
@@ -363,9 +361,7 @@ std::vector<Case> followUpCases() {
         {"E_3_KonMzd", [](F& f) { f.type(kBracketLoads3, "E_3_KonMzd", "10"); }, {{W, {bracket}}}},
         {"E_3_KonMxd", [](F& f) { f.type(kBracketLoads3, "E_3_KonMxd", "10"); }, {{W, {bracket}}}},
         {"E_3_KonMyd", [](F& f) { f.type(kBracketLoads3, "E_3_KonMyd", "10"); }, {{W, {bracket}}}},
-        {"ChB_Brandbelastung",
-         [](F& f) { f.click(kBracketLoads1, "ChB_Brandbelastung"); },
-         {{I, {checks}}, {I, {checks}}, {I, {checks}}, {I, {checks}}}},
+        {"ChB_Brandbelastung", [](F& f) { f.click(kBracketLoads1, "ChB_Brandbelastung"); }, {{I, {checks}}}},
         {"CB_Beflammungs", [](F& f) { f.pick(kBracketLoads1, "CB_Beflammungs", 1); }, {{I, {checksF}}}},
         {"CB_3_Beflammungs", [](F& f) { f.pick(kBracketLoads3, "CB_3_Beflammungs", 1); }, {{I, {checksF}}}},
     };

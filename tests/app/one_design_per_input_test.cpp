@@ -5,6 +5,7 @@
 // items disabled until the next Calculate. The edge reinforcement's leg is a function of the panel's
 // final input, whatever the order it was entered in.
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <functional>
@@ -15,6 +16,7 @@
 
 #include "CalculationStateSupport.h"
 #include "engine/InputChecks.h"
+#include "panels/DocumentView.h"
 #include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_08_Ergebnis.h"
@@ -455,6 +457,19 @@ TEST_P(OneDesignPerInput, EveryCalculationDesignsWhatTheFirstDid) {
         EXPECT_EQ(firstDifference(third.shortReport, second.shortReport), "");
     }
 
+    // A language switch after Weiter shows every panel again in the new language: German, French,
+    // Chinese and German again, then Calculate designs what the first did.
+    for (ui::MenuItem* language : {&f.main().Franzosisch1, &f.main().Chinesisch1, &f.main().Deutsch1})
+        language->click();
+    const Snapshot afterLanguages = f.calculateAndKeep(true, true);
+    {
+        SCOPED_TRACE("French, Chinese, German, Calculate");
+        EXPECT_TRUE(sameDesign(second, afterLanguages, why)) << why;
+        EXPECT_EQ(afterLanguages.resultsBolt, second.resultsBolt);
+        EXPECT_EQ(afterLanguages.summaryBolt, second.summaryBolt);
+        EXPECT_EQ(firstDifference(afterLanguages.shortReport, second.shortReport), "");
+    }
+
     if (f.tableRefused()) return;
     ProjectInput before = f.m().input;
     f.main().SpBtn_FRTabelleClick();
@@ -480,6 +495,147 @@ TEST_P(OneDesignPerInput, EveryCalculationDesignsWhatTheFirstDid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, OneDesignPerInput, ::testing::ValuesIn(kPositions),
+                         [](const ::testing::TestParamInfo<Position>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+// ---- Showing changes nothing -------------------------------------------------------------------
+
+// Every event of every control of the program counted instead of run, for as long as it lives; the
+// events as they were afterwards.
+class CountedEvents {
+public:
+    explicit CountedEvents(App& app) {
+        for (ui::Form* window : app.windows())
+            for (ui::Control* c : window->controls()) {
+                Kept k{c,
+                       c->OnClick,
+                       c->OnExit,
+                       c->OnEnter,
+                       changeOf(*c) ? *changeOf(*c) : ui::NotifyEvent{},
+                       c->OnStateChanged};
+                const std::string name = window->name() + "." + c->name();
+                auto count = [this, name](const char* event) { ran.push_back(name + " " + event); };
+                c->OnClick = [count](ui::Control&) { count("OnClick"); };
+                c->OnExit = [count](ui::Control&) { count("OnExit"); };
+                c->OnEnter = [count](ui::Control&) { count("OnEnter"); };
+                if (ui::NotifyEvent* change = changeOf(*c))
+                    *change = [count](ui::Control&) { count("OnChange"); };
+                c->OnStateChanged = [count](ui::Control&, ui::Change) { count("state observer"); };
+                kept_.push_back(std::move(k));
+            }
+    }
+    ~CountedEvents() {
+        for (Kept& k : kept_) {
+            k.control->OnClick = std::move(k.click);
+            k.control->OnExit = std::move(k.exit);
+            k.control->OnEnter = std::move(k.enter);
+            if (ui::NotifyEvent* change = changeOf(*k.control)) *change = std::move(k.change);
+            k.control->OnStateChanged = std::move(k.state);
+        }
+    }
+    CountedEvents(const CountedEvents&) = delete;
+    CountedEvents& operator=(const CountedEvents&) = delete;
+    std::vector<std::string> ran;
+
+private:
+    static ui::NotifyEvent* changeOf(ui::Control& c) {
+        if (auto* e = dynamic_cast<ui::Edit*>(&c)) return &e->OnChange;
+        if (auto* b = dynamic_cast<ui::ComboBox*>(&c)) return &b->OnChange;
+        return nullptr;
+    }
+    struct Kept {
+        ui::Control* control;
+        ui::NotifyEvent click, exit, enter, change;
+        std::function<void(ui::Control&, ui::Change)> state;
+    };
+    std::vector<Kept> kept_;
+};
+
+// A window's lists, edits and boxes as they are, put out of step with the document (no item, no
+// text, boxes flipped) with every event held, and brought back as they were afterwards.
+class OutOfStep {
+public:
+    explicit OutOfStep(App& app, ui::Form& window) : held_(app) {
+        for (ui::Control* c : window.controls()) {
+            if (auto* b = dynamic_cast<ui::ComboBox*>(c)) {
+                lists_.push_back({b, b->items(), b->itemIndex(), b->text()});
+                b->setItemIndex(-1);
+                b->setText("");
+            } else if (auto* e = dynamic_cast<ui::Edit*>(c)) {
+                edits_.push_back({e, e->text()});
+                e->setText("");
+            } else if (auto* x = dynamic_cast<ui::CheckBox*>(c)) {
+                boxes_.push_back({x, x->checked()});
+                x->setChecked(!x->checked());
+            }
+        }
+        held_.ran.clear();
+    }
+    // Everything as it was, still with every event held.
+    void restore() {
+        for (const List& l : lists_) {
+            if (l.box->items() != l.items) l.box->setItems(l.items);
+            l.box->setItemIndex(l.index);
+            l.box->setText(l.text);
+        }
+        for (const auto& [edit, text] : edits_)
+            edit->setText(text);
+        for (const auto& [box, on] : boxes_)
+            box->setChecked(on);
+    }
+
+private:
+    struct List {
+        ui::ComboBox* box;
+        std::vector<std::string> items;
+        int index;
+        std::string text;
+    };
+    CountedEvents held_;
+    std::vector<List> lists_;
+    std::vector<std::pair<ui::Edit*, std::string>> edits_;
+    std::vector<std::pair<ui::CheckBox*, bool>> boxes_;
+};
+
+class ShowChangesNothing : public ::testing::TestWithParam<Position> {};
+
+// Over the table's positions, calculated and confirmed with Weiter, in each of the four languages:
+// every panel that shows the document (DocumentView) shows it from controls put out of step with it,
+// and the document stays as it was, member for member, and no handler of any control runs.
+TEST_P(ShowChangesNothing, ShowingTheDocumentRunsNoHandlerAndLeavesItAsItWas) {
+    const Position& position = GetParam();
+    Runner f;
+    position.enter(f);
+    f.calculate();
+    ui::MenuItem* languages[] = {&f.main().Deutsch1, &f.main().English1, &f.main().Chinesisch1,
+                                 &f.main().Franzosisch1};
+    for (int language = 0; language < 4; ++language) {
+        SCOPED_TRACE(language);
+        languages[language]->click();
+        for (ui::Form* window : f.app->windows()) {
+            auto* view = dynamic_cast<DocumentView*>(window);
+            if (view == nullptr) continue;
+            SCOPED_TRACE(window->name());
+            const Document before = f.m();
+            std::vector<std::string> ran;
+            {
+                OutOfStep outOfStep(*f.app, *window);
+                CountedEvents counted(*f.app);
+                view->Show(f.m());
+                ran = counted.ran;
+                outOfStep.restore();
+            }
+            EXPECT_TRUE(f.m() == before) << "the document changed";
+            EXPECT_EQ(ran, std::vector<std::string>{});
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, ShowChangesNothing, ::testing::ValuesIn(kPositions),
                          [](const ::testing::TestParamInfo<Position>& info) {
                              std::string name;
                              for (const char* c = info.param.name; *c; ++c)
@@ -664,6 +820,107 @@ TEST(OneDesignPerInputLeg, Kind4LegInEveryOrder) {
         legInEveryOrder(setUp, {kBars12, kTwoBars, kModerateBond, kHookedForm}, {});
     for (const LegState& s : states)
         EXPECT_EQ(s.leg, 300);
+}
+
+} // namespace
+
+// ---- A profile list moved onto a profile by a rule -------------------------------------------------
+
+namespace {
+
+// "Alle Schienen" with M16 and edge c1,1 = 100: a kind of edge reinforcement or the stainless
+// material refills the profile list for the selected profile, 28/15, which takes at most M12. The
+// bolt list is then kept within 28/15's sizes as for a profile the user picks, so Calculate designs
+// 28/15 with a bolt it takes, Weiter raises nothing, the report items are enabled, and the next
+// Calculate designs the same.
+TEST(OneDesignPerInputBolt, AProfileListMovedOntoAProfileKeepsTheBoltWithinIt) {
+    struct Case {
+        const char* name;
+        std::function<void(Inputs&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"kind 1", [](Inputs& f) { f.edgeKind(1); }},    {"kind 2", [](Inputs& f) { f.edgeKind(2); }},
+        {"kind 3", [](Inputs& f) { f.edgeKind(3); }},    {"kind 4", [](Inputs& f) { f.edgeKind(4); }},
+        {"stainless", [](Inputs& f) { f.stainless(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Runner f;
+        f.channelBolt("Alle", "300", "M16");
+        f.edgeDistance(4, "100");
+        f.load(1, {"4", "2", "0"});
+        c.change(f);
+        ASSERT_EQ(f.channel().CB_Schienenprofil.itemIndex(), 1) << "the list follows the selected profile";
+        EXPECT_EQ(f.channel().CB_Durchmesser.text(), "M12");
+        EXPECT_EQ(f.m().input.boltSizePerProfile[1], 3);
+        Snapshot first, again;
+        EXPECT_NO_THROW(first = f.calculateAndKeep(true, false));
+        ASSERT_TRUE(first.calculated) << f.messages();
+        EXPECT_NE(first.resultsBolt.find("M12"), std::string::npos) << first.resultsBolt;
+        EXPECT_TRUE(f.main().Kurzform.enabled());
+        EXPECT_NO_THROW(again = f.calculateAndKeep(true, false));
+        std::string why;
+        EXPECT_TRUE(sameDesign(first, again, why)) << why;
+        EXPECT_TRUE(f.host.exceptions.empty());
+    }
+}
+
+// A single profile with a bolt size the profile has no resistance for (a size no list offers there,
+// as a position keeps it when the profile is chosen in code): Calculate is refused with the message
+// that says so in the interface language, never an internal error, and no report is offered.
+TEST(OneDesignPerInputBolt, ABoltTheProfileCannotTakeIsRefusedWithAMessage) {
+    Runner f;
+    f.channelBolt("28/15", "300", "M12");
+    f.load(1, {"2", "1", "0"});
+    f.m().input.boltSizePerProfile[1] = 4; // M16 on 28/15
+    f.m().input.choices.boltItem = 4;
+    bool calculated = true;
+    EXPECT_NO_THROW(calculated = f.calculate());
+    EXPECT_FALSE(calculated);
+    EXPECT_TRUE(f.listed(f.mainText(InputMessageTextId(InputMessage::NoBoltForProfile))));
+    EXPECT_FALSE(f.main().Kurzform.enabled());
+    EXPECT_FALSE(f.main().Langform.enabled());
+}
+
+// ---- Shown values ------------------------------------------------------------------------------
+
+// Over all channels the confirmed profile is 49/30 (2 anchors on L 300), profile 1 takes 3: after
+// Weiter the anchor-count edit shows the confirmed profile's count.
+TEST(ShownValues, TheAnchorCountIsTheConfirmedProfiles) {
+    Runner f;
+    f.channelBolt("Alle", "300", "auto");
+    f.concreteClass("C30/37", "250");
+    f.fire(0, 1);
+    f.load(1, {"1.5", "1", "0"});
+    ASSERT_TRUE(f.calculate()) << f.messages();
+    const Document& m = f.m();
+    ASSERT_NE(m.input.profileIndex, 1);
+    ASSERT_NE(m.input.anchorCountPerProfile[1],
+              m.input.anchorCountPerProfile[static_cast<size_t>(m.input.profileIndex)]);
+    EXPECT_EQ(f.channel().E_AnzahlAnker.text(),
+              std::to_string(m.input.anchorCountPerProfile[static_cast<size_t>(m.input.profileIndex)]));
+}
+
+// The least edge distance in force follows from the input alone: the normal c_min without fire, the
+// fire c_min of the flame direction with it. Z41/22 rewrites slot 3's normal c_min (z4122CMin) and
+// every profile's fire c_min (2 h_ef of Z41/22, at least 300): ticked with fire on several sides,
+// slot 3 holds the fire value, as every other profile does; with fire off, z4122CMin.
+TEST(ShownValues, TheLeastEdgeDistanceInForceIsDerived) {
+    Runner f;
+    f.fire(1, 1);
+    f.fold(2);
+    f.channel().ChB_VIRN_Z4122.click();
+    ASSERT_EQ(f.m().input.z4122ChannelEnabled, 1);
+    const ProductCatalog& c = f.m().catalog;
+    const float fire = std::max(2 * c.z4122Hef, 300.0f);
+    EXPECT_EQ(c.cMinFireMultiSidedPerProfile[3], fire);
+    for (size_t p = 1; p <= 10; ++p)
+        EXPECT_EQ(f.m().derived.cMinPerProfile[p], c.cMinFireMultiSidedPerProfile[p]) << p;
+    f.fold(7);
+    f.loads().ChB_Brandbelastung07.click();
+    EXPECT_EQ(f.m().derived.cMinPerProfile[3], c.z4122CMin);
+    for (size_t p = 1; p <= 10; ++p)
+        EXPECT_EQ(f.m().derived.cMinPerProfile[p], c.cMinNormalPerProfile[p]) << p;
 }
 
 } // namespace

@@ -91,18 +91,29 @@ TEST_F(RuleViewsTest, MissingItemClearsTheSelection) {
 }
 
 // Showing writes only what differs: the lists raise no change event of their own, and a rule that
-// leaves a list as it is does not rebuild it.
+// leaves a list as it is does not rebuild it (the rebuilds as the backend is told of them).
 TEST_F(RuleViewsTest, ShowingRaisesNoChangeEvent) {
     std::map<std::string, int> changes;
     std::map<std::string, int> rebuilt;
-    for (ui::ComboBox* list : {&channel.CB_Schienenprofil, &channel.CB_Material, &channel.CB_Durchmesser}) {
-        list->OnChange = [&changes](ui::Control& c) { ++changes[c.name()]; };
-        auto mirror = list->OnStateChanged; // the panel choices' own binding stays
-        list->OnStateChanged = [&rebuilt, mirror](ui::Control& c, ui::Change change) {
+    struct Rebuilds : ui::UiObserver {
+        std::map<std::string, int>& rebuilt;
+        explicit Rebuilds(std::map<std::string, int>& r) : rebuilt(r) {}
+        void controlChanged(ui::Control& c, ui::Change change) override {
             if (change == ui::Change::Items) ++rebuilt[c.name()];
-            if (mirror) mirror(c, change);
-        };
-    }
+        }
+        void controlDestroyed(ui::Control&) override {}
+        void focusChanged(ui::Control*, ui::Control*) override {}
+    } observer(rebuilt);
+    ui::UiContext& ui = app.panelContext().ui();
+    ui::UiObserver* backend = ui.observer();
+    ui.setObserver(&observer);
+    struct Restore {
+        ui::UiContext& ui;
+        ui::UiObserver* backend;
+        ~Restore() { ui.setObserver(backend); }
+    } restore{ui, backend};
+    for (ui::ComboBox* list : {&channel.CB_Schienenprofil, &channel.CB_Material, &channel.CB_Durchmesser})
+        list->OnChange = [&changes](ui::Control& c) { ++changes[c.name()]; };
     FillMaterialList(m, services);
     FillChannelProfileList(m, services, 4);
     m.input.profileIndex = 4;
