@@ -185,6 +185,16 @@ struct Program {
     }
     // Shows the position of the tree's row (1: the first position).
     void switchTo(int row) { tree().VST_Form01.clickCell(*tree().VST_Form01.nodeAt(row), 0); }
+    // Removes the position of the tree's row through the remove column and its dialog; the last
+    // position is then shown.
+    void removePosition(int row) {
+        auto& remove = app->window<TForm01_PositionEntfernen>();
+        host.modalAnswers.push_back([&remove](ui::Form&) {
+            remove.BitBtn_PosEnt_OK.click();
+            return ui::ModalResult::None;
+        });
+        tree().VST_Form01.clickCell(*tree().VST_Form01.nodeAt(row), 2);
+    }
 
     void quit() {
         host.messageAnswers.push_back(ui::ModalResult::No); // not saved

@@ -1,6 +1,7 @@
-// A calculated position gives the same design after every round trip a user makes with it: saved
-// and opened in a fresh program, left for another position and shown again, shown in English and
-// in German again. Each round trip is followed by Calculate, whose results, designations and short
+// A calculated position gives the same design after every round trip a user makes with it: shown in
+// French, Chinese and German right after Weiter, a position added and removed again, saved and
+// opened in a fresh program, left for another position and shown again, shown in English and in
+// German again. Each round trip is followed by Calculate, whose results, designations and short
 // report equal the first Calculate's, with the same input of the shown profile.
 
 #include <gtest/gtest.h>
@@ -318,6 +319,21 @@ TEST_P(RoundTrip, SaveOpenSwitchAndLanguageKeepTheDesign) {
             step(p);
         first = calculated(p);
         ASSERT_FALSE(first.shown.designations.empty());
+        // After Weiter, in the same program: the panels shown in French, Chinese and German again.
+        for (int language : {3, 2, 0})
+            p.switchLanguage(language);
+        {
+            SCOPED_TRACE("French, Chinese, German after Weiter");
+            expectSameDesign(first, calculated(p), false);
+        }
+        // A new position added and removed again: the position is loaded as stored.
+        p.addPosition("Added");
+        p.removePosition(2);
+        ASSERT_EQ(p.tree().positionCount(), 1);
+        {
+            SCOPED_TRACE("a position added and removed");
+            expectSameDesign(first, calculated(p), position.storedAsInUse);
+        }
         p.saveAs(file);
         p.quit();
     }

@@ -924,3 +924,33 @@ TEST(ShownValues, TheLeastEdgeDistanceInForceIsDerived) {
 }
 
 } // namespace
+
+namespace {
+
+// Kind 3 hairpins at c1,1 = 100 with c1,2 unticked, over all channels with the automatic bolt: the
+// greyed c1,2 edit shows the distance the input holds after every Calculate, Weiter and language
+// switch (the fit for the confirmed profile's leg may raise it; the edit never shows another).
+TEST(ShownValues, TheUntickedEdgeShowsTheInputsDistance) {
+    Runner f;
+    f.channelBolt("49/30", "300", "M16");
+    f.concreteClass("C25/30", "200");
+    f.edgeDistance(4, "100");
+    f.dense();
+    f.edgeKind(3);
+    f.loadType(3);
+    f.load(1, {"8", "4", "0", "80"});
+    f.addLoad(2, {"6", "2.5", "0", "220"});
+    f.channelBolt("Alle", "300", "auto");
+    auto shown = [&f] { return f.concrete().E_Randabstand3.text(); };
+    auto held = [&f] { return std::to_string(static_cast<int>(f.m().input.edgeDistanceC12)); };
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(f.calculate()) << f.messages();
+        EXPECT_EQ(shown(), held());
+        f.main().Franzosisch1.click();
+        f.main().Deutsch1.click();
+        EXPECT_EQ(shown(), held());
+    }
+}
+
+} // namespace
