@@ -141,18 +141,20 @@ void CheckAnchorCount(const ProjectInput& input, InputCheck& check) {
     }
 }
 
-// The bolt of the selected profile is a size that profile takes: a size the list offers on it, or
-// the size a calculation found. A chosen size the profile has no resistance for would be designed
-// as no bolt at all: the position is refused with a message instead.
+// The bolt of the selected profile is a size that profile takes. With one profile in the list, a
+// chosen size the profile has no resistance for would be designed as no bolt at all: the position
+// is refused with a message instead. Over all channels every calculation starts each profile from
+// the list's choice again, so a profile an earlier run left without a bolt is no input error; only
+// its bolt length is not judged.
 bool CheckBoltFitsProfile(const Document& m, InputCheck& check) {
     const size_t p = Selected(m.input);
     const int32_t boltSize = m.input.boltSizePerProfile[p];
-    const bool chosenForOneProfile = m.input.choices.profileItem > 0 && m.input.choices.boltItem > 0;
+    const bool oneProfile = m.input.choices.profileItem > 0;
+    const bool chosen = oneProfile && m.input.choices.boltItem > 0;
     if (boltSize >= 1 && boltSize <= kBoltSizeCount &&
-        (!chosenForOneProfile ||
-         BoltSizeHasResistance(m, static_cast<int32_t>(p), m.input.boltGrade, boltSize)))
+        (!chosen || BoltSizeHasResistance(m, static_cast<int32_t>(p), m.input.boltGrade, boltSize)))
         return true;
-    Error(check, "CB_Durchmesser", InputMessage::NoBoltForProfile);
+    if (oneProfile) Error(check, "CB_Durchmesser", InputMessage::NoBoltForProfile);
     return false;
 }
 

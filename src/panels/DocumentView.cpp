@@ -10,10 +10,6 @@ namespace {
 
 constexpr int kEditPrecision = 6; // significant digits of the panels' edits
 
-} // namespace
-
-namespace {
-
 ui::NotifyEvent* changeEventOf(ui::Control& control) {
     if (auto* edit = dynamic_cast<ui::Edit*>(&control)) return &edit->OnChange;
     if (auto* list = dynamic_cast<ui::ComboBox*>(&control)) return &list->OnChange;

@@ -498,13 +498,15 @@ void TForm02_SchieneSchraube::ChooseAutomaticBolt() {
 
 void TForm02_SchieneSchraube::ShowConfirmedBoltSize() {
     Document& m = context_.model();
-    if (CB_Durchmesser.itemIndex() != 0) {
+    const int32_t confirmed = m.input.boltSizePerProfile[static_cast<size_t>(m.input.profileIndex)];
+    // (a profile the run left without a bolt shows the user's choice)
+    if (CB_Durchmesser.itemIndex() != 0 && confirmed >= 1) {
         // The list shows the size the confirmed profile takes. That is what the calculation made of
         // the user's choice, not a choice: the next calculation starts every profile from the size
         // the user chose.
         PanelChoices& choices = m.input.choices;
         const int32_t chosen = choices.boltItemChosen >= 0 ? choices.boltItemChosen : choices.boltItem;
-        CB_Durchmesser.setItemIndex(m.input.boltSizePerProfile[static_cast<size_t>(m.input.profileIndex)]);
+        CB_Durchmesser.setItemIndex(confirmed);
         if (choices.boltItem != chosen) choices.boltItemChosen = chosen;
     }
     // the confirmed profile's anchor count

@@ -61,7 +61,7 @@ private slots:
 
             const CalculateOutcome outcome = calculate(p);
             QVERIFY2(outcome.resultsWindow, qPrintable(outcome.refusal));
-            QVERIFY2(outcome.chosenProfile.contains("28/15"), qPrintable(outcome.chosenProfile));
+            QVERIFY2(outcome.chosenProfile.contains("28-0300"), qPrintable(outcome.chosenProfile));
             QTest::qWait(300);
             QVERIFY2(!QApplication::activeModalWidget(), "a message box after Weiter");
             shot(QStringLiteral("%1-after-weiter").arg(step.name));
