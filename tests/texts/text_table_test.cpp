@@ -57,13 +57,13 @@ TEST(InterfaceTextTable, HoldsEachKeyOnceAndTheKeyCountsPerKind) {
             << r.window << "." << r.key << " twice";
         if (keys.insert(keyOf(r)).second) ++perKind[r.kind];
     }
-    // 318 keys: 196 captions, 19 hints, 7 menu captions, 37 main strings, 42 window strings
+    // 319 keys: 196 captions, 19 hints, 7 menu captions, 38 main strings, 42 window strings
     // (45 less the report window's 3 footer lines), 17 result slots.
-    EXPECT_EQ(keys.size(), 318u);
+    EXPECT_EQ(keys.size(), 319u);
     EXPECT_EQ(perKind[TextKind::Caption], 196);
     EXPECT_EQ(perKind[TextKind::Hint], 19);
     EXPECT_EQ(perKind[TextKind::MenuCaption], 7);
-    EXPECT_EQ(perKind[TextKind::MainString], 37);
+    EXPECT_EQ(perKind[TextKind::MainString], 38);
     EXPECT_EQ(perKind[TextKind::WindowString], 42);
     EXPECT_EQ(perKind[TextKind::ResultSlot], 17);
     EXPECT_EQ(perKind[TextKind::ReportSlot], 0);
@@ -113,7 +113,7 @@ TEST(InterfaceTextTable, CaptionAndStringCountsPerWindow) {
 }
 
 TEST(InterfaceTextTable, KeysEachLanguageSets) {
-    // Every language sets all 318: English and French carry their own approval warnings, Chinese
+    // Every language sets all 319: English and French carry their own approval warnings, Chinese
     // names the bracket tab too. French has no web-button hint for brand variant 3 but sets the
     // key for variants 1 and 2.
     struct Case {
@@ -122,10 +122,10 @@ TEST(InterfaceTextTable, KeysEachLanguageSets) {
         std::set<KeyId> unsetKeys;
     };
     const Case cases[] = {
-        {Language::German, 318, {}},
-        {Language::English, 318, {}},
-        {Language::Chinese, 318, {}},
-        {Language::French, 318, {}},
+        {Language::German, 319, {}},
+        {Language::English, 319, {}},
+        {Language::Chinese, 319, {}},
+        {Language::French, 319, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.language));
