@@ -1,7 +1,7 @@
 // Every message whose text has fill marks ("Die Datei %1 ist nicht vorhanden.") is shown by the
 // running program in each of the four languages with its values filled in: the refusals of Open,
-// the file failures of a store, the working copy kept at a start, an unknown visual style, a DXF
-// or PDF export that cannot write, and the update window's failures. Each shown text is scanned
+// every file problem the storage words, the working copy kept at a start, an unknown visual
+// style, a DXF or PDF export that cannot write, and the update window's failures. Each shown text is scanned
 // for a mark left unfilled, and each row of the text tables that has a mark must have been seen
 // filled in every language, so that a new message with a mark needs a place here.
 #include <gtest/gtest.h>
@@ -195,12 +195,12 @@ TEST(FilledMessages, EveryMessageWithAFillMarkIsShownFilledInEveryLanguage) {
             EXPECT_EQ(p.host.exceptions.size(), 1u);
             seen.takeShown(p.host, "Open of a locked file");
         }
-        // The failures a store and a save meet, as the storage words them for the box that shows them.
-        for (const storage::FileProblem problem :
-             {storage::FileProblem::OpenElsewhere, storage::FileProblem::Replaced,
-              storage::FileProblem::ReadOnly, storage::FileProblem::ReadOnlyUnfinished,
-              storage::FileProblem::DiskFull, storage::FileProblem::Other})
-            seen.take(storage::fileMessage(p.app->texts(), problem, good, "disk I/O error"), "store");
+        // Every problem of a file (the failures a store and a save meet among them), as the storage
+        // words it for the box that shows it.
+        for (int problem = 0; problem <= static_cast<int>(storage::FileProblem::Other); ++problem)
+            seen.take(storage::fileMessage(p.app->texts(), static_cast<storage::FileProblem>(problem), good,
+                                           "disk I/O error"),
+                      "file problem " + std::to_string(problem));
 
         // DXF and PDF exports that cannot write their files
         const std::string nowhere = (root.path() / "missing" / "position").string();
