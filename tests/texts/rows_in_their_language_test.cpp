@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <set>
 #include <span>
@@ -115,10 +116,9 @@ std::u32string comparable(std::u32string w) {
 // in rows where French says "Annuler", so "Cancel" in both rows of one text is French's finding.
 // A symbol, unit, standard or name of the word list is no finding, and neither is a word both
 // languages write alike ("=same" of the word list) nor a row that may read as the other one
-// ("=row"); `used` collects the "=same" entries that explained a word.
+// ("=row").
 std::vector<Finding> wordsOfTheOtherLanguagesRow(const dictionaries::Reader& reader,
-                                                 std::span<const TextRow> rows,
-                                                 std::set<std::string>* used = nullptr) {
+                                                 std::span<const TextRow> rows) {
     const dictionaries::WordList& list = reader.wordList();
     std::vector<std::array<std::set<std::u32string>, 4>> parts(rows.size()); // per row and language
     for (size_t i = 0; i < rows.size(); ++i)
@@ -150,10 +150,7 @@ std::vector<Finding> wordsOfTheOtherLanguagesRow(const dictionaries::Reader& rea
                     if (ownUse[static_cast<size_t>(l)][static_cast<size_t>(o)].count(c)) continue;
                     const std::string word = dictionaries::utf8(w);
                     if (!reader.dictionaryKnows(word, o) && !list.lists(w, o)) continue;
-                    if (const dictionaries::SameWord* same = list.sameWord(w, l, o)) {
-                        if (used) used->insert(same->word + " " + same->languages);
-                        continue;
-                    }
+                    if (list.sameWord(w, l, o)) continue;
                     told.insert(c);
                     out.push_back({idOf(r), kLanguageCodes[l],
                                    "\"" + word + "\" (the " + kLanguageCodes[o] + " row's word, a word of " +
@@ -273,13 +270,19 @@ TEST(RowsInTheirLanguage, EveryWordOfEveryRowIsKnownInItsLanguage) {
 
 TEST(RowsInTheirLanguage, NoWordIsLeftFromAnotherLanguagesRow) {
     const std::vector<TextRow> rows = tableRows();
-    std::set<std::string> used;
-    const std::vector<Finding> found = wordsOfTheOtherLanguagesRow(reader(), rows, &used);
+    const std::vector<Finding> found = wordsOfTheOtherLanguagesRow(reader(), rows);
     EXPECT_TRUE(found.empty()) << found.size() << " words of another language's row:\n" << listed(found);
-    // each word both languages write alike stands in both rows of some text
-    for (const dictionaries::SameWord& same : reader().wordList().sameWords)
-        EXPECT_TRUE(used.count(same.word + " " + same.languages))
-            << same.word << " (" << same.languages << ") stands in no two rows of one text";
+    // each word written alike is a word of every language it is listed for (a German noun with its
+    // capital)
+    for (const dictionaries::SameWord& same : reader().wordList().sameWords) {
+        std::string capital = same.word;
+        capital[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capital[0])));
+        for (int l : {0, 1, 3}) {
+            if (same.languages.find(kLanguageCodes[l]) == std::string::npos) continue;
+            EXPECT_TRUE(reader().dictionaryKnows(same.word, l) || reader().dictionaryKnows(capital, l))
+                << same.word << " (" << same.languages << ") is no word of " << kLanguageCodes[l];
+        }
+    }
 }
 
 TEST(RowsInTheirLanguage, NoRowStandsUntranslated) {
