@@ -167,8 +167,11 @@ void TForm00_Haupt::buildControls() {
     SpBtn_Exit.setLeft(x + 24);
     SpBtn_FRTabelle.setGlyph("06_table_QOR"); // its own picture, for every brand
 
-    // Accordion: ten folds, all folded; the reset gives panels 1 to 8 their heights.
-    for (int i = 1; i <= 10; ++i) {
+    // Accordion: ten folds, all folded; the reset gives panels 1 to 8 their heights. The group
+    // stacks its folds in the order they are made here, whichever step hides or shows one later:
+    // the two bracket folds on top, where a bracket variant shows them, then 1 to 8 as a start
+    // without a bracket shows them.
+    for (int i : {9, 10, 1, 2, 3, 4, 5, 6, 7, 8}) {
         auto& panel = add<ui::CategoryPanel>("CategoryPanel" + std::to_string(i), &Panel_Group);
         panel.setHeight(i <= 8 ? kInitialCategoryPanelHeights[i - 1] : 400);
         panel.collapse();
@@ -596,11 +599,13 @@ void TForm00_Haupt::CategoryPanelExpand(int n) {
         for (int i = 1; i <= 10; ++i)
             if (i != n) categoryPanel(i).collapse();
         if (n == 1) {
+            // restack: every fold hidden and the ones this kind of position offers shown again;
+            // each keeps its place in the group's stack, so the order is the one a fresh start shows
             for (ui::CategoryPanel* p : CategoryPanels)
                 p->hide();
-            const std::vector<int> order = bracket ? std::vector<int>{9, 10, 8, 1, 2, 3, 4, 5, 6}
-                                                   : std::vector<int>{8, 1, 2, 3, 4, 5, 6, 7};
-            for (int i : order)
+            const std::vector<int> offered = bracket ? std::vector<int>{9, 10, 8, 1, 2, 3, 4, 5, 6}
+                                                     : std::vector<int>{8, 1, 2, 3, 4, 5, 6, 7};
+            for (int i : offered)
                 categoryPanel(i).show();
         }
     }

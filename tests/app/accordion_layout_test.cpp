@@ -181,14 +181,22 @@ TEST(Accordion, OnePanelOpenEachExpandInvalidatesTheResults) {
     EXPECT_TRUE(f.main.E_FocusAus.focused()) << "panels 2 to 7 hand the focus to the sink";
 }
 
+// The restack of the first fold offers the folds of the position's kind and keeps the order a
+// fresh start shows: without a bracket 1 to 8, with one the bracket folds on top and the loads
+// fold 7 left out.
 TEST(Accordion, PanelsOfferedWithAndWithoutABracket) {
     MainFixture f;
+    EXPECT_EQ(f.stack(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8})) << "as made";
     f.main.categoryPanel(1).expand();
-    EXPECT_EQ(f.stack(), (std::vector<int>{8, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(f.stack(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     f.main.categoryPanel(1).collapse();
     f.app->model().input.bracketVariant = 1;
     f.main.categoryPanel(1).expand();
-    EXPECT_EQ(f.stack(), (std::vector<int>{9, 10, 8, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(f.stack(), (std::vector<int>{9, 10, 1, 2, 3, 4, 5, 6, 8}));
+    f.main.categoryPanel(1).collapse();
+    f.app->model().input.bracketVariant = 0;
+    f.main.categoryPanel(1).expand();
+    EXPECT_EQ(f.stack(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 TEST(Accordion, RefreshesByPanelAndBracket) {

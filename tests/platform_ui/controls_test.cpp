@@ -299,11 +299,13 @@ TEST_F(Controls, CategoryPanelsRaiseExpandAndCollapseOnChangeOnly) {
     EXPECT_TRUE(p1.collapsed());
     EXPECT_FALSE(p2.collapsed());
 
-    // a panel shown again goes to the bottom of the stack
+    // a panel hidden and shown again keeps its place in the stack
     p1.hide();
     p1.hide();
+    p2.hide();
     p1.show();
-    EXPECT_EQ(group.panels(), (std::vector<CategoryPanel*>{&p2, &p3, &p1}));
+    p2.show();
+    EXPECT_EQ(group.panels(), (std::vector<CategoryPanel*>{&p1, &p2, &p3}));
 }
 
 TEST_F(Controls, PageChoiceInCodeRaisesNoChange) {

@@ -203,17 +203,6 @@ void CategoryPanel::setCollapsed(bool on) {
     raise(on ? OnCollapse : OnExpand, *this);
 }
 
-void CategoryPanel::setVisible(bool on) {
-    if (on == visible()) return;
-    if (on) {
-        if (auto* group = dynamic_cast<CategoryPanelGroup*>(parent())) {
-            // restack: a panel shown again goes below the panels already shown
-            group->moveChildToEnd(this);
-        }
-    }
-    Control::setVisible(on);
-}
-
 void CategoryPanelGroup::collapseAll() {
     for (CategoryPanel* panel : panels())
         panel->collapse();

@@ -179,8 +179,6 @@ public:
     void setCollapsed(bool on);
     void expand() { setCollapsed(false); }
     void collapse() { setCollapsed(true); }
-    // A panel shown again goes to the end of its group's stack.
-    void setVisible(bool on) override;
     // The user clicks the panel's header.
     void click() override { setCollapsed(!collapsed_); }
 
@@ -191,7 +189,8 @@ private:
     bool collapsed_ = false;
 };
 
-// Stacks its visible category panels top to bottom in the order of its children.
+// Stacks its visible category panels top to bottom in the order of its children. A panel hidden
+// and shown again keeps its place in that order.
 class CategoryPanelGroup : public Control {
 public:
     using Control::Control;
