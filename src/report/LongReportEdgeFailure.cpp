@@ -152,13 +152,14 @@ void LongReport::WriteEdgeFailureProofCube(int32_t edgeCase, float c1, float fac
     const TracedNumber resistance = w.traced(q, valueLine, rd);
     w.record(block, "productQuotient", std::move(operands), resistance, !(m.catalog.gammaMc > 0));
 
-    // Utilisation, as the calculation stored it for the edge case.
+    // Utilisation, as the calculation stored it for the edge case: the shear across the channel
+    // over the resistance, so the line names V^a_Ed,y, the value it divides.
     const float beta = w.edge(res.betaV7yPerAnchor, e);
     w.line();
     w.memo(50, "ß");
     w.sub(58, "V7");
     w.memo(86, "= V");
-    w.sub(104, "Ed");
+    w.sub(104, "Ed,y");
     w.sup(104, "a");
     w.memo(128, "/ V");
     w.sub(142, "Rd,c");
