@@ -97,7 +97,11 @@ void AppStorage::bindFileCommands() {
         });
     };
     main.get<ui::SpeedButton>("SpBtn_PrjOpen").OnClick = [this, &host, &main](ui::Control&) {
-        ui::runGuarded(host, [this] { data_->OpenProject(); });
+        const std::string title = main.caption();
+        bool opened = false;
+        ui::runGuarded(host, [&] { opened = data_->OpenProject(); });
+        // a file refused after the title named it leaves the project that is open in the title
+        if (!opened && main.caption() != title) main.setCaption(tree_.positionCaption());
         main.Panel_Group_Blink_Aus.hide();
     };
     main.get<ui::SpeedButton>("SpBtn_Save").OnClick = [this, &host, &main](ui::Control&) {
@@ -188,7 +192,8 @@ void AppStorage::insertStartupRow(StartupRow row) {
 }
 
 void AppStorage::OpenProjectFile(const std::string& path) {
-    data_->OpenProjectFile(path);
+    // a refused file is not open: the title names the project that is
+    if (!data_->OpenProjectFile(path)) app_.mainWindow().setCaption(tree_.positionCaption());
 }
 
 void AppStorage::SelectLastPosition() {

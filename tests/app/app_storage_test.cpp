@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "AppTestSupport.h"
 #include "StoredApp.h"
@@ -119,6 +122,33 @@ TEST(AppStorage, ACommandLineOpenRunsTheBracketVariantHandlerOnce) {
     EXPECT_EQ(log.calls.size(), 1u);
     EXPECT_TRUE(s.host.exceptions.empty());
     fs::remove(project);
+}
+
+// A project file on the command line that is refused (damaged, or held by another program) is
+// told, and the fresh project that opens instead is what the title names, as at a start without
+// a file.
+TEST(AppStorage, ARefusedCommandLineProjectLeavesTheOpenProjectInTheTitle) {
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held elsewhere" : "damaged");
+        const fs::path refused =
+            fs::temp_directory_path() / ("qorvane_refused_" + std::to_string(::getpid()) + ".qor");
+        std::ofstream(refused, std::ios::binary) << "not a project database";
+        const int holder = held ? ::open(refused.c_str(), O_RDWR) : -1;
+        if (held) {
+            ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+        }
+        {
+            StoredApp s({refused.string()});
+            EXPECT_EQ(s.host.exceptions.size(), 1u);
+            const std::string caption = s.app->mainWindow().caption();
+            const std::string position = s.app->window<TForm01_Projektverwaltung>().currentName();
+            EXPECT_EQ(caption, s.app->session().windowTitle +
+                                   (s.folder / "Projects" / "Project.qor").string() + " - " + position);
+            EXPECT_EQ(caption.find(refused.filename().string()), std::string::npos) << caption;
+        }
+        if (holder >= 0) ::close(holder);
+        fs::remove(refused);
+    }
 }
 
 } // namespace

@@ -557,7 +557,8 @@ public:
     // What the user does with a message box of the start: by default a click on its OK.
     using StartBoxAnswer = std::function<void(QWidget* box)>;
 
-    explicit RunningProgram(StartBoxAnswer answer = {}) {
+    // `arguments` is the program's command line (a project file to open).
+    explicit RunningProgram(StartBoxAnswer answer = {}, std::vector<std::string> arguments = {}) {
         if (!answer) answer = [](QWidget* box) { QVERIFY(clickBoxButton(box, QMessageBox::Ok)); };
         const std::string folder = sys::programFolder();
         if (prepareDataFolder(host_, folder) != 0) {
@@ -570,7 +571,7 @@ public:
             return;
         }
         picturepack::load(packFolder() + QStringLiteral("Qorvane_Bib.rcc"));
-        program_ = std::make_unique<QtProgram>(host_, packFolder().toStdString(), std::vector<std::string>{});
+        program_ = std::make_unique<QtProgram>(host_, packFolder().toStdString(), std::move(arguments));
         // The main window's show runs the connectivity test; offline, its box waits for OK
         // before the start goes on (and so does the note on a project recovered from a run
         // that did not end). Every box of the start is answered OK; startMessages() has them.
