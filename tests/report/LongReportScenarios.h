@@ -318,15 +318,18 @@ inline const std::vector<Scenario>& Scenarios() {
 }
 
 // The long report of a calculated scenario in German.
+// The report is German unless another language's slots (and its decimal separator) are asked for.
 struct CalculatedReport {
     std::unique_ptr<Document> m;
     printdoc::PrintDocument doc;
     printdoc::FixedPitchTextMeasurer measurer;
     ReportPageEngine engine{doc, &measurer};
     ReportPanelValues panel = GermanPanel();
-    ReportSlotReader de = reportTableReader(0);
+    ReportSlotReader de;
     FormulaTrace trace;
-    explicit CalculatedReport(const Scenario& s) : m(Calculated(s)) {
+    explicit CalculatedReport(const Scenario& s, int language = 0, char separator = '.')
+        : m(Calculated(s)), de(reportTableReader(language)) {
+        panel.separator = separator;
         ReportBuilder builder{engine, *m, panel, de};
         trace = LongReport(builder).BuildLongReport();
     }

@@ -290,23 +290,6 @@ ScanResult Scan(const printdoc::PrintDocument& doc, char separator) {
     return out;
 }
 
-// A calculated scenario's long report in the language of `slots`, with that language's decimal
-// separator.
-struct Report {
-    std::unique_ptr<Document> m;
-    printdoc::PrintDocument doc;
-    printdoc::FixedPitchTextMeasurer measurer;
-    ReportPageEngine engine{doc, &measurer};
-    ReportPanelValues panel = GermanPanel();
-    ReportSlotReader slots;
-    Report(const Scenario& s, int language, char separator)
-        : m(Calculated(s)), slots(reportTableReader(language)) {
-        panel.separator = separator;
-        ReportBuilder builder{engine, *m, panel, slots};
-        LongReport(builder).BuildLongReport();
-    }
-};
-
 } // namespace
 
 // The scan reads a line that divides another value than it names: the reader's recomputation from
@@ -363,7 +346,7 @@ TEST(LongReportLineScan, EveryPrintedLineIsGivenByItsOperands) {
     for (const Language& language : {Language{"German", 0, '.'}, Language{"French", 3, ','}}) {
         for (const Scenario& s : Scenarios()) {
             SCOPED_TRACE(std::string(language.name) + ": " + s.name);
-            Report report(s, language.slots, language.separator);
+            CalculatedReport report(s, language.slots, language.separator);
             const ScanResult scan = Scan(report.doc, language.separator);
             for (const std::string& fault : scan.faults)
                 ADD_FAILURE() << fault;
