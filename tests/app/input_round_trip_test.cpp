@@ -16,6 +16,7 @@
 #include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/PanelContext.h"
+#include "platform/db/Database.h"
 
 namespace round_trip_tests {
 
@@ -409,6 +410,42 @@ void expectSameRows(const std::map<std::string, std::string>& first,
     }
     for (const auto& [key, rows] : again)
         EXPECT_TRUE(first.count(key)) << key << " is new";
+}
+
+// A program just started, the general bracket chosen and saved: the file holds the loads the
+// position has (its two bolts) and the load parts of the grid's row as the session holds them,
+// and opened and saved again it is the same.
+TEST(StoredRows, TheGeneralBracketSavedRightAfterChoosingItHoldsItsLoads) {
+    ProgramFolder folder;
+    const fs::path file = folder.path / "Projects" / "V3.qor";
+    std::string session;
+    {
+        Program p(folder.path);
+        p.switchVariant(3);
+        const Document& m = p.m();
+        ASSERT_EQ(m.input.loadCount, 2);
+        for (size_t j = 1; j <= static_cast<size_t>(p.loads().loadRows()); ++j)
+            session += std::to_string(m.input.loadNg[j]) + " " + std::to_string(m.input.loadNq[j]) + " " +
+                       std::to_string(m.input.loadVyg[j]) + " " + std::to_string(m.input.loadVyq[j]) + "\n";
+        p.saveAs(file);
+        p.quit();
+    }
+    {
+        db::Database d(file.string(), db::OpenMode::ReadOnly);
+        EXPECT_EQ(d.query("SELECT AnzahlLast FROM Menu07_Belastung").at(0).integer("AnzahlLast"), 2);
+        std::string stored;
+        for (const db::Row& r : d.query("SELECT * FROM Menu07_LastGrid ORDER BY rowid"))
+            stored += std::to_string(static_cast<float>(r.real("LastNg"))) + " " +
+                      std::to_string(static_cast<float>(r.real("LastNq"))) + " " +
+                      std::to_string(static_cast<float>(r.real("LastVyg"))) + " " +
+                      std::to_string(static_cast<float>(r.real("LastVyq"))) + "\n";
+        EXPECT_EQ(stored, session);
+    }
+    Program q(folder.path, {file.string()});
+    EXPECT_EQ(q.m().input.loadCount, 2);
+    const fs::path again = folder.path / "Projects" / "V3 again.qor";
+    q.saveAs(again);
+    expectSameRows(storedRows(file), storedRows(again));
 }
 
 // A project of every position of the table, brackets included, saved, opened in a fresh program
