@@ -18,7 +18,11 @@ float InteractionPower(float x, float k) {
     return std::pow(x, k);
 }
 
-float SteelInteraction(int designRule, int loadCase, float k, float bN, float bVy, float bVx) {
+namespace {
+
+// The steel interaction, inlined into the step's loops over anchors and load points.
+[[gnu::always_inline]] inline float SteelInteractionOf(int designRule, int loadCase, float k, float bN,
+                                                       float bVy, float bVx) {
     if (designRule == 0) return bN * bN + bVy * bVy + bVx * bVx;
     switch (loadCase) {
     case 1: {
@@ -43,6 +47,12 @@ float SteelInteraction(int designRule, int loadCase, float k, float bN, float bV
     default:
         return 0.0f;
     }
+}
+
+} // namespace
+
+float SteelInteraction(int designRule, int loadCase, float k, float bN, float bVy, float bVx) {
+    return SteelInteractionOf(designRule, loadCase, k, bN, bVy, bVx);
 }
 
 namespace {
@@ -96,7 +106,8 @@ float SteelAnchorInteraction(Document& m, int p, int i, const StepShared& shared
         k = 2.0f;
         m.design.calc.interactionExponentAnchorPerProfile[p] = k;
     }
-    r.etaK3[p][i] = SteelInteraction(m.input.designRule, m.design.results.loadComponentCase, k, bN, bVy, bVx);
+    r.etaK3[p][i] =
+        SteelInteractionOf(m.input.designRule, m.design.results.loadComponentCase, k, bN, bVy, bVx);
     return Largest(r.betaN1PerAnchor[i][p], r.betaN2PerAnchor[i][p], r.betaV2yPerAnchor[i][p],
                    r.betaV2xPerAnchor[i][p], r.betaV3yPerAnchor[i][p], r.betaV3xPerAnchor[i][p],
                    r.etaK3[p][i]);
@@ -270,7 +281,8 @@ void VerifyLoadPointInteraction(Document& m, int p, int j, const StepShared& sha
         k = 2.0f;
         m.design.calc.interactionExponentLoadPerProfile[p] = k;
     }
-    r.etaK2[p][j] = SteelInteraction(m.input.designRule, m.design.results.loadComponentCase, k, bN, v4y, v4x);
+    r.etaK2[p][j] =
+        SteelInteractionOf(m.input.designRule, m.design.results.loadComponentCase, k, bN, v4y, v4x);
     const float boltShear = m.input.standoffDistance == 0 ? r.betaV1PerLoad[j][p] : r.betaV5PerLoad[j][p];
     const float n4 = r.betaN4PerLoad[j][p];
     r.etaK1[p][j] = std::max(n4, 0.0f) * std::max(n4, 0.0f) + boltShear * boltShear;
@@ -295,10 +307,11 @@ void VerifyScanStepInteraction(Document& m) {
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     const bool fatigue = m.input.fatigueEnabled == 1;
 
-    // The step starts again from the reset of the slots it uses. The profiles after it and the
-    // slots it does not use hold what the reset at the start of the pass left: no step of this
+    // The step starts again from the reset of the slots it uses (each anchor's as the loop comes to
+    // it: the anchor's interaction reads and writes its own slots only). The profiles after it and
+    // the slots it does not use hold what the reset at the start of the pass left: no step of this
     // profile writes them.
-    ResetProfileResultsInUse(m, p);
+    ResetProfileResultsInUseButAnchors(m, p);
     for (int q = p; q <= kProfileCount; ++q)
         m.design.results.designOkPerProfile[q] = 1;
 
@@ -307,6 +320,7 @@ void VerifyScanStepInteraction(Document& m) {
     // Anchors.
     const int anchors = std::clamp<int>(m.input.anchorCountPerProfile[p], 0, kMaxLoads);
     for (int i = 1; i <= anchors; ++i) {
+        ResetAnchorSlotResults(r, p, i);
         VerifyAnchorInteraction(m, p, i, shared);
         if (r.maxUtilisationPerAnchor[p][i] > r.maxAnchorUtilisation[p])
             r.maxAnchorUtilisation[p] = r.maxUtilisationPerAnchor[p][i];

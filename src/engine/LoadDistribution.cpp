@@ -102,10 +102,15 @@ void DistributeLoadsToProfileAnchors(Document& m) {
         anchorX[i] = r.anchorX[i][p];
         anchorsInOrder = anchorsInOrder && (i == 1 || anchorX[i - 1] <= anchorX[i]);
     }
-    float nEdSum[kMaxLoads + 1] = {};
-    float vySum[kMaxLoads + 1] = {};
-    float nMinSum[kMaxLoads + 1] = {};
-    float deltaSum[kMaxLoads + 1] = {};
+    float nEdSum[kMaxLoads + 1];
+    float vySum[kMaxLoads + 1];
+    float nMinSum[kMaxLoads + 1];
+    float deltaSum[kMaxLoads + 1];
+    for (int i = 1; i <= n; ++i)
+        nEdSum[i] = vySum[i] = nMinSum[i] = deltaSum[i] = 0;
+    // With design loads entered the least tension of a load is its tension: its shares sum to the
+    // same bits as the tension's, which are copied after the loads instead of summed twice.
+    const bool nMinIsNEd = m.input.designLoadsEntered == 1;
     // Without a fatigue range every fatigue share is 0: the weights need not be worked out.
     const bool fatigueRange = deltaNEk != 0.0f;
     // The anchors lie in order along the channel; an anchor at li or more from a load takes a
@@ -137,14 +142,23 @@ void DistributeLoadsToProfileAnchors(Document& m) {
         }
         const float nEd = m.input.loadNEdPerProfile[p][j];
         const float vy = m.input.loadVyEd[j];
-        const float nMin = m.input.designLoadsEntered == 1 ? nEd : m.input.loadNg[j] * m.input.gammaG;
-        if (sumT > 0)
-            for (int i = first; i <= last; ++i) {
-                const float w = t[i] / sumT;
-                nEdSum[i] += w * nEd;
-                vySum[i] += w * vy;
-                nMinSum[i] += w * nMin;
+        if (sumT > 0) {
+            if (nMinIsNEd) {
+                for (int i = first; i <= last; ++i) {
+                    const float w = t[i] / sumT;
+                    nEdSum[i] += w * nEd;
+                    vySum[i] += w * vy;
+                }
+            } else {
+                const float nMin = m.input.loadNg[j] * m.input.gammaG;
+                for (int i = first; i <= last; ++i) {
+                    const float w = t[i] / sumT;
+                    nEdSum[i] += w * nEd;
+                    vySum[i] += w * vy;
+                    nMinSum[i] += w * nMin;
+                }
             }
+        }
         if (!fatigueRange) continue;
         float f[kMaxLoads + 1];
         float sumF = 0;
@@ -166,7 +180,7 @@ void DistributeLoadsToProfileAnchors(Document& m) {
     for (int i = 1; i <= n; ++i) {
         r.anchorNEd[i][p] = nEdSum[i];
         r.anchorVEdY[i][p] = vySum[i];
-        r.anchorNEdMin[i][p] = nMinSum[i];
+        r.anchorNEdMin[i][p] = nMinIsNEd ? nEdSum[i] : nMinSum[i];
         r.anchorDeltaNEd[i][p] = deltaSum[i];
         r.anchorVEdX[i][p] = vx;
         r.anchorVEd[i][p] = std::sqrt(vySum[i] * vySum[i] + vx * vx);

@@ -16,3 +16,8 @@ void ResetProfileResults(ResultArrays& r, int p);
 // and the load point slots up to the load count. A scan step writes no other slot, so once the pass
 // has started from ResetProfileResults this restores the same values at a fraction of the cost.
 void ResetProfileResultsInUse(Document& m, int p);
+
+// ResetProfileResultsInUse in two parts, for a step that resets each anchor's slots as it comes to
+// the anchor: everything but the anchor slots, and the slots of anchor i.
+void ResetProfileResultsInUseButAnchors(Document& m, int p);
+void ResetAnchorSlotResults(ResultArrays& r, int p, int i);
