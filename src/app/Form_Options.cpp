@@ -266,7 +266,7 @@ void TFormOptions::ChB_DoppelkerbzahnschraubenClick() {
     // 3.-6.
     FillMaterialList(m, services);
     main.SpBtn_BerRegelClick();
-    FillChannelProfileList(m, services, m.input.profileIndex);
+    RefillProfileListForProfile(m, services);
     main.RunInputChecks();
 }
 

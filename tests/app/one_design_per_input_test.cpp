@@ -504,8 +504,8 @@ INSTANTIATE_TEST_SUITE_P(Positions, OneDesignPerInput, ::testing::ValuesIn(kPosi
 
 // ---- Showing changes nothing -------------------------------------------------------------------
 
-// Every event of every control of the program counted instead of run, for as long as it lives; the
-// events as they were afterwards.
+// Every handler of every control of the program counted instead of run, for as long as it lives;
+// the handlers as they were afterwards.
 class CountedEvents {
 public:
     explicit CountedEvents(App& app) {
@@ -519,12 +519,14 @@ public:
                        c->OnStateChanged};
                 const std::string name = window->name() + "." + c->name();
                 auto count = [this, name](const char* event) { ran.push_back(name + " " + event); };
-                c->OnClick = [count](ui::Control&) { count("OnClick"); };
-                c->OnExit = [count](ui::Control&) { count("OnExit"); };
-                c->OnEnter = [count](ui::Control&) { count("OnEnter"); };
-                if (ui::NotifyEvent* change = changeOf(*c))
+                // only where a handler is set: a control without one runs nothing
+                if (c->OnClick) c->OnClick = [count](ui::Control&) { count("OnClick"); };
+                if (c->OnExit) c->OnExit = [count](ui::Control&) { count("OnExit"); };
+                if (c->OnEnter) c->OnEnter = [count](ui::Control&) { count("OnEnter"); };
+                if (ui::NotifyEvent* change = changeOf(*c); change && *change)
                     *change = [count](ui::Control&) { count("OnChange"); };
-                c->OnStateChanged = [count](ui::Control&, ui::Change) { count("state observer"); };
+                if (c->OnStateChanged)
+                    c->OnStateChanged = [count](ui::Control&, ui::Change) { count("state observer"); };
                 kept_.push_back(std::move(k));
             }
     }
