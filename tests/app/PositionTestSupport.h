@@ -55,15 +55,15 @@ inline std::string asLoaded(const std::string& state) {
 
 // What the named windows show: every shown edit, list, check box, radio button and grid with its
 // value and whether it is enabled; the load grid in the columns of its input mode only.
-inline std::string shownControls(StoredApp& s, std::initializer_list<const char*> windows) {
+inline std::string shownControls(App& app, std::initializer_list<const char*> windows) {
     std::ostringstream o;
     for (const char* window : windows) {
         ui::Form* f = nullptr;
-        for (ui::Form* w : s.app->windows())
+        for (ui::Form* w : app.windows())
             if (w->name() == window) f = w;
         if (!f) continue;
         o << window << ":";
-        const bool design = s.app->model().input.designLoadsEntered == 1;
+        const bool design = app.model().input.designLoadsEntered == 1;
         const bool loadGrid = std::string(window) == "Form07_Belastung";
         for (ui::Control* c : f->controls()) {
             if (!c->showing()) continue; // a hidden control's state is not shown
@@ -86,6 +86,9 @@ inline std::string shownControls(StoredApp& s, std::initializer_list<const char*
         o << "\n";
     }
     return o.str();
+}
+inline std::string shownControls(StoredApp& s, std::initializer_list<const char*> windows) {
+    return shownControls(*s.app, windows);
 }
 
 // The model members that the concrete, reinforcement, load and options tables set; the

@@ -307,6 +307,11 @@ void expectSameDesign(const Outcome& first, const Outcome& again, bool storedAsI
         << again.shown.designations[0];
 }
 
+// The input panels whose shown controls a round trip keeps.
+const std::initializer_list<const char*> kPanels = {"Form02_SchieneSchraube", "Form03_Beton",
+                                                    "Form04_Bewehrung",       "Form05_Zulagebewehrung",
+                                                    "Form06_Randbewehrung",   "Form07_Belastung"};
+
 class RoundTrip : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(RoundTrip, SaveOpenSwitchAndLanguageKeepTheDesign) {
@@ -314,6 +319,7 @@ TEST_P(RoundTrip, SaveOpenSwitchAndLanguageKeepTheDesign) {
     ProgramFolder folder;
     const fs::path file = folder.path / "Projects" / "RoundTrip.qor";
     Outcome first;
+    std::string shown;
     {
         Program p(folder.path);
         for (const Step& step : position.steps)
@@ -335,6 +341,7 @@ TEST_P(RoundTrip, SaveOpenSwitchAndLanguageKeepTheDesign) {
             SCOPED_TRACE("a position added and removed");
             expectSameDesign(first, calculated(p), position.storedAsInUse);
         }
+        shown = asLoaded(shownControls(*p.app, kPanels));
         p.saveAs(file);
         p.quit();
     }
@@ -342,6 +349,8 @@ TEST_P(RoundTrip, SaveOpenSwitchAndLanguageKeepTheDesign) {
     {
         SCOPED_TRACE("opened in a fresh program");
         expectSameDesign(first, calculated(q), position.storedAsInUse);
+        // the panels show what they showed in the program that saved the position
+        EXPECT_EQ(asLoaded(shownControls(*q.app, kPanels)), shown);
     }
     q.addPosition("Other");
     q.switchTo(1);
