@@ -5,7 +5,9 @@ Each folder below src/ is one part (src/platform/<layer> are parts of their own)
 header of another part is an edge "from -> to", however the include is written ("part/...",
 <part/...>, or a path relative to the includer such as "../part/..."); it must be listed in the
 edges file, one edge a line ("engine model"), '#' starting a comment. A line may also name a single
-source file as the starting point ("app/main.cpp qt"). Prints every edge that is not allowed with
+source file as the starting point ("app/main.cpp qt"). A line "public part/Header.h" names a public
+header of its part: once a part has one, code of the other parts includes only its public headers.
+Prints every edge that is not allowed, and every include of a part's header that is not public, with
 its file and line and exits 1; exits 0 when all are allowed.
 
 Usage: check-include-edges.py [--src DIR] [--edges FILE]
@@ -33,22 +35,27 @@ def folder_part(relative: str) -> str:
     return part_of(relative + "/")
 
 
-def read_edges(path: pathlib.Path) -> set[tuple[str, str]]:
+def read_edges(path: pathlib.Path) -> tuple[set[tuple[str, str]], dict[str, set[str]]]:
+    """The allowed edges, and the public headers of each part that names any."""
     edges = set()
+    public: dict[str, set[str]] = {}
     for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         line = line.split("#", 1)[0].strip()
         if not line:
             continue
         words = line.replace("->", " ").split()
         if len(words) != 2:
-            raise SystemExit(f"{path}:{number}: expected 'from to', got: {line}")
+            raise SystemExit(f"{path}:{number}: expected 'from to' or 'public part/Header.h', got: {line}")
+        if words[0] == "public":
+            public.setdefault(part_of(words[1]), set()).add(words[1])
+            continue
         edges.add((words[0], words[1]))
-    return edges
+    return edges, public
 
 
-def included_part(src: pathlib.Path, file: pathlib.Path, header: str, parts: set[str]) -> str | None:
-    """The part an include names, or None for a header of the includer's own folder or of no part
-    (a standard or system header)."""
+def included_header(src: pathlib.Path, file: pathlib.Path, header: str, parts: set[str]) -> str | None:
+    """The header an include names, as a path below src/, or None for a header of the includer's own
+    folder or of no part (a standard or system header)."""
     if header.startswith(("./", "../")):
         resolved = pathlib.Path(os.path.normpath(file.parent / header))
         try:
@@ -57,11 +64,10 @@ def included_part(src: pathlib.Path, file: pathlib.Path, header: str, parts: set
             return None
     if "/" not in header:
         return None
-    target = part_of(header)
-    return target if target in parts else None
+    return header if part_of(header) in parts else None
 
 
-def violations(src: pathlib.Path, edges: set[tuple[str, str]]) -> list[str]:
+def violations(src: pathlib.Path, edges: set[tuple[str, str]], public: dict[str, set[str]]) -> list[str]:
     parts = {folder_part(p.relative_to(src).as_posix()) for p in src.rglob("*") if p.is_dir()}
     found = []
     for file in sorted(src.rglob("*")):
@@ -78,13 +84,16 @@ def violations(src: pathlib.Path, edges: set[tuple[str, str]]) -> list[str]:
                 continue
             header = match.group(1) or match.group(2)
             written = f'"{header}"' if match.group(1) else f"<{header}>"
-            target_part = included_part(src, file, header, parts)
+            target = included_header(src, file, header, parts)
+            target_part = part_of(target) if target else None
             if target_part is None or target_part == source_part:
                 continue
-            if (source_part, target_part) in edges or (relative, target_part) in edges:
-                continue
-            found.append(f"src/{relative}:{number}: include edge {source_part} -> {target_part} "
-                         f"is not allowed ({written})")
+            if (source_part, target_part) not in edges and (relative, target_part) not in edges:
+                found.append(f"src/{relative}:{number}: include edge {source_part} -> {target_part} "
+                             f"is not allowed ({written})")
+            elif target_part in public and target not in public[target_part]:
+                found.append(f"src/{relative}:{number}: {target} is not a public header of {target_part} "
+                             f"({written})")
     return found
 
 
@@ -94,7 +103,7 @@ def main() -> int:
     parser.add_argument("--src", type=pathlib.Path, default=root / "src")
     parser.add_argument("--edges", type=pathlib.Path, default=root / "src" / "include-edges.txt")
     args = parser.parse_args()
-    found = violations(args.src, read_edges(args.edges))
+    found = violations(args.src, *read_edges(args.edges))
     for line in found:
         print(line)
     if found:

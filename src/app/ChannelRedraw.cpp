@@ -4,8 +4,6 @@
 
 #include "model/Document.h"
 #include "model/InputOutcome.h"
-#include "model/RulesBolt.h"
-#include "model/RulesIndex.h"
 
 namespace {
 
@@ -24,13 +22,6 @@ void DeriveInputs(Document& m, RefreshProgress& progress) {
 }
 
 InputFindings RunChecks(Document& m) {
-    // What the checks judge as they have always judged it, also where no refresh ran since the last
-    // change (a position just loaded, the options' h_ef): the bolt length within its range and the
-    // anchor length below the channel of the selected profile.
-    const size_t p = ProfileSlot(m.input.profileIndex);
-    ClampBoltLength(m.input, m.input.profileIndex, m.input.boltSizePerProfile[p]);
-    DeriveAnchorLengthBelowChannel(m);
-    m.derived.cMinPerProfile = EdgeDistanceMinimaInForce(m.input, m.catalog);
     InputCheck check = Check(m);
     KeepCheckedValues(m.derived, check);
     return std::move(check.findings);

@@ -11,10 +11,12 @@ struct DrawingState;
 // (the bolt length, the placed loads, the design loads) into the input.
 void DeriveInputs(Document& m, RefreshProgress& progress);
 
-// The input checks as the program runs them: brings the bolt length into its range and forms the
-// anchor length below the channel, checks the document, keeps what the checks decided (the error
-// flag, the stirrup flag, the least bolt spacing) in its derived values and returns the findings
-// to list.
+// The input checks as the program runs them: checks the document, keeps what the checks decided
+// (the error flag, the stirrup flag, the least bolt spacing, the anchor length below the channel
+// and the least edge distances they judged by) in its derived values and returns the findings to
+// list. The input
+// stays as it stands: the checks judge the bolt length by its admissible range, whatever length
+// the input holds, which Derive keeps within that range.
 InputFindings RunChecks(Document& m);
 
 // Runs after every input change: derives the inputs the user never types, runs the input checks on

@@ -4,12 +4,13 @@
 #include "engine/CharacteristicValues.h"
 #include "engine/DesignInvariant.h"
 #include "engine/FailureModes.h"
-#include "engine/InputRefresh.h"
 #include "engine/LoadDistribution.h"
+#include "engine/OutcomeAudit.h"
 #include "engine/Reinforcement.h"
 #include "engine/ResultsReset.h"
 #include "engine/SteelFailure.h"
 #include "engine/TrialDocument.h"
+#include "engine/TrialRefresh.h"
 #include "model/Document.h"
 #include "model/ProfileLists.h"
 #include "model/RulesBolt.h"
@@ -486,6 +487,7 @@ DesignOutcome Design(const ProjectInput& input, const ProductCatalog& catalog, D
     DesignOutcome outcome = RunDesign(trial, rules, order);
     CommitTrial(trial, derived, design);
     ShowRun(trial.input, outcome.shown);
+    AuditOutcome("Design", input, trial.input, outcome.shown);
     return outcome;
 }
 
@@ -503,6 +505,7 @@ FinishedDesign FinishDesign(const ProjectInput& input, const ProductCatalog& cat
     FinishedDesign finished = RunFinish(trial, outcome, rules);
     design = trial.design;
     ShowFinish(trial.input, finished.shown);
+    AuditOutcome("FinishDesign", input, trial.input, finished.shown);
     return finished;
 }
 
@@ -514,5 +517,6 @@ FinishedDesign CalculateDesign(const ProjectInput& input, const ProductCatalog& 
     CommitTrial(trial, derived, design);
     ShowRun(trial.input, finished.shown);
     ShowFinish(trial.input, finished.shown);
+    AuditOutcome("CalculateDesign", input, trial.input, finished.shown);
     return finished;
 }

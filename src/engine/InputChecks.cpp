@@ -109,6 +109,11 @@ void KeepCheckedValues(DerivedInput& derived, const InputCheck& check) {
     derived.hasInputErrors = check.hasInputErrors;
     derived.tensionLegTooLong = check.tensionLegTooLong;
     derived.minBoltSpacing = check.minBoltSpacing;
+    if (check.judgedProfile != 0) {
+        derived.anchorLengthBelowChannelPerProfile[ProfileSlot(check.judgedProfile)] =
+            check.anchorLengthBelowChannel;
+        derived.cMinPerProfile = check.edgeDistanceMinima;
+    }
 }
 
 void CheckBracketAnalysisInputs(const Document& m, InputCheck& check) {
@@ -172,11 +177,14 @@ void CheckBoltLengthForStandOff(const Document& m, InputCheck& check) {
 
 void CheckEdgeDistancesAndThickness(const Document& m, InputCheck& check) {
     const size_t p = Selected(m.input);
-    if (m.catalog.profileTable[p][ProfileColumn::Height] + AnchorLengthBelowChannel(m, m.input.profileIndex) >
+    check.judgedProfile = m.input.profileIndex;
+    check.anchorLengthBelowChannel = AnchorLengthBelowChannel(m, m.input.profileIndex);
+    check.edgeDistanceMinima = EdgeDistanceMinimaInForce(m.input, m.catalog);
+    if (m.catalog.profileTable[p][ProfileColumn::Height] + check.anchorLengthBelowChannel >
         m.input.memberThickness)
         Error(check, "E_BetonDicke", InputMessage::MemberTooThin);
 
-    const float cMin = m.derived.cMinPerProfile[p];
+    const float cMin = check.edgeDistanceMinima[p];
     const float cMinFromChannelEnd = cMin - m.catalog.anchorEndDistancePerProfile[p];
     struct Edge {
         bool ticked;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -65,6 +66,12 @@ struct InputCheck {
     uint8_t hasInputErrors = 0;    // an error among the findings: Calculate refuses the position
     int32_t tensionLegTooLong = 0; // the supplementary stirrup is longer than the member allows
     float minBoltSpacing = 0;      // the least bolt spacing the load spacing check judged by
+    // What the edge and thickness check judged by: the selected profile (0: the check did not run),
+    // its anchor length below the channel and the least edge distances in force (fire design and
+    // flame direction as the input holds them).
+    int32_t judgedProfile = 0;
+    float anchorLengthBelowChannel = 0;
+    std::array<float, 11> edgeDistanceMinima{};
 
     bool operator==(const InputCheck&) const = default;
 };
@@ -73,7 +80,10 @@ struct InputCheck {
 InputCheck Check(const Document& m);
 
 // Keeps what the checks decided where the program reads it: the error flag Calculate reads, the
-// stirrup flag of the drawings and reports, the least bolt spacing.
+// stirrup flag of the drawings and reports, the least bolt spacing, and what the edge and thickness
+// check judged by, the anchor length below the channel of its profile and the least edge distances
+// in force (the drawings, reports, results window and edits' limits read them also where no
+// refresh ran since h_ef, the profile or the fire design changed).
 void KeepCheckedValues(DerivedInput& derived, const InputCheck& check);
 
 // The single checks, in the order Check runs them; each adds its findings to `check`.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/OutcomeAudit.h"
 #include "engine/TrialDocument.h"
+#include "engine/TrialRefresh.h"
 #include "model/Document.h"
 #include "model/RulesBolt.h"
 #include "model/RulesIndex.h"
@@ -93,6 +95,13 @@ void TakeResultsDeriveReads(const DesignResults& from, DesignResults& to) {
     to.calc.hefPerProfile = from.calc.hefPerProfile;
 }
 
+// The anchor length below the channel of the selected profile (h_ef + head thickness - channel
+// height).
+void DeriveAnchorLengthBelowChannel(Document& m) {
+    m.derived.anchorLengthBelowChannelPerProfile[ProfileSlot(m.input.profileIndex)] =
+        AnchorLengthBelowChannel(m, m.input.profileIndex);
+}
+
 void DeriveTrial(Document& m, RefreshProgress& progress) {
     const int32_t profile = m.input.profileIndex;
     const size_t p = ProfileSlot(profile);
@@ -119,11 +128,6 @@ void DeriveTrial(Document& m, RefreshProgress& progress) {
 
 } // namespace
 
-void DeriveAnchorLengthBelowChannel(Document& m) {
-    m.derived.anchorLengthBelowChannelPerProfile[ProfileSlot(m.input.profileIndex)] =
-        AnchorLengthBelowChannel(m, m.input.profileIndex);
-}
-
 InputOutcome Derive(const ProjectInput& input, const ProductCatalog& catalog, const DesignResults& design,
                     const DrawingGeometry& geometry, DerivedInput& derived, RefreshProgress& progress) {
     Document trial = TrialDocument(input, catalog, derived, geometry);
@@ -133,6 +137,7 @@ InputOutcome Derive(const ProjectInput& input, const ProductCatalog& catalog, co
     InputOutcome shown;
     shown.boltLength = trial.input.boltLength;
     shown.loads = LoadsOf(trial.input);
+    AuditOutcome("Derive", input, trial.input, shown);
     return shown;
 }
 
@@ -143,6 +148,7 @@ InputOutcome DeriveBoltLength(const ProjectInput& input, const ProductCatalog& c
     DeriveTrialBoltLength(trial);
     InputOutcome shown;
     shown.boltLength = trial.input.boltLength;
+    AuditOutcome("DeriveBoltLength", input, trial.input, shown);
     return shown;
 }
 

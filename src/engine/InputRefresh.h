@@ -5,7 +5,6 @@
 
 struct DerivedInput;
 struct DesignResults;
-struct Document;
 struct DrawingGeometry;
 struct ProductCatalog;
 
@@ -22,10 +21,3 @@ InputOutcome Derive(const ProjectInput& input, const ProductCatalog& catalog, co
 // user confirmed in the results window, that length instead. Returned as the outcome's bolt length.
 InputOutcome DeriveBoltLength(const ProjectInput& input, const ProductCatalog& catalog,
                               const DesignResults& design);
-
-// The same, written into the calculation's own trial state (engine/DesignDriver.h).
-void DeriveTrialBoltLength(Document& trial);
-
-// The anchor length below the channel of the selected profile (h_ef + head thickness - channel
-// height), one of the values Derive forms.
-void DeriveAnchorLengthBelowChannel(Document& m);

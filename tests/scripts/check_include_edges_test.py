@@ -94,6 +94,20 @@ class IncludeEdgeCheck(unittest.TestCase):
         self.assertIn("src/platform/db/Database.cpp:1: include edge platform/db -> platform/base", result.stdout)
         self.assertEqual(len([l for l in result.stdout.splitlines() if "include edge" in l]), 3, result.stdout)
 
+    def test_a_part_with_public_headers_is_included_only_through_them(self):
+        # Once the edges name a public header of the engine, the app includes only that one; the
+        # engine's own files include any of its headers.
+        self.edges.write_text(EDGES + "public engine/Engine.h\n", encoding="utf-8")
+        write(self.src, "engine/Trial.h", "#pragma once\n")
+        write(self.src, "engine/Engine.cpp", '#include "engine/Engine.h"\n#include "engine/Trial.h"\n')
+        self.assertEqual(self.run_check().returncode, 0, self.run_check().stdout)
+        write(self.src, "app/App.cpp", '#include "engine/Engine.h"\n#include "../engine/Trial.h"\n')
+        result = self.run_check()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn('src/app/App.cpp:2: engine/Trial.h is not a public header of engine ("../engine/Trial.h")',
+                      result.stdout)
+        self.assertEqual(len(result.stdout.splitlines()), 2, result.stdout)
+
 
 if __name__ == "__main__":
     unittest.main()

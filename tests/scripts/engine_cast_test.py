@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""The compiler keeps the engine's input const: a cast that drops the const of the caller's input
+inside Derive stops the engine's build. Each plant is compiled (syntax only) with the engine's own
+compile command from the build's compile_commands.json; the same file without the plant compiles.
+
+Usage: engine_cast_test.py COMPILE_COMMANDS_JSON
+"""
+import json
+import pathlib
+import shlex
+import subprocess
+import sys
+import tempfile
+import unittest
+
+COMMANDS: pathlib.Path
+SOURCE_NAME = "src/engine/InputRefresh.cpp"
+ENTRY = "InputOutcome Derive("
+
+# Writes that a cast would let through the const input of Derive.
+PLANTS = {
+    "C-style cast of the address": "*(float*)&input.boltLength = 0.0f;",
+    "C-style cast to a reference": "((ProjectInput&)input).boltLength = 0.0f;",
+    "functional cast of the address": "using FloatPointer = float*; *FloatPointer(&input.boltLength) = 0.0f;",
+}
+
+
+def engine_command() -> tuple[list[str], pathlib.Path, pathlib.Path]:
+    """The compile command of the planted file, its source and its directory."""
+    for entry in json.loads(COMMANDS.read_text(encoding="utf-8")):
+        if entry["file"].endswith(SOURCE_NAME):
+            words = entry.get("arguments") or shlex.split(entry["command"])
+            return words, pathlib.Path(entry["file"]), pathlib.Path(entry["directory"])
+    raise AssertionError(f"{SOURCE_NAME} has no compile command in {COMMANDS}")
+
+
+def syntax_only(words: list[str], source: pathlib.Path, planted: pathlib.Path) -> list[str]:
+    """The command with the source replaced and no object written."""
+    out = []
+    skip = False
+    for word in words:
+        if skip:
+            skip = False
+            continue
+        if word in ("-o", "-c", "-MF", "-MT", "-MQ"):
+            skip = True
+            continue
+        if word in ("-MD", "-MMD") or pathlib.Path(word) == source:
+            continue
+        out.append(word)
+    return out + ["-fsyntax-only", str(planted)]
+
+
+def planted_source(text: str, plant: str) -> str:
+    start = text.index(ENTRY)
+    body = text.index("{", start) + 1
+    return text[:body] + "\n    " + plant + "\n" + text[body:]
+
+
+class EngineCast(unittest.TestCase):
+    def compile(self, text: str) -> subprocess.CompletedProcess:
+        words, source, directory = engine_command()
+        with tempfile.TemporaryDirectory() as tmp:
+            planted = pathlib.Path(tmp) / source.name
+            planted.write_text(text, encoding="utf-8")
+            return subprocess.run(syntax_only(words, source, planted), cwd=directory, capture_output=True,
+                                  text=True)
+
+    def test_the_engine_compiles_without_a_plant(self):
+        _, source, _ = engine_command()
+        result = self.compile(source.read_text(encoding="utf-8"))
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_a_cast_past_the_const_input_stops_the_build(self):
+        _, source, _ = engine_command()
+        text = source.read_text(encoding="utf-8")
+        for name, plant in PLANTS.items():
+            with self.subTest(name):
+                result = self.compile(planted_source(text, plant))
+                self.assertNotEqual(result.returncode, 0, f"{plant} compiled")
+                self.assertIn("-Werror=cast-qual", result.stderr)
+
+
+if __name__ == "__main__":
+    COMMANDS = pathlib.Path(sys.argv.pop(1))
+    unittest.main()
