@@ -674,6 +674,31 @@ void TForm00_Haupt::HandleRightButtonRelease() {
 
 // ---- Refreshes --------------------------------------------------------------------------------
 
+// The steps of an answer as the main window takes them.
+class TForm00_Haupt::MainWindowAnswerSteps final : public AnswerSteps {
+public:
+    explicit MainWindowAnswerSteps(TForm00_Haupt& main) : main_(main) {}
+    void PlaceLoads() override { PlaceLoadsAlongChannel(main_.app_.model(), main_.panelServices()); }
+    void PlaceLoadsAtBolts() override {
+        main_.app_.model().input.loadArrangement = 4;
+        PlaceLoads();
+    }
+    void SlidingRange(bool warned) override {
+        Document& m = main_.app_.model();
+        const auto fit = ComputeLoadSlidingRange(m, main_.panelServices(), m.input.profileIndex, 1);
+        if (warned && fit.shortened == 1)
+            main_.app_.host().messageBox(main_.app_.texts().text(kMainWindow, "msgSlidingRangeTooLarge"),
+                                         "Qorvane", ui::MessageIcon::Warning, ui::mbOk);
+    }
+    void Checks() override { main_.RunInputChecks(); }
+    void ChannelViews(bool withChecks) override { main_.refreshChannelViews(withChecks); }
+    void DeriveInputs() override { ::DeriveInputs(main_.app_.model(), main_.panelServices().progress()); }
+    void BracketViews(bool analysisChecks) override { main_.RefreshBracketViews(analysisChecks); }
+
+private:
+    TForm00_Haupt& main_;
+};
+
 void TForm00_Haupt::InputChanged(InputField field) {
     Document& m = app_.model();
     const InputFollowUp change = FollowUpOf(field);
@@ -693,60 +718,9 @@ void TForm00_Haupt::InputChanged(InputField field) {
                                                 .fire = m.input.fireDesignEnabled != 0,
                                                 .viewsWait = waits || dockingAtStartUp_,
                                                 .bracketWaits = waits});
-    for (size_t i = 0; i < plan.steps.size(); ++i) {
-        const InputStep step = plan.steps[i];
-        const bool checksHere = plan.checksAt == i;
-        switch (step) {
-        case InputStep::PlaceLoads:
-            ran.push_back(step);
-            PlaceLoadsAlongChannel(m, panelServices());
-            break;
-        case InputStep::PlaceLoadsAtBolts:
-            ran.push_back(step);
-            m.input.loadArrangement = 4;
-            PlaceLoadsAlongChannel(m, panelServices());
-            break;
-        case InputStep::SlidingRange:
-            ran.push_back(step);
-            ComputeLoadSlidingRange(m, panelServices(), m.input.profileIndex, 1);
-            break;
-        case InputStep::SlidingRangeWarned:
-            ran.push_back(step);
-            if (ComputeLoadSlidingRange(m, panelServices(), m.input.profileIndex, 1).shortened == 1)
-                app_.host().messageBox(app_.texts().text(kMainWindow, "msgSlidingRangeTooLarge"), "Qorvane",
-                                       ui::MessageIcon::Warning, ui::mbOk);
-            break;
-        case InputStep::Checks:
-            if (!checksHere) break; // the answer checks once, at a later step
-            ran.push_back(step);
-            RunInputChecks();
-            break;
-        case InputStep::ChannelViews:
-            ran.push_back(step);
-            if (waits)
-                DeriveInputs(m, panelServices().progress());
-            else
-                refreshChannelViews(checksHere);
-            break;
-        case InputStep::BracketViews:
-            ran.push_back(step);
-            if (waits) break; // the calculation runs the bracket's analysis itself
-            // an answer that checks anyway does so once, after its last step: not inside the analysis
-            RefreshBracketViews(!plan.checksAt);
-            if (checksHere) {
-                ran.push_back(InputStep::Checks);
-                RunInputChecks();
-            }
-            break;
-        case InputStep::EdgeLegsForConcrete:
-        case InputStep::EdgeLegsAcrossChannel:
-            break; // run above
-        case InputStep::PlaceLoadsWithBracket:
-        case InputStep::ChecksWithFire:
-        case InputStep::BracketViewsWithBracket:
-            break; // planned as what they do in this position
-        }
-    }
+    MainWindowAnswerSteps steps(*this);
+    for (InputStep step : RunAnswer(plan, waits, steps))
+        ran.push_back(step);
     if (inputChangeAnswered) inputChangeAnswered(field, change.whileCalculating, ran);
 }
 

@@ -289,6 +289,7 @@ private:
     void markFindingControls(const InputFindings& findings);
     // The input refresh, its checks left out when the answer checks at a later step.
     void refreshChannelViews(bool withChecks);
+    class MainWindowAnswerSteps;
     // The capacity search of one load component over runs on `run`; false when the utilisation
     // never reaches the limit.
     bool searchCapacity(Document& run, const Document& position, int p, bool tension, float& capacity);

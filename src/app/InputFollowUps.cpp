@@ -2,6 +2,11 @@
 
 #include <stdexcept>
 
+// The steps of each input, in their order. Checks stands where the input's answer runs the input
+// checks. Where it stands beside ChannelViews (marked "the redraw's check"), the answer checks once:
+// inside the redraw, between deriving and drawing, while the views draw; at the listed step while
+// they wait for a calculation or the panels dock at start-up, when the redraw only derives
+// (PlanAnswer). With a bracket, the check follows the bracket's analysis where that comes later.
 InputFollowUp FollowUpOf(InputField field) {
     using enum InputStep;
     using F = InputField;
@@ -17,19 +22,25 @@ InputFollowUp FollowUpOf(InputField field) {
         return {{ChannelViews}};
     case F::ChannelProfile:
     case F::Z4122Channel:
+        // the redraw's check
         return {{ChannelViews, Checks}};
     case F::StandardChannelLength:
+        // the redraw's check
         return {{PlaceLoads, SlidingRange, ChannelViews, BracketViewsWithBracket, Checks}};
     case F::ChannelLength:
+        // the redraw's check
         return {{BracketViewsWithBracket, PlaceLoads, SlidingRange, ChannelViews, Checks}, waits};
     case F::AnchorCount:
     case F::FixtureThickness:
+        // the redraw's check
         return {{ChannelViews, BracketViewsWithBracket, Checks}, waits};
     case F::BoltDiameter:
         return {{ChannelViews, BracketViewsWithBracket}};
     case F::StandoffGiven:
+        // the redraw's check
         return {{Checks, ChannelViews}};
     case F::StandoffDistance:
+        // the redraw's check
         return {{ChannelViews, Checks}, waits};
     case F::Restraint:
         return {{ChannelViews}, waits};
@@ -43,12 +54,15 @@ InputFollowUp FollowUpOf(InputField field) {
     case F::ConcreteClass:
         return {{EdgeLegsForConcrete, ChannelViews}};
     case F::MemberThickness:
+        // the redraw's check
         return {{Checks, BracketViewsWithBracket, ChannelViews}, waits};
     case F::ConcreteCover:
         return {{ChannelViews}, waits};
     case F::EdgeC11Present:
+        // the redraw's check
         return {{EdgeLegsAcrossChannel, Checks, BracketViewsWithBracket, ChannelViews}};
     case F::EdgeC12Present:
+        // the redraw's check
         return {{EdgeLegsAcrossChannel, BracketViewsWithBracket, ChannelViews, Checks}};
     // the loads stand between the edges beyond the channel's ends: c2,1 moves them with a bracket
     case F::EdgeC21Present:
@@ -70,12 +84,15 @@ InputFollowUp FollowUpOf(InputField field) {
     case F::HangerStirrupDiameter:
     case F::HangerStirrupCount:
     case F::HangerStirrupForm:
+        // the redraw's check
         return {{Checks, ChannelViews}};
     case F::HangerBond:
+        // the redraw's check
         return {{ChannelViews, Checks}};
     case F::HangerLegLength:
     case F::EdgeLegLength:
     case F::EdgeStirrupType:
+        // the redraw's check
         return {{Checks, ChannelViews}, waits};
     case F::EdgeReinforcementKind:
     case F::EdgeStirrupDiameter:
@@ -90,6 +107,7 @@ InputFollowUp FollowUpOf(InputField field) {
     case F::LoadGridCell:
     case F::LoadAdded:
     case F::LoadRemoved:
+        // the redraw's check
         return {{PlaceLoads, SlidingRange, ChannelViews, Checks}};
     case F::LoadArrangementStep:
         return {{Checks}};
@@ -100,6 +118,7 @@ InputFollowUp FollowUpOf(InputField field) {
         return {{PlaceLoads, SlidingRangeWarned, ChannelViews}, waits};
     case F::LoadSpacing:
     case F::LoadCount:
+        // the redraw's check
         return {{PlaceLoads, SlidingRange, ChannelViews, Checks}, waits};
     case F::PartialFactorG:
     case F::PartialFactorQ:
@@ -109,6 +128,7 @@ InputFollowUp FollowUpOf(InputField field) {
     case F::FatigueLoadRange:
         return {{ChannelViews}};
     case F::LoadsFitted:
+        // the redraw's check
         return {{PlaceLoads, ChannelViews, Checks}};
     case F::FireDesign:
         return {{Checks}};
@@ -135,11 +155,13 @@ InputFollowUp FollowUpOf(InputField field) {
     case F::CompressionPointGiven:
         return {{BracketViews}};
     case F::Bracket3X:
+        // the redraw's check
         return {{PlaceLoads, SlidingRange, ChannelViews, BracketViews, Checks}, waits};
     case F::Bracket3SlidingToleranceGiven:
         return {{PlaceLoadsAtBolts, SlidingRange, BracketViews, Checks}};
     case F::BracketBoltGridCell:
     case F::BracketBoltAdded:
+        // the redraw's check
         return {{PlaceLoadsAtBolts, SlidingRange, ChannelViews, BracketViews, Checks}, waits};
     case F::BracketBoltRemoved:
         return {{PlaceLoadsAtBolts, SlidingRange, ChannelViews, BracketViews}, waits};
@@ -199,4 +221,57 @@ AnswerPlan PlanAnswer(const InputFollowUp& change, const AnswerCourse& course) {
         at = k;
     plan.checksAt = at;
     return plan;
+}
+
+std::vector<InputStep> RunAnswer(const AnswerPlan& plan, bool waits, AnswerSteps& steps) {
+    std::vector<InputStep> ran;
+    for (size_t i = 0; i < plan.steps.size(); ++i) {
+        const InputStep step = plan.steps[i];
+        const bool checksHere = plan.checksAt == i;
+        switch (step) {
+        case InputStep::PlaceLoads:
+            ran.push_back(step);
+            steps.PlaceLoads();
+            break;
+        case InputStep::PlaceLoadsAtBolts:
+            ran.push_back(step);
+            steps.PlaceLoadsAtBolts();
+            break;
+        case InputStep::SlidingRange:
+        case InputStep::SlidingRangeWarned:
+            ran.push_back(step);
+            steps.SlidingRange(step == InputStep::SlidingRangeWarned);
+            break;
+        case InputStep::Checks:
+            if (!checksHere) break; // the answer checks once, at a later step
+            ran.push_back(step);
+            steps.Checks();
+            break;
+        case InputStep::ChannelViews:
+            ran.push_back(step);
+            if (waits)
+                steps.DeriveInputs();
+            else
+                steps.ChannelViews(checksHere);
+            break;
+        case InputStep::BracketViews:
+            ran.push_back(step);
+            if (waits) break; // the calculation runs the bracket's analysis itself
+            // an answer that checks anyway does so once, after its last step: not inside the analysis
+            steps.BracketViews(!plan.checksAt);
+            if (checksHere) {
+                ran.push_back(InputStep::Checks);
+                steps.Checks();
+            }
+            break;
+        case InputStep::EdgeLegsForConcrete:
+        case InputStep::EdgeLegsAcrossChannel:
+            break; // another panel's steps, run before the plan
+        case InputStep::PlaceLoadsWithBracket:
+        case InputStep::ChecksWithFire:
+        case InputStep::BracketViewsWithBracket:
+            break; // planned as what they do in this position
+        }
+    }
+    return ran;
 }

@@ -66,3 +66,29 @@ struct AnswerPlan {
     std::optional<size_t> checksAt; // index into steps
 };
 AnswerPlan PlanAnswer(const InputFollowUp& change, const AnswerCourse& course);
+
+// What the steps of an answer do in the program: the main window takes them on its document, its
+// views and its panels.
+class AnswerSteps {
+public:
+    virtual ~AnswerSteps() = default;
+    virtual void PlaceLoads() = 0;
+    // The bracket's bolts as the loads of the arbitrary arrangement, placed.
+    virtual void PlaceLoadsAtBolts() = 0;
+    // With `warned`, a warning when the range had to be shortened.
+    virtual void SlidingRange(bool warned) = 0;
+    virtual void Checks() = 0;
+    // The channel views' refresh, checking between deriving and drawing when `withChecks`.
+    virtual void ChannelViews(bool withChecks) = 0;
+    // The derived inputs alone, for the channel views that wait for the calculation.
+    virtual void DeriveInputs() = 0;
+    // The bracket's analysis and views; with `analysisChecks`, the analysis asks for the checks
+    // when it needs them.
+    virtual void BracketViews(bool analysisChecks) = 0;
+};
+
+// Runs the steps of a plan in order, the checks once at the plan's checksAt. While a typed edit
+// waits for the calculation (`waits`), the channel views only derive and the bracket's analysis is
+// left to the calculation. Returns the steps that ran, as the answer names them (a check taken in a
+// redraw is the redraw's and not named; one after a bracket analysis is).
+std::vector<InputStep> RunAnswer(const AnswerPlan& plan, bool waits, AnswerSteps& steps);

@@ -573,3 +573,69 @@ TEST(InputFollowUps, PlannedChecksInEveryCourse) {
         EXPECT_EQ(plan.checksAt, c.checksAt);
     }
 }
+
+// The checks run exactly once per answer that lists them (a Checks step, or a redraw of the channel
+// views, which checks between deriving and drawing), and never in one that lists neither, whatever
+// the position and whether the views draw, wait for a calculation or the panels dock at start-up:
+// every input's answer in every course, taken by RunAnswer as the main window takes it. Where the
+// answer does not check, its bracket analysis may ask for the checks; where it does, it may not.
+TEST(InputFollowUps, EveryAnswerChecksExactlyOnceInEveryCourse) {
+    // The main window's steps, counting the checks: its redraw only derives while the panels dock.
+    struct CountingSteps final : AnswerSteps {
+        bool docking = false;
+        int checks = 0;
+        int analysesAskingForChecks = 0;
+        void PlaceLoads() override {}
+        void PlaceLoadsAtBolts() override {}
+        void SlidingRange(bool) override {}
+        void Checks() override { ++checks; }
+        void ChannelViews(bool withChecks) override {
+            if (withChecks && !docking) ++checks;
+        }
+        void DeriveInputs() override {}
+        void BracketViews(bool analysisChecks) override {
+            if (analysisChecks) ++analysesAskingForChecks;
+        }
+    };
+    struct Course {
+        const char* what;
+        bool waits;   // a typed edit Calculate commits
+        bool docking; // the panels docking at start-up
+    };
+    const Course courses[] = {
+        {"views draw", false, false}, {"views wait", true, false}, {"docking", false, true}};
+    int answersChecking = 0;
+    int answersWaitingAndChecking = 0;
+    for (int k = 0; k <= static_cast<int>(InputField::BracketMyd); ++k) {
+        const auto field = static_cast<InputField>(k);
+        for (const Course& course : courses)
+            for (bool bracket : {false, true})
+                for (bool fire : {false, true}) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "field " << k << ", " << course.what << (bracket ? ", bracket" : "")
+                                 << (fire ? ", fire" : ""));
+                    const AnswerPlan plan =
+                        PlanAnswer(FollowUpOf(field), {.bracket = bracket,
+                                                       .fire = fire,
+                                                       .viewsWait = course.waits || course.docking,
+                                                       .bracketWaits = course.waits});
+                    const bool viewsDraw = !course.waits && !course.docking;
+                    const bool listsChecks =
+                        std::any_of(plan.steps.begin(), plan.steps.end(), [&](InputStep s) {
+                            return s == InputStep::Checks || (s == InputStep::ChannelViews && viewsDraw);
+                        });
+                    CountingSteps steps;
+                    steps.docking = course.docking;
+                    RunAnswer(plan, course.waits, steps);
+                    EXPECT_EQ(steps.checks, listsChecks ? 1 : 0);
+                    if (listsChecks) {
+                        EXPECT_EQ(steps.analysesAskingForChecks, 0);
+                    }
+                    answersChecking += listsChecks ? 1 : 0;
+                    answersWaitingAndChecking += listsChecks && !viewsDraw ? 1 : 0;
+                }
+    }
+    // the courses cover answers that check with the views drawing and with them waiting
+    EXPECT_GT(answersWaitingAndChecking, 0);
+    EXPECT_GT(answersChecking, answersWaitingAndChecking);
+}
