@@ -438,8 +438,3 @@ void ReportDrawing::DrawWeldedBarWithBend(int32_t side, int32_t direction, float
                                           float legLength, float weldedLength, float reduction) {
     drawWeldedBarHook(kFirstPageName, side, direction, x, y, d, legLength, weldedLength, reduction);
 }
-
-void ReportDrawing::DrawWeldedRebarHook(int32_t direction, int32_t notLast, float offset, float weldedLength,
-                                        float legLength, float barDiameter, float y, float x) {
-    drawWeldedBarHook(kFirstPageName, direction, notLast, x, y, barDiameter, legLength, weldedLength, offset);
-}

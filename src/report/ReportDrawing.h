@@ -103,11 +103,9 @@ public:
     // foot (x, y), diameter d, leg length lq, welded length lw, reduction b.
     void drawWeldedBarHook(const std::string& pageName, int32_t side, int32_t direction, float x, float y,
                            float d, float legLength, float weldedLength, float reduction);
-    // Its two spellings, both on the first page.
+    // The same on the first page.
     void DrawWeldedBarWithBend(int32_t side, int32_t direction, float x, float y, float d, float legLength,
                                float weldedLength, float reduction);
-    void DrawWeldedRebarHook(int32_t direction, int32_t notLast, float offset, float weldedLength,
-                             float legLength, float barDiameter, float y, float x);
 
     // Object helpers for the drawings built on these operations.
     printdoc::Page& pageNamed(const std::string& pageName) const;

@@ -11,8 +11,6 @@
 namespace {
 
 constexpr const char* kProjectDataWindow = windows::kProjectData.className;
-constexpr double kWheelZoomStep = 0.1;
-constexpr double kWheelZoomMinimum = 0.3;
 
 } // namespace
 
@@ -159,20 +157,6 @@ void TForm_FR::FormActivate() {
     const int previewTop = Panel_SpBtn_Druck.top() + Panel_SpBtn_Druck.height() + 2;
     frxPreview1.setBounds(0, previewTop, width(), std::max(0, height() - previewTop));
     engine_.layout.chapterCounter = 0;
-}
-
-void TForm_FR::FormMouseWheel(int wheelDelta, bool ctrl) {
-    if (ctrl) {
-        const double current =
-            frxPreview1.zoomMode() == ui::DocumentPreview::ZoomMode::Factor ? frxPreview1.zoom() : 1.0;
-        const double step = wheelDelta > 0 ? kWheelZoomStep : -kWheelZoomStep;
-        frxPreview1.setZoom(std::max(kWheelZoomMinimum, current + step));
-        return;
-    }
-    if (wheelDelta < 0)
-        frxPreview1.next();
-    else if (wheelDelta > 0)
-        frxPreview1.prior();
 }
 
 void TForm_FR::showPageLabel(int current) {

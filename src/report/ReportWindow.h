@@ -27,9 +27,6 @@ public:
 
     void FormShow();
     void FormActivate();
-    // Wheel turns over the window scroll the preview by pages (Ctrl: the preview's own zoom steps,
-    // which previewZoom does not follow).
-    void FormMouseWheel(int wheelDelta, bool ctrl);
     void SpBtn_PrintClick();
     void SpBtn_PrintOptClick();
     void SpBtn_PDFClick();

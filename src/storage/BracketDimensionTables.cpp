@@ -271,24 +271,9 @@ void BracketDimensionTables::InsertMenu09_2_KonsolenabmessungenRow() {
 void BracketDimensionTables::InsertMenu09_3_KonsolenabmessungenRow() {
     data_.insertRows(kTable3);
 }
-void BracketDimensionTables::UpdateMenu09_1_KonsolenabmessungenRow() {
-    data_.updateRows(kTable1);
-}
-void BracketDimensionTables::UpdateMenu09_2_KonsolenabmessungenRow() {
-    data_.updateRows(kTable2);
-}
 void BracketDimensionTables::UpdateMenu09_3_KonsolenabmessungenRow() {
     if (!data_.hasLiveDatabase() || data_.storesSuppressed() || !data_.live().hasTable(kTable3)) return;
     data_.updateRows(kTable3);
-}
-void BracketDimensionTables::DeleteMenu09_1_KonsolenabmessungenRow(const std::string& name) {
-    data_.deleteRows(kTable1, name);
-}
-void BracketDimensionTables::DeleteMenu09_2_KonsolenabmessungenRow(const std::string& name) {
-    data_.deleteRows(kTable2, name);
-}
-void BracketDimensionTables::DeleteMenu09_3_KonsolenabmessungenRow(const std::string& name) {
-    data_.deleteRows(kTable3, name);
 }
 void BracketDimensionTables::LoadMenu09_1_KonsolenabmessungenRow() {
     data_.loadRows(kTable1);
@@ -343,10 +328,6 @@ void BracketDimensionTables::UpdateMenu09_3_BoltGridRows() {
     }
     data_.updateRows(kBoltTable);
     if (tx) tx->commit();
-}
-
-void BracketDimensionTables::DeleteMenu09_3_BoltGridRows(const std::string& name) {
-    data_.deleteRows(kBoltTable, name);
 }
 
 void BracketDimensionTables::RewriteMenu09_3_BoltGridRows() {

@@ -76,14 +76,8 @@ public:
     void InsertMenu09_1_KonsolenabmessungenRow();
     void InsertMenu09_2_KonsolenabmessungenRow();
     void InsertMenu09_3_KonsolenabmessungenRow();
-    void UpdateMenu09_1_KonsolenabmessungenRow();
-    void UpdateMenu09_2_KonsolenabmessungenRow();
     // Also the bolt grid's call after a click into it: nothing while the file has no variant-3 table.
     void UpdateMenu09_3_KonsolenabmessungenRow() override;
-    // The rows of the position of that name.
-    void DeleteMenu09_1_KonsolenabmessungenRow(const std::string& name);
-    void DeleteMenu09_2_KonsolenabmessungenRow(const std::string& name);
-    void DeleteMenu09_3_KonsolenabmessungenRow(const std::string& name);
     // The current position's row into the panel and the model; the panel's sliding-tolerance and
     // plate-width exits then run.
     void LoadMenu09_1_KonsolenabmessungenRow();
@@ -98,7 +92,6 @@ public:
     // The store of the bolts: the position's rows written anew (delete and insert, one transaction),
     // so that every bolt keeps its exact position.
     void UpdateMenu09_3_BoltGridRows();
-    void DeleteMenu09_3_BoltGridRows(const std::string& name);
     // The same as the store, for the grid's add and remove buttons.
     void RewriteMenu09_3_BoltGridRows() override;
     // The current position's bolts into the grid and the model (a damaged list is refused before

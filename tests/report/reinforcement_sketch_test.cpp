@@ -273,9 +273,9 @@ TEST_F(ReinforcementSketchTest, ArcsOfTheDrawings) {
     EXPECT_EQ(f().lines("Page1").size(), 36u);
 }
 
-// (direction, notLast, offset, welded, leg, d, y, x) at sketch scale 1, d = 6, leg 100, welded 60, c1,2
-// = 150: the straight part is 60 + 100 - 18 = 142 long, up for direction 1, down for -1; the bend's
-// centre lies 2d = 12 before the bar (notLast 1, the tail toward -x) or 3d = 18 after it (last anchor);
+// At sketch scale 1, d = 6, leg 100, welded 60, c1,2 = 150, no reduction: the straight part is
+// 60 + 100 - 18 = 142 long, up for side 1, down for -1; the bend's centre lies 2d = 12 before the
+// bar (direction 1, the tail toward -x) or 3d = 18 after it (direction -1, the last anchor);
 // the tail is 80 - 18 = 62 long and ends in a line of d from the inner radius 12 outward. A leg of 200
 // beyond c1,2 shortens the part by 50 + cover 25: 167.
 TEST_F(ReinforcementSketchTest, WeldedRebarHookForms) {
@@ -283,7 +283,7 @@ TEST_F(ReinforcementSketchTest, WeldedRebarHookForms) {
     auto d = Sketch();
     d.drawing->sketchScale = 1;
     struct Case {
-        int32_t direction, notLast;
+        int32_t side, direction;
         float leg;
         Rect bar, firstArcPoint, end;
     };
@@ -295,9 +295,9 @@ TEST_F(ReinforcementSketchTest, WeldedRebarHookForms) {
         {1, 1, 200, {200, 333, 0, 167}, {206, 333, 0, 0}, {126, 321, 0, -6}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.direction << " " << c.notLast << " " << c.leg);
+        SCOPED_TRACE(testing::Message() << c.side << " " << c.direction << " " << c.leg);
         f().page().objects.clear();
-        d.drawing->DrawWeldedRebarHook(c.direction, c.notLast, 0, 60, c.leg, 6, 500, 200);
+        d.drawing->DrawWeldedBarWithBend(c.side, c.direction, 200, 500, 6, c.leg, 60, 0);
         const auto lines = f().lines();
         ASSERT_EQ(lines.size(), 42u);
         ExpectRect(lines[0].bounds, c.bar);

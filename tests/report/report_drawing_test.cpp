@@ -379,17 +379,12 @@ TEST_F(DrawingTest, WeldedBarWithBend) {
     ExpectRect(f.lines()[0].bounds, {200, 339, 0, 161});
 }
 
-// Both argument lists reach the same routine: (direction, notLast, offset, welded, leg, d, y, x) is
-// (side, direction, x, y, d, leg, welded, reduction). Every part lands on "Page1", also when a later page
-// is current (the outer arc must not go to the newest page).
-TEST_F(DrawingTest, WeldedRebarHookSpellingsAgreeAndDrawOnTheFirstPage) {
+// Every part lands on "Page1", also when a later page is current (the outer arc must not go to the
+// newest page).
+TEST_F(DrawingTest, WeldedBarWithBendDrawsOnTheFirstPage) {
     f.engine.NewReportPage();
     d.DrawWeldedBarWithBend(-1, 1, 200, 500, 8, 120, 70, 8);
-    const auto first = f.objectLines();
-    f.page().objects.clear();
-    d.DrawWeldedRebarHook(-1, 1, 8, 70, 120, 8, 500, 200);
-    EXPECT_EQ(f.objectLines(), first);
-    EXPECT_EQ(first.size(), 42u);
+    EXPECT_EQ(f.objectLines().size(), 42u);
     EXPECT_TRUE(f.page("Page2").objects.empty());
 }
 

@@ -103,7 +103,7 @@ TEST_F(BracketTablesTest, VariantOneRowIsWrittenFromThePanelAndUpdated) {
 
     p.E_KonH.setText("180");
     p.E_KonAnz.setText("4");
-    tables().UpdateMenu09_1_KonsolenabmessungenRow();
+    data().updateRows("Menu09_1_Konsolenabmessungen");
     r = dimensionRow("Menu09_1_Konsolenabmessungen");
     EXPECT_EQ(r.integer("KonH"), 180);
     EXPECT_EQ(r.integer("KonBoltAnz"), 4);
@@ -228,7 +228,7 @@ TEST_F(BracketTablesTest, RewriteAndSingleInsertWriteTheCurrentPositionOnly) {
     EXPECT_EQ(rowsOf("Menu09_3_BoltGrid", first).size(), 3u);
 
     // deleting P2 leaves the first position's bolts
-    tables().DeleteMenu09_3_BoltGridRows("P2");
+    data().deleteRows("Menu09_3_BoltGrid", "P2");
     EXPECT_TRUE(rowsOf("Menu09_3_BoltGrid", "P2").empty());
     EXPECT_EQ(rowsOf("Menu09_3_BoltGrid", first).size(), 3u);
 }
