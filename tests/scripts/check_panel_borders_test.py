@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The panel-border check on small source trees: a panel that keeps to its own controls passes, a
 panel that looks up another window by name or casts it to a panel class fails with its file and
-line, a listed lookup passes, and a listed lookup since removed fails."""
+line, however the lookup is spelled, a listed lookup passes, a listed lookup since removed fails,
+and a window's file that includes another window's header fails."""
 import pathlib
 import subprocess
 import sys
@@ -26,6 +27,11 @@ REACHING = """void TForm03_Beton::CB_BetonChange() {
 
 CAST = """TForm02_SchieneSchraube& TFormErgebnis::channelPanel() const {
     return dynamic_cast<TForm02_SchieneSchraube&>(*context_.services().window(windows::kChannelBolt.name));
+}
+"""
+
+ARROW_CAST = """void TForm03_Beton::E_BetonDickeExit() {
+    static_cast<TForm06_Randbewehrung*>((&context_.services())->window("Form06_Randbewehrung"))->E_SchenkelLgQExit();
 }
 """
 
@@ -61,6 +67,7 @@ class PanelBorderCheck(unittest.TestCase):
     def test_lookups_of_another_window_fail_with_file_and_line(self):
         for relative, text, line in [("panels/Form_03_Beton.cpp", REACHING, 2),
                                      ("panels/Form_Ergebnis.cpp", CAST, 2),
+                                     ("panels/Form_03_Beton.cpp", ARROW_CAST, 2),
                                      ("storage/PanelTables.cpp", REACHING, 2)]:
             with self.subTest(relative):
                 write(self.src, relative, text)
@@ -79,6 +86,27 @@ class PanelBorderCheck(unittest.TestCase):
         result = self.run_check()
         self.assertEqual(result.returncode, 1)
         self.assertIn("allowed.txt:1: no lookup left in src/panels/Form_Ergebnis.cpp", result.stdout)
+
+    def test_a_window_includes_no_other_windows_header(self):
+        # a window's own header, its other files' (the loads window's grid) and the shared binding
+        # table's includes pass
+        write(self.src, "panels/Form_07_Belastung.h", "#pragma once\n")
+        write(self.src, "panels/Form_07_LoadGrid.cpp", '#include "panels/Form_07_Belastung.h"\n')
+        write(self.src, "panels/Form_09_1_Konsolenabmessungen.cpp",
+              '#include "panels/Form_09_1_Konsolenabmessungen.h"\n#include "panels/PanelContext.h"\n')
+        write(self.src, "panels/BindingTable.cpp",
+              '#include "panels/Form_03_Beton.h"\n#include "panels/Form_07_Belastung.h"\n')
+        self.assertEqual(self.run_check().returncode, 0, self.run_check().stdout)
+        for relative, include in [("panels/Form_03_Beton.cpp", '"panels/Form_06_Randbewehrung.h"'),
+                                  ("panels/Form_03_Beton.h", "<panels/Form_07_Belastung.h>"),
+                                  ("panels/Form_09_1_Konsolenabmessungen.cpp", '"Form_09_2_Konsolenabmessungen.h"'),
+                                  ("panels/Form_07_LoadGrid.cpp", '"../panels/Form_Ergebnis.h"')]:
+            with self.subTest(relative):
+                write(self.src, relative, f'#include "panels/PanelContext.h"\n#include {include}\n')
+                result = self.run_check()
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(f"src/{relative}:2: includes the header of another window", result.stdout)
+                write(self.src, relative, "\n")
 
     def test_an_entry_without_reason_is_refused(self):
         self.allowed.write_text("panels/Form_Ergebnis.cpp | dynamic_cast<TForm02\n", encoding="utf-8")
