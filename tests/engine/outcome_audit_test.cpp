@@ -90,6 +90,8 @@ TEST(OutcomeAudit, ACalculationWritingBeyondItsOutcomeIsNamed) {
     ASSERT_NE(m->input.gammaG, 1.5f);
     {
         RecordingAuditor recording;
+        // the test build audits every engine call (tests/engine_outcome_audit.cpp)
+        EXPECT_NE(recording.before, nullptr);
         DesignRules rules;
         CalculateDesign(m->input, m->catalog, m->derived, m->design, rules);
         EXPECT_TRUE(audited.empty());
