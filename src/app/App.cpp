@@ -22,6 +22,7 @@
 #include "app/WindowTexts.h"
 #include "drawing/ChannelViews.h"
 #include "model/Document.h"
+#include "model/WindowNames.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_04_Bewehrung.h"
@@ -255,6 +256,12 @@ void App::bindChoices(ui::Form& form) {
 
 TForm00_Haupt& App::mainWindow() {
     return static_cast<TForm00_Haupt&>(*order_.front());
+}
+
+ui::Form* App::findWindow(const WindowName& window) const {
+    for (ui::Form* f : order_)
+        if (f->name() == window.name) return f;
+    return nullptr;
 }
 
 // The windows in start order; each window joins this list with one line when it is built.

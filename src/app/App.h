@@ -11,6 +11,7 @@
 #include "platform/ui/Control.h"
 
 struct Document;
+struct WindowName;
 class TForm00_Haupt;
 class TextStore;
 class FormTextBinding;
@@ -107,6 +108,9 @@ public:
     // All windows in creation order; the first is the main window.
     const std::vector<ui::Form*>& windows() const { return order_; }
     TForm00_Haupt& mainWindow();
+
+    // The window of that constant of model/WindowNames.h (nullptr: none).
+    ui::Form* findWindow(const WindowName& window) const;
 
     // The one window of that class.
     template <class T> T& window() {

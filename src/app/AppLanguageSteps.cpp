@@ -53,7 +53,7 @@ void AppLanguageSteps::refreshLanguageDependentItems() {
     }
     // The channel profile list names its first item and the finish in the new language at once,
     // its rows and its selection as they were: the results window and the reports copy its items.
-    ShowInWindow(app_.panelContext().services(), windows::kChannelBolt.name, m);
+    ShowInWindow(app_.panelContext().services(), windows::kChannelBolt, m);
     // the arrangement list in the new language: its arrangement applied again, the load names
     // renumbered with the new prefix
     auto& loads = app_.window<TForm07_Belastung>();

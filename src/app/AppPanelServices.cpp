@@ -7,6 +7,7 @@
 #include "app/PanelFollowUps.h"
 #include "model/Document.h"
 #include "model/RefreshProgress.h"
+#include "panels/DocumentView.h"
 #include "panels/Form_08_Ergebnis.h"
 #include "platform/ui/Host.h"
 #include "texts/InterfaceTexts.h"
@@ -81,10 +82,8 @@ ui::CategoryPanel& AppPanelServices::categoryPanel(int n) {
     return app_.mainWindow().categoryPanel(n);
 }
 
-ui::Form* AppPanelServices::window(const std::string& name) {
-    for (ui::Form* f : app_.windows())
-        if (f->name() == name) return f;
-    return nullptr;
+DocumentView* AppPanelServices::documentView(const WindowName& window) {
+    return dynamic_cast<DocumentView*>(app_.findWindow(window));
 }
 
 void AppPanelServices::SetReportItemsEnabled(bool on) {

@@ -25,7 +25,7 @@ public:
     int32_t hintsEnabled() override;
     int32_t languageIndex() override;
     ui::CategoryPanel& categoryPanel(int n) override;
-    ui::Form* window(const std::string& name) override;
+    DocumentView* documentView(const WindowName& window) override;
     void SetReportItemsEnabled(bool on) override;
     void SetBracketVariantItemsEnabled(bool on) override;
     void SetMainWindowKeyPreview(bool on) override;

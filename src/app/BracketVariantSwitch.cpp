@@ -59,15 +59,14 @@ constexpr const char* kStandoffControls[] = {"ChB_AbstMont",   "L_Abstand", "Lab
                                              "L_Einspanngrad", "Label4",    "Label5", "E_Einspanngrad"};
 
 // The dimension windows' group boxes by variant.
-constexpr const char* kDimensionWindows[] = {"", windows::kBracketDimensions1.name,
-                                             windows::kBracketDimensions2.name,
-                                             windows::kBracketDimensions3.name};
+constexpr const WindowName* kDimensionWindows[] = {
+    nullptr, &windows::kBracketDimensions1, &windows::kBracketDimensions2, &windows::kBracketDimensions3};
 
 // The model's bracket in the variant's edits, as the docks show it; the general bracket's grid
 // refilled from the bolt positions.
 void showModelBracket(App& app, int variant, BracketLoadPanel& loads) {
     const Document& m = app.model();
-    if (ui::Form* window = app.panelContext().services().window(kDimensionWindows[variant]))
+    if (ui::Form* window = app.findWindow(*kDimensionWindows[variant]))
         if (const BindingTable* table = bindingTableOf(window->name()))
             for (const ControlBinding& row : table->rows)
                 if (row.kind == BindingKind::WholeNumberEdit || row.kind == BindingKind::DecimalEdit)
@@ -178,7 +177,7 @@ void TForm00_Haupt::KonsoleV3Click() {
 // The variant's dimension group boxes shown, the other variants' hidden.
 void TForm00_Haupt::arrangeBracketPanels(int variant) {
     for (int k = 1; k <= 3; ++k) {
-        ui::Form* dimensions = app_.panelContext().services().window(kDimensionWindows[k]);
+        ui::Form* dimensions = app_.findWindow(*kDimensionWindows[k]);
         for (const std::string& box :
              {"GrB_Konsole" + std::to_string(k), "GrB_Schrauben" + std::to_string(k)})
             if (ui::Control* c = dimensions ? dimensions->findControl(box) : nullptr)

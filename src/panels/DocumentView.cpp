@@ -40,8 +40,8 @@ HeldEvents::~HeldEvents() {
     }
 }
 
-void ShowInWindow(PanelServices& s, const std::string& window, const Document& m) {
-    if (auto* view = dynamic_cast<DocumentView*>(s.window(window))) view->Show(m);
+void ShowInWindow(PanelServices& s, const WindowName& window, const Document& m) {
+    if (DocumentView* view = s.documentView(window)) view->Show(m);
 }
 
 void ShowListItems(ui::ComboBox& list, const std::vector<std::string>& items, int selected) {

@@ -7,6 +7,7 @@
 #include "platform/ui/Control.h"
 
 struct Document;
+struct WindowName;
 class PanelServices;
 
 namespace ui {
@@ -45,9 +46,9 @@ public:
     virtual void Show(const Document& m) = 0;
 };
 
-// Asks the window of that name to show the document (nothing when there is no such window or it
-// shows no document values).
-void ShowInWindow(PanelServices& s, const std::string& window, const Document& m);
+// Asks the window of that constant (model/WindowNames.h) to show the document (nothing when there
+// is no such window or it shows no document values).
+void ShowInWindow(PanelServices& s, const WindowName& window, const Document& m);
 
 // The list with these items and item `selected` (out of range: no item and an empty text), written
 // only where it differs; selecting raises no change event.

@@ -11,7 +11,7 @@
 
 void FillChannelProfileList(Document& m, PanelServices& s, int32_t itemToSelect) {
     FillChannelProfileList(m.input, itemToSelect);
-    ShowInWindow(s, windows::kChannelBolt.name, m);
+    ShowInWindow(s, windows::kChannelBolt, m);
 }
 
 void RefillProfileListForProfile(Document& m, PanelServices& s) {
@@ -21,21 +21,21 @@ void RefillProfileListForProfile(Document& m, PanelServices& s) {
 
 void FillMaterialList(Document& m, PanelServices& s) {
     FillMaterialList(m.input);
-    ShowInWindow(s, windows::kChannelBolt.name, m);
+    ShowInWindow(s, windows::kChannelBolt, m);
 }
 
 void LimitBoltDiameterToProfile(Document& m, PanelServices& s) {
-    if (LimitBoltDiameterToProfile(m) >= 0) ShowInWindow(s, windows::kChannelBolt.name, m);
+    if (LimitBoltDiameterToProfile(m) >= 0) ShowInWindow(s, windows::kChannelBolt, m);
 }
 
 void DeriveConcreteClass(Document& m, PanelServices& s, int32_t cubeEdited) {
     DeriveConcreteClass(m, cubeEdited);
-    ShowInWindow(s, windows::kConcrete.name, m);
+    ShowInWindow(s, windows::kConcrete, m);
 }
 
 void FitEdgeDistancesToEdgeReinforcement(Document& m, PanelServices& s, int32_t profile) {
     const FittedEdgeDistances fitted = FitEdgeDistancesToEdgeReinforcement(m.input, profile);
-    if (fitted.c12 || fitted.c11) ShowInWindow(s, windows::kConcrete.name, m);
+    if (fitted.c12 || fitted.c11) ShowInWindow(s, windows::kConcrete, m);
 }
 
 void PlaceLoadsAlongChannel(Document& m, PanelServices& s) {
@@ -47,11 +47,11 @@ LoadSlidingRangeFit ComputeLoadSlidingRange(Document& m, PanelServices& s, int32
                                             int32_t writeBack) {
     const LoadSlidingRangeFit fit = ComputeLoadSlidingRange(m, profile, writeBack);
     if (writeBack == 1 && m.design.results.hasValidResults != 1) {
-        ShowInWindow(s, windows::kLoads.name, m);
+        ShowInWindow(s, windows::kLoads, m);
         if (m.input.bracketVariant >= 1)
-            for (const char* bracket : {windows::kBracketDimensions1.name, windows::kBracketDimensions2.name,
-                                        windows::kBracketDimensions3.name})
-                ShowInWindow(s, bracket, m);
+            for (const WindowName* bracket : {&windows::kBracketDimensions1, &windows::kBracketDimensions2,
+                                              &windows::kBracketDimensions3})
+                ShowInWindow(s, *bracket, m);
     }
     return fit;
 }

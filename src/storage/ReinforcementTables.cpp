@@ -213,5 +213,5 @@ void EdgeReinforcementTable::load(const std::vector<db::Row>& rows) {
     // 5. the channel profile list, loaded before the kind, names the series of the loaded kind;
     // its items and the loaded profile stay
     NameSeriesOfEdgeReinforcement(m.input);
-    ShowInWindow(p.context().services(), windows::kChannelBolt.name, m);
+    ShowInWindow(p.context().services(), windows::kChannelBolt, m);
 }

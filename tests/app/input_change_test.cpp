@@ -36,7 +36,7 @@ struct RecordingServices : PanelServices {
     int32_t hintsEnabled() override { return real.hintsEnabled(); }
     int32_t languageIndex() override { return real.languageIndex(); }
     ui::CategoryPanel& categoryPanel(int n) override { return real.categoryPanel(n); }
-    ui::Form* window(const std::string& name) override { return real.window(name); }
+    DocumentView* documentView(const WindowName& window) override { return real.documentView(window); }
     void SetReportItemsEnabled(bool on) override { real.SetReportItemsEnabled(on); }
     void SetBracketVariantItemsEnabled(bool on) override { real.SetBracketVariantItemsEnabled(on); }
     void SetMainWindowKeyPreview(bool on) override { real.SetMainWindowKeyPreview(on); }

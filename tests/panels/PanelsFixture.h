@@ -7,6 +7,8 @@
 #include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/RefreshProgress.h"
+#include "model/WindowNames.h"
+#include "panels/DocumentView.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -25,6 +27,8 @@ struct StandInServices : PanelServices {
             categoryPanels_.push_back(&main_.add<ui::CategoryPanel>("CategoryPanel" + std::to_string(n)));
     }
 
+    // The panels that show the document when a rule asks them.
+    std::vector<DocumentView*> views;
     std::vector<InputField> changed;
     std::vector<PanelStep> followed;
     int refreshes = 0;
@@ -45,7 +49,11 @@ struct StandInServices : PanelServices {
     ui::CategoryPanel& categoryPanel(int n) override {
         return *categoryPanels_.at(static_cast<size_t>(n - 1));
     }
-    ui::Form* window(const std::string&) override { return nullptr; }
+    DocumentView* documentView(const WindowName& window) override {
+        for (DocumentView* view : views)
+            if (auto* form = dynamic_cast<ui::Form*>(view); form && form->name() == window.name) return view;
+        return nullptr;
+    }
     void SetReportItemsEnabled(bool) override {}
     void SetBracketVariantItemsEnabled(bool) override {}
     void SetMainWindowKeyPreview(bool) override {}
