@@ -11,6 +11,7 @@
 #include "PanelsFixture.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_07_Belastung.h"
+#include "panels/RuleViews.h"
 
 namespace panel_handlers {
 
@@ -84,6 +85,30 @@ TEST(PanelHandlers, ConcretePanelShowsTheDocumentAndTellsNothing) {
     EXPECT_EQ(concrete.E_Randabstand3.text(), "300");
     EXPECT_TRUE(f.services.changed.empty());
     EXPECT_TRUE(m.input == before);
+}
+
+} // namespace panel_handlers
+
+namespace panel_handlers {
+
+// A rule's caller asks the window concerned to show the document by its window constant: the
+// concrete class derived from a typed f_ck = 50 N/mm² is C50/60 (class 50/60 of the table), shown in
+// the concrete panel registered with the services, and nowhere when no such window is there.
+TEST(PanelHandlers, ARuleShowsTheDocumentInTheWindowItNames) {
+    PanelsFixture f;
+    TForm03_Beton concrete(f.context);
+    Document& m = f.m();
+    const std::string shownBefore = concrete.E_Betongute.text();
+    m.input.userConcreteStrengthEnabled = 1;
+    m.input.fck = 50;
+    DeriveConcreteClass(m, f.services, 0);
+    EXPECT_FLOAT_EQ(m.input.fckCube, 60);
+    EXPECT_EQ(concrete.E_Betongute.text(), shownBefore); // not registered: no window shows it
+    f.services.views.push_back(&concrete);
+    DeriveConcreteClass(m, f.services, 0);
+    EXPECT_EQ(concrete.E_fckcube.text(), "60");
+    EXPECT_EQ(concrete.E_Betongute.text(), "C50/60");
+    EXPECT_TRUE(f.services.changed.empty());
 }
 
 } // namespace panel_handlers
