@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -14,6 +15,13 @@
 
 // Stand-ins for the parts the main window hands work to: each call is recorded by name, in the
 // order it came, into one shared log.
+// The window of that name ("Form10_1_KonsolenBelastung"), as a table of cases names it.
+inline ui::Form& WindowNamed(App& app, const std::string& name) {
+    for (ui::Form* w : app.windows())
+        if (w->name() == name) return *w;
+    throw std::invalid_argument("no window " + name);
+}
+
 struct CallLog {
     std::vector<std::string> calls;
     void add(std::string s) { calls.push_back(std::move(s)); }

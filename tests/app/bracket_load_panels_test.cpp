@@ -67,11 +67,7 @@ TEST(BracketLoadPanels, CommitsTakeTheirLimitsAndFormats) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.edit) + " " + c.typed);
-        ui::Form* window = nullptr;
-        for (ui::Form* w : f.app->windows())
-            if (w->name() == c.window) window = w;
-        ASSERT_NE(window, nullptr);
-        auto& edit = window->get<ui::Edit>(c.edit);
+        auto& edit = WindowNamed(*f.app, c.window).get<ui::Edit>(c.edit);
         EXPECT_TRUE(f.enterAndRedrawn(edit, c.typed));
         EXPECT_EQ(edit.text(), c.shown);
         EXPECT_FLOAT_EQ(f.m().input.*c.member, c.stored);

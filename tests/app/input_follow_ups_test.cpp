@@ -8,7 +8,6 @@
 #include <functional>
 #include <optional>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,11 +111,7 @@ struct FollowUpFixture : PanelFixture {
         checked.clear();
         checksSoFar = main().InputFindingsShownCount();
     }
-    ui::Form& window(const char* name) {
-        for (ui::Form* w : app->windows())
-            if (w->name() == name) return *w;
-        throw std::invalid_argument(std::string("no window ") + name);
-    }
+    ui::Form& window(const char* name) { return WindowNamed(*app, name); }
     void type(const char* w, const char* edit, const std::string& text) {
         enter(window(w).get<ui::Edit>(edit), text);
     }

@@ -379,11 +379,8 @@ Step bracket(int variant) {
 }
 // An edit of a bracket panel, typed and left.
 Step bracketEdit(const char* window, const char* edit, const std::string& text) {
-    return [window, edit, text](Program& p) {
-        ui::Form* form = p.app->panelContext().services().window(window);
-        ASSERT_NE(form, nullptr) << window;
-        p.enter(form->get<ui::Edit>(edit), text);
-    };
+    return
+        [window, edit, text](Program& p) { p.enter(WindowNamed(*p.app, window).get<ui::Edit>(edit), text); };
 }
 
 // The table's positions and four with a bracket: bracket 1 and 2 entered, the general bracket as
