@@ -295,9 +295,9 @@ void chooseMode(Started& s, int mode) {
 }
 
 // What the program shows in its mode, place by place and control by control ("KonsoleV1 fold 4 |
-// Form09_1_... .X"): each fold open in turn, and in channel mode the results window and fold after a
-// calculation and every other window. The project's own texts (the position's and the project's
-// names, which keep the language they were made in) are left out. `visit` sees each place.
+// Form09_1_... .X"): the order of the folds, each fold open in turn, and in channel mode the
+// results window and fold after a calculation and every other window. The project's own texts (the position's
+// and the project's names, which keep the language they were made in) are left out. `visit` sees each place.
 using Shown = std::map<QString, QStringList>;
 
 // The general bracket's bolts keep the names they were given, with the prefix of the language they
@@ -316,6 +316,23 @@ bool storedBoltName(const QString& control, const QString& text) {
     }
     return false;
 }
+// The folds the accordion shows, from top to bottom as they stand on screen ("CategoryPanel1",
+// ..., "CategoryPanel8").
+QStringList foldOrder(Started& s) {
+    QWidget* main = s.widget(s.main());
+    std::vector<std::pair<int, int>> folds; // top on screen, fold
+    for (int panel = 1; panel <= 10; ++panel) {
+        ui::CategoryPanel& fold = s.main().categoryPanel(panel);
+        QWidget* w = s.widget(fold);
+        if (fold.visible() && w) folds.emplace_back(w->mapTo(main, QPoint(0, 0)).y(), panel);
+    }
+    std::sort(folds.begin(), folds.end());
+    QStringList order;
+    for (const auto& [top, panel] : folds)
+        order << QStringLiteral("CategoryPanel%1").arg(panel);
+    return order;
+}
+
 Shown shownInMode(Started& s, int mode, const Visit& visit = {}) {
     Shown out;
     const QStringList project = projectTexts(s);
@@ -332,6 +349,8 @@ Shown shownInMode(Started& s, int mode, const Visit& visit = {}) {
         if (visit) visit(top, where);
     };
     QWidget* main = s.widget(s.main());
+    out[kModes.at(mode) + QStringLiteral(" fold order | ") + text_fit::nameOf(*s.renderer, main)] =
+        foldOrder(s);
     for (int panel = 1; panel <= 10; ++panel) {
         if (panel == 8 || !s.main().categoryPanel(panel).visible()) continue;
         unfold(s, panel);
@@ -690,7 +709,8 @@ private slots:
     }
 
     // German, then French, Chinese, English and German again through the language menu: at each
-    // language every place the walk visits (channel mode and each bracket variant, every fold, the
+    // language every place the walk visits (channel mode and each bracket variant, the order of the
+    // folds, every fold, the
     // results window, the options, about, update, project and report windows) shows what a program started in
     // that language shows, and its texts fit their controls and are made of the language's texts.
     void switchRenewsEveryText() {
@@ -702,6 +722,17 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(s.widget(s.main())));
             everythingShown(s); // the state a walk leaves, as the switched program has it
             fresh[language] = everythingShown(s);
+        }
+        // The folds stand in the order a program shows on its way into a mode fresh from the start,
+        // however often the modes and languages have changed on the way.
+        for (int mode : {0, 1, 2, 3}) {
+            Started f(0);
+            f.main().show();
+            chooseMode(f, mode);
+            const QString place = kModes.at(mode) + QStringLiteral(" fold order | ") +
+                                  text_fit::nameOf(*f.renderer, f.widget(f.main()));
+            for (int language : order)
+                fresh[language][place] = foldOrder(f);
         }
         Started s(0);
         s.main().show();
@@ -800,6 +831,33 @@ private slots:
             QVERIFY2(d.startsWith(QStringLiteral("channel window FormOptions | ")) &&
                          d.contains(german.trimmed()),
                      qPrintable(d));
+    }
+
+    // A fold out of its place after a switch (the first fold stacked below the others): the
+    // comparison names the accordion's order.
+    void switchCheckFindsAFoldOutOfPlace() {
+        const auto order = [](const Shown& all) {
+            return placesStarting(all, QStringLiteral("channel fold order |"));
+        };
+        Shown fresh;
+        {
+            Started f(3);
+            f.main().show();
+            fresh = order(shownInMode(f, 0));
+        }
+        QCOMPARE(fresh.size(), 1u);
+        Started s(0);
+        s.main().show();
+        languageItem(s, 3).click();
+        QCoreApplication::processEvents();
+        ui::CategoryPanel& first = s.main().categoryPanel(1);
+        first.parent()->moveChildToEnd(&first);
+        QCoreApplication::processEvents();
+        const QStringList found = differences(order(shownInMode(s, 0)), fresh);
+        QCOMPARE(found.size(), 1);
+        QVERIFY2(found.front().startsWith(QStringLiteral("channel fold order | ")) &&
+                     found.front().contains(QStringLiteral("after the switch \"CategoryPanel2")),
+                 qPrintable(found.front()));
     }
 
     // The words the scan lets through and those it finds, on texts as the French interface shows
