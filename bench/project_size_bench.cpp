@@ -1,6 +1,6 @@
 // Open, a position switch, Save and Save as of projects of 3, 200 and 2,000 positions written by
 // the program's own storage (tests/app/storage/GeneratedProject.h), on the whole program with every
-// panel bound to its table. Counters: the heap in use after Open and the file's size.
+// panel bound to its table. Counters: the heap an opened project adds and the file's size.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -89,9 +89,11 @@ void BM_OpenProject(benchmark::State& state) {
     Program p(benchFolder() / "open");
     const std::string file = (benchFolder() / "open.qor").string();
     fs::copy_file(source, file, fs::copy_options::overwrite_existing);
+    const double heapBefore = static_cast<double>(mallinfo2().uordblks);
     for (auto _ : state)
         if (!p.data().OpenProjectFile(file)) state.SkipWithError("the generated project did not open");
-    state.counters["heap_after_open"] = static_cast<double>(mallinfo2().uordblks);
+    // the heap the opened project holds beyond the program's own start-up project
+    state.counters["heap_added"] = static_cast<double>(mallinfo2().uordblks) - heapBefore;
     setCounters(state, file);
 }
 BENCHMARK(BM_OpenProject)->Arg(3)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -120,9 +120,17 @@ void TDataModule1::deleteRows(const std::string& table, const std::string& name)
 
 void TDataModule1::loadRows(const std::string& table) {
     const storage::TableDef& t = storage::tableDef(table);
-    const auto rows = live().query(Sql::composed("SELECT * FROM " + q(t.name) + " WHERE " +
-                                                 q(storage::kKeyColumn) + " = :name ORDER BY rowid"),
-                                   {{"name", tree_.currentName()}});
+    const std::string name = tree_.currentName();
+    // the rows the check of a switch has just read, while nothing has been written since
+    const std::vector<db::Row>* checked = nullptr;
+    if (checkedRows_ && checkedRows_->position == name && checkedRows_->mark == live().writeMark())
+        if (auto it = checkedRows_->tables.find(table); it != checkedRows_->tables.end())
+            checked = &it->second;
+    const auto rows = checked
+                          ? *checked
+                          : live().query(Sql::composed("SELECT * FROM " + q(t.name) + " WHERE " +
+                                                       q(storage::kKeyColumn) + " = :name ORDER BY rowid"),
+                                         {{"name", name}});
     if (auto it = bindings_.find(table); it != bindings_.end() && it->second) {
         struct Running {
             int& count;

@@ -234,15 +234,19 @@ std::optional<storage::DamagePlace> TDataModule1::rowsDamage(const std::string& 
     return std::nullopt;
 }
 
-std::optional<storage::DamagePlace> TDataModule1::damageIn(db::Database& d, const std::string& name) {
+std::optional<storage::DamagePlace>
+TDataModule1::damageIn(db::Database& d, const std::string& name,
+                       std::map<std::string, std::vector<db::Row>>* read) {
     db::Row position;
     const bool listed = d.queryOne("SELECT * FROM \"Menu01_Position\" WHERE \"PositionNames\" = :name",
                                    {{"name", name}}, position);
     if (auto place = positionRowDamage(name, listed ? &position : nullptr)) return place;
     const auto rowsOf = [&](const char* table) {
-        return d.query(Sql::composed("SELECT * FROM " + q(table) + " WHERE " + q(storage::kKeyColumn) +
-                                     " = :name ORDER BY rowid"),
-                       {{"name", name}});
+        auto rows = d.query(Sql::composed("SELECT * FROM " + q(table) + " WHERE " + q(storage::kKeyColumn) +
+                                          " = :name ORDER BY rowid"),
+                            {{"name", name}});
+        if (read) (*read)[table] = rows;
+        return rows;
     };
     for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base)) {
         if (!t.keyed() || std::string_view(t.name) == "Menu01_Position") continue;
@@ -356,6 +360,9 @@ std::optional<storage::DamagePlace> TDataModule1::projectDataDamage(db::Database
 }
 
 void TDataModule1::CheckPositionRows(const std::string& name) {
-    if (const auto place = damageIn(live(), name))
+    checkedRows_.reset();
+    std::map<std::string, std::vector<db::Row>> read;
+    if (const auto place = damageIn(live(), name, &read))
         throw fileError(storage::FileProblem::Damaged, liveDatabaseFile, {}, &*place);
+    checkedRows_ = CheckedRows{name, live_.writeMark(), std::move(read)};
 }

@@ -109,11 +109,13 @@ void TDataModule1::restoreState(LiveState& s) {
     files_.projectFilePath = s.projectFilePath;
     files_.projectFolder = s.projectFolder;
     liveDatabaseFile = s.liveDatabaseFile;
+    checkedRows_.reset();
     if (s.live.isOpen()) live_ = std::move(s.live);
 }
 
 void TDataModule1::makeLive(const std::string& path, int lock) {
     db::Database d(path, db::OpenMode::ReadWrite);
+    checkedRows_.reset();
     live_ = std::move(d);
     liveDatabaseFile = path;
     readOnlyDeclined_ = false;
@@ -323,6 +325,7 @@ bool TDataModule1::OpenProjectFile(const std::string& path) {
         host_.showException(fileError(e, path).what());
         return false;
     }
+    checkedRows_.reset();
     LiveState old = captureState();
     old.live = std::move(live_);
     const int oldLock = std::exchange(projectFileLock_, lock);

@@ -181,6 +181,8 @@ public:
     // whose rows cannot be loaded: a base table without its row, a value outside its list or
     // range, a number column without a finite number. Changes nothing.
     void CheckPositionRows(const std::string& name);
+    // The rows the last CheckPositionRows read are no longer to be loaded from (the end of a switch).
+    void ForgetCheckedRows() { checkedRows_.reset(); }
 
     // Whether writes may go to the live database: a read-only project file, or one that another
     // program replaced or removed, asks once whether to save the project under another name;
@@ -230,7 +232,9 @@ private:
     void loadOpenedProject();
     std::optional<std::string> askFile(bool save, const std::string& titleKey);
     void refuseLongName(const std::string& name) const;
-    std::optional<storage::DamagePlace> damageIn(db::Database& d, const std::string& name);
+    // The rows it reads go to `read` (by table) when given.
+    std::optional<storage::DamagePlace> damageIn(db::Database& d, const std::string& name,
+                                                 std::map<std::string, std::vector<db::Row>>* read = nullptr);
     // The check of every listed position, each table read once (Open); the first damage damageIn
     // finds down the list.
     std::optional<storage::DamagePlace> damageInProject(db::Database& d);
@@ -274,6 +278,15 @@ private:
     std::string untouchedDigest_;
     std::string openDialogFileName_;
     std::map<std::string, TableBinding*> bindings_;
+    // The rows of the position a switch goes to, table by table, as its check read them, with the
+    // live database's write mark at the read: the switch's loads take them from here as long as
+    // nothing has been written since.
+    struct CheckedRows {
+        std::string position;
+        std::pair<std::int64_t, std::int64_t> mark;
+        std::map<std::string, std::vector<db::Row>> tables;
+    };
+    std::optional<CheckedRows> checkedRows_;
     int suppressStores_ = 0;
     int tableLoads_ = 0;
     // The user declined to save the read-only live database under another name.

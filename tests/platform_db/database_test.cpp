@@ -247,6 +247,31 @@ TEST_F(DatabaseTest, TheWriteHookRunsAfterWritesOnly) {
     EXPECT_EQ(writes, 2);
 }
 
+// Rows read once may be used again only while the write mark stays: every statement that may write
+// moves it (one that changes no row or only the schema too), reads leave it.
+TEST_F(DatabaseTest, TheWriteMarkMovesWithEveryWriteAndStaysOverReads) {
+    Database d(path("a.db"), OpenMode::Create);
+    d.execute("CREATE TABLE t (v INTEGER)");
+    d.execute("INSERT INTO t (v) VALUES (1)");
+    const auto read = d.writeMark();
+    d.query("SELECT * FROM t");
+    d.query("SELECT count(*) AS n FROM t");
+    EXPECT_EQ(d.writeMark(), read);
+    const std::vector<std::string> writes = {"UPDATE t SET v = 2 WHERE v = 5",
+                                             "ALTER TABLE t ADD COLUMN w INTEGER",
+                                             "INSERT INTO t (v) VALUES (3)", "DELETE FROM t WHERE v = 3"};
+    for (const std::string& statement : writes) {
+        SCOPED_TRACE(statement);
+        const auto before = d.writeMark();
+        d.execute(db::Sql::composed(statement));
+        EXPECT_NE(d.writeMark(), before);
+    }
+    // the mark goes with the connection it belongs to
+    const auto last = d.writeMark();
+    Database moved = std::move(d);
+    EXPECT_EQ(moved.writeMark(), last);
+}
+
 TEST(QuoteIdentifier, DoublesInnerQuotes) {
     EXPECT_EQ(db::quoteIdentifier("Menu01_Position"), "\"Menu01_Position\"");
     EXPECT_EQ(db::quoteIdentifier("a\"b"), "\"a\"\"b\"");

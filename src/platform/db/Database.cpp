@@ -176,8 +176,8 @@ Database::~Database() {
 
 Database::Database(Database&& other) noexcept
     : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)),
-      emptyColumns_(std::move(other.emptyColumns_)), writeHook_(std::move(other.writeHook_)),
-      commitCheck_(std::move(other.commitCheck_)) {}
+      emptyColumns_(std::move(other.emptyColumns_)), executions_(std::exchange(other.executions_, 0)),
+      writeHook_(std::move(other.writeHook_)), commitCheck_(std::move(other.commitCheck_)) {}
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
@@ -185,6 +185,7 @@ Database& Database::operator=(Database&& other) noexcept {
         db_ = std::exchange(other.db_, nullptr);
         path_ = std::move(other.path_);
         emptyColumns_ = std::move(other.emptyColumns_);
+        executions_ = std::exchange(other.executions_, 0);
         writeHook_ = std::move(other.writeHook_);
         commitCheck_ = std::move(other.commitCheck_);
     }
@@ -258,7 +259,12 @@ void Database::runCommitCheck() {
     checking_ = false;
 }
 
+std::pair<std::int64_t, std::int64_t> Database::writeMark() const {
+    return {executions_, db_ ? static_cast<std::int64_t>(sqlite3_total_changes64(db_)) : 0};
+}
+
 int Database::execute(const Sql& sql, const Params& params) {
+    ++executions_;
     StmtGuard g{prepare(sql, params)};
     if (!g.s) return 0;
     if (commitCheck_ && !checking_) {

@@ -131,6 +131,9 @@ public:
     void writeWithoutJournalFile();
 
     bool inTransaction() const;
+    // What has been run on this connection that may have changed the database: the statements run
+    // through execute() and the rows changed. The same mark twice: no write in between.
+    std::pair<std::int64_t, std::int64_t> writeMark() const;
 
     // Called after every statement that may have written (not after reads); a test stops the
     // process there. Empty: none.
@@ -148,6 +151,7 @@ private:
     std::string path_;
     // Column names of the last query, for the empty row of a query without result.
     std::shared_ptr<const std::vector<std::string>> emptyColumns_;
+    std::int64_t executions_ = 0;
     std::function<void()> writeHook_;
     std::function<void(Database&)> commitCheck_;
     bool checking_ = false;
