@@ -144,9 +144,21 @@ void DrawViewCaption(canvas::Canvas& c, DrawingState& m, float x, float y, const
         x = std::max(0.0f, std::min(x, right - width));
         y = std::max(0.0f, std::min(y, bottom - height));
     }
+    // the labels drawn before it, and the dots and lines of the drawing near it (a line as its box)
+    std::vector<ViewTextBox> clearOf = m.viewLabelBoxes;
+    const ViewTextBox near{Px(x) - 2 * width, Px(y) - 3 * height, Px(x) + 3 * width, Px(y) + 4 * height};
+    for (const ViewTextBox& d : m.viewDotBoxes)
+        if (Overlap(d, near)) clearOf.push_back(d);
+    for (const ViewLine& l : m.viewLines) {
+        const ViewTextBox box{std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2),
+                              std::max(l.y1, l.y2)};
+        if (box.left <= near.right && near.left <= box.right && box.top <= near.bottom &&
+            near.top <= box.bottom)
+            clearOf.push_back(box);
+    }
     const auto [left, top] = CaptionClearOfLabels(
-        m.viewLabelBoxes,
-        {static_cast<float>(Px(x)), static_cast<float>(Px(y)), Px(x) + width, Px(y) + height}, right, bottom);
+        clearOf, {static_cast<float>(Px(x)), static_cast<float>(Px(y)), Px(x) + width, Px(y) + height}, right,
+        bottom);
     x = left;
     y = top;
     const ViewTextBox box{static_cast<float>(Px(x)), static_cast<float>(Px(y)), Px(x) + width,
@@ -154,6 +166,90 @@ void DrawViewCaption(canvas::Canvas& c, DrawingState& m, float x, float y, const
     m.viewCaptionBoxes.push_back(box);
     c.textOut(Px(x), Px(y), caption);
     c.setFont(kLabelFace, Px(m.viewFontHeight), 400, 0);
+}
+
+namespace {
+
+constexpr canvas::Rgb kGround = 0xFFFFFF; // a white pen paints the ground, not a line
+
+// A canvas that paints nothing and keeps the visible lines (outlines as their four edges) and the
+// boxes of the ellipses; it measures texts as the canvas it stands for does.
+class LineProbe : public canvas::Canvas {
+public:
+    LineProbe(canvas::Canvas& measured, std::vector<ViewLine>& lines, std::vector<ViewTextBox>& dots)
+        : measured_(measured), lines_(lines), dots_(dots) {
+        resize(measured.width(), measured.height());
+        const auto bgr = [](canvas::Rgb c) {
+            return color::bgr(color::rgbRed(c), color::rgbGreen(c), color::rgbBlue(c));
+        };
+        // the drawing goes on with the pen, brush and font in force
+        setPenColor(bgr(measured.pen().color));
+        setPenWidth(measured.pen().width);
+        setPenStyle(measured.pen().style);
+        setBrushColor(bgr(measured.brushColor()));
+        const canvas::Font& f = measured.font();
+        setFont(f.face, f.height, f.weight, f.escapement);
+        setFontColor(bgr(f.color));
+        moveTo(measured.penPosition().x, measured.penPosition().y);
+    }
+
+protected:
+    void onResize(int, int) override {}
+    void drawLine(canvas::Point from, canvas::Point to) override {
+        if (pen().color == kGround) return;
+        lines_.push_back({static_cast<float>(from.x), static_cast<float>(from.y), static_cast<float>(to.x),
+                          static_cast<float>(to.y)});
+    }
+    void drawRectangle(int left, int top, int right, int bottom) override {
+        if (pen().color == kGround) return;
+        // the right and bottom edges of the box are excluded
+        const auto x1 = static_cast<float>(left), y1 = static_cast<float>(top);
+        const auto x2 = static_cast<float>(right - 1), y2 = static_cast<float>(bottom - 1);
+        for (const ViewLine& edge : {ViewLine{x1, y1, x2, y1}, ViewLine{x2, y1, x2, y2},
+                                     ViewLine{x2, y2, x1, y2}, ViewLine{x1, y2, x1, y1}})
+            lines_.push_back(edge);
+    }
+    void drawEllipse(int left, int top, int right, int bottom) override {
+        if (pen().color == kGround && brushColor() == kGround) return;
+        dots_.push_back({static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
+                         static_cast<float>(bottom)});
+    }
+    void drawText(int, int, const std::string&) override {}
+    int measureWidth(const std::string& text) const override {
+        return measuring([&] { return measured_.textWidth(text); });
+    }
+    int measureHeight(const std::string& text) const override {
+        return measuring([&] { return measured_.textHeight(text); });
+    }
+
+private:
+    // The measure of the canvas stood for, in this canvas's font.
+    template <class F> int measuring(F f) const {
+        const canvas::Font saved = measured_.font();
+        measured_.setFont(font().face, font().height, font().weight, font().escapement);
+        const int value = f();
+        measured_.setFont(saved.face, saved.height, saved.weight, saved.escapement);
+        return value;
+    }
+    canvas::Canvas& measured_;
+    std::vector<ViewLine>& lines_;
+    std::vector<ViewTextBox>& dots_;
+};
+
+} // namespace
+
+void DrawClearOfLines(canvas::Canvas& c, ViewInput& m,
+                      const std::function<void(canvas::Canvas&, ViewInput&)>& draw) {
+    std::vector<ViewLine> lines = m.viewLines;
+    std::vector<ViewTextBox> dots = m.viewDotBoxes;
+    {
+        ViewInput probed = m;
+        LineProbe probe(c, lines, dots);
+        draw(probe, probed);
+    }
+    m.viewLines = std::move(lines);
+    m.viewDotBoxes = std::move(dots);
+    draw(c, m);
 }
 
 void ClearCanvas(canvas::Canvas& c, int panelWidth, int panelHeight) {
@@ -302,6 +398,7 @@ void Label::Draw(float left, float top, int rotation, int record) {
     SetRotatedLabelFont(canvas_, canvas_.font().height, rotation);
     KeepInside(left, top, rotation);
     KeepClearOfCaptions(left, top, rotation);
+    KeepClearOfTheDrawing(left, top, rotation);
     {
         const float length = std::max(width_, static_cast<float>(canvas_.textWidth(text_)));
         m_.viewLabelBoxes.push_back(rotation == 0 ? ViewTextBox{left, top, left + length, top + height_}
@@ -371,6 +468,187 @@ void Label::KeepClearOfCaptions(float& left, float& top, int rotation) const {
                 top = below;
         }
     }
+}
+
+namespace {
+
+// Whether the line passes through the inside of the box (along its edge is not through it).
+bool Crosses(const ViewLine& s, const ViewTextBox& b) {
+    float t0 = 0, t1 = 1;
+    const float dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    const float p[4] = {-dx, dx, -dy, dy};
+    const float q[4] = {s.x1 - b.left, b.right - s.x1, s.y1 - b.top, b.bottom - s.y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0) return false;
+            continue;
+        }
+        const float t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    return t0 < t1;
+}
+
+// The part of the line within the band from `low` to `high` across the x axis (across = false:
+// between two x; true: between two y), as its extent along the other axis; none when it does not
+// pass through the band.
+bool ExtentInBand(const ViewLine& s, bool bandInY, float low, float high, float& from, float& to) {
+    const float a1 = bandInY ? s.y1 : s.x1, a2 = bandInY ? s.y2 : s.x2;
+    const float b1 = bandInY ? s.x1 : s.y1, b2 = bandInY ? s.x2 : s.y2;
+    if (std::max(a1, a2) <= low || std::min(a1, a2) >= high) return false;
+    float t0 = 0, t1 = 1;
+    if (a1 != a2) {
+        const float ta = (low - a1) / (a2 - a1), tb = (high - a1) / (a2 - a1);
+        t0 = std::max(0.0f, std::min(ta, tb));
+        t1 = std::min(1.0f, std::max(ta, tb));
+    }
+    const float e1 = b1 + (b2 - b1) * t0, e2 = b1 + (b2 - b1) * t1;
+    from = std::min(e1, e2);
+    to = std::max(e1, e2);
+    return true;
+}
+
+} // namespace
+
+void Label::KeepClearOfTheDrawing(float& left, float& top, int rotation) const {
+    const auto canvasRight = static_cast<float>(canvas_.width());
+    const auto canvasBottom = static_cast<float>(canvas_.height());
+    // a canvas without a size, or a drawing whose lines are not known (a view drawn alone, not
+    // through DrawClearOfLines, or its probe run), places everything as before
+    if (canvasRight <= 0 || canvasBottom <= 0 || m_.viewLines.empty()) return;
+    constexpr float kClearance = 2;
+    constexpr size_t kMostPlaces = 256;
+    constexpr size_t kMostNear = 3000;
+    constexpr size_t kMostLabels = 60;
+    const bool level = rotation == 0;
+    const float length = std::max(width_, static_cast<float>(canvas_.textWidth(text_)));
+    const float thick = height_;
+    // the box for the corner (left, top): level, right and down from it; rotated, right and up
+    auto boxAt = [&](float l, float t) {
+        return level ? ViewTextBox{l, t, l + length, t + thick} : ViewTextBox{l, t - length, l + thick, t};
+    };
+    // What lies near: the search goes along the label's own direction up to a few of its lengths
+    // and across it up to a few of its thicknesses.
+    const ViewTextBox start = boxAt(left, top);
+    const float along = 4 * length + 40, across = 6 * thick + 40;
+    const ViewTextBox near =
+        level
+            ? ViewTextBox{start.left - along, start.top - across, start.right + along, start.bottom + across}
+            : ViewTextBox{start.left - across, start.top - along, start.right + across, start.bottom + along};
+    std::vector<ViewTextBox> boxes;
+    for (const auto* list : {&m_.viewLabelBoxes, &m_.viewCaptionBoxes, &m_.viewDotBoxes})
+        for (const ViewTextBox& b : *list)
+            if (Overlap(b, near)) boxes.push_back(b);
+    std::vector<ViewLine> lines;
+    for (const ViewLine& l : m_.viewLines)
+        if (Crosses(l, near)) lines.push_back(l);
+
+    auto clear = [&](float l, float t) {
+        const ViewTextBox b = boxAt(l, t);
+        if (b.left < 0 || b.top < 0 || b.right > canvasRight || b.bottom > canvasBottom) return false;
+        return std::none_of(boxes.begin(), boxes.end(),
+                            [&](const ViewTextBox& o) { return Overlap(o, b); }) &&
+               std::none_of(lines.begin(), lines.end(), [&](const ViewLine& s) { return Crosses(s, b); });
+    };
+    if (clear(left, top)) return;
+
+    // The places along the label's direction, with its corner across at `at`, where it stands just
+    // clear of one of the things near it, nearest to where it is first.
+    auto placesAlong = [&](float at) {
+        const ViewTextBox b = boxAt(level ? left : at, level ? at : top);
+        std::vector<float> out;
+        const float was = level ? left : top;
+        auto add = [&](float v) {
+            v = std::floor(v);
+            if (std::abs(v - was) <= along) out.push_back(v);
+        };
+        for (const ViewTextBox& o : boxes) {
+            if (level ? (o.top < b.bottom && b.top < o.bottom) : (o.left < b.right && b.left < o.right)) {
+                if (level) {
+                    add(o.right + kClearance);
+                    add(o.left - kClearance - length);
+                } else {
+                    add(o.bottom + kClearance + length);
+                    add(o.top - kClearance);
+                }
+            }
+        }
+        for (const ViewLine& s : lines) {
+            float from = 0, to = 0;
+            if (!ExtentInBand(s, level, level ? b.top : b.left, level ? b.bottom : b.right, from, to))
+                continue;
+            if (level) {
+                add(to + kClearance);
+                add(from - kClearance - length);
+            } else {
+                add(to + kClearance + length);
+                add(from - kClearance);
+            }
+        }
+        std::stable_sort(out.begin(), out.end(),
+                         [was](float a, float c) { return std::abs(a - was) < std::abs(c - was); });
+        // the nearest places are enough: the search stays quick on crowded drawings
+        if (out.size() > kMostPlaces) out.resize(kMostPlaces);
+        return out;
+    };
+
+    // along its own direction first
+    const float acrossAt = level ? top : left;
+    for (const float v : placesAlong(acrossAt))
+        if (level ? clear(v, top) : clear(left, v)) {
+            (level ? left : top) = v;
+            return;
+        }
+
+    // else the least move across and along, unless the drawing is crowded (many labels, or many
+    // lines near): there it stays quick and the label stands where the steps put it
+    if (boxes.size() + lines.size() > kMostNear || m_.viewLabelBoxes.size() > kMostLabels) return;
+    std::vector<float> acrossPlaces;
+    auto addAcross = [&](float v) {
+        v = std::floor(v);
+        if (std::abs(v - acrossAt) <= across) acrossPlaces.push_back(v);
+    };
+    for (const ViewTextBox& o : boxes) {
+        if (level) {
+            addAcross(o.bottom + kClearance);
+            addAcross(o.top - kClearance - thick);
+        } else {
+            addAcross(o.right + kClearance);
+            addAcross(o.left - kClearance - thick);
+        }
+    }
+    for (const ViewLine& s : lines) {
+        const float low = level ? std::min(s.y1, s.y2) : std::min(s.x1, s.x2);
+        const float high = level ? std::max(s.y1, s.y2) : std::max(s.x1, s.x2);
+        addAcross(high + kClearance);
+        addAcross(low - kClearance - thick);
+    }
+    std::stable_sort(acrossPlaces.begin(), acrossPlaces.end(), [acrossAt](float a, float c) {
+        return std::abs(a - acrossAt) < std::abs(c - acrossAt);
+    });
+    if (acrossPlaces.size() > kMostPlaces / 4) acrossPlaces.resize(kMostPlaces / 4);
+    float bestMove = -1, bestAlong = 0, bestAcross = 0;
+    const float was = level ? left : top;
+    for (const float a : acrossPlaces) {
+        if (bestMove >= 0 && std::abs(a - acrossAt) >= bestMove) break;
+        std::vector<float> alongPlaces = placesAlong(a);
+        alongPlaces.insert(alongPlaces.begin(), std::floor(was));
+        for (const float v : alongPlaces) {
+            const float move = std::abs(a - acrossAt) + std::abs(v - was);
+            if (bestMove >= 0 && move >= bestMove) continue;
+            if (level ? clear(v, a) : clear(a, v)) {
+                bestMove = move;
+                bestAlong = v;
+                bestAcross = a;
+            }
+        }
+    }
+    if (bestMove < 0) return; // no place near is clear: it stays where the steps put it
+    (level ? left : top) = bestAlong;
+    (level ? top : left) = bestAcross;
 }
 
 } // namespace drawing
