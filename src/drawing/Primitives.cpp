@@ -546,7 +546,13 @@ void Label::KeepClearOfTheDrawing(float& left, float& top, int rotation) const {
     for (const ViewLine& l : m_.viewLines)
         if (Crosses(l, near)) lines.push_back(l);
 
+    // The search does a bounded amount of work per label, so that a crowded drawing stays quick:
+    // past it, no further place counts as clear and the label keeps the best place found.
+    constexpr std::size_t kWorkPerLabel = 1000000;
+    std::size_t work = 0;
     auto clear = [&](float l, float t) {
+        work += boxes.size() + lines.size();
+        if (work > kWorkPerLabel) return false;
         const ViewTextBox b = boxAt(l, t);
         if (b.left < 0 || b.top < 0 || b.right > canvasRight || b.bottom > canvasBottom) return false;
         return std::none_of(boxes.begin(), boxes.end(),
@@ -633,7 +639,7 @@ void Label::KeepClearOfTheDrawing(float& left, float& top, int rotation) const {
     float bestMove = -1, bestAlong = 0, bestAcross = 0;
     const float was = level ? left : top;
     for (const float a : acrossPlaces) {
-        if (bestMove >= 0 && std::abs(a - acrossAt) >= bestMove) break;
+        if (work > kWorkPerLabel || (bestMove >= 0 && std::abs(a - acrossAt) >= bestMove)) break;
         std::vector<float> alongPlaces = placesAlong(a);
         alongPlaces.insert(alongPlaces.begin(), std::floor(was));
         for (const float v : alongPlaces) {
