@@ -107,14 +107,6 @@ public:
     void DrawChannelSection(ViewInput& drawn, float left, float top) override {
         drawing::DrawChannelSection(canvas(), drawn, settings(), left, top);
     }
-    void DrawClearOfLines(ViewInput& drawn, const std::function<void(ViewInput&)>& views) override {
-        drawing::DrawClearOfLines(app_.mainWindow().Image1.canvas(), drawn,
-                                  [&](canvas::Canvas& c, ViewInput& d) {
-                                      drawingOn_ = &c;
-                                      views(d);
-                                      drawingOn_ = nullptr;
-                                  });
-    }
     void DrawBracketViews(const drawing::BracketOutline& outline) override {
         AppBracketViews target(app_.mainWindow());
         drawing::RefreshBracketViews(app_.model(), app_.mainWindow().drawingState(), target, settings(),
@@ -122,15 +114,13 @@ public:
     }
 
 private:
-    // the channel canvas, or the probe standing for it
-    canvas::Canvas& canvas() { return drawingOn_ ? *drawingOn_ : app_.mainWindow().Image1.canvas(); }
+    canvas::Canvas& canvas() { return app_.mainWindow().Image1.canvas(); }
     drawing::ViewSettings settings() {
         const auto& edge = app_.window<TForm06_Randbewehrung>();
         return drawing::ViewSettings{app_.ui().decimalSeparator(), edge.RB_SteckerBu.checked(),
                                      edge.CB_Bugelform2.itemIndex()};
     }
     App& app_;
-    canvas::Canvas* drawingOn_ = nullptr;
 };
 
 // The bracket menu's handlers of the main window.

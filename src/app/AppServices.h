@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "drawing/BracketViews.h"
@@ -81,11 +80,6 @@ public:
     virtual void DrawChannelFrontView(ViewInput& drawn, float left, float top) = 0;
     virtual void DrawChannelTopView(ViewInput& drawn, float left, float top) = 0;
     virtual void DrawChannelSection(ViewInput& drawn, float left, float top) = 0;
-    // Runs `views` (calls of the three above) on a probe of the channel canvas, then on the canvas,
-    // so that their texts keep clear of every line of the drawing.
-    virtual void DrawClearOfLines(ViewInput& drawn, const std::function<void(ViewInput&)>& views) {
-        views(drawn);
-    }
     // The bracket views of the active variant (after the bracket analysis, whose compression-zone
     // outline the top view shows).
     virtual void DrawBracketViews(const drawing::BracketOutline& outline) = 0;

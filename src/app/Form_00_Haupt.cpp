@@ -857,10 +857,6 @@ void TForm00_Haupt::DrawChannelTopView(ViewInput& drawn, float left, float top) 
 void TForm00_Haupt::DrawChannelSection(ViewInput& drawn, float left, float top) {
     app_.services().drawing->DrawChannelSection(drawn, left, top);
 }
-void TForm00_Haupt::DrawChannelViewsClearOfLines(ViewInput& drawn,
-                                                 const std::function<void(ViewInput&)>& views) {
-    app_.services().drawing->DrawClearOfLines(drawn, views);
-}
 void TForm00_Haupt::ClearScene() {
     app_.services().scene->ClearScene();
 }

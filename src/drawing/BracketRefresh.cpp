@@ -25,8 +25,6 @@ void KeepDrawingState(DrawingGeometry& geometry, DrawingState& view, const ViewI
     view.bracketLabelMarks = d.bracketLabelMarks;
     view.viewCaptionBoxes = d.viewCaptionBoxes;
     view.viewLabelBoxes = d.viewLabelBoxes;
-    view.viewLines = d.viewLines;
-    view.viewDotBoxes = d.viewDotBoxes;
 }
 
 // A fit scale that is not a usable positive number (a window smaller than its margins) takes the
@@ -73,8 +71,6 @@ void ClearBracketCanvas(canvas::Canvas& c, DrawingState& m, int panelWidth, int 
     ClearCanvas(c, panelWidth, panelHeight);
     m.viewCaptionBoxes.clear();
     m.viewLabelBoxes.clear();
-    m.viewLines.clear();
-    m.viewDotBoxes.clear();
     ForgetLabelMarks(m.bracketLabelMarks, m.viewMode, {3, 23}); // the edge labels C1,1 and C1,2
 }
 
@@ -135,16 +131,13 @@ void RefreshBracketViews(Document& m, DrawingState& view, BracketViewsTarget& ta
         // that is not drawn, it would fall below the panel and leave it blank.
         if (mode == 0) sectionY = 2 * mT + (u + ar2 + gT) * s;
     }
-    // both views first on a probe, so that each text keeps clear of every line of the other view too
-    DrawClearOfLines(c, d, [&](canvas::Canvas& canvas, ViewInput& v) {
-        if (mode == 0 || mode == 1) DrawBracketTopView(canvas, v, settings, 2 * mL, 2 * mT, outline);
-        if (mode == 0 || mode == 2) {
-            if (v.input.bracketVariant == 2)
-                DrawBracketSectionFrontFace(canvas, v, settings, sectionX, sectionY);
-            else
-                DrawBracketSection(canvas, v, settings, sectionX, sectionY);
-        }
-    });
+    if (mode == 0 || mode == 1) DrawBracketTopView(c, d, settings, 2 * mL, 2 * mT, outline);
+    if (mode == 0 || mode == 2) {
+        if (d.input.bracketVariant == 2)
+            DrawBracketSectionFrontFace(c, d, settings, sectionX, sectionY);
+        else
+            DrawBracketSection(c, d, settings, sectionX, sectionY);
+    }
     KeepDrawingState(m.geometry, view, d);
 }
 

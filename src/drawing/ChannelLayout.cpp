@@ -65,8 +65,6 @@ void KeepChannelDrawingState(DrawingGeometry& geometry, DrawingState& view, cons
     view.channelLabelMarks = drawn.channelLabelMarks;
     view.viewCaptionBoxes = drawn.viewCaptionBoxes;
     view.viewLabelBoxes = drawn.viewLabelBoxes;
-    view.viewLines = drawn.viewLines;
-    view.viewDotBoxes = drawn.viewDotBoxes;
     geometry.reinforcementDrawOffset = drawn.geometry.reinforcementDrawOffset;
     geometry.reinforcementBeyondEdge = drawn.geometry.reinforcementBeyondEdge;
     geometry.edgeBarDrawCount = drawn.geometry.edgeBarDrawCount;
@@ -132,31 +130,27 @@ void Draw(ViewInput& m, const ChannelViewLayout& layout, ChannelViewsTarget& vie
     m.viewCaptionBoxes.clear();
     m.viewLabelBoxes.clear();
     ForgetLabelMarks(m.channelLabelMarks, m.viewMode, {1, 2, 3, 5}); // the edge labels
-    m.viewLines.clear();
-    m.viewDotBoxes.clear();
     m.viewScale = layout.scale;
     m.topViewOriginY = layout.topViewOriginY;
     m.sectionViewOriginX = layout.sectionViewOriginX;
-    views.DrawChannelViewsClearOfLines(m, [&views](ViewInput& d) {
-        switch (d.viewMode) {
-        case 0:
-            views.DrawChannelFrontView(d, d.viewMarginLeft, d.viewMarginTop);
-            views.DrawChannelTopView(d, d.viewMarginLeft, d.topViewOriginY);
-            views.DrawChannelSection(d, d.sectionViewOriginX, d.viewMarginTop);
-            break;
-        case 1:
-            views.DrawChannelFrontView(d, d.viewMarginLeft, d.viewMarginTop);
-            break;
-        case 2:
-            views.DrawChannelTopView(d, d.viewMarginLeft, d.topViewOriginY);
-            break;
-        case 3:
-            views.DrawChannelSection(d, d.sectionViewOriginX, d.viewMarginTop);
-            break;
-        default:
-            break;
-        }
-    });
+    switch (m.viewMode) {
+    case 0:
+        views.DrawChannelFrontView(m, m.viewMarginLeft, m.viewMarginTop);
+        views.DrawChannelTopView(m, m.viewMarginLeft, m.topViewOriginY);
+        views.DrawChannelSection(m, m.sectionViewOriginX, m.viewMarginTop);
+        break;
+    case 1:
+        views.DrawChannelFrontView(m, m.viewMarginLeft, m.viewMarginTop);
+        break;
+    case 2:
+        views.DrawChannelTopView(m, m.viewMarginLeft, m.topViewOriginY);
+        break;
+    case 3:
+        views.DrawChannelSection(m, m.sectionViewOriginX, m.viewMarginTop);
+        break;
+    default:
+        break;
+    }
 }
 
 void DrawChannelViews(Document& m, DrawingState& view, ChannelViewsTarget& views, CanvasSize page) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 struct Document;
 struct DrawingState;
 struct ViewInput;
@@ -39,13 +37,6 @@ public:
     virtual void DrawChannelFrontView(ViewInput& drawn, float left, float top) = 0;
     virtual void DrawChannelTopView(ViewInput& drawn, float left, float top) = 0;
     virtual void DrawChannelSection(ViewInput& drawn, float left, float top) = 0;
-    // Runs `views` (the view calls above) so that the texts they draw keep clear of every line and
-    // dot of the drawing: a target with a canvas runs them on a probe of the canvas first, then on
-    // the canvas (drawing::DrawClearOfLines). Without a canvas, once.
-    virtual void DrawChannelViewsClearOfLines(ViewInput& drawn,
-                                              const std::function<void(ViewInput&)>& views) {
-        views(drawn);
-    }
 
     virtual void ClearScene() = 0;
     virtual void BuildScene() = 0;

@@ -1,15 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/canvas/Canvas.h"
 
 struct DrawingState;
 struct TLabelHotSpot;
-struct ViewLine;
 struct ViewTextBox;
 struct ViewInput;
 
@@ -42,9 +39,8 @@ int32_t SetLabelFontHeights(DrawingState& m, float fontHeight);
 // viewFontHeight := 20 x scale (15 x scale in the three-view mode), kept within 14..24.
 void StartView(DrawingState& m);
 // The caption in bold at twice viewFontHeight at (x, y); the font height returns to viewFontHeight.
-// On a canvas with a size the caption stands inside it and clear of the labels drawn before it and
-// of the lines and dots of the drawing known (m.viewLines, m.viewDotBoxes), moved sideways as
-// little as it takes. Its box joins the canvas's caption boxes
+// On a canvas with a size the caption stands inside it and clear of the labels drawn before it,
+// moved sideways as little as it takes. Its box joins the canvas's caption boxes
 // (viewCaptionBoxes), which the labels drawn after it keep clear of.
 void DrawViewCaption(canvas::Canvas& canvas, DrawingState& m, float x, float y, const std::string& caption);
 
@@ -57,14 +53,6 @@ void DrawCircle(canvas::Canvas& canvas, float x, float y, float r);
 // start to load 1 and from the end to the last load. The range runs from the outer anchor to L
 // minus it, or, with a displacement range, from its start to half its width beyond the last load.
 void DrawSlidingRange(canvas::Canvas& canvas, const ViewInput& m, float xs, float y);
-
-// Draws what `draw` puts on `canvas` twice: first on a probe of the canvas's size and text measure
-// that keeps only the visible lines and the dots (into m.viewLines and m.viewDotBoxes, after those
-// of the views drawn before on the canvas), then on the canvas itself, where the captions and
-// labels keep clear of every line and dot of the drawing, also of those drawn after them. The
-// probe's run writes nothing into `m` but the lines and dots.
-void DrawClearOfLines(canvas::Canvas& canvas, ViewInput& m,
-                      const std::function<void(canvas::Canvas&, ViewInput&)>& draw);
 
 // Paints a panel of the given size white with one line as thick as the panel plus 10 px; the pen
 // keeps that width.
@@ -124,16 +112,12 @@ public:
     // A label that would cross an edge of a canvas with a size is first moved inside, as far as it
     // crosses; one that would then run into a view caption drawn before it moves on along its own
     // direction (a level one left or right, a rotated one up or down) to the nearer side of the
-    // caption where it stays inside. One that then stands on a label or caption drawn before it,
-    // or on a line or dot of the drawing (m.viewLines, m.viewDotBoxes), moves along its own
-    // direction by the least shift that clears it, inside the canvas; where no such place is, by
-    // the least shift across and along. Its box joins the canvas's label boxes (viewLabelBoxes).
+    // caption where it stays inside. Its box joins the canvas's label boxes (viewLabelBoxes).
     void Draw(float left, float top, int rotation, int record = 0);
 
 private:
     void KeepInside(float& left, float& top, int rotation) const;
     void KeepClearOfCaptions(float& left, float& top, int rotation) const;
-    void KeepClearOfTheDrawing(float& left, float& top, int rotation) const;
     canvas::Canvas& canvas_;
     DrawingState& m_;
     std::string text_;

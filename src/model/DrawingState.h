@@ -28,16 +28,6 @@ struct ViewTextBox {
     bool operator==(const ViewTextBox&) const = default;
 };
 
-// A visible line of a drawing (px), from (x1, y1) to (x2, y2).
-struct ViewLine {
-    float x1 = 0;
-    float y1 = 0;
-    float x2 = 0;
-    float y2 = 0;
-
-    bool operator==(const ViewLine&) const = default;
-};
-
 // Which label records the last drawing of a canvas drew: 0 not drawn, else the view mode + 1 of
 // that drawing. Only marked records answer a hit test. Clearing a canvas forgets every mark but
 // those of the given edge records drawn in the same view mode, so the label of an edge just
@@ -96,10 +86,6 @@ struct DrawingState {
     // clear of the captions drawn before it, a caption of the labels drawn before it.
     std::vector<ViewTextBox> viewCaptionBoxes;
     std::vector<ViewTextBox> viewLabelBoxes;
-    // The visible lines and the boxes of the dots (dimension ends, load points) of the views of the
-    // canvas, known before their texts are placed: captions and labels keep clear of them.
-    std::vector<ViewLine> viewLines;
-    std::vector<ViewTextBox> viewDotBoxes;
 
     bool operator==(const DrawingState&) const = default;
 };

@@ -174,8 +174,6 @@ TEST_F(BracketRefreshTest, ModelUnchangedButTheKeptMembers) {
     expectedView.bracketLabelMarks = view.bracketLabelMarks;
     expectedView.viewCaptionBoxes = view.viewCaptionBoxes;
     expectedView.viewLabelBoxes = view.viewLabelBoxes;
-    expectedView.viewLines = view.viewLines;
-    expectedView.viewDotBoxes = view.viewDotBoxes;
     EXPECT_TRUE(view == expectedView);
     EXPECT_GT(view.viewScale, 0);
     EXPECT_EQ(view.bracketLabelTexts[11], "900*");
