@@ -119,10 +119,12 @@ bool readOwnSections(const sys::IniFile& ini, ProgramSettings& s, const ProgramS
         member = value.empty() ? fallback : value;
         complete = complete && !value.empty();
     };
-    integer("Language", "Language", s.languageIndex, defaults.languageIndex, INT32_MIN + 1, INT32_MAX);
+    // a language without a text table would leave every caption empty
+    integer("Language", "Language", s.languageIndex, defaults.languageIndex, 0, 3);
     integer("Skin", "SkinN", s.skinNumber, defaults.skinNumber, INT32_MIN + 1, INT32_MAX);
     text("Skin", "Skin", s.skinName, defaults.skinName);
-    integer("Standard", "HintEnab", s.hintsEnabled, defaults.hintsEnabled, INT32_MIN + 1, INT32_MAX);
+    // 1 on, 0 off: another number is neither
+    integer("Standard", "HintEnab", s.hintsEnabled, defaults.hintsEnabled, 0, 1);
     integer("Standard", "Firma_Nom", s.firmaNom, defaults.firmaNom, 1, 3);
     integer("Standard", "QOR_ETA", s.etaVariant, defaults.etaVariant, INT32_MIN + 1, INT32_MAX);
     text("SavePfad", "Dxf_Pfad", s.dxfFolder, defaults.dxfFolder);
@@ -157,6 +159,9 @@ void readSettingsFile(ProgramSettings& s, const std::string& path) {
     if (withAccount) {
         s.updateHost = ini.readString("Update", "Host", s.updateHost);
         s.updatePort = ini.readInteger("Update", "Port", s.updatePort);
+        // a port no connection can use would make the server look unreachable: the build's port
+        // serves (the file keeps what it holds)
+        if (s.updatePort < 1 || s.updatePort > 65535) s.updatePort = buildsettings::updatePort();
         s.updateUser = ini.readString("Update", "User", s.updateUser);
         s.updatePassword = ini.readString("Update", "Password", s.updatePassword);
     } else {

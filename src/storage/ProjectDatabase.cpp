@@ -25,7 +25,6 @@
 namespace fs = std::filesystem;
 using storage::panelBaseTables;
 using storage::PendingFile;
-using storage::removeSavingLeftoversOf;
 
 namespace {
 
@@ -34,12 +33,12 @@ std::string folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
 }
 
-// Whether the descriptor is open on the file that the path names now.
-bool sameFile(int fd, const std::string& path) {
-    struct stat held {};
-    struct stat named {};
-    return fd >= 0 && ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
-           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+// The engine's count of changes that other connections made to the file (in place, as a copy
+// tool writing into it does) since this connection first read it.
+std::int64_t dataVersionOf(db::Database& d) {
+    const std::vector<db::Row> rows = d.query("PRAGMA data_version");
+    if (rows.empty()) throw db::Error("no data version of " + d.path());
+    return rows.front().integer("data_version");
 }
 
 } // namespace
@@ -49,6 +48,7 @@ struct TDataModule1::LiveState {
     std::string projectFolder;
     std::string liveDatabaseFile;
     db::Database live;
+    std::int64_t liveVersion = 0;
 };
 
 TDataModule1::TDataModule1(Parts p)
@@ -66,27 +66,48 @@ void TDataModule1::holdProjectFile(int fd) {
     projectFileLock_ = fd;
 }
 
-int TDataModule1::lockProjectFile(const std::string& path) const {
+int TDataModule1::lockProjectFile(const std::string& file, const std::string& shownName,
+                                  bool& unprotected) const {
     // the file this program has open already: its lock is handed on
-    if (sameFile(projectFileLock_, path)) return ::dup(projectFileLock_);
-    const int fd = storage::lockFile(path);
-    if (fd == storage::kHeldElsewhere) throw fileError(storage::FileProblem::OpenElsewhere, path);
+    if (storage::sameFile(projectFileLock_, file)) {
+        unprotected = unprotectedFiles_.count(file) > 0;
+        return ::dup(projectFileLock_);
+    }
+    const int fd = storage::lockFile(file, &unprotected);
+    if (fd == storage::kHeldElsewhere) throw fileError(storage::FileProblem::OpenElsewhere, shownName);
     return fd;
 }
 
-void TDataModule1::refuseFileOpenElsewhere(const std::string& path) const {
-    if (sameFile(projectFileLock_, path) || sameFile(workingCopyLock_, path)) return;
-    const storage::ClosedAtEnd probe{storage::lockFile(path)};
-    if (probe.fd == storage::kHeldElsewhere) throw fileError(storage::FileProblem::OpenElsewhere, path);
+void TDataModule1::refuseFileOpenElsewhere(const std::string& file, const std::string& shownName) const {
+    if (storage::sameFile(projectFileLock_, file) || storage::sameFile(workingCopyLock_, file)) return;
+    const storage::ClosedAtEnd probe{storage::lockFile(file)};
+    if (probe.fd == storage::kHeldElsewhere) throw fileError(storage::FileProblem::OpenElsewhere, shownName);
 }
 
-bool TDataModule1::liveFileReplaced() const {
+void TDataModule1::tellUnprotected(const std::string& file, bool unprotected) {
+    if (!unprotected) return;
+    if (!unprotectedFiles_.insert(file).second) return;
+    host_.messageBox(storage::fileMessage(texts_, storage::FileProblem::Unprotected, file), "Qorvane",
+                     ui::MessageIcon::Information, ui::mbOk);
+}
+
+bool TDataModule1::liveFileReplaced() {
     if (!live_.isOpen()) return false;
     const int held = liveDatabaseFile == workingCopyPath_ ? workingCopyLock_ : projectFileLock_;
-    return held >= 0 && !sameFile(held, liveDatabaseFile);
+    if (held >= 0 && !storage::sameFile(held, liveDatabaseFile)) return true;
+    // the same file, written into by another program since this one opened it
+    try {
+        return dataVersionOf(live_) != liveVersion_;
+    } catch (const db::Error&) {
+        return false;
+    }
 }
 
-storage::FileProblem TDataModule1::unwritableProblem() const {
+void TDataModule1::noteLiveVersion() {
+    liveVersion_ = live_.isOpen() ? dataVersionOf(live_) : 0;
+}
+
+storage::FileProblem TDataModule1::unwritableProblem() {
     return liveFileReplaced() ? storage::FileProblem::Replaced : storage::FileProblem::ReadOnly;
 }
 
@@ -102,10 +123,13 @@ void TDataModule1::refuseLongName(const std::string& name) const {
 }
 
 TDataModule1::LiveState TDataModule1::captureState() const {
-    return LiveState{files_.projectFilePath, files_.projectFolder, liveDatabaseFile, db::Database()};
+    return LiveState{files_.projectFilePath, files_.projectFolder, liveDatabaseFile, db::Database(),
+                     liveVersion_};
 }
 
 void TDataModule1::restoreState(LiveState& s) {
+    // the count of other programs' writes comes back with its database
+    if (s.live.isOpen()) liveVersion_ = s.liveVersion;
     files_.projectFilePath = s.projectFilePath;
     files_.projectFolder = s.projectFolder;
     liveDatabaseFile = s.liveDatabaseFile;
@@ -119,6 +143,7 @@ void TDataModule1::makeLive(const std::string& path, int lock) {
     live_ = std::move(d);
     liveDatabaseFile = path;
     readOnlyDeclined_ = false;
+    noteLiveVersion();
     holdProjectFile(lock);
 }
 
@@ -146,9 +171,11 @@ void TDataModule1::createBaseTables(db::Database& d) {
 bool TDataModule1::NewProject() {
     const auto path = askFile(true, "SpBtn_PrjNew");
     if (!path) return false;
-    PendingFile file(*path);
+    // a link is followed: the file it names is written, the link stays
+    const std::string target = storage::fileNamedBy(*path);
+    PendingFile file(target);
     try {
-        refuseFileOpenElsewhere(*path);
+        refuseFileOpenElsewhere(target, *path);
     } catch (const storage::FileError& e) {
         host_.showException(e.what());
         return false;
@@ -156,6 +183,13 @@ bool TDataModule1::NewProject() {
     try {
         file.create(nullptr);
         createBaseTables(file.db());
+    } catch (const db::Error& e) {
+        if (e.failure() == db::Failure::Locked) {
+            host_.showException(fileError(storage::FileProblem::OpenElsewhere, *path).what());
+            return false;
+        }
+        host_.showMessage(std::string("Err: ") + e.what());
+        return false;
     } catch (const std::exception& e) {
         host_.showMessage(std::string("Err: ") + e.what());
         return false;
@@ -170,7 +204,7 @@ bool TDataModule1::NewProject() {
             tx.commit();
         }
         storage::crashPoint("written");
-        makeLive(*path, file.commit(true));
+        makeLive(target, file.commit());
     } catch (const std::exception& e) {
         file.abort();
         // The previous project comes back as it was last stored; its loads write nothing.
@@ -192,11 +226,15 @@ bool TDataModule1::NewProject() {
         return false;
     }
     --suppressStores_;
-    files_.projectFilePath = *path;
+    files_.projectFilePath = target;
     files_.projectFolder = folderOf(*path);
-    steps_.setCaption(files_.windowTitle + *path);
+    steps_.setCaption(files_.windowTitle + target);
     steps_.expandProjectPanel();
     tree_.storedPositionKey = tree_.currentName();
+    if (file.unprotected())
+        tellUnprotected(target, true);
+    else
+        storage::removeDeadSavingFiles(folderOf(target));
     return true;
 }
 
@@ -264,16 +302,20 @@ db::Database TDataModule1::openProjectDatabase(const std::string& path) const {
         // A file without any table of ours (and without our mark) is someone else's.
         if (id == 0 && !present("Menu01_Position") && !present("Menu_Options"))
             throw fileError(FileProblem::NotProjectFile, path);
-        for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base)) {
+        // Every table of the layout the file has (the base tables always) with every column; only
+        // the concrete table's override columns may be missing: a file from before them gets them
+        // at its first write.
+        for (const storage::TableDef& t : storage::projectTables()) {
             storage::DamagePlace place;
             place.table = t.name;
             place.missing = true;
-            if (!present(t.name)) throw fileError(FileProblem::Damaged, path, {}, &place);
+            if (!present(t.name)) {
+                if (t.kind != storage::TableKind::Base) continue;
+                throw fileError(FileProblem::Damaged, path, {}, &place);
+            }
             const auto cols = d.columnsOf(t.name);
-            const bool wholeTable = std::string_view(t.name) == "Menu01_Position" ||
-                                    std::string_view(t.name) == "Menu01_Projektverwaltung";
             for (const storage::ColumnDef& c : t.columns) {
-                if (!wholeTable && std::string_view(c.name) != storage::kKeyColumn) continue;
+                if (storage::addedByUpgrade(t.name, c.name)) continue;
                 place.column = c.name;
                 if (std::find(cols.begin(), cols.end(), c.name) == cols.end())
                     throw fileError(FileProblem::Damaged, path, {}, &place);
@@ -301,14 +343,18 @@ void TDataModule1::loadOpenedProject() {
     files_.isLoadingProject = 0;
 }
 
-bool TDataModule1::OpenProjectFile(const std::string& path) {
+bool TDataModule1::OpenProjectFile(const std::string& given) {
+    // Opened through a link, the file the link names is the project file: every name of one file
+    // meets the same lock.
+    const std::string path = storage::fileNamedBy(given);
     db::Database opened;
     // A file that cannot be opened, or whose positions cannot be loaded, is refused before
     // anything changes; so is a file another running program has open. The file is held locked
     // (flock) while it is open here.
     int lock = -1;
+    bool unprotected = false;
     try {
-        lock = lockProjectFile(path);
+        lock = lockProjectFile(path, given, unprotected);
         opened = openProjectDatabase(path);
         if (const auto place = projectDataDamage(opened))
             throw fileError(storage::FileProblem::Damaged, path, {}, &*place);
@@ -334,6 +380,7 @@ bool TDataModule1::OpenProjectFile(const std::string& path) {
     files_.projectFilePath = path;
     liveDatabaseFile = path;
     live_ = std::move(opened);
+    noteLiveVersion();
     readOnlyDeclined_ = false;
     files_.isLoadingProject = 1;
     // The loads write nothing: the handlers' stores that run among them are held back.
@@ -342,6 +389,10 @@ bool TDataModule1::OpenProjectFile(const std::string& path) {
         loadOpenedProject();
         --suppressStores_;
         if (oldLock >= 0 && oldLock != projectFileLock_) ::close(oldLock);
+        // what a write cut off before its journal was complete left beside the file (where no
+        // other program can be writing it)
+        if (!unprotected && !live_.isReadOnly()) storage::removeColdJournalOf(live_, path);
+        tellUnprotected(path, unprotected);
         return true;
     } catch (const std::exception& e) {
         live_.close();
@@ -399,11 +450,14 @@ bool TDataModule1::saveAsChosenFile(const std::string& titleKey) {
         StoreCurrentPosition();
         return false;
     }
-    // Another program's open file is not replaced under it.
-    refuseFileOpenElsewhere(*path);
+    // A link is followed: the file it names is written, the link stays. Another program's open
+    // file is not replaced under it.
+    const std::string target = storage::fileNamedBy(*path);
+    refuseFileOpenElsewhere(target, *path);
     int lock = -1;
+    bool unprotected = false;
     try {
-        PendingFile file(*path);
+        PendingFile file(target);
         file.create(&live_);
         {
             storage::StoreTransaction tx(file.db(), "save as rows");
@@ -411,17 +465,24 @@ bool TDataModule1::saveAsChosenFile(const std::string& titleKey) {
             tx.commit();
         }
         storage::crashPoint("written");
-        lock = file.commit(true);
+        lock = file.commit();
+        unprotected = file.unprotected();
     } catch (const db::Error& e) {
+        // another program writing the same file just now
+        if (e.failure() == db::Failure::Locked) throw fileError(storage::FileProblem::OpenElsewhere, *path);
         throw fileError(e, *path);
     }
     const bool wasWorkingCopy = liveDatabaseFile == workingCopyPath_;
-    makeLive(*path, lock);
-    files_.projectFilePath = *path;
+    makeLive(target, lock);
+    files_.projectFilePath = target;
     files_.projectFolder = folderOf(*path);
     // the new file's name with the position still shown, as a switch of position writes it
     steps_.setCaption(tree_.positionCaption());
     if (wasWorkingCopy) DeleteWorkingCopies();
+    if (unprotected)
+        tellUnprotected(target, true);
+    else
+        storage::removeDeadSavingFiles(folderOf(target));
     return true;
 }
 
@@ -430,8 +491,8 @@ bool TDataModule1::SaveProject() {
     live();
     if (live_.isReadOnly() || liveFileReplaced()) return offerSaveAs(true);
     StoreCurrentPosition();
-    // what an interrupted Save as onto this file left
-    removeSavingLeftoversOf(liveDatabaseFile);
+    // what interrupted writes of files in this folder left
+    storage::removeDeadSavingFiles(folderOf(liveDatabaseFile));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -188,10 +189,11 @@ public:
     // program replaced or removed, asks once whether to save the project under another name;
     // declined, the stores write nothing.
     bool mayWriteLive();
-    // The file under the live database's name is no longer the one this program has open.
-    bool liveFileReplaced() const;
+    // The file under the live database's name is no longer the one this program has open, or
+    // another program has written into it (a copy tool writing another project over it in place).
+    bool liveFileReplaced();
     // Why the live database takes no writes: replaced, else read-only.
-    storage::FileProblem unwritableProblem() const;
+    storage::FileProblem unwritableProblem();
 
     // While set, stores write nothing (New resets the panels before its file is live).
     bool storesSuppressed() const { return suppressStores_ > 0; }
@@ -225,10 +227,17 @@ private:
     // The project file's lock: the given descriptor replaces the one held (closed).
     void holdProjectFile(int fd);
     // A lock (flock) on a project file to open, the one held when it is the file open here;
-    // throws the OpenElsewhere refusal while another running program holds it.
-    int lockProjectFile(const std::string& path) const;
+    // throws the OpenElsewhere refusal (naming the file as the user named it) while another
+    // running program holds it. unprotected: the folder cannot lock, the descriptor holds no lock.
+    int lockProjectFile(const std::string& file, const std::string& shownName, bool& unprotected) const;
     // Throws the OpenElsewhere refusal while another running program holds the file.
-    void refuseFileOpenElsewhere(const std::string& path) const;
+    void refuseFileOpenElsewhere(const std::string& file, const std::string& shownName) const;
+    // Tells the user, once per file and run, that a file in a folder that cannot lock is not
+    // protected against a second program.
+    void tellUnprotected(const std::string& file, bool unprotected);
+    // The engine's count of other programs' writes into the live database, as it was when the
+    // file became live (liveFileReplaced compares with it).
+    void noteLiveVersion();
     void loadOpenedProject();
     std::optional<std::string> askFile(bool save, const std::string& titleKey);
     void refuseLongName(const std::string& name) const;
@@ -275,6 +284,10 @@ private:
     int workingCopyLock_ = -1;
     // The flock on the project file that is open (or was last open); -1: none.
     int projectFileLock_ = -1;
+    // The live database's count of other programs' writes when it became live.
+    std::int64_t liveVersion_ = 0;
+    // The files told to be unprotected (their folder cannot lock).
+    std::set<std::string> unprotectedFiles_;
     std::string untouchedDigest_;
     std::string openDialogFileName_;
     std::map<std::string, TableBinding*> bindings_;

@@ -192,6 +192,10 @@ TableKind variantKind(int variant) {
     }
 }
 
+bool addedByUpgrade(std::string_view table, std::string_view column) {
+    return table == "Menu03_Beton" && column.starts_with("MinRandabstand");
+}
+
 std::vector<std::string> panelBaseTables() {
     std::vector<std::string> names;
     for (const TableDef& t : tablesOf(TableKind::Base)) {

@@ -66,6 +66,10 @@ std::span<const TableDef> tablesOf(TableKind kind);
 const char* variantMarkerTable(int variant);
 TableKind variantKind(int variant);
 
+// A column that a file from before it may lack (the concrete table's override columns): the
+// first write of its table adds it.
+bool addedByUpgrade(std::string_view table, std::string_view column);
+
 // The base tables of the input panels, Menu02_Schieneschraube to Menu07_LastGrid, in order.
 std::vector<std::string> panelBaseTables();
 

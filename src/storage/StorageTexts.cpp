@@ -58,6 +58,8 @@ const char* keyOf(FileProblem problem) {
         return "msgOpenElsewhere";
     case FileProblem::Replaced:
         return "msgReplacedFile";
+    case FileProblem::Unprotected:
+        return "msgUnprotectedFile";
     case FileProblem::Missing:
         return "msgFileMissing";
     case FileProblem::NotProjectFile:

@@ -23,9 +23,11 @@ namespace storage {
 // beside it), which cannot be read until the journal is rolled back into it. OpenElsewhere: another
 // running program has the file open (holds its lock). Replaced: the open file was replaced or
 // removed by another program, so that writes would no longer reach the file of that name.
+// Unprotected: no refusal but a notice, the file's folder cannot lock it against a second program.
 enum class FileProblem {
     OpenElsewhere,
     Replaced,
+    Unprotected,
     Missing,
     NotProjectFile,
     Damaged,

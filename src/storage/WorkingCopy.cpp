@@ -102,7 +102,8 @@ int writeAnnouncementNote(const std::string& note, const std::string& copy, cons
     const int fd = ::open(note.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) return -1;
     const std::string text = copy + "\n" + identity + "\n";
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+    // a folder that cannot lock keeps the note all the same
+    if (storage::lockDescriptor(fd) == storage::LockOutcome::HeldElsewhere ||
         ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) || ::fsync(fd) != 0) {
         ::close(fd);
         std::error_code ec;
@@ -139,6 +140,31 @@ std::vector<std::string> announcementNotesIn(const std::string& folder) {
     }
     std::sort(found.begin(), found.end());
     return found;
+}
+
+// The check copy of a working copy, made and held locked (flock) so that no other program takes it
+// for the leftover of a dead one: the copy's bytes in a file of its own. Returns the descriptor
+// that holds it; throws when it cannot be made.
+int lockedCopyOf(const std::string& from, const std::string& to) {
+    const int fd = ::open(to.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) throw std::runtime_error("cannot create " + to);
+    const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const ClosedAtEnd closed{source};
+    if (source < 0 || storage::lockDescriptor(fd) == storage::LockOutcome::HeldElsewhere ||
+        !storage::sameFile(fd, to) || ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        throw std::runtime_error("cannot copy " + from);
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(source, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0 || ::write(fd, buffer, static_cast<size_t>(n)) != n) {
+            ::close(fd);
+            throw std::runtime_error("cannot copy " + from);
+        }
+    }
+    return fd;
 }
 
 } // namespace
@@ -247,9 +273,10 @@ std::optional<std::string> TDataModule1::recoverWorkingCopy(const std::string& p
     const std::string check = path + "-saving";
     bool readable = true;
     bool positions = false;
+    ClosedAtEnd checkLock{-1};
     try {
         fs::remove(check + "-journal", ec);
-        fs::copy_file(path, check, fs::copy_options::overwrite_existing);
+        checkLock.fd = lockedCopyOf(path, check);
         if (fs::exists(path + "-journal", ec))
             fs::copy_file(path + "-journal", check + "-journal", fs::copy_options::overwrite_existing);
         db::Database d(check, db::OpenMode::ReadWrite);
@@ -325,8 +352,13 @@ bool TDataModule1::CreateWorkingDatabase() {
         PendingFile f(workingCopyPath_);
         f.create(nullptr);
         createBaseTables(f.db());
-        workingCopyLock_ = f.commit(true);
+        workingCopyLock_ = f.commit();
         makeLive(workingCopyPath_, -1);
+        if (f.unprotected())
+            tellUnprotected(workingCopyPath_, true);
+        else
+            // what writes into the projects folder that were cut off left there
+            storage::removeDeadSavingFiles(files_.projectFolder);
         return true;
     } catch (const std::exception& e) {
         host_.showMessage(std::string("Err: ") + e.what());

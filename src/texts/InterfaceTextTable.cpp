@@ -1803,6 +1803,12 @@ constexpr TextRow kAddedRows[] = {
      /*en*/ "The project file %1 was replaced or removed by another program; changes can no longer be saved in it.",
      /*zh*/ "项目文件 %1 已被其他程序替换或删除，无法再在其中保存更改。",
      /*fr*/ "Le fichier de projet %1 a été remplacé ou supprimé par un autre programme ; les modifications ne peuvent plus y être enregistrées."},
+    // a file in a folder whose file system cannot lock it against a second program (%1 the file)
+    {WindowString, "TForm01_Projektverwaltung", "msgUnprotectedFile", 0,
+     /*de*/ "Die Datei %1 liegt in einem Ordner, in dem sie nicht gegen das gleichzeitige Öffnen in einem zweiten Programm geschützt werden kann. Bitte öffnen Sie sie nicht in zwei Programmen zugleich.",
+     /*en*/ "The file %1 is in a folder where it cannot be protected against being opened in a second program at the same time. Please do not open it in two programs at once.",
+     /*zh*/ "文件 %1 所在的文件夹无法防止它同时在第二个程序中被打开。请勿在两个程序中同时打开该文件。",
+     /*fr*/ "Le fichier %1 se trouve dans un dossier où il ne peut pas être protégé contre une ouverture simultanée dans un second programme. Veuillez ne pas l'ouvrir dans deux programmes à la fois."},
     // DXF export: the file could not be written (%1 the file); the details line (%1 the system's reason)
     {MainString, "TForm00_Haupt", "msgDxfNotWritten", 0,
      /*de*/ "Die DXF-Datei %1 konnte nicht geschrieben werden.",

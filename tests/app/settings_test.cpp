@@ -10,6 +10,7 @@
 #include "app/Form_00_Haupt.h"
 #include "app/ProgramSettings.h"
 #include "app/SettingsFile.h"
+#include "app/UpdateBuildSettings.h"
 #include "platform/ui/ScriptedHost.h"
 
 namespace fs = std::filesystem;
@@ -153,6 +154,9 @@ TEST_F(Settings, AMissingOrUnreadableKeyTakesItsDefaultAndTheFileIsCompleted) {
         {0, "", "Language=0", [](ProgramSettings& s, const std::string&) { s.languageIndex = 0; }},
         {0, "Language=Englisch", "Language=0",
          [](ProgramSettings& s, const std::string&) { s.languageIndex = 0; }},
+        // no language has the number 9 or -1: a start with it showed empty captions
+        {0, "Language=9", "Language=0", [](ProgramSettings& s, const std::string&) { s.languageIndex = 0; }},
+        {0, "Language=-1", "Language=0", [](ProgramSettings& s, const std::string&) { s.languageIndex = 0; }},
         {1, "", "SkinN=2", [](ProgramSettings& s, const std::string&) { s.skinNumber = 2; }},
         {1, "SkinN=2.5", "SkinN=2", [](ProgramSettings& s, const std::string&) { s.skinNumber = 2; }},
         {2, "", "Skin=Qorvane_Standard",
@@ -161,6 +165,9 @@ TEST_F(Settings, AMissingOrUnreadableKeyTakesItsDefaultAndTheFileIsCompleted) {
          [](ProgramSettings& s, const std::string&) { s.skinName = "Qorvane_Standard"; }},
         {3, "", "HintEnab=1", [](ProgramSettings& s, const std::string&) { s.hintsEnabled = 1; }},
         {3, "HintEnab=", "HintEnab=1", [](ProgramSettings& s, const std::string&) { s.hintsEnabled = 1; }},
+        // 1 on, 0 off: 2 was once written back as 0
+        {3, "HintEnab=2", "HintEnab=1", [](ProgramSettings& s, const std::string&) { s.hintsEnabled = 1; }},
+        {3, "HintEnab=-1", "HintEnab=1", [](ProgramSettings& s, const std::string&) { s.hintsEnabled = 1; }},
         {4, "", "Firma_Nom=1", [](ProgramSettings& s, const std::string&) { s.firmaNom = 1; }},
         {4, "Firma_Nom=1x", "Firma_Nom=1", [](ProgramSettings& s, const std::string&) { s.firmaNom = 1; }},
         // no brand has the number 0 (what a file that lacked the key was once written back with)
@@ -211,6 +218,30 @@ TEST_F(Settings, AMissingOrUnreadableKeyTakesItsDefaultAndTheFileIsCompleted) {
     EXPECT_EQ(app.settings().skinNumber, 3) << "blanks around a number are fine";
 }
 
+// Numbers no key can mean, as measured at a start: a style number selects nothing (the style is
+// chosen by its name), so -1 is kept as written; an update port beyond 65535 made the start say
+// the computer was offline while the update server answered, so the build's port serves and the
+// file keeps what it holds (the update section is not written back).
+TEST_F(Settings, AStyleNumberIsKeptAndAPortNoConnectionCanUseIsTheBuildsOne) {
+    const std::string own = "[Language]\nLanguage=1\n[Skin]\nSkinN=-1\nSkin=Qorvane_Standard\n"
+                            "[Standard]\nHintEnab=0\nFirma_Nom=1\nQOR_ETA=1\n[SavePfad]\nDxf_Pfad=/a/\n"
+                            "Pdf_Pfad=/a/\nPrj_Pfad=/a/\nUpdate_Pfad=/a/\n";
+    for (const char* port : {"99999", "0", "-21", "65536"}) {
+        SCOPED_TRACE(port);
+        const std::string text = own + "[Update]\nHost=127.0.0.1\nPort=" + port + "\nUser=u\nPassword=p\n";
+        writeFile(text);
+        app.mainWindow().ReadSettingsFile();
+        EXPECT_EQ(app.settings().skinNumber, -1);
+        EXPECT_EQ(app.settings().hintsEnabled, 0);
+        EXPECT_EQ(app.settings().updatePort, buildsettings::updatePort());
+        EXPECT_EQ(app.settings().updateHost, "127.0.0.1");
+        EXPECT_EQ(fileText(), text);
+    }
+    writeFile(own + "[Update]\nHost=127.0.0.1\nPort=65535\nUser=u\nPassword=p\n");
+    app.mainWindow().ReadSettingsFile();
+    EXPECT_EQ(app.settings().updatePort, 65535);
+}
+
 // The file a user has after starts of an older version, only the language and the update server:
 // the program starts with the brand's icons, logo and hints, and the file holds the defaults after.
 TEST(SettingsAtStart, AFileWithOnlyLanguageAndUpdateStartsWithTheDefaults) {
@@ -240,6 +271,35 @@ TEST(SettingsAtStart, AFileWithOnlyLanguageAndUpdateStartsWithTheDefaults) {
          {"Language=1\n", "HintEnab=1\n", "Firma_Nom=1\n", "QOR_ETA=1\n", "Host=127.0.0.1\n", "Port=1\n"})
         EXPECT_NE(text.str().find(line), std::string::npos) << line << text.str();
     EXPECT_NE(text.str().find("Dxf_Pfad=" + folder + "Dxf/\n"), std::string::npos) << text.str();
+    fs::remove_all(dir);
+}
+
+// A language number without a text table (9) started with empty captions; the program starts in
+// German and the file says so.
+TEST(SettingsAtStart, ALanguageWithoutTextsStartsInGerman) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("qorvane_settings_language_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Projects");
+    const std::string folder = dir.string() + "/";
+    std::ofstream(settingsFilePath(folder)) << "[Language]\nLanguage=9\n[Standard]\nHintEnab=2\n";
+    {
+        ui::ScriptedHost host;
+        App app(host);
+        app.setProgramFolder(folder);
+        app.start();
+        host.runPosted();
+        EXPECT_EQ(app.settings().languageIndex, 0);
+        EXPECT_EQ(host.interfaceLanguage, 0);
+        EXPECT_EQ(app.mainWindow().caption().rfind("Qorvane Ankerschienen Bemessungsprogramm", 0), 0u)
+            << app.mainWindow().caption();
+        EXPECT_EQ(app.settings().hintsEnabled, 1);
+    }
+    std::ifstream in(settingsFilePath(folder));
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("[Language]\nLanguage=0\n"), std::string::npos) << text.str();
+    EXPECT_NE(text.str().find("HintEnab=1\n"), std::string::npos) << text.str();
     fs::remove_all(dir);
 }
 

@@ -95,6 +95,10 @@ TEST_F(BadFileTest, EveryRefusalNamesTheFileAndWhyAndKeepsTheOpenProject) {
         {"column dropped",
          [&] { return changedCopy("nocolumn.qor", "ALTER TABLE Menu01_Position DROP COLUMN PositionStuk"); },
          damaged + "\nThe table Menu01_Position lacks the column PositionStuk."},
+        // a panel's column: told as such, not as a file that could not be read or written
+        {"panel column dropped",
+         [&] { return changedCopy("nothickness.qor", "ALTER TABLE Menu03_Beton DROP COLUMN BetonDicke"); },
+         damaged + "\nThe table Menu03_Beton lacks the column BetonDicke."},
         {"row missing",
          [&] { return changedCopy("norow.qor", "DELETE FROM Menu03_Beton WHERE PositionNames = 'B'"); },
          damaged + "\nPosition \"B\": the table Menu03_Beton lacks its row."},

@@ -2,6 +2,8 @@
 #include <memory>
 
 #include "StorageFixture.h"
+#include "panels/BindingTable.h"
+#include "storage/ColumnBounds.h"
 #include "storage/ProjectSchema.h"
 
 namespace storage_test {
@@ -74,6 +76,32 @@ TEST(ProjectSchema, EighteenTablesWithKeysAndVariantsInCreationOrder) {
                   {"Menu07_LastGrid", 13}};
     for (const Count& c : counts)
         EXPECT_EQ(storage::tableDef(c.table).columns.size(), c.columns) << c.table;
+}
+
+// Every column of the layout says what the program writes into it, once: nothing the program reads
+// goes unchecked at Open. An edit's row names a number edit of the table's panel.
+TEST(ColumnBounds, EveryColumnOfTheLayoutHasOneBoundAndEveryEditIsThere) {
+    std::size_t columns = 0;
+    for (const storage::TableDef& t : storage::projectTables())
+        for (const storage::ColumnDef& c : t.columns) {
+            SCOPED_TRACE(std::string(t.name) + "." + c.name);
+            ++columns;
+            const storage::ColumnBound* bound = storage::columnBound(t.name, c.name);
+            ASSERT_NE(bound, nullptr);
+            if (bound->bound == storage::Bound::Edit) {
+                const ControlBinding* edit = storage::editOf(*bound);
+                ASSERT_NE(edit, nullptr) << bound->control;
+                EXPECT_TRUE(edit->kind == BindingKind::DecimalEdit ||
+                            edit->kind == BindingKind::WholeNumberEdit);
+            }
+            if (bound->bound == storage::Bound::Switch) {
+                EXPECT_STREQ(c.type, "VARCHAR (5)");
+            }
+            if (bound->bound == storage::Bound::Text || bound->bound == storage::Bound::ClassName) {
+                EXPECT_EQ(std::string_view(c.type).rfind("VARCHAR", 0), 0u);
+            }
+        }
+    EXPECT_EQ(storage::columnBounds().size(), columns);
 }
 
 } // namespace

@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 
 namespace db {
 
 Failure Error::failure() const {
+    if (failure_) return *failure_;
     switch (code_ & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -393,7 +395,7 @@ bool Database::inTransaction() const {
 
 void Database::backupTo(const std::string& path) {
     if (!db_) throw Error("no database open");
-    std::remove(path.c_str());
+    if (std::error_code ec; std::filesystem::exists(path, ec)) std::filesystem::resize_file(path, 0, ec);
     Database dst(path, OpenMode::Create);
     sqlite3_backup* b = sqlite3_backup_init(dst.db_, "main", db_, "main");
     if (!b) dst.fail("cannot copy the database to " + path);

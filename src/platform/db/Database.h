@@ -27,6 +27,9 @@ class Error : public std::runtime_error {
 public:
     explicit Error(const std::string& what, int code = 0, std::string engineText = {})
         : std::runtime_error(what), code_(code), engineText_(std::move(engineText)) {}
+    // A failure of the file around the engine (its lock, its temporary file) of a known kind.
+    Error(const std::string& what, Failure failure, std::string details = {})
+        : std::runtime_error(what), code_(0), engineText_(std::move(details)), failure_(failure) {}
     int code() const { return code_; }
     Failure failure() const;
     const std::string& engineText() const { return engineText_; }
@@ -34,6 +37,7 @@ public:
 private:
     int code_;
     std::string engineText_;
+    std::optional<Failure> failure_;
 };
 
 // Statement text. Only a character array (a string literal) converts implicitly, never a
@@ -124,7 +128,8 @@ public:
     void setApplicationId(std::int32_t id);
     void setUserVersion(std::int32_t v);
 
-    // Copies the whole database into a new file at path (replacing one there) and syncs it.
+    // Copies the whole database into the file at path and syncs it. A file there is emptied first,
+    // not replaced, so that a lock held on it stays with it.
     void backupTo(const std::string& path);
     // For a file that is thrown away unless its writer syncs it and renames it into place: no
     // journal file and no sync at each commit (a transaction can still be rolled back).

@@ -22,6 +22,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The project data's member ("Bauteil") a project file holds: what the tests' programs type.
+inline std::string partIn(const std::string& file) {
+    db::Database d(file, db::OpenMode::ReadOnly);
+    db::Row p;
+    d.queryOne("SELECT Bauteil FROM Menu01_Projektverwaltung", {}, p);
+    return p.text("Bauteil");
+}
+
 // The program started in a given program folder (a child and the parent share it).
 struct Program {
     StyleWatchingHost host;

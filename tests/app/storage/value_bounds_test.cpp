@@ -4,17 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <thread>
 
 #include "ProgramInFolder.h"
 #include "app/AppServices.h"
 #include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_03_Beton.h"
+#include "panels/Form_07_Belastung.h"
 #include "platform/base/Utf8.h"
 #include "platform/db/Database.h"
 #include "storage/ProjectSchema.h"
@@ -180,7 +184,8 @@ TEST_F(ValueBoundsTest, TheProgramsOwnLargestAndSmallestValuesOpenAndOneBeyondIs
          {999999},
          {1000000, -1000000},
          {"1000000", "-1000000"}},
-        // Texts no longer than their columns: a load name 25 characters, a class name 20, a switch 5.
+        // Texts no longer than their columns: a load name 25 characters, a switch 5. A class name is
+        // one the concrete panel shows: a class of its list or "C", fck, "/", fck,cube typed.
         {"Menu07_LastGrid",
          "LastNames",
          "",
@@ -190,9 +195,9 @@ TEST_F(ValueBoundsTest, TheProgramsOwnLargestAndSmallestValuesOpenAndOneBeyondIs
         {"Menu03_Beton",
          "Betongute",
          "",
-         {std::string(20, 'C')},
-         {std::string(21, 'C')},
-         {"CCCCCCCCCCCCCCCCCCCCC"}},
+         {std::string("C12/15"), std::string("C100/115"), std::string("C47/58")},
+         {std::string(20, 'C'), std::string(21, 'C'), std::string("1000000000.0")},
+         {"CCCCCCCCCCCCCCCCCCCC", "CCCCCCCCCCCCCCCCCCCCC", "1000000000.0"}},
         {"Menu03_Beton", "BetonNormal", "", {std::string("false")}, {std::string("falsch")}, {"falsch"}},
         // A bolt of the general bracket lies on its plate, at most 500 mm wide; 1e19 mm once made
         // the plate as wide as the bolt, a width its edit shows as a text it cannot read back.
@@ -477,6 +482,233 @@ TEST_F(ValueBoundsTest, TheLargestChannelTypedIsSavedAndOpensAgain) {
     EXPECT_EQ(c.E_AnzahlAnker.text(), "393");
     EXPECT_EQ(c.E_Anbauteildicke.text(), "999999");
     EXPECT_EQ(p.app->model().input.anchorCountPerProfile[1], 393);
+}
+
+// Every column the program reads, at a million and minus a million millimetres (1e9), as the text
+// "NaN" and one step past each end of what the program writes into it: within its range it opens,
+// outside it is refused as damaged, naming position, table, column and value. The range of each is
+// derived here from what writes it: its edit's limits (a whole-number edit holds six digits), its
+// list, the concrete class table, or, for a value nothing bounds (a load, a load's place, a leg that
+// grows with the loads), any finite number its member holds. A file with a position of each bracket
+// variant, every column of each of its tables.
+TEST_F(ValueBoundsTest, EveryColumnReadIsBoundedByWhatTheProgramWrites) {
+    const std::string all = (folder / "all_variants.qor").string();
+    {
+        Program p(folder);
+        for (const int variant : {1, 2, 3}) {
+            p.addPosition("V" + std::to_string(variant));
+            p.app->services().bracketVariants->ApplyBracketVariant(variant);
+        }
+        p.host.fileAnswers.push_back(all);
+        p.click("SpBtn_SaveAs");
+        ASSERT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
+    }
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    constexpr double kInt = 2147483647.0; // a 32-bit member
+    constexpr double kFloat = 3.4e38;     // a single-precision member
+    constexpr double kWhole = 999999.0;   // six digits
+    struct Case {
+        const char* table;
+        const char* column;
+        const char* position;
+        double lowest; // -kNone: no lower end but its member's
+        double highest;
+        double step; // one past an end
+    };
+    const Case cases[] = {
+        // the quantity edit takes digits only, as many as the column's integer holds
+        {"Menu01_Position", "PositionStuk", " Position  1", 0, kNone, 1},
+        // a whole-number edit without limits of its own
+        {"Menu02_Schieneschraube", "Zahnschebendicke", "V3", -kWhole, kWhole, 1},
+        {"Menu02_Schieneschraube", "Anbauteildicke", " Position  1", 0, kWhole, 1},
+        {"Menu02_Schieneschraube", "Abstand", " Position  1", 0, kWhole, 1},
+        // the concrete class table's values, stored with two decimals: psi_c 0.6 (C12/15) to 3
+        // (C60/75 on), f_bd good 1.6 to 4.6, poor 1.1 to 3.4
+        {"Menu03_Beton", "PsiC", " Position  1", 0.6, 3.0, 0.01},
+        {"Menu03_Beton", "Fbd1", " Position  1", 1.6, 4.6, 0.01},
+        {"Menu03_Beton", "Fbd2", " Position  1", 1.1, 3.4, 0.01},
+        // an edge's override of the approval's minimum: off or on
+        {"Menu03_Beton", "MinRandabstand1", " Position  1", 0, 1, 1},
+        {"Menu03_Beton", "MinRandabstand4", " Position  1", 0, 1, 1},
+        // the legs the design used grow with the loads; the legs typed are whole numbers
+        {"Menu05_Zulagebewehrung", "zbzLb", " Position  1", -kFloat, kFloat, 0},
+        {"Menu05_Zulagebewehrung", "minSchenkelLgZ", " Position  1", -kWhole, kWhole, 1},
+        {"Menu06_Rbewehrung", "rbqLbZ", " Position  1", -kFloat, kFloat, 0},
+        {"Menu06_Rbewehrung", "minSchenkelLgQ", " Position  1", -kWhole, kWhole, 1},
+        // the loads panel's edits: the factors 0 to 5 and the fatigue factor, load range and
+        // cycles at least 0; the spacing of the loads has no limit
+        {"Menu07_Belastung", "WertYQ", " Position  1", 0, 5, 0.01},
+        {"Menu07_Belastung", "WertYFatf", " Position  1", 0, kFloat, 0.01},
+        {"Menu07_Belastung", "deltaNEk", " Position  1", 0, kFloat, 0.01},
+        {"Menu07_Belastung", "LastwechselzahlN", " Position  1", 0, kInt, 1},
+        {"Menu07_Belastung", "Lastabst", " Position  1", -kFloat, kFloat, 0},
+        // the profile slot of a sliding range row, 1 to 10; the range the edit showed, any number
+        {"Menu07_deltaX", "SchInd", " Position  1", 1, 10, 1},
+        {"Menu07_deltaX", "E_VerschibDef", " Position  1", -kFloat, kFloat, 0},
+        // the loads and their places: the program writes 1e30 kN and 1e12 mm itself
+        {"Menu07_LastGrid", "KraftN", " Position  1", -kFloat, kFloat, 0},
+        {"Menu07_LastGrid", "LastVxq", " Position  1", -kFloat, kFloat, 0},
+        {"Menu07_LastGrid", "KraftX1", " Position  1", -kFloat, kFloat, 0},
+        {"Menu07_LastGrid", "KraftX2", " Position  1", -kFloat, kFloat, 0},
+        // the bracket panels: whole-number edits, the sliding range typed as any number and stored
+        // whole, the bolt count 2 to 10, the design loads up to 1000
+        {"Menu09_1_Konsolenabmessungen", "KonH", "V1", -kWhole, kWhole, 1},
+        {"Menu09_1_Konsolenabmessungen", "KonB", "V1", -kWhole, kWhole, 1},
+        {"Menu09_1_Konsolenabmessungen", "KonBoltAnz", "V1", 2, 10, 1},
+        {"Menu09_1_Konsolenabmessungen", "KonDx", "V1", -kInt - 1, kInt, 1},
+        {"Menu09_2_Konsolenabmessungen", "KonRiAb", "V2", -kWhole, kWhole, 1},
+        {"Menu09_2_Konsolenabmessungen", "KonDx", "V2", -kInt - 1, kInt, 1},
+        {"Menu09_3_Konsolenabmessungen", "KonX", "V3", -kWhole, kWhole, 1},
+        {"Menu09_3_Konsolenabmessungen", "KonDx", "V3", -kInt - 1, kInt, 1},
+        {"Menu10_1_KonsolenBelastung", "KonAz", "V1", -kWhole, kWhole, 1},
+        {"Menu10_1_KonsolenBelastung", "KonVxd", "V1", -kFloat, 1000, 0.01},
+        {"Menu10_2_KonsolenBelastung", "KonAy", "V2", -kWhole, kWhole, 1},
+        {"Menu10_2_KonsolenBelastung", "KonNd", "V2", -kFloat, 1000, 0.01},
+        {"Menu10_3_KonsolenBelastung", "KonMyd", "V3", -kFloat, 1000, 0.01},
+        // the options: the yield strength 400 to 600
+        {"Menu_Options", "Streckgrenze", " Position  1", 400, 600, 1},
+    };
+    const auto integerColumn = [](const Case& c) {
+        for (const storage::ColumnDef& d : storage::tableDef(c.table).columns)
+            if (std::string_view(d.name) == c.column) return std::string_view(d.type) == "INTEGER";
+        ADD_FAILURE() << c.column << " is no column of " << c.table;
+        return false;
+    };
+    const auto stored = [&](const Case& c, double v) -> db::Value {
+        if (integerColumn(c)) return static_cast<std::int64_t>(v);
+        return v;
+    };
+    Program p(folder);
+    const auto opens = [&](const Case& c, const db::Value& v) {
+        const std::string file = (folder / ("changed" + std::to_string(++copies) + ".qor")).string();
+        fs::copy_file(all, file, fs::copy_options::overwrite_existing);
+        {
+            db::Database d(file, db::OpenMode::ReadWrite);
+            d.execute(db::Sql::composed("UPDATE " + db::quoteIdentifier(c.table) + " SET " +
+                                        db::quoteIdentifier(c.column) + " = :v WHERE PositionNames = :p"),
+                      {{"v", v}, {"p", std::string(c.position)}});
+        }
+        const std::string message = openMessage(p, file);
+        if (message.empty()) return true;
+        const std::string place = "Die Projektdatei " + file +
+                                  " ist beschädigt und wird nicht geöffnet.\nPosition „" + c.position +
+                                  "“, Tabelle " + c.table + ", Spalte " + c.column + ": der Wert „";
+        EXPECT_EQ(message.rfind(place, 0), 0u) << message;
+        return false;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.column);
+        for (const double v : {1.0e9, -1.0e9}) {
+            SCOPED_TRACE(v);
+            EXPECT_EQ(opens(c, stored(c, v)), v >= c.lowest && v <= c.highest);
+        }
+        EXPECT_FALSE(opens(c, std::string("NaN")));
+        for (const double end : {c.lowest, c.highest}) {
+            if (std::isinf(end)) continue;
+            SCOPED_TRACE(end);
+            EXPECT_TRUE(opens(c, stored(c, end)));
+            // past a member's own range (a value nothing else bounds), or one step past the end
+            const double sign = end == c.lowest ? -1 : 1;
+            const bool memberEnd = std::abs(end) == kFloat || end == kInt || end == -kInt - 1;
+            const double past = !memberEnd         ? end + sign * c.step
+                                : integerColumn(c) ? end + sign
+                                                   : sign * 1.0e39;
+            EXPECT_FALSE(opens(c, stored(c, past))) << past;
+        }
+    }
+    // a switch holds "true" or "false" (or nothing: a column its panel does not write in a state)
+    const Case switches[] = {{"Menu02_Schieneschraube", "AnzahlAnkerEnable", " Position  1", 0, 0, 0},
+                             {"Menu04_Bewehrung", "Dicht", " Position  1", 0, 0, 0},
+                             {"Menu06_Rbewehrung", "SteckerBu", " Position  1", 0, 0, 0},
+                             {"Menu09_3_Konsolenabmessungen", "KonDxEnable", "V3", 0, 0, 0},
+                             {"Menu_Options", "Options2", " Position  1", 0, 0, 0}};
+    for (const Case& c : switches) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.column);
+        EXPECT_TRUE(opens(c, std::string("true")));
+        EXPECT_TRUE(opens(c, std::string("false")));
+        EXPECT_TRUE(opens(c, nullptr));
+        EXPECT_FALSE(opens(c, std::string("yes")));
+        EXPECT_FALSE(opens(c, std::int64_t{1}));
+    }
+    // columns the program never reads take anything of their type
+    const Case unread[] = {{"Menu03_Beton", "BetonRohdichte", " Position  1", 0, 0, 0},
+                           {"Menu03_Beton", "BetonLeicht", " Position  1", 0, 0, 0},
+                           {"Menu07_deltaX", "deltaX", " Position  1", 0, 0, 0},
+                           {"Menu02_Schieneschraube", "ZusSchAnkerEnable", " Position  1", 0, 0, 0}};
+    for (const Case& c : unread) {
+        SCOPED_TRACE(std::string(c.table) + "." + c.column);
+        EXPECT_TRUE(opens(c, std::string(integerColumn(c) ? "-1000000000" : "maybe")));
+    }
+}
+
+// A session that stores the largest values the program writes into the columns bounded at Open
+// (each typed far beyond its edit takes the edit's limit, the class list's last class its table's
+// values), saved and opened again: it opens as it was, without a message.
+TEST_F(ValueBoundsTest, TheProgramsOwnExtremeValuesAreSavedAndOpenAgain) {
+    const std::string file = (folder / "extremes.qor").string();
+    const auto type = [](ui::Edit& edit, const std::string& text) {
+        edit.setText(text);
+        edit.OnExit(edit);
+    };
+    {
+        Program p(folder);
+        // a position whose quantity has eleven digits, with the general bracket
+        auto& tree = p.app->window<TForm01_Projektverwaltung>();
+        auto& add = p.app->window<TForm01_PositionHinzufugen>();
+        p.host.modalAnswers.push_back([&add](ui::Form&) {
+            add.E_PosNames.setText("Q");
+            add.E_Stuckzahl.setText("99999999999");
+            add.BitBtn_PosHin_OK.click();
+            return ui::ModalResult::None;
+        });
+        tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(0), 2);
+        p.app->services().bracketVariants->ApplyBracketVariant(3);
+        auto& c = p.app->window<TForm02_SchieneSchraube>();
+        p.app->mainWindow().categoryPanel(2).expand();
+        c.ChB_Langloch.click();
+        type(c.E_Zahnschebendicke, "12345678");
+        EXPECT_EQ(c.E_Zahnschebendicke.text(), "999999");
+        // the last class of the list: f_bd 4.6 and 3.4, psi_c 3
+        auto& concrete = p.app->window<TForm03_Beton>();
+        p.app->mainWindow().categoryPanel(3).expand();
+        concrete.CB_Beton.selectByUser(concrete.CB_Beton.itemCount() - 1);
+        EXPECT_FLOAT_EQ(p.app->model().derived.fbdGood, 4.6f);
+        // fatigue with the largest count and a factor and load range no edit bounds above
+        auto& loads = p.app->window<TForm07_Belastung>();
+        p.app->mainWindow().categoryPanel(7).expand();
+        loads.ChB_Dynam.click();
+        type(loads.E_Lastwechselzahl, "99999999999");
+        type(loads.E_WertYFatf, "1000000000000");
+        type(loads.E_Lastschwingbreite, "1000000000000");
+        EXPECT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
+        p.host.fileAnswers.push_back(file);
+        p.click("SpBtn_SaveAs");
+        ASSERT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
+    }
+    {
+        db::Database d(file, db::OpenMode::ReadOnly);
+        db::Row r;
+        ASSERT_TRUE(d.queryOne("SELECT PositionStuk FROM Menu01_Position WHERE PositionNames = 'Q'", {}, r));
+        EXPECT_EQ(r.integer("PositionStuk"), 99999999999);
+        ASSERT_TRUE(d.queryOne(
+            "SELECT Zahnschebendicke FROM Menu02_Schieneschraube WHERE PositionNames = 'Q'", {}, r));
+        EXPECT_EQ(r.integer("Zahnschebendicke"), 999999);
+        ASSERT_TRUE(d.queryOne(
+            "SELECT Fbd1, Fbd2, PsiC, Betongute FROM Menu03_Beton WHERE PositionNames = 'Q'", {}, r));
+        EXPECT_DOUBLE_EQ(r.real("Fbd1"), 4.6);
+        EXPECT_DOUBLE_EQ(r.real("Fbd2"), 3.4);
+        EXPECT_DOUBLE_EQ(r.real("PsiC"), 3.0);
+        EXPECT_EQ(r.text("Betongute"), "C90/105");
+        ASSERT_TRUE(d.queryOne(
+            "SELECT LastwechselzahlN, WertYFatf FROM Menu07_Belastung WHERE PositionNames = 'Q'", {}, r));
+        // the largest count, as its edit shows it with six significant digits
+        EXPECT_EQ(r.integer("LastwechselzahlN"), 2147480000);
+        EXPECT_DOUBLE_EQ(r.real("WertYFatf"), 1.0e12);
+    }
+    Program p(folder);
+    EXPECT_EQ(openMessage(p, file), "");
+    EXPECT_EQ(p.app->window<TForm02_SchieneSchraube>().E_Zahnschebendicke.text(), "999999");
+    EXPECT_EQ(p.app->window<TForm01_Projektverwaltung>().StrGrid.cell(1, 2), "99999999999");
 }
 
 } // namespace

@@ -1,0 +1,414 @@
+// What the program writes into each column of the project file, column by column, and the check of
+// one stored row against it.
+#include "storage/ColumnBounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <tuple>
+#include <utility>
+
+#include "model/Document.h"
+#include "model/RulesMember.h"
+#include "model/WindowNames.h"
+#include "panels/BindingTable.h"
+#include "platform/base/Utf8.h"
+#include "platform/ui/NumberEntry.h"
+
+namespace storage {
+
+namespace {
+
+using enum Bound;
+
+constexpr double kLargestQuantity = 9223372036854775807.0;
+
+// clang-format off
+constexpr ColumnBound kBounds[] = {
+    {"Menu_Options", "PositionNames", Text},
+    {"Menu_Options", "Streckgrenze", Edit, "E_Streckgrenze"},
+    {"Menu_Options", "AuslastZulEnable", Switch},
+    {"Menu_Options", "Options1", Switch},
+    {"Menu_Options", "Options2", Switch},
+    {"Menu_Options", "hefbenutzerdefEnable", Switch},
+    {"Menu_Options", "hefbenutzerdef", Edit, "E_hefbenutzerdef"},
+    {"Menu_Options", "BerRegel", ByBinding},
+    {"Menu_Options", "maxKcrVEnable", Switch},
+    {"Menu_Options", "DoppelkerbzahnschraubenEnable", Switch},
+
+    {"Menu01_Projektverwaltung", "Bauvorhaben", Text},
+    {"Menu01_Projektverwaltung", "Bauteil", Text},
+    {"Menu01_Projektverwaltung", "BuroFirma", Text},
+    {"Menu01_Projektverwaltung", "Bearbeiter", Text},
+    {"Menu01_Projektverwaltung", "Datum", Text},
+
+    // the bracket variant, checked with the position's tables
+    {"Menu01_Position", "KonBerJ", ByBinding},
+    {"Menu01_Position", "PositionNames", Text},
+    // the quantity edit takes digits only, as many as an integer holds
+    {"Menu01_Position", "PositionStuk", Range, "", 0, kLargestQuantity},
+
+    {"Menu02_Schieneschraube", "PositionNames", Text},
+    {"Menu02_Schieneschraube", "Material", ByBinding},
+    {"Menu02_Schieneschraube", "Schienenprofil", ByBinding},
+    {"Menu02_Schieneschraube", "TypLange", ByBinding},
+    {"Menu02_Schieneschraube", "Lange", ByBinding},
+    {"Menu02_Schieneschraube", "Edit_Lange", ByBinding},
+    {"Menu02_Schieneschraube", "AnzahlAnkerEnable", Switch},
+    {"Menu02_Schieneschraube", "ZusSchAnkerEnable", NotRead},
+    {"Menu02_Schieneschraube", "AnzahlAnker", ByBinding},
+    {"Menu02_Schieneschraube", "Anbauteildicke", Edit, "E_Anbauteildicke"},
+    {"Menu02_Schieneschraube", "Werkstoffgute", ByBinding},
+    {"Menu02_Schieneschraube", "Durchmesser", ByBinding},
+    {"Menu02_Schieneschraube", "AbstMontEnable", Switch},
+    {"Menu02_Schieneschraube", "Abstand", Edit, "E_Abstand"},
+    {"Menu02_Schieneschraube", "Einspanngrad", Edit, "E_Einspanngrad"},
+    {"Menu02_Schieneschraube", "KonsoleEnable", ByBinding},
+    {"Menu02_Schieneschraube", "LanglochEnable", Switch},
+    {"Menu02_Schieneschraube", "Zahnschebendicke", Edit, "E_Zahnschebendicke"},
+    {"Menu02_Schieneschraube", "KonsoleEinspanngrad", Edit, "E_KonsoleEinspanngrad"},
+    {"Menu02_Schieneschraube", "VIRN_PlusEnable", Switch},
+    {"Menu02_Schieneschraube", "VIRN_Z4122Enable", Switch},
+
+    {"Menu03_Beton", "PositionNames", Text},
+    {"Menu03_Beton", "BetonNormal", Switch},
+    {"Menu03_Beton", "BetonLeicht", NotRead},
+    {"Menu03_Beton", "zusBetonEnable", Switch},
+    {"Menu03_Beton", "Fck", Edit, "E_fck"},
+    {"Menu03_Beton", "Fckcube", Edit, "E_fckcube"},
+    {"Menu03_Beton", "BInd", ByBinding},
+    {"Menu03_Beton", "PsiC", ClassValue},
+    {"Menu03_Beton", "Fbd1", ClassValue},
+    {"Menu03_Beton", "Fbd2", ClassValue},
+    {"Menu03_Beton", "Betongute", ClassName},
+    {"Menu03_Beton", "BetonRohdichteEnable", NotRead},
+    {"Menu03_Beton", "BetonRohdichte", NotRead},
+    {"Menu03_Beton", "Vgrund", ByBinding},
+    {"Menu03_Beton", "BetonDicke", Edit, "E_BetonDicke"},
+    {"Menu03_Beton", "BetonDeckung", Edit, "E_BetonDeckung"},
+    {"Menu03_Beton", "Randabstand1Enable", Switch},
+    {"Menu03_Beton", "Randabstand1", Edit, "E_Randabstand1"},
+    {"Menu03_Beton", "MinRandabstand1", Range, "", 0, 1},
+    {"Menu03_Beton", "Randabstand2Enable", Switch},
+    {"Menu03_Beton", "Randabstand2", Edit, "E_Randabstand2"},
+    {"Menu03_Beton", "MinRandabstand2", Range, "", 0, 1},
+    {"Menu03_Beton", "Randabstand3Enable", Switch},
+    {"Menu03_Beton", "Randabstand3", Edit, "E_Randabstand3"},
+    {"Menu03_Beton", "MinRandabstand3", Range, "", 0, 1},
+    {"Menu03_Beton", "Randabstand4Enable", Switch},
+    {"Menu03_Beton", "Randabstand4", Edit, "E_Randabstand4"},
+    {"Menu03_Beton", "MinRandabstand4", Range, "", 0, 1},
+
+    {"Menu04_Bewehrung", "PositionNames", Text},
+    {"Menu04_Bewehrung", "Unbewehrter", Switch},
+    {"Menu04_Bewehrung", "Normal", Switch},
+    {"Menu04_Bewehrung", "Dicht", Switch},
+
+    {"Menu05_Zulagebewehrung", "PositionNames", Text},
+    // the leg the design used grows with the loads
+    {"Menu05_Zulagebewehrung", "zbzLb", Finite},
+    {"Menu05_Zulagebewehrung", "ZbewehrungEnable", Switch},
+    {"Menu05_Zulagebewehrung", "DurchmesBug", ByBinding},
+    {"Menu05_Zulagebewehrung", "AnzAnker", ByBinding},
+    {"Menu05_Zulagebewehrung", "minSchenkelLgZ", Edit, "E_SchenkelLgZ"},
+    {"Menu05_Zulagebewehrung", "Verbund", ByBinding},
+    {"Menu05_Zulagebewehrung", "Bugelform", ByBinding},
+
+    {"Menu06_Rbewehrung", "PositionNames", Text},
+    {"Menu06_Rbewehrung", "SteckerBu", Switch},
+    {"Menu06_Rbewehrung", "GeschloseneBu", Switch},
+    {"Menu06_Rbewehrung", "rbqLbZ", Finite},
+    {"Menu06_Rbewehrung", "RandBewehrung", ByBinding},
+    {"Menu06_Rbewehrung", "DurchmesRand2", ByBinding},
+    {"Menu06_Rbewehrung", "DurchmesBug", ByBinding},
+    {"Menu06_Rbewehrung", "AnzAnker", ByBinding},
+    {"Menu06_Rbewehrung", "minSchenkelLgQ", Edit, "E_SchenkelLgQ"},
+    {"Menu06_Rbewehrung", "Verbund2", ByBinding},
+    {"Menu06_Rbewehrung", "Bugelform2", ByBinding},
+
+    {"Menu07_Belastung", "PositionNames", Text},
+    {"Menu07_Belastung", "Lasttyp", ByBinding},
+    {"Menu07_Belastung", "BemesEnable", Switch},
+    {"Menu07_Belastung", "WertYG", Edit, "E_WertYG"},
+    {"Menu07_Belastung", "WertYQ", Edit, "E_WertYQ"},
+    {"Menu07_Belastung", "WertYFatf", Edit, "E_WertYFatf"},
+    {"Menu07_Belastung", "Lastabst", Edit, "E_Lastabst"},
+    {"Menu07_Belastung", "AnzahlLast", Edit, "E_AnzahlLast"},
+    {"Menu07_Belastung", "VerschibDefEnable", Switch},
+    {"Menu07_Belastung", "BrandbelastungEnable", Switch},
+    {"Menu07_Belastung", "FeuerWiderStDauer", ByBinding},
+    {"Menu07_Belastung", "BeflammRichtung", ByBinding},
+    {"Menu07_Belastung", "DynamEnable", Switch},
+    {"Menu07_Belastung", "LastwechselzahlN", Edit, "E_Lastwechselzahl"},
+    {"Menu07_Belastung", "deltaNEk", Edit, "E_Lastschwingbreite"},
+
+    {"Menu07_deltaX", "PositionNames", Text},
+    // the profile slot of the row
+    {"Menu07_deltaX", "SchInd", Range, "", 1, 10},
+    {"Menu07_deltaX", "E_VerschibDef", Edit, "E_VerschibDef"},
+    // the load reads the range the edit showed; the slot's own range is written, never read
+    {"Menu07_deltaX", "deltaX", NotRead},
+
+    {"Menu07_LastGrid", "PositionNames", Text},
+    {"Menu07_LastGrid", "LastNames", Text},
+    {"Menu07_LastGrid", "KraftN", Finite},
+    {"Menu07_LastGrid", "KraftVy", Finite},
+    {"Menu07_LastGrid", "KraftVx", Finite},
+    {"Menu07_LastGrid", "KraftX1", Finite},
+    {"Menu07_LastGrid", "LastNg", Finite},
+    {"Menu07_LastGrid", "LastNq", Finite},
+    {"Menu07_LastGrid", "LastVyg", Finite},
+    {"Menu07_LastGrid", "LastVyq", Finite},
+    {"Menu07_LastGrid", "LastVxg", Finite},
+    {"Menu07_LastGrid", "LastVxq", Finite},
+    {"Menu07_LastGrid", "KraftX2", Finite},
+
+    {"Menu09_1_Konsolenabmessungen", "PositionNames", Text},
+    {"Menu09_1_Konsolenabmessungen", "KonAr1", Edit, "E_KonAr1"},
+    {"Menu09_1_Konsolenabmessungen", "KonAr2", Edit, "E_KonAr2"},
+    {"Menu09_1_Konsolenabmessungen", "KonH", Edit, "E_KonH"},
+    {"Menu09_1_Konsolenabmessungen", "KonB", Edit, "E_KonB"},
+    {"Menu09_1_Konsolenabmessungen", "DruckpunktEnable", Switch},
+    {"Menu09_1_Konsolenabmessungen", "KonBp", Edit, "E_KonBp"},
+    {"Menu09_1_Konsolenabmessungen", "KonCp", Edit, "E_KonCp"},
+    {"Menu09_1_Konsolenabmessungen", "KonBoltDs", Edit, "E_KonDS"},
+    {"Menu09_1_Konsolenabmessungen", "KonBoltAnz", Edit, "E_KonAnz"},
+    {"Menu09_1_Konsolenabmessungen", "KonDxEnable", Switch},
+    {"Menu09_1_Konsolenabmessungen", "KonDx", Edit, "E_Kon_Dx"},
+
+    {"Menu10_1_KonsolenBelastung", "PositionNames", Text},
+    {"Menu10_1_KonsolenBelastung", "KonAx", Edit, "E_KonAx"},
+    {"Menu10_1_KonsolenBelastung", "KonAz", Edit, "E_KonAz"},
+    {"Menu10_1_KonsolenBelastung", "KonNd", Edit, "E_KonNd"},
+    {"Menu10_1_KonsolenBelastung", "KonVyd", Edit, "E_KonVyd"},
+    {"Menu10_1_KonsolenBelastung", "KonVxd", Edit, "E_KonVxd"},
+    {"Menu10_1_KonsolenBelastung", "BrandbelastungEnable", Switch},
+    {"Menu10_1_KonsolenBelastung", "Feuerwiderst", ByBinding},
+    {"Menu10_1_KonsolenBelastung", "Beflammungs", ByBinding},
+
+    {"Menu09_2_Konsolenabmessungen", "PositionNames", Text},
+    {"Menu09_2_Konsolenabmessungen", "KonAr1", Edit, "E_2_KonAr1"},
+    {"Menu09_2_Konsolenabmessungen", "KonAr2", Edit, "E_2_KonAr2"},
+    {"Menu09_2_Konsolenabmessungen", "KonH", Edit, "E_2_KonH"},
+    {"Menu09_2_Konsolenabmessungen", "KonB", Edit, "E_2_KonB"},
+    {"Menu09_2_Konsolenabmessungen", "KonRiAb", Edit, "E_2_KonA"},
+    {"Menu09_2_Konsolenabmessungen", "KonBoltDs", Edit, "E_2_KonDS"},
+    {"Menu09_2_Konsolenabmessungen", "KonBoltAnz", Edit, "E_2_KonAnz"},
+    {"Menu09_2_Konsolenabmessungen", "KonDxEnable", Switch},
+    {"Menu09_2_Konsolenabmessungen", "KonDx", Edit, "E_2_Kon_Dx"},
+
+    {"Menu10_2_KonsolenBelastung", "PositionNames", Text},
+    {"Menu10_2_KonsolenBelastung", "KonAy", Edit, "E_2_KonAy"},
+    {"Menu10_2_KonsolenBelastung", "KonAz", Edit, "E_2_KonAz"},
+    {"Menu10_2_KonsolenBelastung", "KonNd", Edit, "E_2_KonNd"},
+    {"Menu10_2_KonsolenBelastung", "KonVyd", Edit, "E_2_KonVyd"},
+    {"Menu10_2_KonsolenBelastung", "KonVxd", Edit, "E_2_KonVxd"},
+    {"Menu10_2_KonsolenBelastung", "BrandbelastungEnable", Switch},
+    {"Menu10_2_KonsolenBelastung", "Feuerwiderst", ByBinding},
+    {"Menu10_2_KonsolenBelastung", "Beflammungs", ByBinding},
+
+    {"Menu09_3_Konsolenabmessungen", "PositionNames", Text},
+    {"Menu09_3_Konsolenabmessungen", "KonX", Edit, "E_3_KonX"},
+    {"Menu09_3_Konsolenabmessungen", "KonAr1", Edit, "E_3_KonAr1"},
+    {"Menu09_3_Konsolenabmessungen", "KonAr2", Edit, "E_3_KonAr2"},
+    {"Menu09_3_Konsolenabmessungen", "KonB", Edit, "E_3_KonB"},
+    {"Menu09_3_Konsolenabmessungen", "DruckpunktEnable", Switch},
+    {"Menu09_3_Konsolenabmessungen", "KonBp", Edit, "E_3_KonBp"},
+    {"Menu09_3_Konsolenabmessungen", "KonCp", Edit, "E_3_KonCp"},
+    {"Menu09_3_Konsolenabmessungen", "KonDxEnable", Switch},
+    {"Menu09_3_Konsolenabmessungen", "KonDx", Edit, "E_3_Kon_Dx"},
+
+    {"Menu09_3_BoltGrid", "PositionNames", Text},
+    {"Menu09_3_BoltGrid", "BoltNames", Text},
+    {"Menu09_3_BoltGrid", "KonBoltX", ByBinding},
+
+    {"Menu10_3_KonsolenBelastung", "PositionNames", Text},
+    {"Menu10_3_KonsolenBelastung", "KonAx", Edit, "E_3_KonAx"},
+    {"Menu10_3_KonsolenBelastung", "KonAy", Edit, "E_3_KonAy"},
+    {"Menu10_3_KonsolenBelastung", "KonNd", Edit, "E_3_KonNd"},
+    {"Menu10_3_KonsolenBelastung", "KonVyd", Edit, "E_3_KonVyd"},
+    {"Menu10_3_KonsolenBelastung", "KonVxd", Edit, "E_3_KonVxd"},
+    {"Menu10_3_KonsolenBelastung", "KonMzd", Edit, "E_3_KonMzd"},
+    {"Menu10_3_KonsolenBelastung", "KonMxd", Edit, "E_3_KonMxd"},
+    {"Menu10_3_KonsolenBelastung", "KonMyd", Edit, "E_3_KonMyd"},
+    {"Menu10_3_KonsolenBelastung", "BrandbelastungEnable", Switch},
+    {"Menu10_3_KonsolenBelastung", "Feuerwiderst", ByBinding},
+    {"Menu10_3_KonsolenBelastung", "Beflammungs", ByBinding},
+};
+// clang-format on
+
+// The window whose panel writes a table's values (its binding table holds the limits of its edits).
+const BindingTable* bindingOfTable(std::string_view table) {
+    static const std::pair<std::string_view, const char*> windowOfTable[] = {
+        {"Menu_Options", windows::kOptions.name},
+        {"Menu02_Schieneschraube", windows::kChannelBolt.name},
+        {"Menu03_Beton", windows::kConcrete.name},
+        {"Menu05_Zulagebewehrung", windows::kHangerReinforcement.name},
+        {"Menu06_Rbewehrung", windows::kEdgeReinforcement.name},
+        {"Menu07_Belastung", windows::kLoads.name},
+        {"Menu07_deltaX", windows::kLoads.name},
+        {"Menu09_1_Konsolenabmessungen", windows::kBracketDimensions1.name},
+        {"Menu09_2_Konsolenabmessungen", windows::kBracketDimensions2.name},
+        {"Menu09_3_Konsolenabmessungen", windows::kBracketDimensions3.name},
+        {"Menu10_1_KonsolenBelastung", windows::kBracketLoads1.name},
+        {"Menu10_2_KonsolenBelastung", windows::kBracketLoads2.name},
+        {"Menu10_3_KonsolenBelastung", windows::kBracketLoads3.name},
+    };
+    for (const auto& [t, window] : windowOfTable)
+        if (t == table) return bindingTableOf(window);
+    return nullptr;
+}
+
+// The limits of an edit whose commit takes them from a catalogue rule: the widest the rule gives,
+// and past it what a rule writes itself; none known here: no limits but the edit's own.
+std::pair<double, double> ruleLimits(std::string_view column, const BindingTable& binding,
+                                     const Document& m) {
+    const auto upperOf = [&](const char* control) {
+        const ControlBinding* row = binding.find(control);
+        return row ? row->upper : kNoLimit;
+    };
+    if (column == "BetonDicke") return {-kNoLimit, SetMemberThicknessLimits(m).highest};
+    if (column == "Randabstand1" || column == "Randabstand2")
+        return {-kNoLimit, SetEdgeDistanceLimits(m).highest};
+    // the edges across the channel: the fit to an edge reinforcement of kind 3 or 4 raises them to
+    // the leg plus up to twice the cover, past the edit's maximum
+    if (column == "Randabstand3" || column == "Randabstand4")
+        return {-kNoLimit, std::max<double>(SetEdgeDistanceLimits(m).highest,
+                                            ui::kLargestWholeNumber + 2 * upperOf("E_BetonDeckung"))};
+    return {-kNoLimit, kNoLimit};
+}
+
+// The range of an edit's column: the limits the panel's commit holds the edit to; where the program
+// writes past them the range widens to what it writes (the concrete class list sets the strengths
+// of classes beyond the typed limits; a start value below the limits; an edge distance raised by
+// the fit to the edge reinforcement). A whole-number edit holds no more than six digits.
+std::pair<double, double> editRange(const ColumnBound& c, const Document& m) {
+    const BindingTable* binding = bindingOfTable(c.table);
+    const ControlBinding* b = editOf(c);
+    if (!b) return {-kNoLimit, kNoLimit};
+    const std::string_view column = c.column;
+    double lower = b->lower, upper = b->upper;
+    if (hasRuleLimits(*b)) std::tie(lower, upper) = ruleLimits(column, *binding, m);
+    if (b->kind == BindingKind::WholeNumberEdit) {
+        // a rule's widening above may pass the edit's own largest number
+        lower = std::max<double>(lower, -ui::kLargestWholeNumber);
+        if (std::isinf(upper)) upper = ui::kLargestWholeNumber;
+    }
+    const auto widen = [&](const auto& byClass) {
+        for (std::size_t k = 1; k < byClass.size(); ++k)
+            if (byClass[k] > 0) {
+                lower = std::min(lower, static_cast<double>(byClass[k]));
+                upper = std::max(upper, static_cast<double>(byClass[k]));
+            }
+    };
+    // a bracket position holds no restraint factor of its own until one is typed (0)
+    if (column == "KonsoleEinspanngrad") lower = std::min(lower, 0.0);
+    if (column == "Fck") widen(m.catalog.fckByClass);
+    if (column == "Fckcube") widen(m.catalog.fckCubeByClass);
+    // values are stored as shown, rounded to the edit's decimals
+    const double slack = 0.5 * std::pow(10.0, -std::max(b->decimals, 6));
+    return {lower - slack, upper + slack};
+}
+
+// The range of a value of the concrete class table: the start value and every class's, rounded to
+// the two decimals it is stored with.
+std::pair<double, double> classValueRange(std::string_view column, const Document& m) {
+    const auto& byClass = column == "PsiC"   ? m.catalog.psiCByClass
+                          : column == "Fbd1" ? m.catalog.fbdGoodByClass
+                                             : m.catalog.fbdPoorByClass;
+    double lower = kNoLimit, upper = -kNoLimit;
+    for (std::size_t k = 1; k < byClass.size(); ++k)
+        if (byClass[k] > 0) {
+            lower = std::min(lower, static_cast<double>(byClass[k]));
+            upper = std::max(upper, static_cast<double>(byClass[k]));
+        }
+    return {lower - 0.005, upper + 0.005};
+}
+
+// "C", digits, "/", digits: a class of the list or the class typed strengths make.
+bool isClassName(const std::string& text) {
+    const auto slash = text.find('/');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && part.size() <= 6 &&
+               part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return text.size() > 1 && text.front() == 'C' && slash != std::string::npos &&
+           digits(std::string_view(text).substr(1, slash - 1)) &&
+           digits(std::string_view(text).substr(slash + 1));
+}
+
+// A text in a number column that holds nothing ("", blanks) reads as 0.
+bool blank(const db::Value& v) {
+    const auto* text = std::get_if<std::string>(&v);
+    return text && text->find_first_not_of(" \t") == std::string::npos;
+}
+
+// The number a cell holds; nullopt for a text that is no finite number.
+std::optional<double> numberIn(const db::Value& v) {
+    if (const auto* i = std::get_if<std::int64_t>(&v)) return static_cast<double>(*i);
+    if (const auto* f = std::get_if<double>(&v)) return *f;
+    if (const auto* text = std::get_if<std::string>(&v)) return db::finiteNumber(*text);
+    return std::nullopt;
+}
+
+} // namespace
+
+const ControlBinding* editOf(const ColumnBound& c) {
+    const BindingTable* binding = bindingOfTable(c.table);
+    return binding && c.bound == Edit ? binding->find(c.control) : nullptr;
+}
+
+std::span<const ColumnBound> columnBounds() {
+    return kBounds;
+}
+
+const ColumnBound* columnBound(std::string_view table, std::string_view column) {
+    for (const ColumnBound& c : kBounds)
+        if (table == c.table && column == c.column) return &c;
+    return nullptr;
+}
+
+std::optional<DamagePlace> rowDamage(const std::string& position, const TableDef& t, const db::Row& r,
+                                     const Document& m) {
+    const auto damaged = [&](const ColumnDef& c) {
+        return DamagePlace{position, t.name, c.name, r.text(c.name)};
+    };
+    for (const ColumnDef& c : t.columns) {
+        if (!r.hasColumn(c.name) || r.isNull(c.name)) continue;
+        const std::string_view type = c.type;
+        const db::Value& v = r.value(c.name);
+        const ColumnBound* bound = columnBound(t.name, c.name);
+        if (bound && bound->bound == NotRead) continue;
+        // a text no longer than its column (VARCHAR (n)): the program writes none longer
+        constexpr std::string_view declared = "VARCHAR (";
+        if (type.rfind(declared, 0) == 0) {
+            const std::size_t width = std::stoul(std::string(type.substr(declared.size())));
+            const std::string text = r.text(c.name);
+            if (utf8::length(text) > width) return damaged(c);
+            if (bound && bound->bound == Switch && text != "true" && text != "false") return damaged(c);
+            if (bound && bound->bound == ClassName && !text.empty() && !isClassName(text)) return damaged(c);
+            continue;
+        }
+        const bool integerColumn = type == "INTEGER";
+        if ((!integerColumn && type != "FLOAT") || blank(v)) continue;
+        // a finite number that its member holds: a 32-bit integer, a single-precision float
+        const std::optional<double> number = numberIn(v);
+        if (!number || !std::isfinite(*number)) return damaged(c);
+        if (bound && bound->bound == Range) {
+            if (*number < bound->lower || *number > bound->upper) return damaged(c);
+            continue;
+        }
+        const double limit = integerColumn ? 2147483647.0 : 3.4e38;
+        if (*number > limit || *number < -limit - (integerColumn ? 1 : 0)) return damaged(c);
+        if (!bound) continue;
+        std::pair<double, double> range{-kNoLimit, kNoLimit};
+        if (bound->bound == Edit)
+            range = editRange(*bound, m);
+        else if (bound->bound == ClassValue)
+            range = classValueRange(bound->column, m);
+        if (*number < range.first || *number > range.second) return damaged(c);
+    }
+    return std::nullopt;
+}
+
+} // namespace storage

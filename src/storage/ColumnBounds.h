@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/db/Database.h"
+#include "storage/ProjectSchema.h"
+#include "storage/StorageTexts.h"
+
+struct Document;
+struct ControlBinding;
+
+// What the program writes into each column of the project file, and so what Open takes from it: a
+// stored value that the program reads is one it can write itself, or the file is damaged.
+namespace storage {
+
+enum class Bound {
+    // A text no longer than its column: a position's key, a row's name, the project data (whose
+    // dialog limits the project data check holds).
+    Text,
+    // A switch: "true", "false" or no value.
+    Switch,
+    // The limits of a panel's edit (control), widened where a catalogue rule writes past them; a
+    // whole-number edit holds six digits at most. An edit without limits takes any finite number.
+    Edit,
+    // A fixed range the program writes: a flag, a slot number, a quantity.
+    Range,
+    // A value of the concrete class table (interpolated between classes): within the table's
+    // range.
+    ClassValue,
+    // A concrete class as the concrete panel names it: "C", fck, "/", fck,cube.
+    ClassName,
+    // An item of its panel's list, or a value checked together with the columns it depends on (a
+    // typed length with its kind, the anchor count with the length): the table's binding checks
+    // it.
+    ByBinding,
+    // Neither an edit, a list nor a rule bounds it (a load, a load's place, a leg length that
+    // grows with the loads): any finite number the program's members hold.
+    Finite,
+    // The program never reads it (lightweight concrete and its density, the per-profile sliding
+    // ranges): not checked beyond its type.
+    NotRead,
+};
+
+struct ColumnBound {
+    const char* table;
+    const char* column;
+    Bound bound;
+    const char* control = ""; // Edit: the edit on the table's panel
+    double lower = 0;         // Range
+    double upper = 0;
+};
+
+// One row per column of every table of the layout.
+std::span<const ColumnBound> columnBounds();
+// The row of a column (nullptr for a column the layout does not have).
+const ColumnBound* columnBound(std::string_view table, std::string_view column);
+
+// The edit of an Edit row: its row in the binding table of the table's panel (nullptr: none).
+const ControlBinding* editOf(const ColumnBound& c);
+
+// The first value of one stored row (of a position's table t) that the program cannot have
+// written: a text longer than its column, a number column without a finite number its member
+// holds, a value outside its bound. The table's binding checks its lists and dependent values
+// beside this. m gives the catalogue the rules' limits come from.
+std::optional<DamagePlace> rowDamage(const std::string& position, const TableDef& t, const db::Row& r,
+                                     const Document& m);
+
+} // namespace storage
