@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/App.h"
@@ -176,6 +177,18 @@ Program& program() {
     return *p;
 }
 
+// libFuzzer's timeout alarm can cut the kernel's file copy short (EINTR); the copy is made again
+// then, as any other failure stops the run.
+void copyAnew(const std::string& from, const std::string& to) {
+    for (;;) {
+        std::error_code ec;
+        fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+        if (!ec) return;
+        if (ec != std::errc::interrupted)
+            throw fs::filesystem_error("cannot copy the saved project", from, to, ec);
+    }
+}
+
 // Stops the run with what the program showed, so that a finding says which property broke.
 [[noreturn]] void fail(Program& p, const char* what, const std::string& before) {
     std::fprintf(stderr, "project_values: %s\n  project before: %s\n  project now: %s\n", what,
@@ -215,7 +228,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // may still be the program's open project.
     static int turn = 0;
     const std::string file = (folder() / (++turn % 2 ? "input-a.qor" : "input-b.qor")).string();
-    fs::copy_file(saved, file, fs::copy_options::overwrite_existing);
+    copyAnew(saved, file);
     Input in{data, size};
     rewriteCells(file, in);
 
