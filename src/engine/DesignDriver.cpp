@@ -4,6 +4,7 @@
 #include "engine/CharacteristicValues.h"
 #include "engine/DesignInvariant.h"
 #include "engine/FailureModes.h"
+#include "engine/Interaction.h"
 #include "engine/LoadDistribution.h"
 #include "engine/OutcomeAudit.h"
 #include "engine/Reinforcement.h"
@@ -268,7 +269,11 @@ bool RunProfilePass(Document& m, DesignRules& rules, int p, bool allChannels, co
         FindMaxAnchors(m, p, r.anchorMaxTension[p], r.anchorMaxShearY[p]);
         VerifyFailureModes(m, rules);
         if (m.design.results.bracketBoltRetryRequested == 1) return false;
-        rules.VerifyStepInteraction(m);
+        {
+            // The recomputation at the governing step below writes every result slot.
+            const ScanStepSlots searchOnly(false);
+            rules.VerifyStepInteraction(m);
+        }
         const float u = r.maxOverallAnchorUtilisation[p];
         if (equalBeatsBest ? u >= r.bestUtilisation : u > r.bestUtilisation + 0.001f) {
             r.bestUtilisation = u;

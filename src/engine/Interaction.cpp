@@ -78,41 +78,6 @@ float Pow15(float x) {
     return x > 0.0f ? static_cast<float>(PowThreeHalves(x)) : 0.0f;
 }
 
-// What the interaction of every anchor and load point of a step shares.
-struct StepShared {
-    // Under TR 047 the exponent is 2 where the shear resistance does not exceed the tension
-    // resistance: of the anchor and its connection, and of the lips.
-    bool anchorExponentTwo = false;
-    bool loadExponentTwo = false;
-};
-
-StepShared StepSharedOf(const Document& m, int p) {
-    StepShared s;
-    s.anchorExponentTwo = m.input.designRule == 1 && m.design.calc.vRkSCY[p] / m.design.calc.gammaMsCa <=
-                                                         m.design.calc.nRkSC[p] / m.design.calc.gammaMsCa;
-    s.loadExponentTwo = m.input.designRule == 1 && m.design.calc.vRkSLY[p] / m.design.calc.gammaMsL <=
-                                                       m.design.calc.nRkSL[p] / m.design.calc.gammaMsL;
-    return s;
-}
-
-// The anchor's steel interaction; returns the largest steel ratio.
-float SteelAnchorInteraction(Document& m, int p, int i, const StepShared& shared) {
-    ResultArrays& r = m.design.results;
-    const float bN = std::max({r.betaN1PerAnchor[i][p], r.betaN2PerAnchor[i][p], 0.0f});
-    const float bVy = std::max(r.betaV2yPerAnchor[i][p], r.betaV3yPerAnchor[i][p]);
-    const float bVx = std::max(r.betaV2xPerAnchor[i][p], r.betaV3xPerAnchor[i][p]);
-    float k = m.design.calc.interactionExponentAnchorPerProfile[p];
-    if (shared.anchorExponentTwo) {
-        k = 2.0f;
-        m.design.calc.interactionExponentAnchorPerProfile[p] = k;
-    }
-    r.etaK3[p][i] =
-        SteelInteractionOf(m.input.designRule, m.design.results.loadComponentCase, k, bN, bVy, bVx);
-    return Largest(r.betaN1PerAnchor[i][p], r.betaN2PerAnchor[i][p], r.betaV2yPerAnchor[i][p],
-                   r.betaV2xPerAnchor[i][p], r.betaV3yPerAnchor[i][p], r.betaV3xPerAnchor[i][p],
-                   r.etaK3[p][i]);
-}
-
 // The reinforcement an anchor's interaction takes into account.
 struct AnchorReinforcement {
     bool hangers = false;
@@ -130,202 +95,311 @@ AnchorReinforcement AnchorReinforcementOf(const ProjectInput& input) {
     return a;
 }
 
+// What the interaction of every anchor and load point of a step shares: the inputs, the load
+// case and the edge checks in force, read once per step.
+struct StepShared {
+    int designRule = 0;
+    int loadCase = 0;
+    float allowed = 0;
+    bool standoff = false;
+    AnchorReinforcement reinforcement;
+    bool c1Required = false;
+    bool c21Required = false;
+    bool c22Required = false;
+    bool hasTension = false;
+    bool hasShearY = false;
+    bool shearXCase = false;
+    // Under TR 047 the exponent is 2 where the shear resistance does not exceed the tension
+    // resistance: of the anchor and its connection, and of the lips.
+    bool anchorExponentTwo = false;
+    bool loadExponentTwo = false;
+};
+
+StepShared StepSharedOf(const Document& m, int p) {
+    StepShared s;
+    s.designRule = m.input.designRule;
+    s.loadCase = m.design.results.loadComponentCase;
+    s.allowed = m.input.allowedUtilisation;
+    s.standoff = m.input.standoffDistance != 0;
+    s.reinforcement = AnchorReinforcementOf(m.input);
+    s.c1Required = m.design.results.edgeCheckC11Required == 1 || m.design.results.edgeCheckC12Required == 1;
+    s.c21Required = m.design.results.edgeCheckC21Required == 1;
+    s.c22Required = m.design.results.edgeCheckC22Required == 1;
+    s.hasTension = CaseHasTension(s.loadCase);
+    s.hasShearY = CaseHasShearY(s.loadCase);
+    s.shearXCase = CaseHasShearX(s.loadCase);
+    s.anchorExponentTwo = m.input.designRule == 1 && m.design.calc.vRkSCY[p] / m.design.calc.gammaMsCa <=
+                                                         m.design.calc.nRkSC[p] / m.design.calc.gammaMsCa;
+    s.loadExponentTwo = m.input.designRule == 1 && m.design.calc.vRkSLY[p] / m.design.calc.gammaMsL <=
+                                                       m.design.calc.nRkSL[p] / m.design.calc.gammaMsL;
+    return s;
+}
+
 // The concrete ratios of an anchor, grouped by direction.
 struct ConcreteGroups {
     float n6 = 0;
     float n7 = 0;
     float n9 = 0;
     float bNc = 0;
-    bool c1Required = false;
     float v7C1 = 0;
     float v7C21 = 0;
     float v7C22 = 0;
     float bVyc = 0;
-    bool shearXCase = false;
     float bVxc = 0;
 };
+
+// What an anchor's interaction works out: each value is what its result slot holds after the
+// step (slots the step leaves alone hold their start values). The interaction's parts are inlined
+// into the step's loop, where a step that writes no slots keeps only what the search reads.
+struct AnchorSlots {
+    float etaK3 = 0;
+    float maxU = 0;
+    float overallU = kAnchorUtilisationStart;
+    ConcreteGroups g;
+    int coneVerdict = 0;
+    int edgeVyVerdict = 0;
+    int edgeVxVerdict = 0;
+    float etaK4o1 = 0;
+    float etaK4o2 = 0;
+    float concreteOk = 0;
+    float notConsidered = 0;
+    bool unreinforced = false; // the unreinforced concrete applies
+    int etaK4oForm = 0;
+    float reinforcedInteraction = 0;
+    float maxBetaNReinforced = kAnchorUtilisationStart;
+    float maxBetaVReinforced = kAnchorUtilisationStart;
+};
+
+// The anchor's steel interaction; returns the largest steel ratio.
+[[gnu::always_inline]] inline float SteelAnchorInteraction(const ResultArrays& r, int p, int i, float k,
+                                                           const StepShared& shared, AnchorSlots& s) {
+    const float n1 = r.betaN1PerAnchor[i][p];
+    const float n2 = r.betaN2PerAnchor[i][p];
+    const float v2y = r.betaV2yPerAnchor[i][p];
+    const float v2x = r.betaV2xPerAnchor[i][p];
+    const float v3y = r.betaV3yPerAnchor[i][p];
+    const float v3x = r.betaV3xPerAnchor[i][p];
+    const float bN = std::max({n1, n2, 0.0f});
+    const float bVy = std::max(v2y, v3y);
+    const float bVx = std::max(v2x, v3x);
+    s.etaK3 = SteelInteractionOf(shared.designRule, shared.loadCase, k, bN, bVy, bVx);
+    return Largest(n1, n2, v2y, v2x, v3y, v3x, s.etaK3);
+}
 
 // Concrete groups and their verdicts. Whether the concrete holds without reinforcement is judged
 // with every concrete check that applies without it: the cone that hanger stirrups could take over
 // and the edge checks that edge reinforcement could take over included.
-ConcreteGroups ConcreteGroupsOf(Document& m, int p, int i, const AnchorReinforcement& a) {
-    ResultArrays& r = m.design.results;
-    const float allowed = m.input.allowedUtilisation;
-    ConcreteGroups g;
+[[gnu::always_inline]] inline void ConcreteGroupsOf(const ResultArrays& r, int p, int i,
+                                                    const StepShared& shared, AnchorSlots& s) {
+    const AnchorReinforcement& a = shared.reinforcement;
+    const float allowed = shared.allowed;
+    ConcreteGroups& g = s.g;
     g.n6 = r.betaN6PerAnchor[i][p];
     g.n7 = r.betaN7PerAnchor[i][p];
     g.n9 = r.betaN9PerAnchor[i][p];
     g.bNc = std::max({g.n6, g.n7, g.n9, 0.0f});
-    r.betaNConcrete[i][p] = g.bNc;
-    r.coneVerdict[i][p] = g.n7 > allowed ? (a.hangers ? 2 : 1) : 0;
+    s.coneVerdict = g.n7 > allowed ? (a.hangers ? 2 : 1) : 0;
 
-    g.c1Required = m.design.results.edgeCheckC11Required == 1 || m.design.results.edgeCheckC12Required == 1;
     g.v7C1 = r.betaV7yPerAnchor[i][1][p];
     g.v7C21 = r.betaV7yPerAnchor[i][2][p];
     g.v7C22 = r.betaV7yPerAnchor[i][3][p];
     g.bVyc = r.betaV6yPerAnchor[i][p];
-    if (g.c1Required) g.bVyc = std::max(g.bVyc, g.v7C1);
-    if (m.design.results.edgeCheckC21Required == 1) g.bVyc = std::max(g.bVyc, g.v7C21);
-    if (m.design.results.edgeCheckC22Required == 1) g.bVyc = std::max(g.bVyc, g.v7C22);
-    r.betaVyConcretePerAnchor[i][p] = g.bVyc;
-    r.edgeVyVerdict[i][p] = (g.c1Required && g.v7C1 > allowed) ? (a.edgeKind34 ? 2 : 1) : 0;
+    if (shared.c1Required) g.bVyc = std::max(g.bVyc, g.v7C1);
+    if (shared.c21Required) g.bVyc = std::max(g.bVyc, g.v7C21);
+    if (shared.c22Required) g.bVyc = std::max(g.bVyc, g.v7C22);
+    s.edgeVyVerdict = (shared.c1Required && g.v7C1 > allowed) ? (a.edgeKind34 ? 2 : 1) : 0;
 
-    g.shearXCase = CaseHasShearX(m.design.results.loadComponentCase);
-    if (g.shearXCase) {
-        r.betaVxConcretePerAnchor[i][p] =
-            std::max({r.betaV6xPerAnchor[i][p], r.betaV7xC1[p], r.betaV7xC2[p]});
-        r.edgeVxVerdict[i][p] = r.betaV7xC1[p] > allowed ? (a.edgeKind34 ? 2 : 1) : 0;
+    // Without shear along the channel the group keeps its start value.
+    g.bVxc = 0;
+    if (shared.shearXCase) {
+        g.bVxc = std::max({r.betaV6xPerAnchor[i][p], r.betaV7xC1[p], r.betaV7xC2[p]});
+        s.edgeVxVerdict = r.betaV7xC1[p] > allowed ? (a.edgeKind34 ? 2 : 1) : 0;
     }
-    g.bVxc = r.betaVxConcretePerAnchor[i][p];
-    return g;
 }
 
 // The reinforced interaction: it and its parts always enter the anchor's utilisation maxU, and so
 // do the concrete modes that the reinforcement present does not take over.
-void ReinforcedAnchorInteraction(Document& m, int p, int i, const AnchorReinforcement& a,
-                                 const ConcreteGroups& g, float& maxU) {
-    ResultArrays& r = m.design.results;
+[[gnu::always_inline]] inline void ReinforcedAnchorInteraction(const ResultArrays& r, int p, int i,
+                                                               const StepShared& shared, AnchorSlots& s) {
+    const AnchorReinforcement& a = shared.reinforcement;
+    const ConcreteGroups& g = s.g;
     const float bNR = std::max(r.betaN10PerAnchor[i][p], r.betaN11PerAnchor[i][p]);
     float bVR = std::max(r.betaV8[p], r.betaV9[p]);
-    if (m.input.designRule == 1) bVR = std::max(bVR, r.betaV10PerAnchor[i][1][p]);
-    const bool tr047 = m.input.designRule == 1;
+    if (shared.designRule == 1) bVR = std::max(bVR, r.betaV10PerAnchor[i][1][p]);
     float interaction = 0;
     float tensionPart = 0;
     float shearPart = 0;
     if (a.hangers && a.edgeBars) {
         interaction = bNR + bVR;
-        (tr047 ? r.etaK4zq : r.etaK4Reinforced)[i][p] = interaction;
         tensionPart = bNR;
         shearPart = bVR;
     } else if (a.hangers) {
         interaction = bNR + g.bVyc;
-        (tr047 ? r.etaK4z : r.etaK4Reinforced)[i][p] = interaction;
         tensionPart = bNR;
         shearPart = std::max(g.bVyc, g.bVxc);
     } else {
         interaction = g.bNc + bVR;
-        (tr047 ? r.etaK4q : r.etaK4Reinforced)[i][p] = interaction;
         tensionPart = g.bNc;
         shearPart = bVR;
     }
-    r.maxBetaNReinforced[i][p] = std::max(r.maxBetaNReinforced[i][p], tensionPart);
-    r.maxBetaVReinforced[i][p] = std::max(r.maxBetaVReinforced[i][p], shearPart);
+    s.reinforcedInteraction = interaction;
+    s.maxBetaNReinforced = std::max(s.maxBetaNReinforced, tensionPart);
+    s.maxBetaVReinforced = std::max(s.maxBetaVReinforced, shearPart);
+    float& maxU = s.maxU;
     maxU = Largest(maxU, interaction, tensionPart, shearPart);
     if (a.hangers) maxU = Largest(maxU, g.n6, g.n9);
     if (a.edgeBars) {
         maxU = Largest(maxU, r.betaV6yPerAnchor[i][p], r.betaV6xPerAnchor[i][p]);
-        if (m.design.results.edgeCheckC21Required == 1) maxU = std::max(maxU, g.v7C21);
-        if (m.design.results.edgeCheckC22Required == 1) maxU = std::max(maxU, g.v7C22);
-        if (g.shearXCase) maxU = std::max(maxU, r.betaV7xC2[p]);
+        if (shared.c21Required) maxU = std::max(maxU, g.v7C21);
+        if (shared.c22Required) maxU = std::max(maxU, g.v7C22);
+        if (shared.shearXCase) maxU = std::max(maxU, r.betaV7xC2[p]);
     }
     if (a.edgeBars && !a.hangers) maxU = std::max(maxU, g.n7);
-    if (a.hangers && !a.edgeBars && g.c1Required) maxU = std::max(maxU, g.v7C1);
+    if (a.hangers && !a.edgeBars && shared.c1Required) maxU = std::max(maxU, g.v7C1);
 }
 
-void VerifyAnchorInteraction(Document& m, int p, int i, const StepShared& shared) {
-    ResultArrays& r = m.design.results;
-    const float allowed = m.input.allowedUtilisation;
-    const int loadCase = m.design.results.loadComponentCase;
-    const AnchorReinforcement a = AnchorReinforcementOf(m.input);
+// The interaction of anchor i from its start values (maxU 0, overall utilisation and the reinforced
+// maxima at kAnchorUtilisationStart, flags, verdicts and interactions 0).
+[[gnu::always_inline]] inline AnchorSlots AnchorInteraction(const ResultArrays& r, int p, int i, float k,
+                                                            const StepShared& shared) {
+    const AnchorReinforcement& a = shared.reinforcement;
+    const float allowed = shared.allowed;
+    const int loadCase = shared.loadCase;
+    AnchorSlots s;
 
-    const float steel = SteelAnchorInteraction(m, p, i, shared);
-    float& maxU = r.maxUtilisationPerAnchor[p][i];
-    float& overallU = r.overallUtilisationPerAnchor[p][i];
-    maxU = std::max(maxU, steel);
-    overallU = std::max(overallU, steel);
+    const float steel = SteelAnchorInteraction(r, p, i, k, shared, s);
+    s.maxU = std::max(s.maxU, steel);
+    s.overallU = std::max(s.overallU, steel);
 
-    const ConcreteGroups g = ConcreteGroupsOf(m, p, i, a);
+    ConcreteGroupsOf(r, p, i, shared, s);
+    const ConcreteGroups& g = s.g;
 
     // Concrete interaction without reinforcement.
-    const float tN = CaseHasTension(loadCase) ? Pow15(g.bNc) : 0.0f;
-    const float tVy = CaseHasShearY(loadCase) ? Pow15(g.bVyc) : 0.0f;
-    const float tVx = CaseHasShearX(loadCase) ? Pow15(g.bVxc) : 0.0f;
-    r.etaK4o1[i][p] = tN + tVy + tVx;
-    r.etaK4o2[i][p] = loadCase == 2 ? (g.bNc + g.bVyc) / 1.2f : 0.0f;
+    const float tN = shared.hasTension ? Pow15(g.bNc) : 0.0f;
+    const float tVy = shared.hasShearY ? Pow15(g.bVyc) : 0.0f;
+    const float tVx = shared.shearXCase ? Pow15(g.bVxc) : 0.0f;
+    s.etaK4o1 = tN + tVy + tVx;
+    s.etaK4o2 = loadCase == 2 ? (g.bNc + g.bVyc) / 1.2f : 0.0f;
 
     // Flags. The note that reinforcement was not needed belongs only to reinforcement that the
     // reinforced interaction would take into account.
     const bool reinforced = a.hangers || a.edgeBars;
     const bool groupsHold = g.bNc <= allowed && g.bVyc <= allowed && g.bVxc <= allowed;
-    if ((r.etaK4o1[i][p] <= allowed || r.etaK4o2[i][p] <= allowed) && groupsHold) {
-        r.concreteOkWithoutReinforcement[i][p] = 1.0f;
-        r.reinforcementNotConsidered[i][p] = reinforced ? 1.0f : 0.0f;
+    if ((s.etaK4o1 <= allowed || s.etaK4o2 <= allowed) && groupsHold) {
+        s.concreteOk = 1.0f;
+        s.notConsidered = reinforced ? 1.0f : 0.0f;
     } else if (!reinforced) {
-        r.concreteOkWithoutReinforcement[i][p] = 1.0f;
+        s.concreteOk = 1.0f;
     }
 
     // Overall utilisation with the unreinforced concrete results.
-    const bool formO2 = loadCase == 2 && r.etaK4o2[i][p] < r.etaK4o1[i][p];
-    const float concreteInteraction = formO2 ? r.etaK4o2[i][p] : r.etaK4o1[i][p];
+    const bool formO2 = loadCase == 2 && s.etaK4o2 < s.etaK4o1;
+    const float concreteInteraction = formO2 ? s.etaK4o2 : s.etaK4o1;
     const float concrete = Largest(concreteInteraction, g.bNc, r.betaV6yPerAnchor[i][p],
                                    r.betaV6xPerAnchor[i][p], g.bVyc, g.bVxc);
-    overallU = std::max(overallU, concrete);
+    s.overallU = std::max(s.overallU, concrete);
 
-    if (r.concreteOkWithoutReinforcement[i][p] == 1.0f) {
+    if (s.concreteOk == 1.0f) {
         // The unreinforced concrete applies.
-        maxU = std::max(maxU, concrete);
-        r.etaK4oForm[i][p] = formO2 ? 0 : 1;
+        s.unreinforced = true;
+        s.maxU = std::max(s.maxU, concrete);
+        s.etaK4oForm = formO2 ? 0 : 1;
+        return s;
+    }
+    ReinforcedAnchorInteraction(r, p, i, shared, s);
+    return s;
+}
+
+// Writes the result slots of anchor i (all of them: from their start values where the
+// interaction leaves them).
+void StoreAnchorSlots(ResultArrays& r, int p, int i, const StepShared& shared, const AnchorSlots& s) {
+    ResetAnchorSlotResults(r, p, i);
+    r.etaK3[p][i] = s.etaK3;
+    r.maxUtilisationPerAnchor[p][i] = s.maxU;
+    r.overallUtilisationPerAnchor[p][i] = s.overallU;
+    r.betaNConcrete[i][p] = s.g.bNc;
+    r.coneVerdict[i][p] = s.coneVerdict;
+    r.betaVyConcretePerAnchor[i][p] = s.g.bVyc;
+    r.edgeVyVerdict[i][p] = s.edgeVyVerdict;
+    if (shared.shearXCase) {
+        r.betaVxConcretePerAnchor[i][p] = s.g.bVxc;
+        r.edgeVxVerdict[i][p] = s.edgeVxVerdict;
+    }
+    r.etaK4o1[i][p] = s.etaK4o1;
+    r.etaK4o2[i][p] = s.etaK4o2;
+    r.concreteOkWithoutReinforcement[i][p] = s.concreteOk;
+    r.reinforcementNotConsidered[i][p] = s.notConsidered;
+    if (s.unreinforced) {
+        r.etaK4oForm[i][p] = s.etaK4oForm;
         return;
     }
-    ReinforcedAnchorInteraction(m, p, i, a, g, maxU);
+    const AnchorReinforcement& a = shared.reinforcement;
+    const bool tr047 = shared.designRule == 1;
+    if (a.hangers && a.edgeBars)
+        (tr047 ? r.etaK4zq : r.etaK4Reinforced)[i][p] = s.reinforcedInteraction;
+    else if (a.hangers)
+        (tr047 ? r.etaK4z : r.etaK4Reinforced)[i][p] = s.reinforcedInteraction;
+    else
+        (tr047 ? r.etaK4q : r.etaK4Reinforced)[i][p] = s.reinforcedInteraction;
+    r.maxBetaNReinforced[i][p] = s.maxBetaNReinforced;
+    r.maxBetaVReinforced[i][p] = s.maxBetaVReinforced;
 }
 
-void VerifyLoadPointInteraction(Document& m, int p, int j, const StepShared& shared) {
-    ResultArrays& r = m.design.results;
-    const float n5 = r.betaN5PerProfile[p];
-    const float bN = std::max({r.betaN3PerLoad[j][p], n5, 0.0f});
+// What a load point's interaction works out, from its start values (all 0).
+struct LoadPointSlots {
+    float etaK1 = 0;
+    float etaK2 = 0;
+    float u = 0;
+};
+
+[[gnu::always_inline]] inline LoadPointSlots
+LoadPointInteraction(const ResultArrays& r, int p, int j, float n5, float k, const StepShared& shared) {
+    LoadPointSlots s;
+    const float n3 = r.betaN3PerLoad[j][p];
+    const float bN = std::max({n3, n5, 0.0f});
     const float v4y = r.betaV4yPerLoad[j][p];
     const float v4x = r.betaV4xPerLoad[j][p];
-    float k = m.design.calc.interactionExponentLoadPerProfile[p];
-    if (shared.loadExponentTwo) {
-        k = 2.0f;
-        m.design.calc.interactionExponentLoadPerProfile[p] = k;
-    }
-    r.etaK2[p][j] =
-        SteelInteractionOf(m.input.designRule, m.design.results.loadComponentCase, k, bN, v4y, v4x);
-    const float boltShear = m.input.standoffDistance == 0 ? r.betaV1PerLoad[j][p] : r.betaV5PerLoad[j][p];
+    s.etaK2 = SteelInteractionOf(shared.designRule, shared.loadCase, k, bN, v4y, v4x);
+    const float boltShear = !shared.standoff ? r.betaV1PerLoad[j][p] : r.betaV5PerLoad[j][p];
     const float n4 = r.betaN4PerLoad[j][p];
-    r.etaK1[p][j] = std::max(n4, 0.0f) * std::max(n4, 0.0f) + boltShear * boltShear;
-    float& u = r.maxUtilisationPerLoadPoint[p][j];
-    u = Largest(u, r.betaN3PerLoad[j][p], v4y, v4x, r.etaK2[p][j], n4, n5, boltShear, r.etaK1[p][j]);
+    s.etaK1 = std::max(n4, 0.0f) * std::max(n4, 0.0f) + boltShear * boltShear;
+    s.u = Largest(s.u, n3, v4y, v4x, s.etaK2, n4, n5, boltShear, s.etaK1);
+    return s;
 }
 
-} // namespace
-
-void VerifyInteraction(Document& m) {
-    const int p = m.design.results.calcProfile;
-    RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
-    for (int q = p + 1; q <= kProfileCount; ++q)
-        ResetProfileResults(m.design.results, q);
-    ResetProfileResults(m.design.results, p);
-    VerifyScanStepInteraction(m);
-}
-
-void VerifyScanStepInteraction(Document& m) {
+// The step's interaction. With `slots` it writes every anchor's and load point's result slots;
+// without, only what the search for the governing step reads (the running maxima, the decisive
+// anchor and load point, the profiles' utilisations and verdicts).
+template <bool slots> void StepInteraction(Document& m) {
     ResultArrays& r = m.design.results;
     const int p = m.design.results.calcProfile;
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     const bool fatigue = m.input.fatigueEnabled == 1;
+    const int anchors = std::clamp<int>(m.input.anchorCountPerProfile[p], 0, kMaxLoads);
+    const int loads = std::clamp<int>(m.input.loadCount, 0, kMaxLoads);
 
     // The step starts again from the reset of the slots it uses (each anchor's as the loop comes to
     // it: the anchor's interaction reads and writes its own slots only). The profiles after it and
     // the slots it does not use hold what the reset at the start of the pass left: no step of this
     // profile writes them.
-    ResetProfileResultsInUseButAnchors(m, p);
+    if constexpr (slots)
+        ResetProfileResultsInUseButAnchors(m, p);
+    else
+        ResetProfileRunningResults(r, p);
     for (int q = p; q <= kProfileCount; ++q)
         m.design.results.designOkPerProfile[q] = 1;
 
     const StepShared shared = StepSharedOf(m, p);
 
     // Anchors.
-    const int anchors = std::clamp<int>(m.input.anchorCountPerProfile[p], 0, kMaxLoads);
+    if (anchors > 0 && shared.anchorExponentTwo) m.design.calc.interactionExponentAnchorPerProfile[p] = 2.0f;
+    const float anchorK = m.design.calc.interactionExponentAnchorPerProfile[p];
     for (int i = 1; i <= anchors; ++i) {
-        ResetAnchorSlotResults(r, p, i);
-        VerifyAnchorInteraction(m, p, i, shared);
-        if (r.maxUtilisationPerAnchor[p][i] > r.maxAnchorUtilisation[p])
-            r.maxAnchorUtilisation[p] = r.maxUtilisationPerAnchor[p][i];
-        if (r.overallUtilisationPerAnchor[p][i] >= r.maxOverallAnchorUtilisation[p]) {
-            r.maxOverallAnchorUtilisation[p] = r.overallUtilisationPerAnchor[p][i];
+        const AnchorSlots s = AnchorInteraction(r, p, i, anchorK, shared);
+        if constexpr (slots) StoreAnchorSlots(r, p, i, shared, s);
+        if (s.maxU > r.maxAnchorUtilisation[p]) r.maxAnchorUtilisation[p] = s.maxU;
+        if (s.overallU >= r.maxOverallAnchorUtilisation[p]) {
+            r.maxOverallAnchorUtilisation[p] = s.overallU;
             r.decisiveAnchor[p] = i;
         }
         if (fatigue)
@@ -338,11 +412,18 @@ void VerifyScanStepInteraction(Document& m) {
     }
 
     // Load points.
-    const int loads = std::clamp<int>(m.input.loadCount, 0, kMaxLoads);
+    if (loads > 0 && shared.loadExponentTwo) m.design.calc.interactionExponentLoadPerProfile[p] = 2.0f;
+    const float loadK = m.design.calc.interactionExponentLoadPerProfile[p];
+    const float n5 = r.betaN5PerProfile[p];
     for (int j = 1; j <= loads; ++j) {
-        VerifyLoadPointInteraction(m, p, j, shared);
-        if (r.maxUtilisationPerLoadPoint[p][j] > r.maxLoadPointUtilisation[p]) {
-            r.maxLoadPointUtilisation[p] = r.maxUtilisationPerLoadPoint[p][j];
+        const LoadPointSlots s = LoadPointInteraction(r, p, j, n5, loadK, shared);
+        if constexpr (slots) {
+            r.etaK2[p][j] = s.etaK2;
+            r.etaK1[p][j] = s.etaK1;
+            r.maxUtilisationPerLoadPoint[p][j] = s.u;
+        }
+        if (s.u > r.maxLoadPointUtilisation[p]) {
+            r.maxLoadPointUtilisation[p] = s.u;
             r.decisiveLoadPoint[p] = j;
         }
         if (fatigue && r.betaNsFatPerLoad[j][p] > r.maxFatigueLoadUtilisation[p]) {
@@ -365,4 +446,32 @@ void VerifyScanStepInteraction(Document& m) {
             m.design.results.designOkPerProfile[q] == 1)
             m.design.results.autoChosenProfile = q;
     }
+}
+
+thread_local bool stepSlotsWritten = true;
+
+} // namespace
+
+void VerifyInteraction(Document& m) {
+    const int p = m.design.results.calcProfile;
+    RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
+    for (int q = p + 1; q <= kProfileCount; ++q)
+        ResetProfileResults(m.design.results, q);
+    ResetProfileResults(m.design.results, p);
+    VerifyScanStepInteraction(m);
+}
+
+void VerifyScanStepInteraction(Document& m) {
+    if (stepSlotsWritten)
+        StepInteraction<true>(m);
+    else
+        StepInteraction<false>(m);
+}
+
+ScanStepSlots::ScanStepSlots(bool written) : before_(stepSlotsWritten) {
+    stepSlotsWritten = written;
+}
+
+ScanStepSlots::~ScanStepSlots() {
+    stepSlotsWritten = before_;
 }

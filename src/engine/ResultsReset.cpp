@@ -54,6 +54,10 @@ void ResetProfileResults(ResultArrays& r, int p) {
     ResetProfileSlots(r, p, kMaxLoads, kMaxLoads);
 }
 
+void ResetProfileRunningResults(ResultArrays& r, int p) {
+    ResetProfileSlotsButAnchors(r, p, 0);
+}
+
 void ResetProfileResultsInUseButAnchors(Document& m, int p) {
     ResetProfileSlotsButAnchors(m.design.results, p, std::clamp<int>(m.input.loadCount, 0, kMaxLoads));
 }

@@ -21,3 +21,6 @@ void ResetProfileResultsInUse(Document& m, int p);
 // the anchor: everything but the anchor slots, and the slots of anchor i.
 void ResetProfileResultsInUseButAnchors(Document& m, int p);
 void ResetAnchorSlotResults(ResultArrays& r, int p, int i);
+
+// The running maxima, decisive slots and utilisation of profile p alone, without any slot.
+void ResetProfileRunningResults(ResultArrays& r, int p);

@@ -1,9 +1,11 @@
-// The scan clears only what a step can read; the results must be those of the clearing of every
-// slot of every later profile at every step, bit for bit.
+// The scan clears only what a step can read, and its steps work out only what the search for the
+// governing step reads; the results must be those of the clearing of every slot of every later
+// profile at every step, and of steps that write every result slot, bit for bit.
 #include "ProgramDesignSetup.h"
 #include "design/FullScanClearing.h"
 
 #include "engine/DesignDriver.h"
+#include "engine/Interaction.h"
 
 #include <gtest/gtest.h>
 
@@ -117,9 +119,57 @@ const std::vector<ClearingCase>& Cases() {
 
 class ScanClearing : public ::testing::TestWithParam<ClearingCase> {};
 
+// Every step of the scan writes every result slot; beside it, the step that writes none works on a
+// copy of the state, and what the search reads of the two must agree bit for bit.
+template <class Environment> class EveryStepWritesSlots : public Environment {
+public:
+    using Environment::Environment;
+    int steps = 0;
+    int differingSteps = 0;
+
+    void VerifyStepInteraction(Document& m) override {
+        const auto searchOnly = std::make_unique<Document>(m);
+        {
+            const ScanStepSlots slots(false);
+            Environment::VerifyStepInteraction(*searchOnly);
+        }
+        const ScanStepSlots slots(true);
+        Environment::VerifyStepInteraction(m);
+        ++steps;
+        if (!SearchValuesEqual(m, *searchOnly)) ++differingSteps;
+    }
+
+private:
+    template <class T> static bool Same(const T& a, const T& b) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
+    static bool SearchValuesEqual(const Document& a, const Document& b) {
+        const ResultArrays& x = a.design.results;
+        const ResultArrays& y = b.design.results;
+        return Same(x.maxOverallAnchorUtilisation, y.maxOverallAnchorUtilisation) &&
+               Same(x.maxAnchorUtilisation, y.maxAnchorUtilisation) &&
+               Same(x.maxLoadPointUtilisation, y.maxLoadPointUtilisation) &&
+               Same(x.decisiveAnchor, y.decisiveAnchor) && Same(x.decisiveLoadPoint, y.decisiveLoadPoint) &&
+               Same(x.maxFatigueAnchorUtilisation, y.maxFatigueAnchorUtilisation) &&
+               Same(x.maxFatigueLoadUtilisation, y.maxFatigueLoadUtilisation) &&
+               Same(x.fatigueGoverningAnchorPerProfile, y.fatigueGoverningAnchorPerProfile) &&
+               Same(x.fatigueGoverningLoadPerProfile, y.fatigueGoverningLoadPerProfile) &&
+               Same(x.utilisationPerProfile, y.utilisationPerProfile) &&
+               Same(x.designOkPerProfile, y.designOkPerProfile) &&
+               Same(x.autoChosenProfile, y.autoChosenProfile) &&
+               Same(a.design.calc.interactionExponentAnchorPerProfile,
+                    b.design.calc.interactionExponentAnchorPerProfile) &&
+               Same(a.design.calc.interactionExponentLoadPerProfile,
+                    b.design.calc.interactionExponentLoadPerProfile);
+    }
+};
+
 // Runs the case from a model whose result arrays still hold a long all-channels calculation (so
 // stale values stand in every slot), with the given environment type.
-template <class Environment> std::unique_ptr<Document> Calculate(const ClearingCase& c) {
+template <class Environment>
+std::unique_ptr<Document> Calculate(const ClearingCase& c,
+                                    const std::function<void(Environment&)>& after = {}) {
     App app;
     Document& m = app.model();
     NoChannelViews views;
@@ -137,6 +187,7 @@ template <class Environment> std::unique_ptr<Document> Calculate(const ClearingC
     m.design.results = stale;
     Environment env(app, views);
     CalculateWithResultsWindow(app, env, false);
+    if (after) after(env);
     return std::make_unique<Document>(m);
 }
 
@@ -147,6 +198,17 @@ TEST_P(ScanClearing, ResultsBitIdenticalToTheFullClearing) {
     EXPECT_TRUE(*narrow == *full);
     // The case reaches the scan.
     EXPECT_NE(narrow->design.results.loadComponentCase, 8);
+}
+
+TEST_P(ScanClearing, ResultsBitIdenticalToStepsWritingEverySlot) {
+    const auto narrow = Calculate<DesignAppEnvironment>(GetParam());
+    using Writing = EveryStepWritesSlots<DesignAppEnvironment>;
+    const auto writing = Calculate<Writing>(GetParam(), [](Writing& env) {
+        EXPECT_GT(env.steps, 0);
+        EXPECT_EQ(env.differingSteps, 0) << "of " << env.steps << " steps";
+    });
+    EXPECT_EQ(std::memcmp(&narrow->design.results, &writing->design.results, sizeof(ResultArrays)), 0);
+    EXPECT_TRUE(*narrow == *writing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScanClearing, ::testing::ValuesIn(Cases()),
