@@ -3,10 +3,12 @@
 #include "engine/CharacteristicValues.h"
 #include "engine/DesignInvariant.h"
 #include "engine/DesignRules.h"
+#include "engine/KeptValues.h"
 #include "model/BoltResistance.h"
 #include "model/Document.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -128,17 +130,142 @@ BoltCheck CheckBolt(Document& m, int p, int j, const BoltDesign& bolt, int g) {
     return {betaN4 * betaN4 + betaV * betaV, std::max(betaN4, betaV)};
 }
 
+// What the bolt checks of a step's loads read (but for bracket bolts, whose search asks the rules):
+// the bolt's values of every size from LookUpBolt, the loads and the settings, as 4-byte numbers.
+struct BoltChecksInputs {
+    int32_t p = 0;
+    int32_t g = 0;
+    int32_t startSize = 0; // boltSizePerProfile[p] as the checks find it
+    int32_t maxBoltSize = 0;
+    int32_t boltSizeFixed = 0;
+    int32_t loadCount = 0;
+    int32_t fire = 0;
+    float allowed = 0;
+    float standoff = 0;
+    float restraint = 0;
+    float fixtureThickness = 0;
+    float gammaTension = 0;
+    float gammaShear = 0;
+    float nRkSL = 0;
+    std::array<BoltResistance, kBoltSizeCount + 1> bolts{};
+    PerLoad nEd{};
+    PerLoad vy{};
+    PerLoad vx{};
+};
+
+// What the bolt checks write: per load the values its last check left (with whether that check
+// wrote them), and the bolt size and flags at the end.
+struct BoltChecksResults {
+    int32_t size = 0; // boltSizePerProfile[p] at the end
+    int32_t accepted = 0; // some load's check passed (bracketBoltRetryRequested = 0)
+    int32_t checked = 0;  // some load had a valid size (raisedBoltSize = 0)
+    int32_t m0Written = 0;
+    float m0 = 0; // m0RkSPerProfile[p]
+    std::array<int32_t, kMaxLoads + 1> vEdWritten{};
+    std::array<int32_t, kMaxLoads + 1> leverArmWritten{};
+    PerLoad vEd{};
+    PerLoad betaN4{};
+    PerLoad betaV{}; // betaV1PerLoad without stand-off, betaV5PerLoad with
+    PerLoad mRkS{};
+    PerLoad vRkSM{};
+};
+
+bool HasResistance(float standoff, const BoltResistance& b) {
+    if (b.nRkS <= 0 || b.vRkS <= 0) return false;
+    return standoff == 0 || (b.leverArm > 0 && b.m0RkS > 0);
+}
+
+BoltDesign DesignBolt(const BoltChecksInputs& in, int size) {
+    BoltDesign d;
+    d.size = size;
+    const BoltResistance& b = in.bolts[static_cast<size_t>(size)];
+    d.resisting = HasResistance(in.standoff, b);
+    if (!d.resisting) return d;
+    d.nRd = b.nRkS / in.gammaTension;
+    d.vRd = b.vRkS / in.gammaShear;
+    d.m0 = std::min({0.5f * b.nRkS * b.leverArm, 0.5f * in.nRkSL * b.leverArm, b.m0RkS});
+    return d;
+}
+
+// Bolt check of load j with the bolt `bolt`; writes the ratios of the load.
+BoltCheck CheckBolt(const BoltChecksInputs& in, int j, const BoltDesign& bolt, BoltChecksResults& out) {
+    const float nEd = in.nEd[j];
+    out.vEd[j] = std::sqrt(in.vy[j] * in.vy[j] + in.vx[j] * in.vx[j]);
+    out.vEdWritten[j] = 1;
+    const float vEd = out.vEd[j];
+    const bool standoff = in.standoff != 0;
+    if (!bolt.resisting) {
+        out.betaN4[j] = kNoResistanceRatio;
+        out.betaV[j] = kNoResistanceRatio;
+        return {2 * kNoResistanceRatio * kNoResistanceRatio, kNoResistanceRatio};
+    }
+    const float nRd = bolt.nRd;
+    const float betaN4 = nEd / nRd;
+    out.betaN4[j] = betaN4;
+    float betaV;
+    if (!standoff) {
+        betaV = vEd / bolt.vRd;
+        out.betaV[j] = betaV;
+    } else {
+        const float m0 = bolt.m0;
+        out.m0 = m0;
+        out.m0Written = 1;
+        const float mRkS = m0 * (1.0f - nEd / nRd);
+        out.mRkS[j] = mRkS;
+        const float vRkSM =
+            in.restraint * mRkS / (in.standoff / 1000.0f + in.fixtureThickness / 2000.0f) * 0.001f;
+        out.vRkSM[j] = vRkSM;
+        out.leverArmWritten[j] = 1;
+        // A bolt whose tension leaves no bending resistance cannot carry shear with a lever arm.
+        if (vRkSM > 0)
+            betaV = vEd / (vRkSM / in.gammaShear);
+        else
+            betaV = vEd > 0 ? kNoResistanceRatio : 0.0f;
+        out.betaV[j] = betaV;
+    }
+    return {betaN4 * betaN4 + betaV * betaV, std::max(betaN4, betaV)};
+}
+
+// The bolt check of every load, raising the size (unless fixed) until a load passes or the largest
+// size is reached; under fire design the size in hand is taken as it is.
+void CheckBolts(const BoltChecksInputs& in, BoltChecksResults& out) {
+    out = BoltChecksResults{};
+    int boltSize = in.startSize;
+    BoltDesign bolt; // of no size yet
+    for (int j = 1; j <= in.loadCount; ++j) {
+        int size = boltSize;
+        if (size < 1 || size > kBoltSizeCount) {
+            // No valid bolt: the bolt checks fail and no table is read.
+            boltSize = kNoValidBoltSize;
+            out.betaN4[j] = kNoResistanceRatio;
+            out.betaV[j] = kNoResistanceRatio;
+            continue;
+        }
+        // The search checks at least the start size, also when it lies above maxBoltSize.
+        const int last = std::max(size, in.maxBoltSize);
+        int taken = size;
+        for (;;) {
+            // Loads mostly share a size: its design values are worked out once per size in hand.
+            if (bolt.size != size) bolt = DesignBolt(in, size);
+            const BoltCheck c = CheckBolt(in, j, bolt, out);
+            taken = size;
+            if ((c.interaction <= in.allowed && c.decisive <= in.allowed) || in.fire == 1) {
+                out.accepted = 1;
+                break;
+            }
+            if (size + 1 > last) break;
+            ++size;
+        }
+        if (in.boltSizeFixed == 0 && taken > boltSize) boltSize = taken;
+        out.checked = 1;
+    }
+    out.size = boltSize;
+}
+
 // Returns false when the operation must end at once for a bracket bolt restart.
-bool VerifyBolts(Document& m, DesignRules& rules, int p) {
+bool VerifyBracketBolts(Document& m, DesignRules& rules, int p, int g) {
     ResultArrays& r = m.design.results;
     const bool fire = m.input.fireDesignEnabled == 1;
-    const bool bracket = m.input.bracketVariant > 0;
-    const int g = BoltGradeIndex(m.input);
-    r.boltGradeIndexPerProfile[p] = g;
-
-    if (const std::optional<int> fireSize = FireBoltSizeIndex(m.input, rules, p))
-        m.input.boltSizePerProfile[p] = *fireSize;
-
     BoltDesign bolt; // of no size yet
     for (int j = 1; j <= m.input.loadCount; ++j) {
         int size = m.input.boltSizePerProfile[p];
@@ -149,11 +276,8 @@ bool VerifyBolts(Document& m, DesignRules& rules, int p) {
             (m.input.standoffDistance != 0 ? r.betaV5PerLoad : r.betaV1PerLoad)[j][p] = kNoResistanceRatio;
             continue;
         }
-        // The search checks at least the start size, also when it lies above maxBoltSize.
-        const int last = std::max(size, m.design.results.maxBoltSize);
         int taken = size;
         for (;;) {
-            // Loads mostly share a size: its design values are worked out once per size in hand.
             if (bolt.size != size) bolt = DesignBolt(m, p, size, g);
             const BoltCheck c = CheckBolt(m, p, j, bolt, g);
             taken = size;
@@ -162,26 +286,80 @@ bool VerifyBolts(Document& m, DesignRules& rules, int p) {
                 m.design.results.bracketBoltRetryRequested = 0;
                 break;
             }
-            if (bracket) {
-                if (m.design.results.boltSizeFixed == 0) {
-                    const int largest = rules.MaximumBoltSizeIndex(m.input, p);
-                    m.design.results.raisedBoltSize = size + 1;
-                    m.design.results.maxBoltSize = largest;
-                    if (size + 1 <= largest) {
-                        m.design.results.bracketBoltRetryRequested = 1;
-                        return false;
-                    }
+            if (m.design.results.boltSizeFixed == 0) {
+                const int largest = rules.MaximumBoltSizeIndex(m.input, p);
+                m.design.results.raisedBoltSize = size + 1;
+                m.design.results.maxBoltSize = largest;
+                if (size + 1 <= largest) {
+                    m.design.results.bracketBoltRetryRequested = 1;
+                    return false;
                 }
-                // The largest size, or the user's size, is taken with its failing ratios.
-                m.design.results.bracketBoltRetryRequested = 0;
-                break;
             }
-            if (size + 1 > last) break;
-            ++size;
+            // The largest size, or the user's size, is taken with its failing ratios.
+            m.design.results.bracketBoltRetryRequested = 0;
+            break;
         }
         if (m.design.results.boltSizeFixed == 0 && taken > m.input.boltSizePerProfile[p])
             m.input.boltSizePerProfile[p] = taken;
         m.design.results.raisedBoltSize = 0;
+    }
+    return true;
+}
+
+// Returns false when the operation must end at once for a bracket bolt restart.
+bool VerifyBolts(Document& m, DesignRules& rules, int p) {
+    ResultArrays& r = m.design.results;
+    const int g = BoltGradeIndex(m.input);
+    r.boltGradeIndexPerProfile[p] = g;
+
+    if (const std::optional<int> fireSize = FireBoltSizeIndex(m.input, rules, p))
+        m.input.boltSizePerProfile[p] = *fireSize;
+
+    if (m.input.bracketVariant > 0) {
+        if (!VerifyBracketBolts(m, rules, p, g)) return false;
+    } else {
+        // The loads and the bolt values stay as they are over a scan: the steps mostly check the
+        // same bolts again, and take the results kept from the step before.
+        static thread_local KeptValues<BoltChecksInputs, BoltChecksResults> kept;
+        BoltChecksInputs in;
+        const int n = std::clamp<int>(m.input.loadCount, 0, kMaxLoads);
+        in.p = p;
+        in.g = g;
+        in.startSize = m.input.boltSizePerProfile[p];
+        in.maxBoltSize = m.design.results.maxBoltSize;
+        in.boltSizeFixed = m.design.results.boltSizeFixed;
+        in.loadCount = n;
+        in.fire = m.input.fireDesignEnabled == 1 ? 1 : 0;
+        in.allowed = m.input.allowedUtilisation;
+        in.standoff = m.input.standoffDistance;
+        in.restraint = m.input.restraintFactor;
+        in.fixtureThickness = m.input.fixtureThickness;
+        in.gammaTension = m.design.calc.gammaMsBoltTensionByGrade[g];
+        in.gammaShear = m.design.calc.gammaMsBoltShearByGrade[g];
+        in.nRkSL = m.design.calc.nRkSL[p];
+        for (int size = 1; size <= kBoltSizeCount; ++size)
+            in.bolts[size] = LookUpBolt(m, p, size);
+        for (int j = 1; j <= n; ++j) {
+            in.nEd[j] = m.input.loadNEdPerProfile[p][j];
+            in.vy[j] = m.input.loadVyEd[j];
+            in.vx[j] = m.input.loadVxEd[j];
+        }
+        const BoltChecksResults& out =
+            kept.Of(in, [](const BoltChecksInputs& i, BoltChecksResults& o) { CheckBolts(i, o); });
+        LoadByProfile& betaV = in.standoff != 0 ? r.betaV5PerLoad : r.betaV1PerLoad;
+        for (int j = 1; j <= n; ++j) {
+            if (out.vEdWritten[j]) m.derived.loadVEd[j] = out.vEd[j];
+            r.betaN4PerLoad[j][p] = out.betaN4[j];
+            betaV[j][p] = out.betaV[j];
+            if (out.leverArmWritten[j]) {
+                r.mRkSPerLoad[j][p] = out.mRkS[j];
+                r.vRkSMPerLoad[j][p] = out.vRkSM[j];
+            }
+        }
+        if (out.m0Written) r.m0RkSPerProfile[p] = out.m0;
+        if (out.accepted) r.bracketBoltRetryRequested = 0;
+        if (out.checked) r.raisedBoltSize = 0;
+        m.input.boltSizePerProfile[p] = out.size;
     }
 
     // A size without resistance data is no valid bolt.
@@ -191,50 +369,117 @@ bool VerifyBolts(Document& m, DesignRules& rules, int p) {
     return true;
 }
 
-void VerifyLips(Document& m, int p) {
-    ResultArrays& r = m.design.results;
-    const int n = m.input.loadCount;
-    const float slN = m.design.calc.slNPerProfile[p];
-    const bool fire = m.input.fireDesignEnabled == 1;
-    const bool z4122 = IsZ4122Profile(m.input, p);
+// What the lip checks of a step's loads read: the gaps between neighbouring loads, the loads, the
+// lips' values and the settings, as 4-byte numbers.
+struct LipChecksInputs {
+    int32_t loadCount = 0;
+    int32_t fire = 0;
+    int32_t z4122 = 0;
+    int32_t serrated = 0;
+    float slN = 0;
+    float minSpacing = 0;
+    float nRkSL = 0;
+    float vRkSLY = 0;
+    float gammaMsL = 0;
+    float vRkSLXSerrated = 0; // of the bolt size in hand
+    PerLoad gapBefore{};      // [j]: scanLoadX[j] - scanLoadX[j - 1] from j = 2
+    PerLoad nEd{};
+    PerLoad vy{};
+    PerLoad vx{};
+};
+
+// What the lip checks write: per load its lip factor and ratios, and the gaps and factor of the
+// last load.
+struct LipChecksResults {
+    float loadGapBefore = 0;
+    float loadGapAfter = 0;
+    float psiLN = 0;
+    PerLoad psi{};
+    PerLoad betaN3{};
+    PerLoad betaV4y{};
+    PerLoad betaV4x{};
+};
+
+void CheckLips(const LipChecksInputs& in, LipChecksResults& out) {
+    out = LipChecksResults{};
+    const int n = in.loadCount;
+    const float slN = in.slN;
+    const bool fire = in.fire == 1;
+    const bool z4122 = in.z4122 == 1;
     std::uint32_t resistancesPsiBits = 0;
     float nRd = 0;
     float vyRd = 0;
     float afterFactor = 0; // of the gap after the load before: the gap before this one
     for (int j = 1; j <= n; ++j) {
-        const float x = m.design.results.scanLoadX[j];
-        r.loadGapBefore = j > 1 ? x - m.design.results.scanLoadX[j - 1] : 0.0f;
-        r.loadGapAfter = j < n ? m.design.results.scanLoadX[j + 1] - x : 0.0f;
-        const float before = r.loadGapBefore == 0 ? slN : r.loadGapBefore;
-        const float after = r.loadGapAfter == 0 ? slN : r.loadGapAfter;
-        const float beforeFactor = j > 1 ? afterFactor : LipGapFactor(before, m.derived.minBoltSpacing, slN);
-        afterFactor = LipGapFactor(after, m.derived.minBoltSpacing, slN);
-        m.design.calc.psiLN = std::min({beforeFactor, afterFactor, 1.0f});
+        out.loadGapBefore = j > 1 ? in.gapBefore[j] : 0.0f;
+        out.loadGapAfter = j < n ? in.gapBefore[j + 1] : 0.0f;
+        const float before = out.loadGapBefore == 0 ? slN : out.loadGapBefore;
+        const float after = out.loadGapAfter == 0 ? slN : out.loadGapAfter;
+        const float beforeFactor = j > 1 ? afterFactor : LipGapFactor(before, in.minSpacing, slN);
+        afterFactor = LipGapFactor(after, in.minSpacing, slN);
+        out.psiLN = std::min({beforeFactor, afterFactor, 1.0f});
         // Kept per load point: the long report prints the decisive load's own factor.
-        r.psiLNPerLoad[j][p] = m.design.calc.psiLN;
+        out.psi[j] = out.psiLN;
 
         // Neighbouring loads mostly share the lip factor: its resistances are worked out once per
         // factor in hand (the same bits give the same quotients).
-        if (std::bit_cast<std::uint32_t>(m.design.calc.psiLN) != resistancesPsiBits || j == 1) {
-            resistancesPsiBits = std::bit_cast<std::uint32_t>(m.design.calc.psiLN);
-            nRd = m.design.calc.psiLN * m.design.calc.nRkSL[p] / m.design.calc.gammaMsL;
-            vyRd = m.design.calc.psiLN * m.design.calc.vRkSLY[p] / m.design.calc.gammaMsL;
+        if (std::bit_cast<std::uint32_t>(out.psiLN) != resistancesPsiBits || j == 1) {
+            resistancesPsiBits = std::bit_cast<std::uint32_t>(out.psiLN);
+            nRd = out.psiLN * in.nRkSL / in.gammaMsL;
+            vyRd = out.psiLN * in.vRkSLY / in.gammaMsL;
         }
-        r.betaN3PerLoad[j][p] = m.input.loadNEdPerProfile[p][j] / nRd;
-        r.betaV4yPerLoad[j][p] = std::fabs(m.input.loadVyEd[j]) / vyRd;
-        const float vx = std::fabs(m.input.loadVxEd[j]);
+        out.betaN3[j] = in.nEd[j] / nRd;
+        out.betaV4y[j] = std::fabs(in.vy[j]) / vyRd;
+        const float vx = std::fabs(in.vx[j]);
         if (fire && !z4122) {
-            r.betaV4xPerLoad[j][p] = 0;
-        } else if (m.input.doubleSerratedBolts == 1) {
-            const int c = m.input.boltSizePerProfile[p] == 4 ? 1 : 2;
-            r.betaV4xPerLoad[j][p] = vx / (m.design.calc.psiLN * m.design.calc.vRkSLXSerrated[p][c] /
-                                           (2.0f * m.design.calc.gammaMsL));
+            out.betaV4x[j] = 0;
+        } else if (in.serrated == 1) {
+            out.betaV4x[j] = vx / (out.psiLN * in.vRkSLXSerrated / (2.0f * in.gammaMsL));
         } else if (z4122) {
-            r.betaV4xPerLoad[j][p] = vx / vyRd;
+            out.betaV4x[j] = vx / vyRd;
         } else {
-            r.betaV4xPerLoad[j][p] = 0;
+            out.betaV4x[j] = 0;
         }
     }
+}
+
+void VerifyLips(Document& m, int p) {
+    ResultArrays& r = m.design.results;
+    const int n = m.input.loadCount;
+    RequireInvariant(n >= 0 && n <= kMaxLoads, "load count outside 0..50");
+    // The gaps stay as they are while the scan moves the group: the steps mostly check the same
+    // lips again, and take the results kept from the step before.
+    static thread_local KeptValues<LipChecksInputs, LipChecksResults> kept;
+    LipChecksInputs in;
+    in.loadCount = n;
+    in.fire = m.input.fireDesignEnabled == 1 ? 1 : 0;
+    in.z4122 = IsZ4122Profile(m.input, p) ? 1 : 0;
+    in.serrated = m.input.doubleSerratedBolts == 1 ? 1 : 0;
+    in.slN = m.design.calc.slNPerProfile[p];
+    in.minSpacing = m.derived.minBoltSpacing;
+    in.nRkSL = m.design.calc.nRkSL[p];
+    in.vRkSLY = m.design.calc.vRkSLY[p];
+    in.gammaMsL = m.design.calc.gammaMsL;
+    if (in.serrated == 1)
+        in.vRkSLXSerrated = m.design.calc.vRkSLXSerrated[p][m.input.boltSizePerProfile[p] == 4 ? 1 : 2];
+    for (int j = 1; j <= n; ++j) {
+        if (j > 1) in.gapBefore[j] = m.design.results.scanLoadX[j] - m.design.results.scanLoadX[j - 1];
+        in.nEd[j] = m.input.loadNEdPerProfile[p][j];
+        in.vy[j] = m.input.loadVyEd[j];
+        in.vx[j] = m.input.loadVxEd[j];
+    }
+    const LipChecksResults& out =
+        kept.Of(in, [](const LipChecksInputs& i, LipChecksResults& o) { CheckLips(i, o); });
+    if (n < 1) return;
+    for (int j = 1; j <= n; ++j) {
+        r.psiLNPerLoad[j][p] = out.psi[j];
+        r.betaN3PerLoad[j][p] = out.betaN3[j];
+        r.betaV4yPerLoad[j][p] = out.betaV4y[j];
+        r.betaV4xPerLoad[j][p] = out.betaV4x[j];
+    }
+    r.loadGapBefore = out.loadGapBefore;
+    r.loadGapAfter = out.loadGapAfter;
+    m.design.calc.psiLN = out.psiLN;
 }
 
 } // namespace
