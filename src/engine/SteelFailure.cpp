@@ -156,7 +156,7 @@ struct BoltChecksInputs {
 // What the bolt checks write: per load the values its last check left (with whether that check
 // wrote them), and the bolt size and flags at the end.
 struct BoltChecksResults {
-    int32_t size = 0; // boltSizePerProfile[p] at the end
+    int32_t size = 0;     // boltSizePerProfile[p] at the end
     int32_t accepted = 0; // some load's check passed (bracketBoltRetryRequested = 0)
     int32_t checked = 0;  // some load had a valid size (raisedBoltSize = 0)
     int32_t m0Written = 0;

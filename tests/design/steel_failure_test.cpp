@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -350,5 +354,74 @@ TEST_F(SteelTest, ChannelBendingOfSeveralLoadsInTheSpan) {
         VerifySteelFailureModes(*m, env);
         EXPECT_FLOAT_EQ(r().mEdChannelPerProfile[1], 140);
         EXPECT_FLOAT_EQ(ChannelBendingMoment(*m, 1), 140);
+    }
+}
+
+// A step takes the bolt and lip checks of the step before when everything they read is the same.
+// Each input they read, changed alone between two documents checked one after the other on one
+// thread, must give the second document what a thread that never checked the first gives it.
+// 28/15 with a stand-off, three loads 50 and 80 mm apart (lip factors below 1).
+TEST_F(SteelTest, KeptChecksFollowEveryInputTheyRead) {
+    struct Case {
+        const char* name;
+        std::function<void(Document&)> change;
+    };
+    const Case cases[] = {
+        {"tension of a load", [](Document& d) { d.input.loadNEdPerProfile[1][2] = 6; }},
+        {"shear across", [](Document& d) { d.input.loadVyEd[3] = 3; }},
+        {"shear along", [](Document& d) { d.input.loadVxEd[1] = 1; }},
+        {"no stand-off", [](Document& d) { d.input.standoffDistance = 0; }},
+        {"stand-off", [](Document& d) { d.input.standoffDistance = 15; }},
+        {"restraint", [](Document& d) { d.input.restraintFactor = 2; }},
+        {"fixture", [](Document& d) { d.input.fixtureThickness = 20; }},
+        {"allowed utilisation", [](Document& d) { d.input.allowedUtilisation = 0.5f; }},
+        {"fire", [](Document& d) { d.input.fireDesignEnabled = 1; }},
+        {"start size", [](Document& d) { d.input.boltSizePerProfile[1] = 3; }},
+        {"size fixed", [](Document& d) { d.design.results.boltSizeFixed = 1; }},
+        {"largest size", [](Document& d) { d.design.results.maxBoltSize = 1; }},
+        {"bolt grade", [](Document& d) { d.input.boltGrade = 2; }},
+        {"catalogue bending resistance",
+         [](Document& d) {
+             for (int size = 1; size <= kBoltSizeCount; ++size)
+                 d.catalog.boltM0RkSTable[1][size][1] *= 0.5f;
+         }},
+        {"gap", [](Document& d) { d.design.results.scanLoadX[2] = 152; }},
+        {"serrated bolts", [](Document& d) { d.input.doubleSerratedBolts = 1; }},
+        {"lip resistance", [](Document& d) { d.design.calc.nRkSL[1] *= 1.25f; }},
+        {"lip safety factor", [](Document& d) { d.design.calc.gammaMsL = 2; }},
+        {"load count", [](Document& d) { d.input.loadCount = 2; }},
+    };
+    m->input.standoffDistance = 10;
+    m->input.fixtureThickness = 10;
+    m->input.restraintFactor = 1;
+    m->input.z4122ChannelEnabled = 1;
+    Prepare(1, 3, 100);
+    m->input.loadCount = 3;
+    m->input.loadArrangement = 4;
+    Load(1, 100, 4, 2, 0.5f);
+    Load(2, 150, 3, 1);
+    Load(3, 230, 5, 1.5f);
+    const Document base = *m;
+    auto check = [](Document& d) {
+        FakeDesignEnvironment rules(d);
+        VerifySteelFailureModes(d, rules);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto first = std::make_unique<Document>(base);
+        auto second = std::make_unique<Document>(base);
+        c.change(*second);
+        check(*first);
+        check(*second);
+        auto alone = std::make_unique<Document>(base);
+        c.change(*alone);
+        std::thread([&] { check(*alone); }).join();
+        EXPECT_EQ(std::memcmp(&second->design.results, &alone->design.results, sizeof(ResultArrays)), 0);
+        EXPECT_TRUE(*second == *alone);
+        // The change shows in what the checks write.
+        EXPECT_FALSE(
+            std::memcmp(&second->design.results, &first->design.results, sizeof(ResultArrays)) == 0 &&
+            second->derived == first->derived && second->design.calc.psiLN == first->design.calc.psiLN &&
+            second->input.boltSizePerProfile == first->input.boltSizePerProfile);
     }
 }
