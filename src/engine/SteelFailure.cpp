@@ -19,11 +19,6 @@ int BoltGradeIndex(const ProjectInput& input) {
 
 namespace {
 
-bool HasResistance(const ProjectInput& input, const BoltResistance& b) {
-    if (b.nRkS <= 0 || b.vRkS <= 0) return false;
-    return input.standoffDistance == 0 || (b.leverArm > 0 && b.m0RkS > 0);
-}
-
 // Lip factor for one gap between neighbouring loads.
 float LipGapFactor(float gap, float minSpacing, float slN) {
     return (gap >= minSpacing && gap <= slN) ? (gap / slN + 1.0f) * 0.5f : 1.0f;
@@ -79,59 +74,8 @@ struct BoltDesign {
     float m0 = 0;  // M^0_Rk,s of the shear with lever arm
 };
 
-BoltDesign DesignBolt(const Document& m, int p, int size, int g) {
-    BoltDesign d;
-    d.size = size;
-    const BoltResistance b = LookUpBolt(m, p, size);
-    d.resisting = HasResistance(m.input, b);
-    if (!d.resisting) return d;
-    d.nRd = b.nRkS / m.design.calc.gammaMsBoltTensionByGrade[g];
-    d.vRd = b.vRkS / m.design.calc.gammaMsBoltShearByGrade[g];
-    d.m0 = std::min({0.5f * b.nRkS * b.leverArm, 0.5f * m.design.calc.nRkSL[p] * b.leverArm, b.m0RkS});
-    return d;
-}
-
-// Bolt check of load j with the bolt `bolt`; writes the ratio arrays of the load.
-BoltCheck CheckBolt(Document& m, int p, int j, const BoltDesign& bolt, int g) {
-    ResultArrays& r = m.design.results;
-    const float nEd = m.input.loadNEdPerProfile[p][j];
-    m.derived.loadVEd[j] =
-        std::sqrt(m.input.loadVyEd[j] * m.input.loadVyEd[j] + m.input.loadVxEd[j] * m.input.loadVxEd[j]);
-    const float vEd = m.derived.loadVEd[j];
-    const bool standoff = m.input.standoffDistance != 0;
-    if (!bolt.resisting) {
-        r.betaN4PerLoad[j][p] = kNoResistanceRatio;
-        (standoff ? r.betaV5PerLoad : r.betaV1PerLoad)[j][p] = kNoResistanceRatio;
-        return {2 * kNoResistanceRatio * kNoResistanceRatio, kNoResistanceRatio};
-    }
-    const float nRd = bolt.nRd;
-    const float betaN4 = nEd / nRd;
-    r.betaN4PerLoad[j][p] = betaN4;
-    float betaV;
-    if (!standoff) {
-        betaV = vEd / bolt.vRd;
-        r.betaV1PerLoad[j][p] = betaV;
-    } else {
-        const float m0 = bolt.m0;
-        r.m0RkSPerProfile[p] = m0;
-        const float mRkS = m0 * (1.0f - nEd / nRd);
-        r.mRkSPerLoad[j][p] = mRkS;
-        const float vRkSM = m.input.restraintFactor * mRkS /
-                            (m.input.standoffDistance / 1000.0f + m.input.fixtureThickness / 2000.0f) *
-                            0.001f;
-        r.vRkSMPerLoad[j][p] = vRkSM;
-        // A bolt whose tension leaves no bending resistance cannot carry shear with a lever arm.
-        if (vRkSM > 0)
-            betaV = vEd / (vRkSM / m.design.calc.gammaMsBoltShearByGrade[g]);
-        else
-            betaV = vEd > 0 ? kNoResistanceRatio : 0.0f;
-        r.betaV5PerLoad[j][p] = betaV;
-    }
-    return {betaN4 * betaN4 + betaV * betaV, std::max(betaN4, betaV)};
-}
-
-// What the bolt checks of a step's loads read (but for bracket bolts, whose search asks the rules):
-// the bolt's values of every size from LookUpBolt, the loads and the settings, as 4-byte numbers.
+// What the bolt checks of a step's loads read: the bolt's values of every size from LookUpBolt, the
+// loads and the settings, as 4-byte numbers.
 struct BoltChecksInputs {
     int32_t p = 0;
     int32_t g = 0;
@@ -153,14 +97,42 @@ struct BoltChecksInputs {
     PerLoad vx{};
 };
 
-// What the bolt checks write: per load the values its last check left (with whether that check
-// wrote them), and the bolt size and flags at the end.
+BoltChecksInputs BoltChecksInputsOf(const Document& m, int p, int g) {
+    BoltChecksInputs in;
+    const int n = std::clamp<int>(m.input.loadCount, 0, kMaxLoads);
+    in.p = p;
+    in.g = g;
+    in.startSize = m.input.boltSizePerProfile[p];
+    in.maxBoltSize = m.design.results.maxBoltSize;
+    in.boltSizeFixed = m.design.results.boltSizeFixed;
+    in.loadCount = n;
+    in.fire = m.input.fireDesignEnabled == 1 ? 1 : 0;
+    in.allowed = m.input.allowedUtilisation;
+    in.standoff = m.input.standoffDistance;
+    in.restraint = m.input.restraintFactor;
+    in.fixtureThickness = m.input.fixtureThickness;
+    in.gammaTension = m.design.calc.gammaMsBoltTensionByGrade[g];
+    in.gammaShear = m.design.calc.gammaMsBoltShearByGrade[g];
+    in.nRkSL = m.design.calc.nRkSL[p];
+    for (int size = 1; size <= kBoltSizeCount; ++size)
+        in.bolts[size] = LookUpBolt(m, p, size);
+    for (int j = 1; j <= n; ++j) {
+        in.nEd[j] = m.input.loadNEdPerProfile[p][j];
+        in.vy[j] = m.input.loadVyEd[j];
+        in.vx[j] = m.input.loadVxEd[j];
+    }
+    return in;
+}
+
+// What the bolt checks write: per load the values its last check left (with whether a check wrote
+// them), and the bolt size and flags at the end.
 struct BoltChecksResults {
     int32_t size = 0;     // boltSizePerProfile[p] at the end
     int32_t accepted = 0; // some load's check passed (bracketBoltRetryRequested = 0)
     int32_t checked = 0;  // some load had a valid size (raisedBoltSize = 0)
     int32_t m0Written = 0;
     float m0 = 0; // m0RkSPerProfile[p]
+    std::array<int32_t, kMaxLoads + 1> ratiosWritten{};
     std::array<int32_t, kMaxLoads + 1> vEdWritten{};
     std::array<int32_t, kMaxLoads + 1> leverArmWritten{};
     PerLoad vEd{};
@@ -187,6 +159,13 @@ BoltDesign DesignBolt(const BoltChecksInputs& in, int size) {
     return d;
 }
 
+// No valid bolt at load j: the bolt checks fail and no table is read.
+void FailBolt(int j, BoltChecksResults& out) {
+    out.betaN4[j] = kNoResistanceRatio;
+    out.betaV[j] = kNoResistanceRatio;
+    out.ratiosWritten[j] = 1;
+}
+
 // Bolt check of load j with the bolt `bolt`; writes the ratios of the load.
 BoltCheck CheckBolt(const BoltChecksInputs& in, int j, const BoltDesign& bolt, BoltChecksResults& out) {
     const float nEd = in.nEd[j];
@@ -195,13 +174,13 @@ BoltCheck CheckBolt(const BoltChecksInputs& in, int j, const BoltDesign& bolt, B
     const float vEd = out.vEd[j];
     const bool standoff = in.standoff != 0;
     if (!bolt.resisting) {
-        out.betaN4[j] = kNoResistanceRatio;
-        out.betaV[j] = kNoResistanceRatio;
+        FailBolt(j, out);
         return {2 * kNoResistanceRatio * kNoResistanceRatio, kNoResistanceRatio};
     }
     const float nRd = bolt.nRd;
     const float betaN4 = nEd / nRd;
     out.betaN4[j] = betaN4;
+    out.ratiosWritten[j] = 1;
     float betaV;
     if (!standoff) {
         betaV = vEd / bolt.vRd;
@@ -226,6 +205,10 @@ BoltCheck CheckBolt(const BoltChecksInputs& in, int j, const BoltDesign& bolt, B
     return {betaN4 * betaN4 + betaV * betaV, std::max(betaN4, betaV)};
 }
 
+bool Passes(const BoltChecksInputs& in, const BoltCheck& c) {
+    return (c.interaction <= in.allowed && c.decisive <= in.allowed) || in.fire == 1;
+}
+
 // The bolt check of every load, raising the size (unless fixed) until a load passes or the largest
 // size is reached; under fire design the size in hand is taken as it is.
 void CheckBolts(const BoltChecksInputs& in, BoltChecksResults& out) {
@@ -235,10 +218,8 @@ void CheckBolts(const BoltChecksInputs& in, BoltChecksResults& out) {
     for (int j = 1; j <= in.loadCount; ++j) {
         int size = boltSize;
         if (size < 1 || size > kBoltSizeCount) {
-            // No valid bolt: the bolt checks fail and no table is read.
             boltSize = kNoValidBoltSize;
-            out.betaN4[j] = kNoResistanceRatio;
-            out.betaV[j] = kNoResistanceRatio;
+            FailBolt(j, out);
             continue;
         }
         // The search checks at least the start size, also when it lies above maxBoltSize.
@@ -249,7 +230,7 @@ void CheckBolts(const BoltChecksInputs& in, BoltChecksResults& out) {
             if (bolt.size != size) bolt = DesignBolt(in, size);
             const BoltCheck c = CheckBolt(in, j, bolt, out);
             taken = size;
-            if ((c.interaction <= in.allowed && c.decisive <= in.allowed) || in.fire == 1) {
+            if (Passes(in, c)) {
                 out.accepted = 1;
                 break;
             }
@@ -262,32 +243,49 @@ void CheckBolts(const BoltChecksInputs& in, BoltChecksResults& out) {
     out.size = boltSize;
 }
 
-// Returns false when the operation must end at once for a bracket bolt restart.
-bool VerifyBracketBolts(Document& m, DesignRules& rules, int p, int g) {
+// Writes what the bolt checks left.
+void StoreBoltChecks(Document& m, const BoltChecksInputs& in, const BoltChecksResults& out) {
     ResultArrays& r = m.design.results;
-    const bool fire = m.input.fireDesignEnabled == 1;
+    const int p = in.p;
+    LoadByProfile& betaV = in.standoff != 0 ? r.betaV5PerLoad : r.betaV1PerLoad;
+    for (int j = 1; j <= in.loadCount; ++j) {
+        if (out.vEdWritten[j]) m.derived.loadVEd[j] = out.vEd[j];
+        if (out.ratiosWritten[j]) {
+            r.betaN4PerLoad[j][p] = out.betaN4[j];
+            betaV[j][p] = out.betaV[j];
+        }
+        if (out.leverArmWritten[j]) {
+            r.mRkSPerLoad[j][p] = out.mRkS[j];
+            r.vRkSMPerLoad[j][p] = out.vRkSM[j];
+        }
+    }
+    if (out.m0Written) r.m0RkSPerProfile[p] = out.m0;
+    if (out.accepted) r.bracketBoltRetryRequested = 0;
+    if (out.checked) r.raisedBoltSize = 0;
+    m.input.boltSizePerProfile[p] = out.size;
+}
+
+// The bolt checks of a bracket's bolts: a failing bolt of the automatic size asks for the next size
+// and ends the checks at once (returns false); at the largest size, or the user's, the bolt is taken
+// with its failing ratios.
+bool CheckBracketBolts(Document& m, DesignRules& rules, const BoltChecksInputs& in) {
+    BoltChecksResults out;
+    out.size = in.startSize;
     BoltDesign bolt; // of no size yet
-    for (int j = 1; j <= m.input.loadCount; ++j) {
-        int size = m.input.boltSizePerProfile[p];
+    for (int j = 1; j <= in.loadCount; ++j) {
+        const int size = out.size;
         if (size < 1 || size > kBoltSizeCount) {
-            // No valid bolt: the bolt checks fail and no table is read.
-            m.input.boltSizePerProfile[p] = kNoValidBoltSize;
-            r.betaN4PerLoad[j][p] = kNoResistanceRatio;
-            (m.input.standoffDistance != 0 ? r.betaV5PerLoad : r.betaV1PerLoad)[j][p] = kNoResistanceRatio;
+            out.size = kNoValidBoltSize;
+            FailBolt(j, out);
             continue;
         }
-        int taken = size;
-        for (;;) {
-            if (bolt.size != size) bolt = DesignBolt(m, p, size, g);
-            const BoltCheck c = CheckBolt(m, p, j, bolt, g);
-            taken = size;
-            if ((c.interaction <= m.input.allowedUtilisation && c.decisive <= m.input.allowedUtilisation) ||
-                fire) {
-                m.design.results.bracketBoltRetryRequested = 0;
-                break;
-            }
-            if (m.design.results.boltSizeFixed == 0) {
-                const int largest = rules.MaximumBoltSizeIndex(m.input, p);
+        if (bolt.size != size) bolt = DesignBolt(in, size);
+        if (Passes(in, CheckBolt(in, j, bolt, out))) {
+            out.accepted = 1;
+        } else {
+            if (in.boltSizeFixed == 0) {
+                StoreBoltChecks(m, in, out);
+                const int largest = rules.MaximumBoltSizeIndex(m.input, in.p);
                 m.design.results.raisedBoltSize = size + 1;
                 m.design.results.maxBoltSize = largest;
                 if (size + 1 <= largest) {
@@ -295,75 +293,35 @@ bool VerifyBracketBolts(Document& m, DesignRules& rules, int p, int g) {
                     return false;
                 }
             }
-            // The largest size, or the user's size, is taken with its failing ratios.
-            m.design.results.bracketBoltRetryRequested = 0;
-            break;
+            out.accepted = 1;
         }
-        if (m.design.results.boltSizeFixed == 0 && taken > m.input.boltSizePerProfile[p])
-            m.input.boltSizePerProfile[p] = taken;
-        m.design.results.raisedBoltSize = 0;
+        out.checked = 1;
     }
+    StoreBoltChecks(m, in, out);
     return true;
 }
 
 // Returns false when the operation must end at once for a bracket bolt restart.
 bool VerifyBolts(Document& m, DesignRules& rules, int p) {
-    ResultArrays& r = m.design.results;
     const int g = BoltGradeIndex(m.input);
-    r.boltGradeIndexPerProfile[p] = g;
+    m.design.results.boltGradeIndexPerProfile[p] = g;
 
     if (const std::optional<int> fireSize = FireBoltSizeIndex(m.input, rules, p))
         m.input.boltSizePerProfile[p] = *fireSize;
 
+    const BoltChecksInputs in = BoltChecksInputsOf(m, p, g);
     if (m.input.bracketVariant > 0) {
-        if (!VerifyBracketBolts(m, rules, p, g)) return false;
+        if (!CheckBracketBolts(m, rules, in)) return false;
     } else {
         // The loads and the bolt values stay as they are over a scan: the steps mostly check the
         // same bolts again, and take the results kept from the step before.
         static thread_local KeptValues<BoltChecksInputs, BoltChecksResults> kept;
-        BoltChecksInputs in;
-        const int n = std::clamp<int>(m.input.loadCount, 0, kMaxLoads);
-        in.p = p;
-        in.g = g;
-        in.startSize = m.input.boltSizePerProfile[p];
-        in.maxBoltSize = m.design.results.maxBoltSize;
-        in.boltSizeFixed = m.design.results.boltSizeFixed;
-        in.loadCount = n;
-        in.fire = m.input.fireDesignEnabled == 1 ? 1 : 0;
-        in.allowed = m.input.allowedUtilisation;
-        in.standoff = m.input.standoffDistance;
-        in.restraint = m.input.restraintFactor;
-        in.fixtureThickness = m.input.fixtureThickness;
-        in.gammaTension = m.design.calc.gammaMsBoltTensionByGrade[g];
-        in.gammaShear = m.design.calc.gammaMsBoltShearByGrade[g];
-        in.nRkSL = m.design.calc.nRkSL[p];
-        for (int size = 1; size <= kBoltSizeCount; ++size)
-            in.bolts[size] = LookUpBolt(m, p, size);
-        for (int j = 1; j <= n; ++j) {
-            in.nEd[j] = m.input.loadNEdPerProfile[p][j];
-            in.vy[j] = m.input.loadVyEd[j];
-            in.vx[j] = m.input.loadVxEd[j];
-        }
-        const BoltChecksResults& out =
-            kept.Of(in, [](const BoltChecksInputs& i, BoltChecksResults& o) { CheckBolts(i, o); });
-        LoadByProfile& betaV = in.standoff != 0 ? r.betaV5PerLoad : r.betaV1PerLoad;
-        for (int j = 1; j <= n; ++j) {
-            if (out.vEdWritten[j]) m.derived.loadVEd[j] = out.vEd[j];
-            r.betaN4PerLoad[j][p] = out.betaN4[j];
-            betaV[j][p] = out.betaV[j];
-            if (out.leverArmWritten[j]) {
-                r.mRkSPerLoad[j][p] = out.mRkS[j];
-                r.vRkSMPerLoad[j][p] = out.vRkSM[j];
-            }
-        }
-        if (out.m0Written) r.m0RkSPerProfile[p] = out.m0;
-        if (out.accepted) r.bracketBoltRetryRequested = 0;
-        if (out.checked) r.raisedBoltSize = 0;
-        m.input.boltSizePerProfile[p] = out.size;
+        StoreBoltChecks(
+            m, in, kept.Of(in, [](const BoltChecksInputs& i, BoltChecksResults& o) { CheckBolts(i, o); }));
     }
 
     // A size without resistance data is no valid bolt.
-    if (!HasResistance(m.input, LookUpBolt(m, p, m.input.boltSizePerProfile[p])))
+    if (!HasResistance(m.input.standoffDistance, LookUpBolt(m, p, m.input.boltSizePerProfile[p])))
         m.input.boltSizePerProfile[p] = kNoValidBoltSize;
     rules.SetMinimumBoltSpacing(m.derived, p, m.input.boltSizePerProfile[p]);
     return true;
