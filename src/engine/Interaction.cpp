@@ -200,9 +200,10 @@ struct AnchorSlots {
     g.bNc = std::max({g.n6, g.n7, g.n9, 0.0f});
     s.coneVerdict = g.n7 > allowed ? (a.hangers ? 2 : 1) : 0;
 
-    g.v7C1 = r.betaV7yPerAnchor[i][1][p];
-    g.v7C21 = r.betaV7yPerAnchor[i][2][p];
-    g.v7C22 = r.betaV7yPerAnchor[i][3][p];
+    // The edge ratios enter only where their checks are required.
+    g.v7C1 = shared.c1Required ? r.betaV7yPerAnchor[i][1][p] : 0.0f;
+    g.v7C21 = shared.c21Required ? r.betaV7yPerAnchor[i][2][p] : 0.0f;
+    g.v7C22 = shared.c22Required ? r.betaV7yPerAnchor[i][3][p] : 0.0f;
     g.bVyc = r.betaV6yPerAnchor[i][p];
     if (shared.c1Required) g.bVyc = std::max(g.bVyc, g.v7C1);
     if (shared.c21Required) g.bVyc = std::max(g.bVyc, g.v7C21);
