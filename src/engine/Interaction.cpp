@@ -3,12 +3,15 @@
 #include "engine/ConcreteFactors.h"
 #include "engine/DesignInvariant.h"
 #include "engine/FailureModes.h"
+#include "engine/KeptValues.h"
 #include "engine/ResultsReset.h"
 #include "engine/SteelFailure.h"
 #include "model/Document.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 float InteractionPower(float x, float k) {
     if (x == 0.0f) return 0.0f;
@@ -353,19 +356,64 @@ struct LoadPointSlots {
     float u = 0;
 };
 
-[[gnu::always_inline]] inline LoadPointSlots
-LoadPointInteraction(const ResultArrays& r, int p, int j, float n5, float k, const StepShared& shared) {
+// The ratios of a load point that its interaction reads.
+struct LoadPointRatios {
+    float n3 = 0;        // lips, tension
+    float v4y = 0;       // lips, shear across
+    float v4x = 0;       // lips, shear along
+    float boltShear = 0; // bolt, shear (with the lever arm under a stand-off)
+    float n4 = 0;        // bolt, tension
+};
+
+LoadPointRatios LoadPointRatiosOf(const ResultArrays& r, int p, int j, const StepShared& shared) {
+    LoadPointRatios b;
+    b.n3 = r.betaN3PerLoad[j][p];
+    b.v4y = r.betaV4yPerLoad[j][p];
+    b.v4x = r.betaV4xPerLoad[j][p];
+    b.boltShear = !shared.standoff ? r.betaV1PerLoad[j][p] : r.betaV5PerLoad[j][p];
+    b.n4 = r.betaN4PerLoad[j][p];
+    return b;
+}
+
+[[gnu::always_inline]] inline LoadPointSlots LoadPointInteraction(const LoadPointRatios& b, float n5, float k,
+                                                                  int designRule, int loadCase) {
     LoadPointSlots s;
-    const float n3 = r.betaN3PerLoad[j][p];
-    const float bN = std::max({n3, n5, 0.0f});
-    const float v4y = r.betaV4yPerLoad[j][p];
-    const float v4x = r.betaV4xPerLoad[j][p];
-    s.etaK2 = SteelInteractionOf(shared.designRule, shared.loadCase, k, bN, v4y, v4x);
-    const float boltShear = !shared.standoff ? r.betaV1PerLoad[j][p] : r.betaV5PerLoad[j][p];
-    const float n4 = r.betaN4PerLoad[j][p];
-    s.etaK1 = std::max(n4, 0.0f) * std::max(n4, 0.0f) + boltShear * boltShear;
-    s.u = Largest(s.u, n3, v4y, v4x, s.etaK2, n4, n5, boltShear, s.etaK1);
+    const float bN = std::max({b.n3, n5, 0.0f});
+    s.etaK2 = SteelInteractionOf(designRule, loadCase, k, bN, b.v4y, b.v4x);
+    s.etaK1 = std::max(b.n4, 0.0f) * std::max(b.n4, 0.0f) + b.boltShear * b.boltShear;
+    s.u = Largest(s.u, b.n3, b.v4y, b.v4x, s.etaK2, b.n4, n5, b.boltShear, s.etaK1);
     return s;
+}
+
+// What the search reads of the load points' interaction (without fatigue) reads in turn: their
+// ratios and the step's settings, as 4-byte numbers.
+struct LoadPointSearchInputs {
+    int32_t loads = 0;
+    int32_t designRule = 0;
+    int32_t loadCase = 0;
+    int32_t startDecisive = 0;
+    float startMax = 0;
+    float n5 = 0;
+    float k = 0;
+    std::array<LoadPointRatios, kMaxLoads + 1> ratios{};
+};
+
+// The largest load point utilisation and the first load point that reaches it.
+struct LoadPointSearch {
+    float maxU = 0;
+    int32_t decisive = 0;
+};
+
+void SearchLoadPoints(const LoadPointSearchInputs& in, LoadPointSearch& out) {
+    out.maxU = in.startMax;
+    out.decisive = in.startDecisive;
+    for (int j = 1; j <= in.loads; ++j) {
+        const LoadPointSlots s = LoadPointInteraction(in.ratios[j], in.n5, in.k, in.designRule, in.loadCase);
+        if (s.u > out.maxU) {
+            out.maxU = s.u;
+            out.decisive = j;
+        }
+    }
 }
 
 // The step's interaction. With `slots` it writes every anchor's and load point's result slots;
@@ -416,20 +464,40 @@ template <bool slots> void StepInteraction(Document& m) {
     if (loads > 0 && shared.loadExponentTwo) m.design.calc.interactionExponentLoadPerProfile[p] = 2.0f;
     const float loadK = m.design.calc.interactionExponentLoadPerProfile[p];
     const float n5 = r.betaN5PerProfile[p];
-    for (int j = 1; j <= loads; ++j) {
-        const LoadPointSlots s = LoadPointInteraction(r, p, j, n5, loadK, shared);
-        if constexpr (slots) {
-            r.etaK2[p][j] = s.etaK2;
-            r.etaK1[p][j] = s.etaK1;
-            r.maxUtilisationPerLoadPoint[p][j] = s.u;
-        }
-        if (s.u > r.maxLoadPointUtilisation[p]) {
-            r.maxLoadPointUtilisation[p] = s.u;
-            r.decisiveLoadPoint[p] = j;
-        }
-        if (fatigue && r.betaNsFatPerLoad[j][p] > r.maxFatigueLoadUtilisation[p]) {
-            r.maxFatigueLoadUtilisation[p] = r.betaNsFatPerLoad[j][p];
-            r.fatigueGoverningLoadPerProfile[p] = j;
+    if (!slots && !fatigue) {
+        // The load points' ratios mostly stay as they are while the group moves: the search takes
+        // the maximum kept from the step before when every ratio and setting is the same.
+        static thread_local KeptValues<LoadPointSearchInputs, LoadPointSearch> kept;
+        LoadPointSearchInputs in;
+        in.loads = loads;
+        in.designRule = shared.designRule;
+        in.loadCase = shared.loadCase;
+        in.startDecisive = r.decisiveLoadPoint[p];
+        in.startMax = r.maxLoadPointUtilisation[p];
+        in.n5 = n5;
+        in.k = loadK;
+        for (int j = 1; j <= loads; ++j)
+            in.ratios[j] = LoadPointRatiosOf(r, p, j, shared);
+        const LoadPointSearch& found = kept.Of(in, SearchLoadPoints);
+        r.maxLoadPointUtilisation[p] = found.maxU;
+        r.decisiveLoadPoint[p] = found.decisive;
+    } else {
+        for (int j = 1; j <= loads; ++j) {
+            const LoadPointSlots s = LoadPointInteraction(LoadPointRatiosOf(r, p, j, shared), n5, loadK,
+                                                          shared.designRule, shared.loadCase);
+            if constexpr (slots) {
+                r.etaK2[p][j] = s.etaK2;
+                r.etaK1[p][j] = s.etaK1;
+                r.maxUtilisationPerLoadPoint[p][j] = s.u;
+            }
+            if (s.u > r.maxLoadPointUtilisation[p]) {
+                r.maxLoadPointUtilisation[p] = s.u;
+                r.decisiveLoadPoint[p] = j;
+            }
+            if (fatigue && r.betaNsFatPerLoad[j][p] > r.maxFatigueLoadUtilisation[p]) {
+                r.maxFatigueLoadUtilisation[p] = r.betaNsFatPerLoad[j][p];
+                r.fatigueGoverningLoadPerProfile[p] = j;
+            }
         }
     }
 

@@ -7,8 +7,11 @@
 #include "model/InitialState.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -438,3 +441,72 @@ TEST_F(Interaction, ProposalOverAllCandidates) {
 }
 
 } // namespace
+
+// A step that works out only what the search reads takes the load points' largest utilisation
+// kept from the step before when their ratios and the step's settings are the same. Each of them,
+// changed alone between two documents verified one after the other on one thread, must give the
+// second what a thread that never verified the first gives it, and what a step writing every slot
+// gives. TR 047, case 2, k = 1.5: load 1 governs with 0.5^1.5 + 0.5^1.5 = 0.7071.
+TEST_F(Interaction, SearchOnlyStepsFollowEveryInputOfTheLoadPoints) {
+    struct Case {
+        const char* name;
+        std::function<void(Document&)> change;
+    };
+    auto beta = [](Document& d) -> ResultArrays& { return d.design.results; };
+    const Case cases[] = {
+        {"channel bending", [&](Document& d) { beta(d).betaN5PerProfile[p] = 0.7f; }},
+        {"lip tension", [&](Document& d) { beta(d).betaN3PerLoad[2][p] = 0.8f; }},
+        {"lip shear across", [&](Document& d) { beta(d).betaV4yPerLoad[1][p] = 0.9f; }},
+        {"lip shear along", [&](Document& d) { beta(d).betaV4xPerLoad[2][p] = 0.95f; }},
+        {"bolt shear", [&](Document& d) { beta(d).betaV1PerLoad[1][p] = 0.9f; }},
+        {"bolt shear with stand-off", [](Document& d) { d.input.standoffDistance = 20; }},
+        {"bolt tension", [&](Document& d) { beta(d).betaN4PerLoad[2][p] = 0.85f; }},
+        {"exponent", [](Document& d) { d.design.calc.interactionExponentLoadPerProfile[p] = 2; }},
+        {"design rule", [](Document& d) { d.input.designRule = 0; }},
+        {"load case", [](Document& d) { d.design.results.loadComponentCase = 1; }},
+        {"load count", [](Document& d) { d.input.loadCount = 3; }},
+    };
+    m.design.results.loadComponentCase = 2;
+    m.design.calc.interactionExponentLoadPerProfile[p] = 1.5f;
+    const float n3[] = {0.5f, 0.4f, 0.9f}, v4y[] = {0.5f, 0.1f, 0}, v4x[] = {0.05f, 0.05f, 0};
+    const float v1[] = {0.3f, 0.2f, 0}, v5[] = {0.8f, 0.1f, 0}, n4[] = {0.4f, 0.35f, 0};
+    for (int j = 1; j <= 3; ++j) {
+        r.betaN3PerLoad[j][p] = n3[j - 1];
+        r.betaV4yPerLoad[j][p] = v4y[j - 1];
+        r.betaV4xPerLoad[j][p] = v4x[j - 1];
+        r.betaV1PerLoad[j][p] = v1[j - 1];
+        r.betaV5PerLoad[j][p] = v5[j - 1];
+        r.betaN4PerLoad[j][p] = n4[j - 1];
+    }
+    r.betaN5PerProfile[p] = 0.2f;
+    auto searchOnly = [](Document& d) {
+        const ScanStepSlots slots(false);
+        VerifyScanStepInteraction(d);
+    };
+    auto found = [](const Document& d) {
+        return std::pair(d.design.results.maxLoadPointUtilisation[p], d.design.results.decisiveLoadPoint[p]);
+    };
+    {
+        auto d = std::make_unique<Document>(m);
+        searchOnly(*d);
+        EXPECT_NEAR(found(*d).first, 0.707107f, 1e-6);
+        EXPECT_EQ(found(*d).second, 1);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto first = std::make_unique<Document>(m);
+        auto second = std::make_unique<Document>(m);
+        c.change(*second);
+        searchOnly(*first);
+        searchOnly(*second);
+        auto alone = std::make_unique<Document>(m);
+        c.change(*alone);
+        std::thread([&] { searchOnly(*alone); }).join();
+        auto writing = std::make_unique<Document>(m);
+        c.change(*writing);
+        VerifyScanStepInteraction(*writing);
+        EXPECT_EQ(found(*second), found(*alone));
+        EXPECT_EQ(found(*second), found(*writing));
+        EXPECT_NE(found(*second), found(*first));
+    }
+}
