@@ -15,6 +15,8 @@
 #include "app/storage/GeneratedProject.h"
 #include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
+#include "platform/canvas/RecordingCanvas.h"
+#include "platform/ui/Controls.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/ProjectDatabase.h"
 
@@ -22,18 +24,50 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The run's folder, removed when the run ends.
 fs::path benchFolder() {
-    static const fs::path folder = [] {
+    struct Folder {
+        fs::path path;
+        ~Folder() {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        }
+    };
+    static const Folder folder = [] {
         fs::path f = fs::temp_directory_path() / ("qorvane-size-bench-" + std::to_string(::getpid()));
         fs::remove_all(f);
         fs::create_directories(f);
-        return f;
+        return Folder{f};
     }();
-    return folder;
+    return folder.path;
 }
+
+// The headless program's canvas: it draws and records as the recording canvas does, but keeps no
+// more than the last call, so that the heap an opened project adds is the program's own and not
+// the log of every line drawn since the start.
+class ForgetfulCanvas final : public canvas::RecordingCanvas {
+protected:
+    void drawLine(canvas::Point from, canvas::Point to) override {
+        RecordingCanvas::drawLine(from, to);
+        clear();
+    }
+    void drawRectangle(int left, int top, int right, int bottom) override {
+        RecordingCanvas::drawRectangle(left, top, right, bottom);
+        clear();
+    }
+    void drawEllipse(int left, int top, int right, int bottom) override {
+        RecordingCanvas::drawEllipse(left, top, right, bottom);
+        clear();
+    }
+    void drawText(int x, int y, const std::string& text) override {
+        RecordingCanvas::drawText(x, y, text);
+        clear();
+    }
+};
 
 struct Program {
     explicit Program(const fs::path& folder) {
+        ui::Image::setCanvasFactory([] { return std::make_unique<ForgetfulCanvas>(); });
         fs::create_directories(folder / "Projects");
         host.settingsPath = (folder / "Qorvane.ini").string();
         app = std::make_unique<App>(host);
@@ -79,6 +113,13 @@ struct OpenedProject {
     bool opened = false;
 };
 
+// The heap in use: what the allocator handed out from its arena and as mappings of their own (big
+// blocks are mapped or not as the allocator's threshold has moved, so neither counts alone).
+double heapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
 void setCounters(benchmark::State& state, const std::string& file) {
     state.counters["file_bytes"] = static_cast<double>(fs::file_size(file));
 }
@@ -89,11 +130,11 @@ void BM_OpenProject(benchmark::State& state) {
     Program p(benchFolder() / "open");
     const std::string file = (benchFolder() / "open.qor").string();
     fs::copy_file(source, file, fs::copy_options::overwrite_existing);
-    const double heapBefore = static_cast<double>(mallinfo2().uordblks);
+    const double heapBefore = heapInUse();
     for (auto _ : state)
         if (!p.data().OpenProjectFile(file)) state.SkipWithError("the generated project did not open");
     // the heap the opened project holds beyond the program's own start-up project
-    state.counters["heap_added"] = static_cast<double>(mallinfo2().uordblks) - heapBefore;
+    state.counters["heap_added"] = heapInUse() - heapBefore;
     setCounters(state, file);
 }
 BENCHMARK(BM_OpenProject)->Arg(3)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -41,6 +41,7 @@ public:
     explicit BracketDimensionTable3(TForm09_3_Konsolenabmessungen& panel) : panel_(panel) {}
     std::vector<db::Params> rows() override;
     void load(const std::vector<db::Row>& rows) override;
+    bool checksRows() const override { return false; }
 
 private:
     TForm09_3_Konsolenabmessungen& panel_;

@@ -326,29 +326,14 @@ std::pair<double, double> classValueRange(std::string_view column, const Documen
 }
 
 // "C", digits, "/", digits: a class of the list or the class typed strengths make.
-bool isClassName(const std::string& text) {
+bool isClassName(std::string_view text) {
     const auto slash = text.find('/');
     const auto digits = [](std::string_view part) {
         return !part.empty() && part.size() <= 6 &&
                part.find_first_not_of("0123456789") == std::string_view::npos;
     };
     return text.size() > 1 && text.front() == 'C' && slash != std::string::npos &&
-           digits(std::string_view(text).substr(1, slash - 1)) &&
-           digits(std::string_view(text).substr(slash + 1));
-}
-
-// A text in a number column that holds nothing ("", blanks) reads as 0.
-bool blank(const db::Value& v) {
-    const auto* text = std::get_if<std::string>(&v);
-    return text && text->find_first_not_of(" \t") == std::string::npos;
-}
-
-// The number a cell holds; nullopt for a text that is no finite number.
-std::optional<double> numberIn(const db::Value& v) {
-    if (const auto* i = std::get_if<std::int64_t>(&v)) return static_cast<double>(*i);
-    if (const auto* f = std::get_if<double>(&v)) return *f;
-    if (const auto* text = std::get_if<std::string>(&v)) return db::finiteNumber(*text);
-    return std::nullopt;
+           digits(text.substr(1, slash - 1)) && digits(text.substr(slash + 1));
 }
 
 } // namespace
@@ -368,47 +353,131 @@ const ColumnBound* columnBound(std::string_view table, std::string_view column) 
     return nullptr;
 }
 
-std::optional<DamagePlace> rowDamage(const std::string& position, const TableDef& t, const db::Row& r,
-                                     const Document& m) {
-    const auto damaged = [&](const ColumnDef& c) {
-        return DamagePlace{position, t.name, c.name, r.text(c.name)};
-    };
+RowCheck::RowCheck(const TableDef& t, const std::vector<std::string>& resultColumns, const Document& m)
+    : table_(t.name) {
     for (const ColumnDef& c : t.columns) {
-        if (!r.hasColumn(c.name) || r.isNull(c.name)) continue;
-        const std::string_view type = c.type;
-        const db::Value& v = r.value(c.name);
+        const auto at = std::find(resultColumns.begin(), resultColumns.end(), std::string_view(c.name));
+        if (at == resultColumns.end()) continue;
         const ColumnBound* bound = columnBound(t.name, c.name);
         if (bound && bound->bound == NotRead) continue;
+        Column column{c.name, static_cast<std::size_t>(at - resultColumns.begin()), Column::Text};
+        const std::string_view type = c.type;
         // a text no longer than its column (VARCHAR (n)): the program writes none longer
         constexpr std::string_view declared = "VARCHAR (";
         if (type.rfind(declared, 0) == 0) {
-            const std::size_t width = std::stoul(std::string(type.substr(declared.size())));
-            const std::string text = r.text(c.name);
-            if (utf8::length(text) > width) return damaged(c);
-            if (bound && bound->bound == Switch && text != "true" && text != "false") return damaged(c);
-            if (bound && bound->bound == ClassName && !text.empty() && !isClassName(text)) return damaged(c);
+            column.width = std::stoul(std::string(type.substr(declared.size())));
+            if (bound && bound->bound == Switch) column.kind = Column::Switch;
+            if (bound && bound->bound == ClassName) column.kind = Column::ClassName;
+            columns_.push_back(column);
             continue;
         }
         const bool integerColumn = type == "INTEGER";
-        if ((!integerColumn && type != "FLOAT") || blank(v)) continue;
-        // a finite number that its member holds: a 32-bit integer, a single-precision float
-        const std::optional<double> number = numberIn(v);
-        if (!number || !std::isfinite(*number)) return damaged(c);
+        if (!integerColumn && type != "FLOAT") continue;
+        column.kind = Column::Number;
         if (bound && bound->bound == Range) {
-            if (*number < bound->lower || *number > bound->upper) return damaged(c);
+            column.lower = bound->lower;
+            column.upper = bound->upper;
+        } else {
+            // a finite number that its member holds (a 32-bit integer, a single-precision float)
+            // within the range of its bound
+            const double limit = integerColumn ? 2147483647.0 : 3.4e38;
+            std::pair<double, double> range{-kNoLimit, kNoLimit};
+            if (bound && bound->bound == Edit)
+                range = editRange(*bound, m);
+            else if (bound && bound->bound == ClassValue)
+                range = classValueRange(bound->column, m);
+            column.lower = std::max(-limit - (integerColumn ? 1 : 0), range.first);
+            column.upper = std::min(limit, range.second);
+        }
+        columns_.push_back(column);
+    }
+}
+
+namespace {
+
+// A row's values in result order, read as the check reads them.
+struct ValuesRead {
+    std::span<const db::Value> values;
+    bool has(std::size_t i) const { return i < values.size(); }
+    db::Cursor::Kind kind(std::size_t i) const {
+        const db::Value& v = values[i];
+        if (std::holds_alternative<std::int64_t>(v)) return db::Cursor::Kind::Integer;
+        if (std::holds_alternative<double>(v)) return db::Cursor::Kind::Float;
+        if (std::holds_alternative<std::string>(v)) return db::Cursor::Kind::Text;
+        return db::Cursor::Kind::Null;
+    }
+    std::int64_t integer(std::size_t i) const { return std::get<std::int64_t>(values[i]); }
+    double real(std::size_t i) const { return std::get<double>(values[i]); }
+    std::string_view text(std::size_t i) const { return std::get<std::string>(values[i]); }
+    std::string textOf(std::size_t i) const { return db::textOf(values[i]); }
+};
+
+// A cursor's current row.
+struct CursorRead {
+    const db::Cursor& row;
+    bool has(std::size_t i) const { return i < row.columns()->size(); }
+    db::Cursor::Kind kind(std::size_t i) const { return row.kind(static_cast<int>(i)); }
+    std::int64_t integer(std::size_t i) const { return row.integer(static_cast<int>(i)); }
+    double real(std::size_t i) const { return row.real(static_cast<int>(i)); }
+    std::string_view text(std::size_t i) const { return row.text(static_cast<int>(i)); }
+    std::string textOf(std::size_t i) const { return db::textOf(row.value(static_cast<int>(i))); }
+};
+
+} // namespace
+
+template <class Values> int RowCheck::firstDamaged(const Values& row) const {
+    using Kind = db::Cursor::Kind;
+    for (std::size_t k = 0; k < columns_.size(); ++k) {
+        const Column& c = columns_[k];
+        if (!row.has(c.index)) continue;
+        const Kind kind = row.kind(c.index);
+        if (kind == Kind::Null) continue;
+        if (c.kind != Column::Number) {
+            // a number in a text column: the switch and class columns hold none; another text
+            // column one as long as the number's text
+            if (kind != Kind::Text) {
+                if (c.kind != Column::Text || row.textOf(c.index).size() > c.width)
+                    return static_cast<int>(k);
+                continue;
+            }
+            const std::string_view text = row.text(c.index);
+            if (utf8::length(text) > c.width) return static_cast<int>(k);
+            if (c.kind == Column::Switch && text != "true" && text != "false") return static_cast<int>(k);
+            if (c.kind == Column::ClassName && !text.empty() && !isClassName(text))
+                return static_cast<int>(k);
             continue;
         }
-        const double limit = integerColumn ? 2147483647.0 : 3.4e38;
-        if (*number > limit || *number < -limit - (integerColumn ? 1 : 0)) return damaged(c);
-        if (!bound) continue;
-        std::pair<double, double> range{-kNoLimit, kNoLimit};
-        if (bound->bound == Edit)
-            range = editRange(*bound, m);
-        else if (bound->bound == ClassValue)
-            range = classValueRange(bound->column, m);
-        if (*number < range.first || *number > range.second) return damaged(c);
+        double number;
+        if (kind == Kind::Integer) {
+            number = static_cast<double>(row.integer(c.index));
+        } else if (kind == Kind::Float) {
+            number = row.real(c.index);
+        } else {
+            // a text that holds nothing ("", blanks) reads as 0
+            const std::string_view text = row.text(c.index);
+            if (text.find_first_not_of(" \t") == std::string_view::npos) continue;
+            const std::optional<double> typed = db::finiteNumber(text);
+            if (!typed) return static_cast<int>(k);
+            number = *typed;
+        }
+        if (!std::isfinite(number) || number < c.lower || number > c.upper) return static_cast<int>(k);
     }
-    return std::nullopt;
+    return -1;
+}
+
+std::optional<DamagePlace> RowCheck::damage(const std::string& position,
+                                            std::span<const db::Value> row) const {
+    const int k = firstDamaged(ValuesRead{row});
+    if (k < 0) return std::nullopt;
+    const Column& c = columns_[static_cast<std::size_t>(k)];
+    return DamagePlace{position, table_, c.name, db::textOf(row[c.index])};
+}
+
+std::optional<DamagePlace> RowCheck::damage(const std::string& position, const db::Cursor& row) const {
+    const int k = firstDamaged(CursorRead{row});
+    if (k < 0) return std::nullopt;
+    const Column& c = columns_[static_cast<std::size_t>(k)];
+    return DamagePlace{position, table_, c.name, CursorRead{row}.textOf(c.index)};
 }
 
 } // namespace storage

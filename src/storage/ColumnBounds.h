@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/Database.h"
 #include "storage/ProjectSchema.h"
@@ -61,11 +63,39 @@ const ColumnBound* columnBound(std::string_view table, std::string_view column);
 // The edit of an Edit row: its row in the binding table of the table's panel (nullptr: none).
 const ControlBinding* editOf(const ColumnBound& c);
 
-// The first value of one stored row (of a position's table t) that the program cannot have
-// written: a text longer than its column, a number column without a finite number its member
-// holds, a value outside its bound. The table's binding checks its lists and dependent values
-// beside this. m gives the catalogue the rules' limits come from.
-std::optional<DamagePlace> rowDamage(const std::string& position, const TableDef& t, const db::Row& r,
-                                     const Document& m);
+// The check of the stored rows (of a position's table) read by one query: the first value of a row
+// that the program cannot have written: a text longer than its column, a number column without a
+// finite number its member holds, a value outside its bound. The table's binding checks its lists
+// and dependent values beside this. Each column of the table is found once among the result's
+// columns, with the width of its text or the range of its number worked out once, so that a row is
+// checked value by value without looking a name up.
+class RowCheck {
+public:
+    // The table's columns as the result (its column names in order) holds them; m gives the
+    // catalogue the rules' limits come from.
+    RowCheck(const TableDef& t, const std::vector<std::string>& resultColumns, const Document& m);
+    // The first damaged value of a row of the result: its values in result order (a row without a
+    // value at a column's place holds no value there), or the cursor's current row.
+    std::optional<DamagePlace> damage(const std::string& position, std::span<const db::Value> row) const;
+    std::optional<DamagePlace> damage(const std::string& position, const db::Row& row) const {
+        return damage(position, row.values());
+    }
+    std::optional<DamagePlace> damage(const std::string& position, const db::Cursor& row) const;
+
+private:
+    // The damaged column's place among the checked columns, -1: none damaged.
+    template <class Values> int firstDamaged(const Values& row) const;
+    struct Column {
+        enum Kind { Text, Switch, ClassName, Number };
+        const char* name;
+        std::size_t index; // in the result
+        Kind kind;
+        std::size_t width = 0; // a text's characters at most
+        double lower = 0;      // a number's range
+        double upper = 0;
+    };
+    const char* table_;
+    std::vector<Column> columns_;
+};
 
 } // namespace storage

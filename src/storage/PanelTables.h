@@ -58,6 +58,7 @@ public:
     explicit ReinforcementTable(TForm04_Bewehrung& panel) : panel_(panel) {}
     std::vector<db::Params> rows() override;
     void load(const std::vector<db::Row>& rows) override;
+    bool checksRows() const override { return false; }
 
 private:
     TForm04_Bewehrung& panel_;
@@ -108,6 +109,7 @@ public:
     explicit DisplacementTable(TForm07_Belastung& panel) : panel_(panel) {}
     std::vector<db::Params> rows() override;
     void load(const std::vector<db::Row>& rows) override;
+    bool checksRows() const override { return false; }
 
 private:
     TForm07_Belastung& panel_;

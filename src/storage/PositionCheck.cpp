@@ -3,9 +3,12 @@
 #include "storage/ProjectDatabase.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "model/Document.h"
 #include "platform/base/Utf8.h"
@@ -46,8 +49,10 @@ storage::DamagePlace placeOf(const std::string& position, const char* table, con
 // The first value of the rows that the program cannot have written, column by column.
 std::optional<storage::DamagePlace> valueDamage(const std::string& position, const storage::TableDef& t,
                                                 const std::vector<db::Row>& rows, const Document& m) {
+    if (rows.empty()) return std::nullopt;
+    const storage::RowCheck check(t, rows.front().columns(), m);
     for (const db::Row& r : rows)
-        if (auto place = storage::rowDamage(position, t, r, m)) return place;
+        if (auto place = check.damage(position, r)) return place;
     return std::nullopt;
 }
 
@@ -62,13 +67,13 @@ storage::DamagePlace noRowIn(const std::string& position, const char* table) {
     return place;
 }
 
-// The check of a position's row in the position list (nullptr: it has none).
+// The check of a position's row in the position list (nullptr: it has none), its values by the
+// list's check.
 std::optional<storage::DamagePlace> positionRowDamage(const std::string& name, const db::Row* position,
-                                                      const Document& m) {
+                                                      const storage::RowCheck& check) {
     using storage::DamagePlace;
     if (!position) return noRowIn(name, "Menu01_Position");
-    if (auto place = storage::rowDamage(name, storage::tableDef("Menu01_Position"), *position, m))
-        return place;
+    if (auto place = check.damage(name, *position)) return place;
     if (position->isNull("KonBerJ") || position->integer("KonBerJ") < 0 || position->integer("KonBerJ") > 3) {
         DamagePlace place{name, "Menu01_Position", "KonBerJ", position->text("KonBerJ")};
         place.noValue = position->isNull("KonBerJ");
@@ -82,16 +87,30 @@ int variantOf(const db::Row& position) {
     return static_cast<int>(position.integer("KonBerJ"));
 }
 
-// A table's rows by position key, each position's in stored order: the rows a query for the key
-// finds (a key stored as text; NULL and binary keys match no name).
-using RowsByKey = std::unordered_map<std::string, std::vector<db::Row>>;
-RowsByKey rowsByKey(db::Database& d, const char* table) {
-    RowsByKey byKey;
+// Names looked up without a copy of the text read.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept {
+        return std::hash<std::string_view>{}(name);
+    }
+};
+template <class T> using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+
+// The place of the position key among a result's columns.
+int keyColumnOf(const db::Cursor& rows, const char* table) {
+    const auto& columns = *rows.columns();
+    const auto at = std::find(columns.begin(), columns.end(), std::string_view(storage::kKeyColumn));
+    if (at == columns.end())
+        throw db::Error(std::string("no column ") + storage::kKeyColumn + " in " + table);
+    return static_cast<int>(at - columns.begin());
+}
+
+// The rows of a table whose key is stored as text (NULL and binary keys match no name), in stored
+// order.
+db::Cursor keyedRows(db::Database& d, const char* table) {
     const std::string key = q(storage::kKeyColumn);
-    for (db::Row& r : d.query(Sql::composed("SELECT * FROM " + q(table) + " WHERE typeof(" + key +
-                                            ") = 'text' ORDER BY rowid")))
-        byKey[std::get<std::string>(r.value(storage::kKeyColumn))].push_back(std::move(r));
-    return byKey;
+    return d.cursor(
+        Sql::composed("SELECT * FROM " + q(table) + " WHERE typeof(" + key + ") = 'text' ORDER BY rowid"));
 }
 
 } // namespace
@@ -111,7 +130,8 @@ TDataModule1::damageIn(db::Database& d, const std::string& name,
     db::Row position;
     const bool listed = d.queryOne("SELECT * FROM \"Menu01_Position\" WHERE \"PositionNames\" = :name",
                                    {{"name", name}}, position);
-    if (auto place = positionRowDamage(name, listed ? &position : nullptr, model_)) return place;
+    const storage::RowCheck listCheck(storage::tableDef("Menu01_Position"), position.columns(), model_);
+    if (auto place = positionRowDamage(name, listed ? &position : nullptr, listCheck)) return place;
     const auto rowsOf = [&](const char* table) {
         auto rows = d.query(Sql::composed("SELECT * FROM " + q(table) + " WHERE " + q(storage::kKeyColumn) +
                                           " = :name ORDER BY rowid"),
@@ -142,14 +162,39 @@ TDataModule1::damageIn(db::Database& d, const std::string& name,
 
 // The same check of every listed position, each table read once: the first damage in the order in
 // which damageIn, run position by position down the list, finds it (the positions in stored order,
-// within a position its row in the list, the base tables, then its bracket tables).
-std::optional<storage::DamagePlace> TDataModule1::damageInProject(db::Database& d) {
+// within a position its row in the list, the base tables, then its bracket tables). Positions of
+// one name have the same rows: the first of them stands for all.
+std::optional<storage::DamagePlace> TDataModule1::damageInProject(db::Database& d, CheckedRows* shown) {
     using storage::DamagePlace;
-    // The listed names, and each one's first row in the list.
+    // The listed names, the first position of each name, and the check of each name's first row in
+    // the list: its damage, else the variant whose tables it loads.
     std::vector<std::string> names;
-    for (const db::Row& r : d.query("SELECT \"PositionNames\" FROM \"Menu01_Position\" ORDER BY rowid"))
-        names.push_back(r.text("PositionNames"));
-    RowsByKey listed = rowsByKey(d, "Menu01_Position");
+    ByName<std::size_t> positionOf;
+    struct ListedRow {
+        std::optional<DamagePlace> damage;
+        int variant = 0;
+    };
+    ByName<ListedRow> listed;
+    {
+        const storage::TableDef& t = storage::tableDef("Menu01_Position");
+        db::Cursor rows = d.cursor(Sql::composed("SELECT * FROM " + q(t.name) + " ORDER BY rowid"));
+        const int key = keyColumnOf(rows, t.name);
+        const storage::RowCheck check(t, *rows.columns(), model_);
+        std::vector<db::Value> values;
+        while (rows.next()) {
+            const bool textKey = rows.isText(key);
+            rows.read(values);
+            std::string name = db::textOf(values[static_cast<std::size_t>(key)]);
+            if (textKey && !listed.contains(name)) {
+                const db::Row row(rows.columns(), values);
+                ListedRow& checked = listed[name];
+                checked.damage = positionRowDamage(name, &row, check);
+                if (!checked.damage) checked.variant = variantOf(row);
+            }
+            positionOf.try_emplace(name, names.size());
+            names.push_back(std::move(name));
+        }
+    }
     // The first damage found so far: its position in the list and the table's place in the order.
     std::size_t firstPosition = names.size();
     int firstTable = 0;
@@ -163,52 +208,98 @@ std::optional<storage::DamagePlace> TDataModule1::damageInProject(db::Database& 
     };
     // Each position's variant whose tables it loads (0: none, -1: its row is damaged).
     std::vector<int> variants(names.size(), -1);
-    for (std::size_t i = 0; i < names.size() && i <= firstPosition; ++i) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
         const auto it = listed.find(names[i]);
-        const db::Row* row = it == listed.end() ? nullptr : &it->second.front();
-        if (auto place = positionRowDamage(names[i], row, model_))
-            found(i, 0, std::move(*place));
-        else
-            variants[i] = variantOf(*row);
+        if (it == listed.end()) {
+            found(i, 0, noRowIn(names[i], "Menu01_Position"));
+            break;
+        }
+        if (it->second.damage) {
+            found(i, 0, std::move(*it->second.damage));
+            break;
+        }
+        variants[i] = it->second.variant;
     }
     listed.clear();
+    // The first position of each name.
+    std::vector<bool> firstOfName(names.size());
+    for (const auto& [name, position] : positionOf)
+        firstOfName[position] = true;
+    // The position an Open shows, whose rows are kept.
+    const std::size_t shownPosition = shown && !names.empty() ? positionOf.at(names.back()) : names.size();
+    if (shown) *shown = CheckedRows{names.empty() ? std::string() : names.back(), {}, {}};
+    // One table's rows of the positions that load it (those before the first damage so far): the
+    // first damage among them, as rowsDamage finds it position by position. A value's damage ends
+    // the reading of the positions after it; the binding checks each earlier position's rows.
+    const auto checkTable = [&](const storage::TableDef& t, int table, const auto& loads, bool rowNeeded) {
+        TableBinding* binding = nullptr;
+        if (const auto it = bindings_.find(t.name);
+            it != bindings_.end() && it->second && it->second->checksRows())
+            binding = it->second;
+        std::size_t end = firstPosition;
+        std::optional<DamagePlace> damageAtEnd;
+        std::vector<bool> hasRow(end);
+        std::vector<std::vector<db::Row>> rowsOf(binding ? end : 0);
+        std::vector<db::Row>* shownRows =
+            shownPosition < end && loads(shownPosition) ? &shown->tables[t.name] : nullptr;
+        db::Cursor rows = keyedRows(d, t.name);
+        const int key = keyColumnOf(rows, t.name);
+        const storage::RowCheck check(t, *rows.columns(), model_);
+        while (rows.next()) {
+            const auto it = positionOf.find(rows.text(key));
+            if (it == positionOf.end() || it->second >= end || !loads(it->second)) continue;
+            const std::size_t i = it->second;
+            hasRow[i] = true;
+            if (auto place = check.damage(names[i], rows)) {
+                end = i;
+                damageAtEnd = std::move(place);
+                continue;
+            }
+            if (!binding && i != shownPosition) continue;
+            std::vector<db::Value> values;
+            rows.read(values);
+            db::Row row(rows.columns(), std::move(values));
+            if (i == shownPosition) shownRows->push_back(row);
+            if (binding) rowsOf[i].push_back(std::move(row));
+        }
+        for (std::size_t i = 0; i < end; ++i) {
+            if (!firstOfName[i] || !loads(i)) continue;
+            if (!hasRow[i] && rowNeeded) return found(i, table, noRowIn(names[i], t.name));
+            if (binding)
+                if (std::string why = binding->damage(rowsOf[i]); !why.empty())
+                    return found(i, table, placeOf(names[i], t.name, why));
+        }
+        if (damageAtEnd) found(end, table, std::move(*damageAtEnd));
+    };
     int table = 0;
     for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base)) {
         if (!t.keyed() || std::string_view(t.name) == "Menu01_Position") continue;
         ++table;
-        const RowsByKey rows = rowsByKey(d, t.name);
-        for (std::size_t i = 0; i < names.size() && i <= firstPosition; ++i) {
-            const auto it = rows.find(names[i]);
-            if (it == rows.end()) {
-                found(i, table, noRowIn(names[i], t.name));
-                break;
-            }
-            if (auto place = rowsDamage(names[i], t, it->second)) {
-                found(i, table, std::move(*place));
-                break;
-            }
-        }
+        if (firstPosition == 0) return first;
+        checkTable(
+            t, table, [](std::size_t) { return true; }, true);
     }
-    // The bracket tables, after every base table of a position.
+    // The bracket tables, after every base table of a position: those of the positions of the
+    // variant with their row in the variant's marker table.
     for (int variant = 1; variant <= 3; ++variant) {
+        if (firstPosition == 0) return first;
         if (std::find(variants.begin(), variants.end(), variant) == variants.end() ||
             !d.hasTable(storage::variantMarkerTable(variant)))
             continue;
-        const RowsByKey markers = rowsByKey(d, storage::variantMarkerTable(variant));
+        std::vector<bool> marked(names.size());
+        {
+            db::Cursor markers = keyedRows(d, storage::variantMarkerTable(variant));
+            const int key = keyColumnOf(markers, storage::variantMarkerTable(variant));
+            while (markers.next())
+                if (const auto it = positionOf.find(markers.text(key)); it != positionOf.end())
+                    marked[it->second] = true;
+        }
+        const auto loads = [&](std::size_t i) { return variants[i] == variant && marked[i]; };
         int variantTable = table;
         for (const storage::TableDef& t : storage::tablesOf(storage::variantKind(variant))) {
             ++variantTable;
             if (!d.hasTable(t.name)) continue;
-            const RowsByKey rows = rowsByKey(d, t.name);
-            const std::vector<db::Row> none;
-            for (std::size_t i = 0; i < names.size() && i <= firstPosition; ++i) {
-                if (variants[i] != variant || !markers.contains(names[i])) continue;
-                const auto it = rows.find(names[i]);
-                if (auto place = rowsDamage(names[i], t, it == rows.end() ? none : it->second)) {
-                    found(i, variantTable, std::move(*place));
-                    break;
-                }
-            }
+            checkTable(t, variantTable, loads, false);
         }
     }
     return first;

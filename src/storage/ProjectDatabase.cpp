@@ -353,12 +353,14 @@ bool TDataModule1::OpenProjectFile(const std::string& given) {
     // (flock) while it is open here.
     int lock = -1;
     bool unprotected = false;
+    // the rows of the position the Open shows, as the check read them
+    CheckedRows shown;
     try {
         lock = lockProjectFile(path, given, unprotected);
         opened = openProjectDatabase(path);
         if (const auto place = projectDataDamage(opened))
             throw fileError(storage::FileProblem::Damaged, path, {}, &*place);
-        if (const auto place = damageInProject(opened))
+        if (const auto place = damageInProject(opened, &shown))
             throw fileError(storage::FileProblem::Damaged, path, {}, &*place);
     } catch (const storage::FileError& e) {
         if (lock >= 0) ::close(lock);
@@ -383,10 +385,14 @@ bool TDataModule1::OpenProjectFile(const std::string& given) {
     noteLiveVersion();
     readOnlyDeclined_ = false;
     files_.isLoadingProject = 1;
-    // The loads write nothing: the handlers' stores that run among them are held back.
+    // The loads write nothing: the handlers' stores that run among them are held back. They take
+    // the shown position's rows from its check while nothing has been written since.
     ++suppressStores_;
+    shown.mark = live_.writeMark();
+    checkedRows_ = std::move(shown);
     try {
         loadOpenedProject();
+        checkedRows_.reset();
         --suppressStores_;
         if (oldLock >= 0 && oldLock != projectFileLock_) ::close(oldLock);
         // what a write cut off before its journal was complete left beside the file (where no
@@ -395,6 +401,7 @@ bool TDataModule1::OpenProjectFile(const std::string& given) {
         tellUnprotected(path, unprotected);
         return true;
     } catch (const std::exception& e) {
+        checkedRows_.reset();
         live_.close();
         restoreState(old);
         if (projectFileLock_ >= 0) ::close(projectFileLock_);

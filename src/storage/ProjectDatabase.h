@@ -244,9 +244,11 @@ private:
     // The rows it reads go to `read` (by table) when given.
     std::optional<storage::DamagePlace> damageIn(db::Database& d, const std::string& name,
                                                  std::map<std::string, std::vector<db::Row>>* read = nullptr);
+    struct CheckedRows;
     // The check of every listed position, each table read once (Open); the first damage damageIn
-    // finds down the list.
-    std::optional<storage::DamagePlace> damageInProject(db::Database& d);
+    // finds down the list. The rows of the last listed position (the one an Open shows) go to
+    // `shown` when given, as damageIn's `read`.
+    std::optional<storage::DamagePlace> damageInProject(db::Database& d, CheckedRows* shown = nullptr);
     // The check of a position's rows of one table (its values and its panel's binding).
     std::optional<storage::DamagePlace> rowsDamage(const std::string& name, const storage::TableDef& t,
                                                    const std::vector<db::Row>& rows);

@@ -50,4 +50,7 @@ public:
     // What makes the rows unloadable ("column X holds Y"; empty: they load). Asked before any
     // control changes, so that a damaged file changes nothing.
     virtual std::string damage(const std::vector<db::Row>& /*rows*/) { return {}; }
+    // False for a binding whose damage() finds nothing in any rows: the check of a whole project
+    // then keeps none of its table's rows for it.
+    virtual bool checksRows() const { return true; }
 };

@@ -272,6 +272,66 @@ TEST_F(DatabaseTest, TheWriteMarkMovesWithEveryWriteAndStaysOverReads) {
     EXPECT_EQ(moved.writeMark(), last);
 }
 
+// A cursor reads what query() reads, row by row: each kind of value, a binary value as its bytes,
+// a text with a zero byte in it whole; a row it kept is the same as the query's row.
+TEST_F(DatabaseTest, ACursorReadsTheRowsAQueryReads) {
+    Database d(path("a.db"), OpenMode::Create);
+    d.execute("CREATE TABLE t (k VARCHAR (25), n INTEGER, f FLOAT)");
+    const std::string zero("a\0b", 3);
+    d.execute("INSERT INTO t VALUES ('one', 7, 2.5), (NULL, -3, NULL), (:blob, NULL, 1e300), (:zero, 1, 'x')",
+              {{"blob", std::string("bytes")}, {"zero", zero}});
+    d.execute("UPDATE t SET k = CAST(k AS BLOB) WHERE k = 'bytes'");
+    const auto rows = d.query("SELECT * FROM t ORDER BY rowid");
+    using Kind = db::Cursor::Kind;
+    struct Expected {
+        Kind k, n, f;
+        bool textKey;
+    };
+    const Expected expected[] = {{Kind::Text, Kind::Integer, Kind::Float, true},
+                                 {Kind::Null, Kind::Integer, Kind::Null, false},
+                                 {Kind::Text, Kind::Null, Kind::Float, false},
+                                 {Kind::Text, Kind::Integer, Kind::Text, true}};
+    db::Cursor cursor = d.cursor("SELECT * FROM t ORDER BY rowid");
+    EXPECT_EQ(*cursor.columns(), (std::vector<std::string>{"k", "n", "f"}));
+    std::vector<db::Value> values;
+    std::size_t row = 0;
+    while (cursor.next()) {
+        ASSERT_LT(row, rows.size());
+        SCOPED_TRACE(row);
+        const Expected& e = expected[row];
+        EXPECT_EQ(cursor.isText(0), e.textKey);
+        EXPECT_EQ(cursor.kind(0), e.k);
+        EXPECT_EQ(cursor.kind(1), e.n);
+        EXPECT_EQ(cursor.kind(2), e.f);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(cursor.value(i), rows[row].values()[static_cast<std::size_t>(i)]);
+        cursor.read(values);
+        EXPECT_EQ(values, rows[row].values());
+        const db::Row kept(cursor.columns(), values);
+        EXPECT_EQ(kept.text("k"), rows[row].text("k"));
+        ++row;
+    }
+    EXPECT_EQ(row, rows.size());
+    EXPECT_FALSE(cursor.next());
+    EXPECT_EQ(std::get<std::string>(rows[2].value("k")), "bytes");
+    EXPECT_EQ(std::get<std::string>(rows[3].value("k")), zero);
+}
+
+// A step the engine refuses (here an integer overflow in the second row) is an error, not the end.
+TEST_F(DatabaseTest, ACursorThatCannotStepFails) {
+    Database d(path("a.db"), OpenMode::Create);
+    d.execute("CREATE TABLE t (a INTEGER)");
+    d.execute("INSERT INTO t VALUES (0), (1)");
+    db::Cursor cursor = d.cursor("SELECT abs(-9223372036854775807 - a) AS r FROM t ORDER BY rowid");
+    ASSERT_TRUE(cursor.next());
+    EXPECT_THROW(
+        {
+            while (cursor.next()) {
+            }
+        },
+        db::Error);
+}
+
 TEST(QuoteIdentifier, DoublesInnerQuotes) {
     EXPECT_EQ(db::quoteIdentifier("Menu01_Position"), "\"Menu01_Position\"");
     EXPECT_EQ(db::quoteIdentifier("a\"b"), "\"a\"\"b\"");

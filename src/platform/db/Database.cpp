@@ -117,7 +117,10 @@ double Row::real(std::string_view name) const {
 }
 
 std::string Row::text(std::string_view name) const {
-    const Value& v = value(name);
+    return textOf(value(name));
+}
+
+std::string textOf(const Value& v) {
     if (auto* s = std::get_if<std::string>(&v)) return *s;
     if (auto* i = std::get_if<std::int64_t>(&v)) return std::to_string(*i);
     if (auto* d = std::get_if<double>(&v)) {
@@ -295,41 +298,132 @@ int Database::execute(const Sql& sql, const Params& params) {
     return changed;
 }
 
+namespace {
+
+std::shared_ptr<const std::vector<std::string>> resultColumns(sqlite3_stmt* s) {
+    auto cols = std::make_shared<std::vector<std::string>>();
+    const int n = s ? sqlite3_column_count(s) : 0;
+    for (int i = 0; i < n; ++i)
+        cols->emplace_back(sqlite3_column_name(s, i));
+    return cols;
+}
+
+// What column i of the statement's current row holds (a binary value read as a text).
+Cursor::Kind kindOf(sqlite3_stmt* s, int i) {
+    switch (sqlite3_column_type(s, i)) {
+    case SQLITE_INTEGER:
+        return Cursor::Kind::Integer;
+    case SQLITE_FLOAT:
+        return Cursor::Kind::Float;
+    case SQLITE_NULL:
+        return Cursor::Kind::Null;
+    default:
+        return Cursor::Kind::Text;
+    }
+}
+
+// The value of column i of the statement's current row into v (a text into v's own string).
+void readValue(sqlite3_stmt* s, int i, Value& v) {
+    switch (kindOf(s, i)) {
+    case Cursor::Kind::Integer:
+        v = static_cast<std::int64_t>(sqlite3_column_int64(s, i));
+        break;
+    case Cursor::Kind::Float:
+        v = sqlite3_column_double(s, i);
+        break;
+    case Cursor::Kind::Null:
+        v = nullptr;
+        break;
+    case Cursor::Kind::Text: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+        const auto n = static_cast<std::size_t>(sqlite3_column_bytes(s, i));
+        if (auto* text = std::get_if<std::string>(&v))
+            text->assign(p ? p : "", n);
+        else
+            v.emplace<std::string>(p ? p : "", n);
+    }
+    }
+}
+
+} // namespace
+
 std::vector<Row> Database::query(const Sql& sql, const Params& params) {
     StmtGuard g{prepare(sql, params)};
     std::vector<Row> rows;
     if (!g.s) return rows;
     const int n = sqlite3_column_count(g.s);
-    auto cols = std::make_shared<std::vector<std::string>>();
-    for (int i = 0; i < n; ++i)
-        cols->emplace_back(sqlite3_column_name(g.s, i));
+    const auto cols = resultColumns(g.s);
     int rc;
     while ((rc = sqlite3_step(g.s)) == SQLITE_ROW) {
-        std::vector<Value> vals;
-        vals.reserve(n);
-        for (int i = 0; i < n; ++i) {
-            switch (sqlite3_column_type(g.s, i)) {
-            case SQLITE_INTEGER:
-                vals.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(g.s, i)));
-                break;
-            case SQLITE_FLOAT:
-                vals.emplace_back(sqlite3_column_double(g.s, i));
-                break;
-            case SQLITE_NULL:
-                vals.emplace_back(nullptr);
-                break;
-            default: {
-                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(g.s, i));
-                vals.emplace_back(
-                    std::string(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(g.s, i))));
-            }
-            }
-        }
+        std::vector<Value> vals(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i)
+            readValue(g.s, i, vals[static_cast<std::size_t>(i)]);
         rows.emplace_back(cols, std::move(vals));
     }
     if (rc != SQLITE_DONE) fail("query failed (" + sql.text() + ")");
     emptyColumns_ = cols;
     return rows;
+}
+
+Cursor Database::cursor(const Sql& sql, const Params& params) {
+    return Cursor(*this, prepare(sql, params), sql.text());
+}
+
+// ---- Cursor ----
+
+Cursor::Cursor(Database& db, sqlite3_stmt* statement, std::string sql)
+    : db_(&db), statement_(statement), sql_(std::move(sql)), columns_(resultColumns(statement)) {}
+
+Cursor::Cursor(Cursor&& other) noexcept
+    : db_(other.db_), statement_(std::exchange(other.statement_, nullptr)), sql_(std::move(other.sql_)),
+      columns_(std::move(other.columns_)) {}
+
+Cursor::~Cursor() {
+    sqlite3_finalize(statement_);
+}
+
+bool Cursor::next() {
+    if (!statement_) return false;
+    const int rc = sqlite3_step(statement_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) db_->fail("query failed (" + sql_ + ")");
+    sqlite3_finalize(std::exchange(statement_, nullptr));
+    return false;
+}
+
+Cursor::Kind Cursor::kind(int i) const {
+    return kindOf(statement_, i);
+}
+
+std::int64_t Cursor::integer(int i) const {
+    return sqlite3_column_int64(statement_, i);
+}
+
+double Cursor::real(int i) const {
+    return sqlite3_column_double(statement_, i);
+}
+
+Value Cursor::value(int i) const {
+    Value v;
+    readValue(statement_, i, v);
+    return v;
+}
+
+bool Cursor::isText(int i) const {
+    return sqlite3_column_type(statement_, i) == SQLITE_TEXT;
+}
+
+std::string_view Cursor::text(int i) const {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(statement_, i));
+    return p ? std::string_view(p, static_cast<std::size_t>(sqlite3_column_bytes(statement_, i)))
+             : std::string_view();
+}
+
+void Cursor::read(std::vector<Value>& values) const {
+    const auto n = columns_->size();
+    values.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        readValue(statement_, static_cast<int>(i), values[i]);
 }
 
 bool Database::queryOne(const Sql& sql, const Params& params, Row& out) {

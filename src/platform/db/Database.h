@@ -61,6 +61,10 @@ using Value = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
 // Named parameters, written ":Name" in the statement.
 using Params = std::vector<std::pair<std::string, Value>>;
 
+// A value as Row::text reads it: a number in the engine's notation ("%.15g" for a float), NULL as
+// an empty text.
+std::string textOf(const Value& v);
+
 // An identifier between double quotes, inner quotes doubled.
 std::string quoteIdentifier(std::string_view name);
 
@@ -81,11 +85,53 @@ public:
     std::string text(std::string_view name) const;
     const Value& value(std::string_view name) const;
     const std::vector<std::string>& columns() const;
+    // The values in the order of columns() (fewer, none, in the empty row of a query without
+    // result: those missing read as NULL).
+    const std::vector<Value>& values() const { return values_; }
 
 private:
     std::size_t index(std::string_view name) const;
     std::shared_ptr<const std::vector<std::string>> columns_;
     std::vector<Value> values_;
+};
+
+class Database;
+
+// A query whose rows are read one at a time, column by column (Database::cursor): nothing of a row
+// is copied but what its reader takes. What a row's text gives stays valid until the next step.
+class Cursor {
+public:
+    ~Cursor();
+    Cursor(Cursor&& other) noexcept;
+    Cursor& operator=(Cursor&&) = delete;
+    Cursor(const Cursor&) = delete;
+    Cursor& operator=(const Cursor&) = delete;
+
+    // Steps to the next row; false after the last.
+    bool next();
+    // The result's column names, shared with the rows made of it.
+    const std::shared_ptr<const std::vector<std::string>>& columns() const { return columns_; }
+    // What the current row holds at column i, as query() reads it (a binary value as a text).
+    enum class Kind { Null, Integer, Float, Text };
+    Kind kind(int i) const;
+    // The stored value is a text (not a binary value).
+    bool isText(int i) const;
+    std::int64_t integer(int i) const;
+    double real(int i) const;
+    // The bytes of a text.
+    std::string_view text(int i) const;
+    Value value(int i) const;
+    // The current row's values in column order, as query() reads them (the texts reuse the
+    // vector's strings).
+    void read(std::vector<Value>& values) const;
+
+private:
+    friend class Database;
+    Cursor(Database& db, sqlite3_stmt* statement, std::string sql);
+    Database* db_;
+    sqlite3_stmt* statement_;
+    std::string sql_;
+    std::shared_ptr<const std::vector<std::string>> columns_;
 };
 
 enum class OpenMode { ReadOnly, ReadWrite, Create };
@@ -114,6 +160,8 @@ public:
     std::vector<Row> query(const Sql& sql, const Params& params = {});
     // The first row, or an empty Row (every field reads as NULL) when there is none.
     bool queryOne(const Sql& sql, const Params& params, Row& out);
+    // Runs one SELECT whose rows are read one at a time.
+    Cursor cursor(const Sql& sql, const Params& params = {});
 
     // Names of the tables, without the engine's own (sqlite_%), in creation order.
     std::vector<std::string> listTables();
@@ -150,6 +198,7 @@ public:
     void setCommitCheck(std::function<void(Database&)> check) { commitCheck_ = std::move(check); }
 
 private:
+    friend class Cursor;
     sqlite3_stmt* prepare(const Sql& sql, const Params& params);
     [[noreturn]] void fail(const std::string& what) const;
     sqlite3* db_ = nullptr;

@@ -55,6 +55,13 @@ protected:
         return file;
     }
 
+    // The statement that sets a column of a position's rows.
+    static std::string set(const char* table, const char* column, const char* value,
+                           const std::string& position) {
+        return std::string("UPDATE ") + table + " SET " + column + " = " + value +
+               " WHERE PositionNames = '" + position + "'";
+    }
+
     static std::string nameOf(int k) { return k == 1 ? *firstName : generated_project::positionName(k); }
 
     static inline fs::path* suiteFolder = nullptr;
@@ -109,11 +116,6 @@ TEST_F(ManyPositionsTest, TheFirstDamagedPlaceDownTheListIsNamedAtOpen) {
         std::vector<std::string> statements;
         std::string named; // the message's last line
     };
-    const auto set = [](const char* table, const char* column, const char* value,
-                        const std::string& position) {
-        return std::string("UPDATE ") + table + " SET " + column + " = " + value +
-               " WHERE PositionNames = '" + position + "'";
-    };
     const Case cases[] = {
         {"a value of the last position",
          {set("Menu02_Schieneschraube", "Material", "7", "P2000")},
@@ -146,6 +148,70 @@ TEST_F(ManyPositionsTest, TheFirstDamagedPlaceDownTheListIsNamedAtOpen) {
                   "Die Projektdatei " + file + " ist beschädigt und wird nicht geöffnet.\n" + c.named);
         // the program keeps its own project
         EXPECT_TRUE(p.app->session().projectFilePath.empty());
+    }
+}
+
+// A table is read once for all positions: a position's rows count wherever they are stored, a
+// value refused on its own and a row set its panel refuses are found in list order whichever is
+// stored first, and a name listed twice is the same position both times.
+TEST_F(ManyPositionsTest, RowsAreTakenByPositionWhereverTheyAreStored) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> statements;
+        std::string named; // the message's last line (or how it starts); empty: the file opens
+    };
+    // the load rows of a position doubled six times: 64 loads
+    std::vector<std::string> loadsOfP900;
+    for (int i = 0; i < 6; ++i)
+        loadsOfP900.push_back(
+            "INSERT INTO Menu07_LastGrid SELECT * FROM Menu07_LastGrid WHERE PositionNames = 'P900'");
+    auto manyLoadsAndALaterValue = loadsOfP900;
+    manyLoadsAndALaterValue.push_back(set("Menu07_LastGrid", "KraftN", "'abc'", "P1000"));
+    auto aValueBeforeManyLoads = loadsOfP900;
+    aValueBeforeManyLoads.push_back(set("Menu07_LastGrid", "KraftN", "'abc'", "P800"));
+    const Case cases[] = {
+        {"a list item refused by the panel before a value refused on its own, in one table",
+         {set("Menu02_Schieneschraube", "Anbauteildicke", "-5", "P1500"),
+          set("Menu02_Schieneschraube", "Material", "7", "P1000")},
+         "Position „P1000“, Tabelle Menu02_Schieneschraube, Spalte Material: der Wert „7“ ist ungültig."},
+        {"a value refused on its own before a list item refused by the panel, in one table",
+         {set("Menu02_Schieneschraube", "Material", "7", "P1000"),
+          set("Menu02_Schieneschraube", "Anbauteildicke", "-5", "P900")},
+         "Position „P900“, Tabelle Menu02_Schieneschraube, Spalte Anbauteildicke: der Wert „-5“ ist "
+         "ungültig."},
+        {"a position's load stored after every other position's rows",
+         {set("Menu07_LastGrid", "KraftN", "'abc'", "P1000"),
+          "INSERT INTO Menu07_LastGrid (PositionNames, LastNames, KraftN) VALUES ('P5', 'L2', 'xyz')"},
+         "Position „P5“, Tabelle Menu07_LastGrid, Spalte KraftN: der Wert „xyz“ ist ungültig."},
+        {"more loads than the panel takes, before a later position's value", manyLoadsAndALaterValue,
+         "Position „P900“, Tabelle Menu07_LastGrid, "},
+        {"an earlier position's value, before more loads than the panel takes", aValueBeforeManyLoads,
+         "Position „P800“, Tabelle Menu07_LastGrid, Spalte KraftN: der Wert „abc“ ist ungültig."},
+        {"a name listed twice, before a later position's value",
+         {set("Menu01_Position", "PositionNames", "'P3'", "P4"),
+          set("Menu03_Beton", "BetonDeckung", "101", "P2000")},
+         "Position „P2000“, Tabelle Menu03_Beton, Spalte BetonDeckung: der Wert „101“ ist ungültig."},
+        {"a name listed twice", {set("Menu01_Position", "PositionNames", "'P3'", "P4")}, ""},
+    };
+    Program p(folder / "program");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = copyChangedBy(c.statements);
+        p.host.exceptions.clear();
+        if (c.named.empty()) {
+            EXPECT_TRUE(p.data().OpenProjectFile(file));
+            EXPECT_TRUE(p.host.exceptions.empty());
+            EXPECT_EQ(p.app->session().projectFilePath, file);
+            continue;
+        }
+        EXPECT_FALSE(p.data().OpenProjectFile(file));
+        ASSERT_EQ(p.host.exceptions.size(), 1u);
+        const std::string message =
+            "Die Projektdatei " + file + " ist beschädigt und wird nicht geöffnet.\n" + c.named;
+        if (c.named.back() == '.')
+            EXPECT_EQ(p.host.exceptions.front(), message);
+        else
+            EXPECT_EQ(p.host.exceptions.front().substr(0, message.size()), message);
     }
 }
 
