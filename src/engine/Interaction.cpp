@@ -398,6 +398,10 @@ struct LoadPointSearchInputs {
     std::array<LoadPointRatios, kMaxLoads + 1> ratios{};
 };
 
+// The load count from which the search's record of the load points costs less than working them
+// out again.
+constexpr int kKeptLoadPointsFrom = 4;
+
 // The largest load point utilisation and the first load point that reaches it.
 struct LoadPointSearch {
     float maxU = 0;
@@ -464,7 +468,7 @@ template <bool slots> void StepInteraction(Document& m) {
     if (loads > 0 && shared.loadExponentTwo) m.design.calc.interactionExponentLoadPerProfile[p] = 2.0f;
     const float loadK = m.design.calc.interactionExponentLoadPerProfile[p];
     const float n5 = r.betaN5PerProfile[p];
-    if (!slots && !fatigue) {
+    if (!slots && !fatigue && loads >= kKeptLoadPointsFrom) {
         // The load points' ratios mostly stay as they are while the group moves: the search takes
         // the maximum kept from the step before when every ratio and setting is the same.
         static thread_local KeptValues<LoadPointSearchInputs, LoadPointSearch> kept;

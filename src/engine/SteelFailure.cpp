@@ -60,6 +60,10 @@ void VerifyAnchors(Document& m, int p) {
     }
 }
 
+// Below this many loads, checking the bolts and lips again costs less than comparing the record of
+// what the checks read with the one kept from the step before.
+constexpr int kKeptChecksFrom = 4;
+
 struct BoltCheck {
     float interaction = 0; // I
     float decisive = 0;    // R
@@ -97,8 +101,11 @@ struct BoltChecksInputs {
     PerLoad vx{};
 };
 
-BoltChecksInputs BoltChecksInputsOf(const Document& m, int p, int g) {
-    BoltChecksInputs in;
+// Fills the record `in` with what the bolt checks of profile p read. Past its load count a record
+// holds zeros, so that two records of the same inputs are the same bytes; one filled before keeps
+// them with the least work.
+void FillBoltChecksInputs(const Document& m, int p, int g, BoltChecksInputs& in) {
+    const int before = in.loadCount;
     const int n = std::clamp<int>(m.input.loadCount, 0, kMaxLoads);
     in.p = p;
     in.g = g;
@@ -114,14 +121,19 @@ BoltChecksInputs BoltChecksInputsOf(const Document& m, int p, int g) {
     in.gammaTension = m.design.calc.gammaMsBoltTensionByGrade[g];
     in.gammaShear = m.design.calc.gammaMsBoltShearByGrade[g];
     in.nRkSL = m.design.calc.nRkSL[p];
-    for (int size = 1; size <= kBoltSizeCount; ++size)
+    // The sizes the checks can take: from the size in hand up to the largest the search may raise
+    // it to.
+    in.bolts = {};
+    const int lastSize = std::min(std::max(in.startSize, in.maxBoltSize), kBoltSizeCount);
+    for (int size = std::max(in.startSize, 1); size <= lastSize; ++size)
         in.bolts[size] = LookUpBolt(m, p, size);
     for (int j = 1; j <= n; ++j) {
         in.nEd[j] = m.input.loadNEdPerProfile[p][j];
         in.vy[j] = m.input.loadVyEd[j];
         in.vx[j] = m.input.loadVxEd[j];
     }
-    return in;
+    for (int j = n + 1; j <= before; ++j)
+        in.nEd[j] = in.vy[j] = in.vx[j] = 0;
 }
 
 // What the bolt checks write: per load the values its last check left (with whether a check wrote
@@ -150,7 +162,9 @@ bool HasResistance(float standoff, const BoltResistance& b) {
 BoltDesign DesignBolt(const BoltChecksInputs& in, int size) {
     BoltDesign d;
     d.size = size;
-    const BoltResistance& b = in.bolts[static_cast<size_t>(size)];
+    // A size past the tables reads no values, as LookUpBolt gives none for it.
+    const BoltResistance b =
+        size >= 1 && size <= kBoltSizeCount ? in.bolts[static_cast<size_t>(size)] : BoltResistance{};
     d.resisting = HasResistance(in.standoff, b);
     if (!d.resisting) return d;
     d.nRd = b.nRkS / in.gammaTension;
@@ -212,7 +226,11 @@ bool Passes(const BoltChecksInputs& in, const BoltCheck& c) {
 // The bolt check of every load, raising the size (unless fixed) until a load passes or the largest
 // size is reached; under fire design the size in hand is taken as it is.
 void CheckBolts(const BoltChecksInputs& in, BoltChecksResults& out) {
-    out = BoltChecksResults{};
+    // Only what the loads in use and the flags of the end hold is read back.
+    out.accepted = out.checked = out.m0Written = 0;
+    out.m0 = 0;
+    for (int j = 1; j <= in.loadCount; ++j)
+        out.ratiosWritten[j] = out.vEdWritten[j] = out.leverArmWritten[j] = 0;
     int boltSize = in.startSize;
     BoltDesign bolt; // of no size yet
     for (int j = 1; j <= in.loadCount; ++j) {
@@ -309,9 +327,17 @@ bool VerifyBolts(Document& m, DesignRules& rules, int p) {
     if (const std::optional<int> fireSize = FireBoltSizeIndex(m.input, rules, p))
         m.input.boltSizePerProfile[p] = *fireSize;
 
-    const BoltChecksInputs in = BoltChecksInputsOf(m, p, g);
+    // The record of this thread's last checks, filled again; the bracket bolts' search, which asks
+    // the rules on the way, fills one of its own.
+    static thread_local BoltChecksInputs in;
     if (m.input.bracketVariant > 0) {
-        if (!CheckBracketBolts(m, rules, in)) return false;
+        BoltChecksInputs bracket;
+        FillBoltChecksInputs(m, p, g, bracket);
+        if (!CheckBracketBolts(m, rules, bracket)) return false;
+    } else if (FillBoltChecksInputs(m, p, g, in); in.loadCount < kKeptChecksFrom) {
+        static thread_local BoltChecksResults checked;
+        CheckBolts(in, checked);
+        StoreBoltChecks(m, in, checked);
     } else {
         // The loads and the bolt values stay as they are over a scan: the steps mostly check the
         // same bolts again, and take the results kept from the step before.
@@ -359,7 +385,6 @@ struct LipChecksResults {
 };
 
 void CheckLips(const LipChecksInputs& in, LipChecksResults& out) {
-    out = LipChecksResults{};
     const int n = in.loadCount;
     const float slN = in.slN;
     const bool fire = in.fire == 1;
@@ -408,7 +433,9 @@ void VerifyLips(Document& m, int p) {
     // The gaps stay as they are while the scan moves the group: the steps mostly check the same
     // lips again, and take the results kept from the step before.
     static thread_local KeptValues<LipChecksInputs, LipChecksResults> kept;
-    LipChecksInputs in;
+    // The record of this thread's last checks, filled again (past its load count it holds zeros).
+    static thread_local LipChecksInputs in;
+    const int before = in.loadCount;
     in.loadCount = n;
     in.fire = m.input.fireDesignEnabled == 1 ? 1 : 0;
     in.z4122 = IsZ4122Profile(m.input, p) ? 1 : 0;
@@ -418,16 +445,22 @@ void VerifyLips(Document& m, int p) {
     in.nRkSL = m.design.calc.nRkSL[p];
     in.vRkSLY = m.design.calc.vRkSLY[p];
     in.gammaMsL = m.design.calc.gammaMsL;
-    if (in.serrated == 1)
-        in.vRkSLXSerrated = m.design.calc.vRkSLXSerrated[p][m.input.boltSizePerProfile[p] == 4 ? 1 : 2];
+    in.vRkSLXSerrated =
+        in.serrated == 1 ? m.design.calc.vRkSLXSerrated[p][m.input.boltSizePerProfile[p] == 4 ? 1 : 2] : 0.0f;
     for (int j = 1; j <= n; ++j) {
         if (j > 1) in.gapBefore[j] = m.design.results.scanLoadX[j] - m.design.results.scanLoadX[j - 1];
         in.nEd[j] = m.input.loadNEdPerProfile[p][j];
         in.vy[j] = m.input.loadVyEd[j];
         in.vx[j] = m.input.loadVxEd[j];
     }
+    for (int j = n + 1; j <= before; ++j)
+        in.gapBefore[j] = in.nEd[j] = in.vy[j] = in.vx[j] = 0;
+    static thread_local LipChecksResults checked;
+    if (n < kKeptChecksFrom) CheckLips(in, checked);
     const LipChecksResults& out =
-        kept.Of(in, [](const LipChecksInputs& i, LipChecksResults& o) { CheckLips(i, o); });
+        n < kKeptChecksFrom
+            ? checked
+            : kept.Of(in, [](const LipChecksInputs& i, LipChecksResults& o) { CheckLips(i, o); });
     if (n < 1) return;
     for (int j = 1; j <= n; ++j) {
         r.psiLNPerLoad[j][p] = out.psi[j];
