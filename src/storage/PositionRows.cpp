@@ -138,12 +138,22 @@ void TDataModule1::updatePositionRowIn(db::Database& d) {
     if (row < 1 || row >= tree_.StrGrid.rowCount()) return;
     const std::string& name = tree_.StrGrid.cell(0, row);
     refuseLongName(name);
-    d.execute("UPDATE \"Menu01_Position\" SET \"PositionNames\" = :name, \"PositionStuk\" = :quantity, "
-              "\"KonBerJ\" = :variant WHERE \"PositionNames\" = :stored",
-              {{"name", name},
-               {"quantity", integerOrNull(tree_.StrGrid.cell(1, row))},
-               {"variant", integerOrNull(tree_.StrGrid.cell(2, row))},
-               {"stored", tree_.storedPositionKey}});
+    const db::Params values{{"PositionStuk", integerOrNull(tree_.StrGrid.cell(1, row))},
+                            {"KonBerJ", integerOrNull(tree_.StrGrid.cell(2, row))}};
+    const db::Sql update(
+        "UPDATE \"Menu01_Position\" SET \"PositionNames\" = :name, \"PositionStuk\" = :quantity, "
+        "\"KonBerJ\" = :variant WHERE \"PositionNames\" = :stored");
+    const db::Params bound{{"name", name},
+                           {"quantity", values[0].second},
+                           {"variant", values[1].second},
+                           {"stored", tree_.storedPositionKey}};
+    if (name != tree_.storedPositionKey) {
+        if (probed(true)) return;
+        d.execute(update, bound);
+        knownRows_.reset();
+        return;
+    }
+    updateKnownRows(d, name, "Menu01_Position", update, bound, values);
 }
 
 void TDataModule1::UpdateMenu01_PositionRow() {
@@ -153,12 +163,17 @@ void TDataModule1::UpdateMenu01_PositionRow() {
 void TDataModule1::updateKonBerJIn(db::Database& d) {
     const int row = tree_.currentPositionRow;
     if (row < 1 || row >= tree_.StrGrid.rowCount()) return;
-    d.execute("UPDATE \"Menu01_Position\" SET \"KonBerJ\" = :variant WHERE \"PositionNames\" = :stored",
-              {{"variant", integerOrNull(tree_.StrGrid.cell(2, row))}, {"stored", tree_.storedPositionKey}});
+    const db::Value variant = integerOrNull(tree_.StrGrid.cell(2, row));
+    updateKnownRows(d, tree_.storedPositionKey, "Menu01_Position",
+                    "UPDATE \"Menu01_Position\" SET \"KonBerJ\" = :variant WHERE \"PositionNames\" = :stored",
+                    {{"variant", variant}, {"stored", tree_.storedPositionKey}}, {{"KonBerJ", variant}});
 }
 
 void TDataModule1::UpdateMenu01_PositionKonBerJ() {
-    updateKonBerJIn(live());
+    db::Database& d = live();
+    // nothing written when the position's row holds the variant already
+    if (writesNothing([&] { updateKonBerJIn(d); })) return;
+    updateKonBerJIn(d);
 }
 
 void TDataModule1::DeleteMenu01_PositionRow(const std::string& name) {
@@ -166,10 +181,11 @@ void TDataModule1::DeleteMenu01_PositionRow(const std::string& name) {
 }
 
 void TDataModule1::LoadMenu01_PositionRow() {
-    db::Row r;
-    live().queryOne("SELECT * FROM \"Menu01_Position\" WHERE \"PositionNames\" = :name ORDER BY rowid",
-                    {{"name", tree_.currentName()}}, r);
-    model_.input.bracketVariant = static_cast<int32_t>(r.integer("KonBerJ"));
+    const std::string name = tree_.currentName();
+    const auto rows = live().query(
+        "SELECT * FROM \"Menu01_Position\" WHERE \"PositionNames\" = :name ORDER BY rowid", {{"name", name}});
+    noteReadRows(live_, name, "Menu01_Position", rows);
+    model_.input.bracketVariant = rows.empty() ? 0 : static_cast<int32_t>(rows.front().integer("KonBerJ"));
 }
 
 void TDataModule1::LoadAllMenu01_PositionRows() {
@@ -214,14 +230,17 @@ void TDataModule1::InsertMenu01_ProjektverwaltungRow() {
 }
 
 void TDataModule1::updateProjectDataIn(db::Database& d) {
-    d.execute(
+    const db::Params values{{"Bauvorhaben", projectData_.E_Bauvorhaben.text()},
+                            {"Bauteil", projectData_.E_Bauteil.text()},
+                            {"BuroFirma", projectData_.M_BuroFirma.text()},
+                            {"Bearbeiter", projectData_.E_Bearbeiter.text()},
+                            {"Datum", projectData_.E_Datum.text()}};
+    // The table has one row for the whole project: it is known with any position's rows.
+    updateKnownRows(
+        d, tree_.currentName(), "Menu01_Projektverwaltung",
         "UPDATE \"Menu01_Projektverwaltung\" SET \"Bauvorhaben\" = :Bauvorhaben, \"Bauteil\" = :Bauteil, "
         "\"BuroFirma\" = :BuroFirma, \"Bearbeiter\" = :Bearbeiter, \"Datum\" = :Datum",
-        {{"Bauvorhaben", projectData_.E_Bauvorhaben.text()},
-         {"Bauteil", projectData_.E_Bauteil.text()},
-         {"BuroFirma", projectData_.M_BuroFirma.text()},
-         {"Bearbeiter", projectData_.E_Bearbeiter.text()},
-         {"Datum", projectData_.E_Datum.text()}});
+        values, values);
 }
 
 void TDataModule1::UpdateMenu01_ProjektverwaltungRow() {
@@ -239,7 +258,12 @@ void TDataModule1::RewriteMenu01_ProjektverwaltungRow() {
 
 void TDataModule1::LoadMenu01_ProjektverwaltungRow() {
     db::Row r;
-    live().queryOne("SELECT * FROM \"Menu01_Projektverwaltung\" ORDER BY rowid", {}, r);
+    const auto rows = live().query("SELECT * FROM \"Menu01_Projektverwaltung\" ORDER BY rowid");
+    noteReadRows(live_, tree_.currentName(), "Menu01_Projektverwaltung", rows);
+    if (rows.empty())
+        live().queryOne("SELECT * FROM \"Menu01_Projektverwaltung\" ORDER BY rowid", {}, r);
+    else
+        r = rows.front();
     projectData_.E_Bauvorhaben.setText(r.text("Bauvorhaben"));
     projectData_.E_Bauteil.setText(r.text("Bauteil"));
     projectData_.M_BuroFirma.setText(r.text("BuroFirma"));

@@ -134,12 +134,16 @@ void TDataModule1::restoreState(LiveState& s) {
     files_.projectFolder = s.projectFolder;
     liveDatabaseFile = s.liveDatabaseFile;
     checkedRows_.reset();
+    knownRows_.reset();
+    liveColumns_.clear();
     if (s.live.isOpen()) live_ = std::move(s.live);
 }
 
 void TDataModule1::makeLive(const std::string& path, int lock) {
     db::Database d(path, db::OpenMode::ReadWrite);
     checkedRows_.reset();
+    knownRows_.reset();
+    liveColumns_.clear();
     live_ = std::move(d);
     liveDatabaseFile = path;
     readOnlyDeclined_ = false;
@@ -374,6 +378,8 @@ bool TDataModule1::OpenProjectFile(const std::string& given) {
         return false;
     }
     checkedRows_.reset();
+    knownRows_.reset();
+    liveColumns_.clear();
     LiveState old = captureState();
     old.live = std::move(live_);
     const int oldLock = std::exchange(projectFileLock_, lock);
@@ -511,11 +517,20 @@ void TDataModule1::StoreCurrentPosition() {
     if (suppressStores_ > 0) return;
     live();
     if (!mayWriteLive()) return;
+    // A store that would leave every row as it is writes nothing (the switch to a position stores
+    // the one left and, at the end of its loads, the one shown).
+    if (writesNothing([this] { storeInto(live_); })) return;
     try {
+        // The begin and the commit write no row: the rows known stay known over them.
+        const auto beforeBegin = live_.writeMark();
+        const bool wasInTransaction = live_.inTransaction();
         storage::StoreTransaction tx(live_, "store");
+        keepKnownRowsOver(beforeBegin, wasInTransaction);
         storeInto(live_);
         storage::crashPoint("stored");
+        const auto beforeCommit = live_.writeMark();
         tx.commit();
+        keepKnownRowsOver(beforeCommit, true);
     } catch (const db::Error& e) {
         throw fileError(e, liveDatabaseFile);
     }

@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "storage/ProjectFiles.h"
 #include "storage/StorageTexts.h"
+#include "storage/StoredForm.h"
 
 struct Document;
 class TextStore;
@@ -212,7 +213,10 @@ private:
     void createBaseTables(db::Database& d);
     void insertRowSet(db::Database& d);
     void insertRowsInto(db::Database& d, const std::string& table);
+    void insertGivenRowsInto(db::Database& d, const storage::TableDef& t,
+                             const std::vector<db::Params>& rows);
     void updateRowsIn(db::Database& d, const std::string& table);
+    void deleteRowsIn(db::Database& d, const storage::TableDef& t, const std::string& name);
     void insertPositionRowInto(db::Database& d);
     void updatePositionRowIn(db::Database& d);
     void updateKonBerJIn(db::Database& d);
@@ -302,6 +306,52 @@ private:
         std::map<std::string, std::vector<db::Row>> tables;
     };
     std::optional<CheckedRows> checkedRows_;
+    // What the live database holds of one position, table by table (every row the position's key
+    // selects, in stored order), as the program last read or wrote it; true only while the write
+    // mark and the state of the transaction are those noted with it. A store that would change none
+    // of these rows writes nothing. Menu01_Projektverwaltung, which has no key, is held whole.
+    struct KnownRows {
+        std::string file;
+        std::string position;
+        std::pair<std::int64_t, std::int64_t> mark;
+        bool inTransaction = false;
+        std::map<std::string, std::vector<db::Row>> tables;
+    };
+    std::optional<KnownRows> knownRows_;
+    // The rows of `table` the database `d` holds for `position`, when known; nullptr otherwise.
+    const std::vector<db::Row>* knownRows(db::Database& d, const std::string& position,
+                                          const std::string& table);
+    // `rows` are what `d` holds of `table` for `position`, just read with nothing written since.
+    void noteReadRows(db::Database& d, const std::string& position, const std::string& table,
+                      const std::vector<db::Row>& rows);
+    // The statements since `before` (nothing else) wrote `table`'s rows of `position`: they now
+    // hold `rows` (nullopt: not known).
+    void noteWrittenRows(db::Database& d, std::pair<std::int64_t, std::int64_t> before,
+                         const std::string& position, const std::string& table,
+                         std::optional<std::vector<db::Row>> rows);
+    // The known rows stay true over a statement that writes no row (BEGIN, COMMIT), run as the
+    // only one since `before`, when they were true then.
+    void keepKnownRowsOver(std::pair<std::int64_t, std::int64_t> before, bool wasInTransaction);
+    // The live database's columns of a table, read once per file (again after the program adds a
+    // column to the table).
+    const std::vector<storage::StoredColumn>& liveColumnsOf(const std::string& table);
+    std::string liveColumnsFile_;
+    std::map<std::string, std::vector<storage::StoredColumn>> liveColumns_;
+    // An UPDATE that sets `values` in every row of `table` that `position` keys (every row of an
+    // unkeyed table), `bound` its parameters; the known rows follow it. It leaves the key as it is.
+    void updateKnownRows(db::Database& d, const std::string& position, const std::string& table,
+                         const db::Sql& statement, const db::Params& bound, const db::Params& values);
+    // Whether the writes would leave every row as the rows known say it is: they run as a probe,
+    // in which each write only tells whether it would change a row (one not known counts as
+    // changed) and writes nothing.
+    bool writesNothing(const std::function<void()>& writes);
+    // In a probe: notes whether the write would change a row, and returns true (the write is not
+    // run). Outside one: false.
+    bool probed(bool changes);
+    struct StoreProbe {
+        bool changes = false;
+    };
+    std::optional<StoreProbe> probe_;
     int suppressStores_ = 0;
     int tableLoads_ = 0;
     // The user declined to save the read-only live database under another name.
