@@ -225,11 +225,31 @@ void TDataModule1::deleteRowsIn(db::Database& d, const storage::TableDef& t, con
 
 // ---- the rows known to be stored
 
+namespace {
+// The one table without a position key: its rows are the project's, whichever position is known.
+bool projectWide(const std::string& table) {
+    return table == "Menu01_Projektverwaltung";
+}
+} // namespace
+
+bool TDataModule1::knownRowsHold(db::Database& d, std::pair<std::int64_t, std::int64_t> mark) const {
+    return &d == &live_ && d.isOpen() && knownRows_ && knownRows_->file == d.path() &&
+           knownRows_->mark == mark && knownRows_->inTransaction == d.inTransaction();
+}
+
+void TDataModule1::knowRowsOf(const std::string& position) {
+    if (knownRows_->position == position) return;
+    // another position: of what is known, the project's own rows stay
+    std::map<std::string, std::vector<db::Row>> kept;
+    for (auto& [table, rows] : knownRows_->tables)
+        if (projectWide(table)) kept.emplace(table, std::move(rows));
+    knownRows_->tables = std::move(kept);
+    knownRows_->position = position;
+}
+
 const std::vector<db::Row>* TDataModule1::knownRows(db::Database& d, const std::string& position,
                                                     const std::string& table) {
-    if (&d != &live_ || !d.isOpen() || !knownRows_ || knownRows_->file != d.path() ||
-        knownRows_->position != position || knownRows_->mark != d.writeMark() ||
-        knownRows_->inTransaction != d.inTransaction())
+    if (!knownRowsHold(d, d.writeMark()) || (knownRows_->position != position && !projectWide(table)))
         return nullptr;
     const auto it = knownRows_->tables.find(table);
     return it == knownRows_->tables.end() ? nullptr : &it->second;
@@ -237,10 +257,11 @@ const std::vector<db::Row>* TDataModule1::knownRows(db::Database& d, const std::
 
 void TDataModule1::noteReadRows(db::Database& d, const std::string& position, const std::string& table,
                                 const std::vector<db::Row>& rows) {
-    if (&d != &live_ || !d.isOpen() || position.empty()) return;
-    if (!knownRows_ || knownRows_->file != d.path() || knownRows_->position != position ||
-        knownRows_->mark != d.writeMark() || knownRows_->inTransaction != d.inTransaction())
+    if (&d != &live_ || !d.isOpen() || (position.empty() && !projectWide(table))) return;
+    if (!knownRowsHold(d, d.writeMark()))
         knownRows_ = KnownRows{d.path(), position, d.writeMark(), d.inTransaction(), {}};
+    else if (!projectWide(table))
+        knowRowsOf(position);
     knownRows_->tables[table] = rows;
 }
 
@@ -248,12 +269,12 @@ void TDataModule1::noteWrittenRows(db::Database& d, std::pair<std::int64_t, std:
                                    const std::string& position, const std::string& table,
                                    std::optional<std::vector<db::Row>> rows) {
     if (&d != &live_) return;
-    const bool stillTrue = knownRows_ && knownRows_->file == d.path() && knownRows_->position == position &&
-                           knownRows_->mark == before && knownRows_->inTransaction == d.inTransaction();
-    if (!stillTrue) {
+    if (!knownRowsHold(d, before)) {
         knownRows_.reset();
         if (!rows) return;
         knownRows_ = KnownRows{d.path(), position, {}, {}, {}};
+    } else if (!projectWide(table)) {
+        knowRowsOf(position);
     }
     knownRows_->mark = d.writeMark();
     knownRows_->inTransaction = d.inTransaction();

@@ -205,6 +205,12 @@ void TDataModule1::LoadAllMenu01_PositionRows() {
         tree_.storedPositionKey = rows.back().text("PositionNames");
     }
     tree_.RebuildPositionTree();
+    // the row of the position now current, among those just read
+    const std::string current = tree_.currentName();
+    std::vector<db::Row> currentRows;
+    for (const db::Row& r : rows)
+        if (r.text("PositionNames") == current) currentRows.push_back(r);
+    noteReadRows(live_, current, "Menu01_Position", currentRows);
 }
 
 void TDataModule1::CreateMenu01_ProjektverwaltungTable() {

@@ -318,6 +318,10 @@ private:
         std::map<std::string, std::vector<db::Row>> tables;
     };
     std::optional<KnownRows> knownRows_;
+    // Whether the known rows are those of `d` at the write mark `mark`.
+    bool knownRowsHold(db::Database& d, std::pair<std::int64_t, std::int64_t> mark) const;
+    // The known rows become those of `position`: what was known of another position is dropped.
+    void knowRowsOf(const std::string& position);
     // The rows of `table` the database `d` holds for `position`, when known; nullptr otherwise.
     const std::vector<db::Row>* knownRows(db::Database& d, const std::string& position,
                                           const std::string& table);

@@ -190,8 +190,8 @@ TEST(StoredChanges, ARowWrittenSinceTheLoadIsStoredAgainAsShown) {
     fs::remove(file);
 }
 
-// Three positions (no bracket, bracket 1, the general bracket), each shown once after the Open: from
-// then on, switching between them and saving change no byte of the file.
+// Three positions (no bracket, bracket 1, the general bracket), opened: switching between them and
+// saving change no byte of the file.
 TEST(StoredChanges, SwitchingAndSavingWithoutAChangeLeaveTheFileAsItIs) {
     const std::string file = savedPath("unchanged");
     {
@@ -208,10 +208,8 @@ TEST(StoredChanges, SwitchingAndSavingWithoutAChangeLeaveTheFileAsItIs) {
     }
     StoredApp s({file});
     ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();
-    for (int row : {1, 2, 3})
-        switchTo(s, row);
     const std::string shown = bytesOf(file);
-    for (int row : {1, 3, 2, 1, 2, 3}) {
+    for (int row : {1, 2, 3, 1, 3, 2, 1, 2, 3}) {
         SCOPED_TRACE("position " + std::to_string(row));
         switchTo(s, row);
         EXPECT_EQ(bytesOf(file), shown);
