@@ -162,10 +162,16 @@ void TDataModule1::updateRowsIn(db::Database& d, const std::string& table) {
     if (!binding) {
         // the key alone, which changes only with the position's name
         if (probed(name != tree_.storedPositionKey)) return;
+        std::optional<std::vector<db::Row>> same;
+        if (const auto* known = knownRows(d, name, table)) same = *known;
+        const auto before = d.writeMark();
         d.execute(Sql::composed("UPDATE " + q(t.name) + " SET " + q(storage::kKeyColumn) + " = :name WHERE " +
                                 q(storage::kKeyColumn) + " = :stored"),
                   {{"name", name}, {"stored", tree_.storedPositionKey}});
-        if (name != tree_.storedPositionKey) knownRows_.reset();
+        if (name == tree_.storedPositionKey)
+            noteWrittenRows(d, before, name, table, std::move(same));
+        else
+            knownRows_.reset();
         return;
     }
     if (t.multiRow()) {
