@@ -32,9 +32,11 @@ const char* columnOf(const BindingTable& table, const char* control) {
 }
 
 std::string outside(const db::Row& r, const char* column, std::int64_t lower, std::int64_t upper) {
-    if (r.isNull(column)) return std::string("column ") + column + " holds no value";
-    const std::int64_t v = r.integer(column);
-    if (v < lower || v > upper) return std::string("column ") + column + " holds " + r.text(column);
+    const db::Value& value = r.value(column);
+    if (std::holds_alternative<std::nullptr_t>(value))
+        return std::string("column ") + column + " holds no value";
+    const std::int64_t v = db::integerOf(value);
+    if (v < lower || v > upper) return std::string("column ") + column + " holds " + db::textOf(value);
     return {};
 }
 

@@ -105,12 +105,10 @@ int keyColumnOf(const db::Cursor& rows, const char* table) {
     return static_cast<int>(at - columns.begin());
 }
 
-// The rows of a table whose key is stored as text (NULL and binary keys match no name), in stored
-// order.
-db::Cursor keyedRows(db::Database& d, const char* table) {
-    const std::string key = q(storage::kKeyColumn);
-    return d.cursor(
-        Sql::composed("SELECT * FROM " + q(table) + " WHERE typeof(" + key + ") = 'text' ORDER BY rowid"));
+// The rows of a table in stored order; only those whose key is stored as text are a position's
+// (NULL and binary keys match no name).
+db::Cursor storedRows(db::Database& d, const char* table) {
+    return d.cursor(Sql::composed("SELECT * FROM " + q(table) + " ORDER BY rowid"));
 }
 
 } // namespace
@@ -177,7 +175,7 @@ std::optional<storage::DamagePlace> TDataModule1::damageInProject(db::Database& 
     ByName<ListedRow> listed;
     {
         const storage::TableDef& t = storage::tableDef("Menu01_Position");
-        db::Cursor rows = d.cursor(Sql::composed("SELECT * FROM " + q(t.name) + " ORDER BY rowid"));
+        db::Cursor rows = storedRows(d, t.name);
         const int key = keyColumnOf(rows, t.name);
         const storage::RowCheck check(t, *rows.columns(), model_);
         std::vector<db::Value> values;
@@ -242,22 +240,25 @@ std::optional<storage::DamagePlace> TDataModule1::damageInProject(db::Database& 
         std::vector<std::vector<db::Row>> rowsOf(binding ? end : 0);
         std::vector<db::Row>* shownRows =
             shownPosition < end && loads(shownPosition) ? &shown->tables[t.name] : nullptr;
-        db::Cursor rows = keyedRows(d, t.name);
+        db::Cursor rows = storedRows(d, t.name);
         const int key = keyColumnOf(rows, t.name);
         const storage::RowCheck check(t, *rows.columns(), model_);
         while (rows.next()) {
+            if (!rows.isText(key)) continue;
             const auto it = positionOf.find(rows.text(key));
             if (it == positionOf.end() || it->second >= end || !loads(it->second)) continue;
             const std::size_t i = it->second;
             hasRow[i] = true;
-            if (auto place = check.damage(names[i], rows)) {
+            // a row that is kept is read once and checked as read
+            const bool kept = binding || i == shownPosition;
+            std::vector<db::Value> values;
+            if (kept) rows.read(values);
+            if (auto place = kept ? check.damage(names[i], values) : check.damage(names[i], rows)) {
                 end = i;
                 damageAtEnd = std::move(place);
                 continue;
             }
-            if (!binding && i != shownPosition) continue;
-            std::vector<db::Value> values;
-            rows.read(values);
+            if (!kept) continue;
             db::Row row(rows.columns(), std::move(values));
             if (i == shownPosition) shownRows->push_back(row);
             if (binding) rowsOf[i].push_back(std::move(row));
@@ -288,11 +289,12 @@ std::optional<storage::DamagePlace> TDataModule1::damageInProject(db::Database& 
             continue;
         std::vector<bool> marked(names.size());
         {
-            db::Cursor markers = keyedRows(d, storage::variantMarkerTable(variant));
+            db::Cursor markers = storedRows(d, storage::variantMarkerTable(variant));
             const int key = keyColumnOf(markers, storage::variantMarkerTable(variant));
             while (markers.next())
-                if (const auto it = positionOf.find(markers.text(key)); it != positionOf.end())
-                    marked[it->second] = true;
+                if (markers.isText(key))
+                    if (const auto it = positionOf.find(markers.text(key)); it != positionOf.end())
+                        marked[it->second] = true;
         }
         const auto loads = [&](std::size_t i) { return variants[i] == variant && marked[i]; };
         int variantTable = table;

@@ -94,17 +94,20 @@ std::optional<double> finiteNumber(std::string_view text) {
 namespace {
 // The integer a double names when it is whole-number-castable; 0 otherwise (NaN, infinities and
 // values beyond the 64-bit range would be undefined to cast).
-std::int64_t integerOf(double d) {
+std::int64_t wholeOf(double d) {
     if (!std::isfinite(d) || d >= 9223372036854775808.0 || d < -9223372036854775808.0) return 0;
     return static_cast<std::int64_t>(d);
 }
 } // namespace
 
 std::int64_t Row::integer(std::string_view name) const {
-    const Value& v = value(name);
+    return integerOf(value(name));
+}
+
+std::int64_t integerOf(const Value& v) {
     if (auto* i = std::get_if<std::int64_t>(&v)) return *i;
-    if (auto* d = std::get_if<double>(&v)) return integerOf(*d);
-    if (auto* s = std::get_if<std::string>(&v)) return integerOf(finiteNumber(*s).value_or(0.0));
+    if (auto* d = std::get_if<double>(&v)) return wholeOf(*d);
+    if (auto* s = std::get_if<std::string>(&v)) return wholeOf(finiteNumber(*s).value_or(0.0));
     return 0;
 }
 

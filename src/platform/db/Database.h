@@ -61,6 +61,8 @@ using Value = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
 // Named parameters, written ":Name" in the statement.
 using Params = std::vector<std::pair<std::string, Value>>;
 
+// A value as Row::integer reads it.
+std::int64_t integerOf(const Value& v);
 // A value as Row::text reads it: a number in the engine's notation ("%.15g" for a float), NULL as
 // an empty text.
 std::string textOf(const Value& v);
