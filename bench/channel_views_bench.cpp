@@ -1,9 +1,12 @@
 // A full redraw of the three channel views through the Qt canvas at 1920 x 1080 (budget: 50 ms),
-// and the same recorded, for the share of the drawing code itself.
+// and the same recorded, for the share of the drawing code itself; the views are drawn as the
+// program draws them, their texts placed clear of each other and of the drawing once it is known.
+// The longest channel with the most anchors, recorded, for a drawing crowded with texts.
 #include <benchmark/benchmark.h>
 
 #include "OffscreenGui.h"
 #include "drawing/ChannelViews.h"
+#include "drawing/TextPlacement.h"
 #include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/ViewInput.h"
@@ -48,9 +51,24 @@ Position BusyPosition() {
 
 void Redraw(canvas::Canvas& c, ViewInput& m) {
     drawing::ClearChannelCanvas(c, 1920, 1080);
-    drawing::DrawChannelFrontView(c, m, {}, 100, 100);
-    m.topViewOriginY = 100 + (300 + 200) * m.viewScale;
-    drawing::DrawChannelTopView(c, m, {}, 100, m.topViewOriginY);
+    m.viewCaptionBoxes.clear();
+    m.viewLabelBoxes.clear();
+    drawing::DrawPlaced(c, m, [&](canvas::Canvas& on) {
+        drawing::DrawChannelFrontView(on, m, {}, 100, 100);
+        m.topViewOriginY = 100 + (300 + 200) * m.viewScale;
+        drawing::DrawChannelTopView(on, m, {}, 100, m.topViewOriginY);
+    });
+}
+
+// The longest channel the edits take (19670 mm) with the most anchors of profile 1 (393), fitted
+// into 1920 px: its spacing labels stand on each other.
+Position LongestChannel() {
+    Position m = BusyPosition();
+    m.input.channelLength = 19670;
+    m.input.anchorCountPerProfile[1] = 393;
+    m.derived.anchorSpacingPerProfile[1] = 50;
+    m.viewScale = 1720 / (150 + 19670 + 150.0f);
+    return m;
 }
 
 void BM_RedrawQtCanvas(benchmark::State& state) {
@@ -77,5 +95,17 @@ void BM_RedrawRecorded(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RedrawRecorded)->Unit(benchmark::kMillisecond);
+
+void BM_RedrawLongestChannelRecorded(benchmark::State& state) {
+    const Position position = LongestChannel();
+    ViewInput m(position, position, position);
+    for (auto _ : state) {
+        canvas::RecordingCanvas c;
+        c.resize(1920, 1080);
+        Redraw(c, m);
+        benchmark::DoNotOptimize(c.calls().size());
+    }
+}
+BENCHMARK(BM_RedrawLongestChannelRecorded)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -21,7 +21,9 @@
 #include "app/Form_Video_Laden.h"
 #include "app/WindowTexts.h"
 #include "drawing/ChannelViews.h"
+#include "drawing/TextPlacement.h"
 #include "model/Document.h"
+#include "model/ViewInput.h"
 #include "model/WindowNames.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
@@ -107,6 +109,13 @@ public:
     void DrawChannelSection(ViewInput& drawn, float left, float top) override {
         drawing::DrawChannelSection(canvas(), drawn, settings(), left, top);
     }
+    void DrawPlaced(ViewInput& drawn, const std::function<void(ViewInput&)>& views) override {
+        drawing::DrawPlaced(app_.mainWindow().Image1.canvas(), drawn, [&](canvas::Canvas& c) {
+            drawingOn_ = &c;
+            views(drawn);
+            drawingOn_ = nullptr;
+        });
+    }
     void DrawBracketViews(const drawing::BracketOutline& outline) override {
         AppBracketViews target(app_.mainWindow());
         drawing::RefreshBracketViews(app_.model(), app_.mainWindow().drawingState(), target, settings(),
@@ -114,13 +123,15 @@ public:
     }
 
 private:
-    canvas::Canvas& canvas() { return app_.mainWindow().Image1.canvas(); }
+    // the channel canvas, or the canvas standing in for it while its texts are placed
+    canvas::Canvas& canvas() { return drawingOn_ ? *drawingOn_ : app_.mainWindow().Image1.canvas(); }
     drawing::ViewSettings settings() {
         const auto& edge = app_.window<TForm06_Randbewehrung>();
         return drawing::ViewSettings{app_.ui().decimalSeparator(), edge.RB_SteckerBu.checked(),
                                      edge.CB_Bugelform2.itemIndex()};
     }
     App& app_;
+    canvas::Canvas* drawingOn_ = nullptr;
 };
 
 // The bracket menu's handlers of the main window.

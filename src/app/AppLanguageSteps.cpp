@@ -79,4 +79,6 @@ bool applyStartupLanguage(App& app) {
 
 void AppLanguageSteps::redrawChannelViews() {
     app_.mainWindow().RefreshChannelViews();
+    // the bracket views too: their captions are texts of the language
+    if (app_.model().input.bracketVariant != 0) app_.mainWindow().RefreshBracketViews();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "drawing/BracketViews.h"
@@ -80,6 +81,9 @@ public:
     virtual void DrawChannelFrontView(ViewInput& drawn, float left, float top) = 0;
     virtual void DrawChannelTopView(ViewInput& drawn, float left, float top) = 0;
     virtual void DrawChannelSection(ViewInput& drawn, float left, float top) = 0;
+    // Runs `views` (calls of the three above) so that the texts they draw on the channel canvas keep
+    // clear of each other and of every line and dot of the drawing (drawing::DrawPlaced).
+    virtual void DrawPlaced(ViewInput& drawn, const std::function<void(ViewInput&)>& views) { views(drawn); }
     // The bracket views of the active variant (after the bracket analysis, whose compression-zone
     // outline the top view shows).
     virtual void DrawBracketViews(const drawing::BracketOutline& outline) = 0;

@@ -857,6 +857,9 @@ void TForm00_Haupt::DrawChannelTopView(ViewInput& drawn, float left, float top) 
 void TForm00_Haupt::DrawChannelSection(ViewInput& drawn, float left, float top) {
     app_.services().drawing->DrawChannelSection(drawn, left, top);
 }
+void TForm00_Haupt::DrawChannelViewsPlaced(ViewInput& drawn, const std::function<void(ViewInput&)>& views) {
+    app_.services().drawing->DrawPlaced(drawn, views);
+}
 void TForm00_Haupt::ClearScene() {
     app_.services().scene->ClearScene();
 }

@@ -240,6 +240,7 @@ public:
     void DrawChannelFrontView(ViewInput& drawn, float left, float top) override;
     void DrawChannelTopView(ViewInput& drawn, float left, float top) override;
     void DrawChannelSection(ViewInput& drawn, float left, float top) override;
+    void DrawChannelViewsPlaced(ViewInput& drawn, const std::function<void(ViewInput&)>& views) override;
     void ClearScene() override;
     void BuildScene() override;
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "drawing/BracketViews.h"
+#include "drawing/TextPlacement.h"
 #include "model/Document.h"
 #include "model/RulesIndex.h"
 #include "model/ViewInput.h"
@@ -131,13 +132,16 @@ void RefreshBracketViews(Document& m, DrawingState& view, BracketViewsTarget& ta
         // that is not drawn, it would fall below the panel and leave it blank.
         if (mode == 0) sectionY = 2 * mT + (u + ar2 + gT) * s;
     }
-    if (mode == 0 || mode == 1) DrawBracketTopView(c, d, settings, 2 * mL, 2 * mT, outline);
-    if (mode == 0 || mode == 2) {
-        if (d.input.bracketVariant == 2)
-            DrawBracketSectionFrontFace(c, d, settings, sectionX, sectionY);
-        else
-            DrawBracketSection(c, d, settings, sectionX, sectionY);
-    }
+    // both views before their texts are placed, so that each text keeps clear of the other view too
+    DrawPlaced(c, d, [&](canvas::Canvas& canvas) {
+        if (mode == 0 || mode == 1) DrawBracketTopView(canvas, d, settings, 2 * mL, 2 * mT, outline);
+        if (mode == 0 || mode == 2) {
+            if (d.input.bracketVariant == 2)
+                DrawBracketSectionFrontFace(canvas, d, settings, sectionX, sectionY);
+            else
+                DrawBracketSection(canvas, d, settings, sectionX, sectionY);
+        }
+    });
     KeepDrawingState(m.geometry, view, d);
 }
 

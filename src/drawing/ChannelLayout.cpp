@@ -133,24 +133,26 @@ void Draw(ViewInput& m, const ChannelViewLayout& layout, ChannelViewsTarget& vie
     m.viewScale = layout.scale;
     m.topViewOriginY = layout.topViewOriginY;
     m.sectionViewOriginX = layout.sectionViewOriginX;
-    switch (m.viewMode) {
-    case 0:
-        views.DrawChannelFrontView(m, m.viewMarginLeft, m.viewMarginTop);
-        views.DrawChannelTopView(m, m.viewMarginLeft, m.topViewOriginY);
-        views.DrawChannelSection(m, m.sectionViewOriginX, m.viewMarginTop);
-        break;
-    case 1:
-        views.DrawChannelFrontView(m, m.viewMarginLeft, m.viewMarginTop);
-        break;
-    case 2:
-        views.DrawChannelTopView(m, m.viewMarginLeft, m.topViewOriginY);
-        break;
-    case 3:
-        views.DrawChannelSection(m, m.sectionViewOriginX, m.viewMarginTop);
-        break;
-    default:
-        break;
-    }
+    views.DrawChannelViewsPlaced(m, [&views](ViewInput& d) {
+        switch (d.viewMode) {
+        case 0:
+            views.DrawChannelFrontView(d, d.viewMarginLeft, d.viewMarginTop);
+            views.DrawChannelTopView(d, d.viewMarginLeft, d.topViewOriginY);
+            views.DrawChannelSection(d, d.sectionViewOriginX, d.viewMarginTop);
+            break;
+        case 1:
+            views.DrawChannelFrontView(d, d.viewMarginLeft, d.viewMarginTop);
+            break;
+        case 2:
+            views.DrawChannelTopView(d, d.viewMarginLeft, d.topViewOriginY);
+            break;
+        case 3:
+            views.DrawChannelSection(d, d.sectionViewOriginX, d.viewMarginTop);
+            break;
+        default:
+            break;
+        }
+    });
 }
 
 void DrawChannelViews(Document& m, DrawingState& view, ChannelViewsTarget& views, CanvasSize page) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 struct Document;
 struct DrawingState;
 struct ViewInput;
@@ -37,6 +39,12 @@ public:
     virtual void DrawChannelFrontView(ViewInput& drawn, float left, float top) = 0;
     virtual void DrawChannelTopView(ViewInput& drawn, float left, float top) = 0;
     virtual void DrawChannelSection(ViewInput& drawn, float left, float top) = 0;
+    // Runs `views` (the view calls above) so that the texts they draw keep clear of each other and
+    // of every line and dot of the drawing: a target with a canvas draws them through a placing
+    // canvas (drawing::DrawPlaced). Without a canvas, as they come.
+    virtual void DrawChannelViewsPlaced(ViewInput& drawn, const std::function<void(ViewInput&)>& views) {
+        views(drawn);
+    }
 
     virtual void ClearScene() = 0;
     virtual void BuildScene() = 0;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "drawing/TextPlacement.h"
 #include "model/RulesIndex.h"
 #include "model/ViewInput.h"
 #include "platform/ui/NumberEntry.h"
@@ -152,7 +153,10 @@ void DrawViewCaption(canvas::Canvas& c, DrawingState& m, float x, float y, const
     const ViewTextBox box{static_cast<float>(Px(x)), static_cast<float>(Px(y)), Px(x) + width,
                           Px(y) + height};
     m.viewCaptionBoxes.push_back(box);
-    c.textOut(Px(x), Px(y), caption);
+    if (auto* placing = dynamic_cast<PlacingCanvas*>(&c))
+        placing->CaptionOut(x, y, width, height, caption, m.viewCaptionBoxes.size() - 1);
+    else
+        c.textOut(Px(x), Px(y), caption);
     c.setFont(kLabelFace, Px(m.viewFontHeight), 400, 0);
 }
 
@@ -302,11 +306,10 @@ void Label::Draw(float left, float top, int rotation, int record) {
     SetRotatedLabelFont(canvas_, canvas_.font().height, rotation);
     KeepInside(left, top, rotation);
     KeepClearOfCaptions(left, top, rotation);
-    {
-        const float length = std::max(width_, static_cast<float>(canvas_.textWidth(text_)));
-        m_.viewLabelBoxes.push_back(rotation == 0 ? ViewTextBox{left, top, left + length, top + height_}
-                                                  : ViewTextBox{left, top - length, left + height_, top});
-    }
+    const float length = std::max(width_, static_cast<float>(canvas_.textWidth(text_)));
+    m_.viewLabelBoxes.push_back(rotation == 0 ? ViewTextBox{left, top, left + length, top + height_}
+                                              : ViewTextBox{left, top - length, left + height_, top});
+    TLabelHotSpot* drawnSpot = nullptr;
     if (record > 0) {
         const auto slot = static_cast<size_t>(record);
         const bool bracket = list_ == LabelList::Bracket;
@@ -318,8 +321,13 @@ void Label::Draw(float left, float top, int rotation, int record) {
         spot.left = left;
         spot.top = top;
         spot.rotation = static_cast<float>(rotation);
+        drawnSpot = &spot;
     }
-    canvas_.textOut(Px(left), Px(top), text_);
+    if (auto* placing = dynamic_cast<PlacingCanvas*>(&canvas_))
+        placing->LabelOut(left, top, rotation, length, height_, text_, m_.viewLabelBoxes.size() - 1,
+                          drawnSpot);
+    else
+        canvas_.textOut(Px(left), Px(top), text_);
 }
 
 void Label::KeepInside(float& left, float& top, int rotation) const {

@@ -41,7 +41,8 @@ void StartView(DrawingState& m);
 // The caption in bold at twice viewFontHeight at (x, y); the font height returns to viewFontHeight.
 // On a canvas with a size the caption stands inside it and clear of the labels drawn before it,
 // moved sideways as little as it takes. Its box joins the canvas's caption boxes
-// (viewCaptionBoxes), which the labels drawn after it keep clear of.
+// (viewCaptionBoxes), which the labels drawn after it keep clear of. On a PlacingCanvas it is
+// placed once the whole drawing is known.
 void DrawViewCaption(canvas::Canvas& canvas, DrawingState& m, float x, float y, const std::string& caption);
 
 void DrawLine(canvas::Canvas& canvas, float x1, float y1, float x2, float y2);
@@ -112,7 +113,9 @@ public:
     // A label that would cross an edge of a canvas with a size is first moved inside, as far as it
     // crosses; one that would then run into a view caption drawn before it moves on along its own
     // direction (a level one left or right, a rotated one up or down) to the nearer side of the
-    // caption where it stays inside. Its box joins the canvas's label boxes (viewLabelBoxes).
+    // caption where it stays inside. Its box joins the canvas's label boxes (viewLabelBoxes). On a
+    // PlacingCanvas it is placed from there once the whole drawing is known (the box and record
+    // follow it).
     void Draw(float left, float top, int rotation, int record = 0);
 
 private:

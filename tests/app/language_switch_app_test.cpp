@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "platform/canvas/RecordingCanvas.h"
 #include "platform/db/Database.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"
@@ -264,4 +266,35 @@ TEST(LanguageSwitchApp, TheArrangementAppliedAgainCountsTheBracketsBolts) {
     EXPECT_EQ(p.loads().E_AnzahlLast.text(), "3");
     p.switchLanguage(1);
     EXPECT_EQ(p.m().input.loadCount, 3);
+}
+
+// The bracket views' captions speak the language switched to: German, French, then Chinese, with
+// each bracket variant shown (the captions of a drawing made before the switch would stay).
+TEST(LanguageSwitchApp, TheBracketViewsCaptionsFollowTheSwitch) {
+    struct Case {
+        int language;
+        std::string top, section;
+    };
+    const Case cases[] = {
+        {0, " Draufsicht ", " Schnitt "},
+        {3, " Vue de dessus ", " Coupe "},
+        {2, "\u9876\u89C6\u56FE", "\u622A\u9762"},
+    };
+    for (int variant = 1; variant <= 3; ++variant) {
+        SCOPED_TRACE(variant);
+        ProgramFolder folder;
+        Program p(folder.path);
+        p.switchVariant(variant);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.language);
+            auto& drawn = dynamic_cast<canvas::RecordingCanvas&>(p.main().Image2.canvas());
+            drawn.clear();
+            p.switchLanguage(c.language);
+            std::vector<std::string> texts;
+            for (const auto& call : drawn.calls())
+                if (call.op == "text") texts.push_back(call.text);
+            EXPECT_NE(std::find(texts.begin(), texts.end(), c.top), texts.end());
+            EXPECT_NE(std::find(texts.begin(), texts.end(), c.section), texts.end());
+        }
+    }
 }

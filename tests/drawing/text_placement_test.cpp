@@ -1,0 +1,250 @@
+// Texts drawn through a placing canvas: where nothing collides the canvas receives what a direct
+// drawing gives it, the texts over the drawing; a label or caption standing on a line, a dot or
+// another text, drawn before or after it, moves clear by the least shift, its box and record with
+// it, and one moved far gets a leader that ends at its box.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "drawing/Primitives.h"
+#include "drawing/TextPlacement.h"
+#include "model/DrawingState.h"
+#include "platform/canvas/RecordingCanvas.h"
+
+namespace text_placement_test {
+
+using Call = canvas::RecordingCanvas::Call;
+
+struct Box {
+    int left, top, right, bottom;
+};
+
+// The box of a recorded text, as the recording canvas measures it.
+Box BoxOf(const Call& text) {
+    const int h = text.font.height, w = canvas::RecordingCanvas::formulaWidth(text.text, h);
+    return text.font.escapement != 0 ? Box{text.a, text.b - w, text.a + h, text.b}
+                                     : Box{text.a, text.b, text.a + w, text.b + h};
+}
+
+bool Meet(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// An axis-parallel line through the inside of the box.
+bool Through(const Call& line, const Box& b) {
+    if (line.a == line.c)
+        return line.a > b.left && line.a < b.right && std::max(line.b, line.d) > b.top &&
+               std::min(line.b, line.d) < b.bottom;
+    return line.b > b.top && line.b < b.bottom && std::max(line.a, line.c) > b.left &&
+           std::min(line.a, line.c) < b.right;
+}
+
+const Call& TextCall(const canvas::RecordingCanvas& c, const std::string& text) {
+    for (const Call& call : c.calls())
+        if (call.op == "text" && call.text == text) return call;
+    static const Call none{};
+    ADD_FAILURE() << "no text " << text;
+    return none;
+}
+
+// A canvas of 400 x 300 with the label heights of a single view at scale 1 (labels 24 px high).
+struct Scene {
+    canvas::RecordingCanvas canvas;
+    DrawingState m;
+    Scene() {
+        canvas.resize(400, 300);
+        m.viewMode = 1;
+        m.viewScale = 1;
+        drawing::StartView(m);
+    }
+    void Label(const std::string& text, float left, float top, int rotation, int record, canvas::Canvas& on) {
+        drawing::Label label(on, m, drawing::LabelKind::Dimension, text);
+        label.Draw(left, top, rotation, record);
+    }
+    // Draws `draw` through a placing canvas.
+    void Placed(const std::function<void(canvas::Canvas&)>& draw) { drawing::DrawPlaced(canvas, m, draw); }
+};
+
+// Where every text stands clear the canvas receives what a direct drawing gives it, the texts
+// (same places, fonts and brushes) after the lines and dots, in their order; the drawing state and
+// the canvas's pen, brush, font and position afterwards are the same.
+TEST(TextPlacement, ADrawingWhoseTextsStandClearIsPassedOnUnchanged) {
+    auto draw = [](Scene& s, canvas::Canvas& c) {
+        c.setPenColor(canvas::clBlack);
+        drawing::DrawLine(c, 20, 200, 380, 200);
+        drawing::DrawViewCaption(c, s.m, 150, 10, "Schnitt");
+        s.Label("150", 40, 160, 0, 1, c);
+        c.setBrushColor(canvas::clMedGray);
+        drawing::DrawCircle(c, 300, 150, 4);
+        c.setBrushColor(canvas::clWhite);
+        s.Label("Nd", 200, 280, drawing::kRotatedEscapement, 2, c);
+        c.setPenColor(canvas::clRed);
+        c.rectangle(320, 220, 380, 260);
+    };
+    Scene direct, placed;
+    draw(direct, direct.canvas);
+    placed.Placed([&](canvas::Canvas& c) { draw(placed, c); });
+    auto split = [](const canvas::RecordingCanvas& c) {
+        std::vector<const Call*> drawing, texts;
+        for (const Call& call : c.calls())
+            (call.op == "text" ? texts : drawing).push_back(&call);
+        return std::pair{drawing, texts};
+    };
+    const auto [directDrawing, directTexts] = split(direct.canvas);
+    const auto [placedDrawing, placedTexts] = split(placed.canvas);
+    auto same = [](const std::vector<const Call*>& a, const std::vector<const Call*>& b, bool text) {
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(a[i]->op, b[i]->op);
+            EXPECT_EQ(std::vector<int>({a[i]->a, a[i]->b, a[i]->c, a[i]->d}),
+                      std::vector<int>({b[i]->a, b[i]->b, b[i]->c, b[i]->d}));
+            EXPECT_EQ(a[i]->brush, b[i]->brush);
+            if (text) {
+                EXPECT_EQ(a[i]->text, b[i]->text);
+                EXPECT_EQ(a[i]->font, b[i]->font);
+            } else {
+                EXPECT_EQ(a[i]->pen, b[i]->pen);
+            }
+        }
+    };
+    same(placedDrawing, directDrawing, false);
+    same(placedTexts, directTexts, true);
+    ASSERT_EQ(placed.canvas.calls().size(), direct.canvas.calls().size());
+    EXPECT_EQ(placed.canvas.calls()[placedDrawing.size()].op, "text"); // the texts last
+    EXPECT_TRUE(placed.m == direct.m);
+    EXPECT_EQ(placed.canvas.pen(), direct.canvas.pen());
+    EXPECT_EQ(placed.canvas.brushColor(), direct.canvas.brushColor());
+    EXPECT_EQ(placed.canvas.font(), direct.canvas.font());
+    EXPECT_EQ(placed.canvas.penPosition(), direct.canvas.penPosition());
+}
+
+// Each case draws the text "150" (43 x 24 px level) at (x, y) where something else stands, before
+// or after it; it ends up clear of everything, moved by the least shift (`move` px, along its
+// direction or, where that is blocked, across), its record and box where it is drawn.
+TEST(TextPlacement, ATextStandingOnSomethingMovesClearByTheLeastShift) {
+    struct Case {
+        const char* what;
+        float x, y;
+        int rotation;
+        std::function<void(Scene&, canvas::Canvas&)> before, after;
+        int move;
+    };
+    const auto nothing = [](Scene&, canvas::Canvas&) {};
+    const Case cases[] = {
+        // 10 px into the text: 10 + 4 to the right of the line
+        {"a level label on a line drawn after it", 100, 100, 0, nothing,
+         [](Scene&, canvas::Canvas& c) { drawing::DrawLine(c, 110, 80, 110, 140); }, 14},
+        // 8 px from its right end: 8 + 4 to the left
+        {"a level label on a line drawn before it", 100, 100, 0,
+         [](Scene&, canvas::Canvas& c) { drawing::DrawLine(c, 135, 80, 135, 140); }, nothing, 12},
+        // "110" at 100..143: 33 + 4 on to its right
+        {"a label on another label (the later one moves)", 110, 100, 0,
+         [](Scene& s, canvas::Canvas& c) { s.Label("110", 100, 100, 0, 2, c); }, nothing, 37},
+        // x 100..124, y 157..200; the dot y 191..199: 9 + 4 up
+        {"a rotated label on a dot drawn after it", 100, 200, drawing::kRotatedEscapement, nothing,
+         [](Scene&, canvas::Canvas& c) { drawing::DrawCircle(c, 110, 195, 4); }, 13},
+        // y 100..124 crossed at 110 by a line across the canvas: no place along; 10 + 4 down
+        {"a level label on a line along it", 100, 100, 0, nothing,
+         [](Scene&, canvas::Canvas& c) { drawing::DrawLine(c, 0, 110, 400, 110); }, 14},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Scene s;
+        s.Placed([&](canvas::Canvas& c) {
+            k.before(s, c);
+            s.Label("150", k.x, k.y, k.rotation, 1, c);
+            k.after(s, c);
+        });
+        const Call& text = TextCall(s.canvas, "150");
+        const Box box = BoxOf(text);
+        for (const Call& call : s.canvas.calls()) {
+            if (call.op == "line") {
+                EXPECT_FALSE(Through(call, box)) << call.a << ',' << call.b;
+            } else if (call.op == "ellipse") {
+                EXPECT_FALSE(Meet({call.a, call.b, call.c, call.d}, box));
+            } else if (call.op == "text" && call.text != "150") {
+                EXPECT_FALSE(Meet(BoxOf(call), box));
+            }
+        }
+        EXPECT_EQ(std::abs(text.a - static_cast<int>(k.x)) + std::abs(text.b - static_cast<int>(k.y)),
+                  k.move);
+        const TLabelHotSpot& spot = s.m.channelLabelHotSpots[1];
+        EXPECT_EQ(spot.left, text.a);
+        EXPECT_EQ(spot.top, text.b);
+        EXPECT_EQ(s.m.viewLabelBoxes.back(),
+                  (ViewTextBox{static_cast<float>(box.left), static_cast<float>(box.top),
+                               static_cast<float>(box.right), static_cast<float>(box.bottom)}));
+    }
+}
+
+// A label in a row of close vertical lines has no place along its direction; it moves across,
+// farther than a leader's gap, and a leader in its colour runs from its old box to its new one,
+// drawn just before it and ending on its edge.
+TEST(TextPlacement, ALabelMovedFarGetsALeaderToItsOldPlace) {
+    Scene s;
+    s.Placed([&](canvas::Canvas& c) {
+        c.setFontColor(canvas::clBlue);
+        s.Label("150", 100, 150, 0, 1, c); // x 100..143, y 150..174
+        for (int x = 0; x <= 400; x += 30)
+            drawing::DrawLine(c, static_cast<float>(x), 140, static_cast<float>(x), 185);
+    });
+    const std::vector<Call>& calls = s.canvas.calls();
+    std::size_t at = 0;
+    while (at < calls.size() && calls[at].text != "150")
+        ++at;
+    ASSERT_LT(at, calls.size());
+    ASSERT_GT(at, 0u);
+    const Call& text = calls[at];
+    const Call& leader = calls[at - 1];
+    ASSERT_EQ(leader.op, "line");
+    // above or below the lines, clear of them
+    const Box box = BoxOf(text);
+    EXPECT_TRUE(box.bottom <= 140 || box.top >= 185) << box.top;
+    EXPECT_EQ(leader.pen.color, text.font.color);
+    EXPECT_EQ(leader.pen.width, 1);
+    // from the old box's edge to the new box's edge, across
+    EXPECT_EQ(leader.a, leader.c);
+    EXPECT_TRUE(leader.b == 150 || leader.b == 174) << leader.b;
+    EXPECT_TRUE(leader.d == box.top || leader.d == box.bottom) << leader.d;
+    EXPECT_GT(std::abs(leader.d - leader.b), static_cast<int>(drawing::PlacingCanvas::kLeaderGap));
+    EXPECT_GE(leader.a, box.left);
+    EXPECT_LE(leader.a, box.right);
+}
+
+// Where no place near is clear (the whole canvas hatched), a text stays where it was drawn.
+TEST(TextPlacement, ATextWithNoPlaceClearStaysWhereDrawn) {
+    Scene s;
+    s.Placed([&](canvas::Canvas& c) {
+        for (int x = 0; x <= 400; x += 8)
+            drawing::DrawLine(c, static_cast<float>(x), 0, static_cast<float>(x), 300);
+        s.Label("150", 100, 150, 0, 1, c);
+    });
+    const Call& text = TextCall(s.canvas, "150");
+    EXPECT_EQ(text.a, 100);
+    EXPECT_EQ(text.b, 150);
+    EXPECT_EQ(s.canvas.calls().size(), 52u); // 51 lines and the text, no leader
+}
+
+// A caption drawn first that a dimension's end dot, drawn later, would stand on steps aside.
+TEST(TextPlacement, ACaptionKeepsClearOfWhatIsDrawnAfterIt) {
+    Scene s;
+    s.Placed([&](canvas::Canvas& c) {
+        drawing::DrawViewCaption(c, s.m, 100, 50, "Vorderansicht"); // 40 px high
+        c.setBrushColor(canvas::clBlack);
+        drawing::DrawCircle(c, 150, 80, 4);
+    });
+    const Call& caption = TextCall(s.canvas, "Vorderansicht");
+    const Box box = BoxOf(caption);
+    EXPECT_FALSE(Meet(box, {146, 76, 154, 84}));
+    EXPECT_EQ(s.m.viewCaptionBoxes.back(),
+              (ViewTextBox{static_cast<float>(box.left), static_cast<float>(box.top),
+                           static_cast<float>(box.right), static_cast<float>(box.bottom)}));
+}
+
+} // namespace text_placement_test
