@@ -556,16 +556,20 @@ bool TDataModule1::offerSaveAs(bool explicitSave) {
 }
 
 void TDataModule1::storeInto(db::Database& d) {
+    // a probe of the store ends at the first write that would change a row
+    const auto decided = [this] { return probe_ && probe_->changes; };
     updateRowsIn(d, "Menu_Options");
     updateKonBerJIn(d);
     updatePositionRowIn(d);
     updateProjectDataIn(d);
-    for (const std::string& n : panelBaseTables())
+    for (const std::string& n : panelBaseTables()) {
+        if (decided()) return;
         updateRowsIn(d, n);
+    }
     if (model_.input.bracketVariant >= 1 && model_.input.bracketVariant <= 3)
         for (const storage::TableDef& t :
              storage::tablesOf(storage::variantKind(model_.input.bracketVariant)))
-            if (d.hasTable(t.name)) updateRowsIn(d, t.name);
+            if (!decided() && d.hasTable(t.name)) updateRowsIn(d, t.name);
 }
 
 bool TDataModule1::CloseProject() {
