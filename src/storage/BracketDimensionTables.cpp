@@ -15,6 +15,7 @@
 #include "platform/ui/NumberEntry.h"
 #include "storage/PanelTables.h"
 #include "storage/ProjectDatabase.h"
+#include "storage/StorageTexts.h"
 #include "storage/TableValues.h"
 
 using table_values::roundedTo;
@@ -206,10 +207,10 @@ std::vector<db::Params> BoltGridTable::rows() {
 
 std::string BoltGridTable::damage(const std::vector<db::Row>& rows) {
     if (rows.size() < 2 || rows.size() > static_cast<std::size_t>(kMaxLoads))
-        return "the position has " + std::to_string(rows.size()) + " bolts (2 to 50 allowed)";
+        return storage::rowCountFinding(rows.size(), 2, kMaxLoads);
     for (const db::Row& r : rows) {
-        if (r.isNull("KonBoltX") || !std::isfinite(r.real("KonBoltX")))
-            return "column KonBoltX of " + r.text("BoltNames") + " holds no number";
+        if (r.isNull("KonBoltX")) return "column KonBoltX holds no value";
+        if (!std::isfinite(r.real("KonBoltX"))) return "column KonBoltX holds " + r.text("KonBoltX");
         // a bolt lies on the plate: no farther from its left end than the widest plate is wide
         if (std::abs(r.real("KonBoltX")) > bracket_panel::kWidestPlate)
             return "column KonBoltX holds " + r.text("KonBoltX");

@@ -5,6 +5,7 @@
 #include "panels/Form_07_Belastung.h"
 #include "panels/PanelContext.h"
 #include "storage/PanelTables.h"
+#include "storage/StorageTexts.h"
 #include "storage/TableValues.h"
 
 using namespace table_values;
@@ -178,9 +179,8 @@ std::vector<db::Params> LoadGridTable::rows() {
 }
 
 std::string LoadGridTable::damage(const std::vector<db::Row>& rows) {
-    if (rows.empty()) return "the position has no load";
-    if (static_cast<std::int64_t>(rows.size()) > kLoadRowsAtMost)
-        return "the position has " + std::to_string(rows.size()) + " loads, more than 50";
+    if (rows.empty() || static_cast<std::int64_t>(rows.size()) > kLoadRowsAtMost)
+        return storage::rowCountFinding(rows.size(), 1, static_cast<int>(kLoadRowsAtMost));
     return {};
 }
 

@@ -22,7 +22,7 @@ using storage::q;
 namespace {
 
 // The place of a table binding's finding ("column X holds Y", "column X holds no value", "the
-// position has no row").
+// position has no row", a count of rows).
 storage::DamagePlace placeOf(const std::string& position, const char* table, const std::string& why) {
     storage::DamagePlace place{position, table, {}, {}};
     const std::string column = "column ";
@@ -40,7 +40,7 @@ storage::DamagePlace placeOf(const std::string& position, const char* table, con
         place.noValue = rest == "holds no value" || place.value.empty();
     } else if (why == "the position has no row") {
         place.noRow = true;
-    } else {
+    } else if (!storage::readRowCountFinding(why, place)) {
         place.value = why;
     }
     return place;

@@ -1,5 +1,6 @@
 #include "storage/StorageTexts.h"
 
+#include <cstdio>
 #include <string_view>
 
 #include "model/WindowNames.h"
@@ -104,6 +105,26 @@ std::string shownText(const std::string& text) {
 
 } // namespace
 
+std::string rowCountFinding(std::size_t rows, int atLeast, int atMost) {
+    return "the position has " + std::to_string(rows) + " rows, " + std::to_string(atLeast) + " to " +
+           std::to_string(atMost) + " allowed";
+}
+
+bool readRowCountFinding(const std::string& finding, DamagePlace& place) {
+    long long rows = 0;
+    int atLeast = 0;
+    int atMost = 0;
+    int end = 0;
+    if (std::sscanf(finding.c_str(), "the position has %lld rows, %d to %d allowed%n", &rows, &atLeast,
+                    &atMost, &end) != 3 ||
+        static_cast<std::size_t>(end) != finding.size() || rows < 0)
+        return false;
+    place.rows = rows;
+    place.rowsAtLeast = atLeast;
+    place.rowsAtMost = atMost;
+    return true;
+}
+
 std::string fileMessage(const TextStore& texts, FileProblem problem, const std::string& file,
                         const std::string& details, const DamagePlace* place, int fileVersion,
                         int programVersion) {
@@ -119,6 +140,10 @@ std::string fileMessage(const TextStore& texts, FileProblem problem, const std::
             where = filled(storageText(texts, "damageMissingTable"), {place->table});
         else if (place->missing)
             where = filled(storageText(texts, "damageMissingColumn"), {place->table, place->column});
+        else if (place->rows >= 0)
+            where = filled(storageText(texts, "damageRowCount"),
+                           {place->position, place->table, std::to_string(place->rows),
+                            std::to_string(place->rowsAtLeast), std::to_string(place->rowsAtMost)});
         else if (place->noRow)
             where = filled(storageText(texts, "damageNoRow"), {place->position, place->table});
         else if (place->projectData)

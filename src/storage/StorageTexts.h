@@ -50,7 +50,18 @@ struct DamagePlace {
     bool noRow = false;       // the position has no row in the table
     bool missing = false;     // the table (or, with a column, the column) is missing
     bool projectData = false; // a cell of the project data (no position)
+    // a table holding `rows` rows of the position where the program writes rowsAtLeast to
+    // rowsAtMost (rows < 0: the count is not the finding)
+    long long rows = -1;
+    int rowsAtLeast = 0;
+    int rowsAtMost = 0;
 };
+
+// A table binding's finding that a position has a number of rows the program never writes, in
+// the words placeOf reads back.
+std::string rowCountFinding(std::size_t rows, int atLeast, int atMost);
+// Takes a finding of rowCountFinding into the place; false for any other finding.
+bool readRowCountFinding(const std::string& finding, DamagePlace& place);
 
 // A file operation that was refused or failed; what() is the user's message in the interface
 // language, naming the file.

@@ -1738,6 +1738,13 @@ constexpr TextRow kAddedRows[] = {
      /*en*/ "Position \"%1\": the table %2 lacks its row.",
      /*zh*/ "位置“%1”：表 %2 中缺少该位置的行。",
      /*fr*/ "Position « %1 » : sa ligne manque dans la table %2."},
+    // a table holding more or fewer rows of a position than the program writes (%3 the rows, %4 to
+    // %5 the rows the program writes)
+    {WindowString, "TForm01_Projektverwaltung", "damageRowCount", 0,
+     /*de*/ "Position „%1“, Tabelle %2: %3 Zeilen, zulässig sind %4 bis %5.",
+     /*en*/ "Position \"%1\", table %2: %3 rows, where %4 to %5 are allowed.",
+     /*zh*/ "位置“%1”，表 %2：有 %3 行，允许 %4 至 %5 行。",
+     /*fr*/ "Position « %1 », table %2 : %3 lignes, alors que %4 à %5 sont admises."},
     {WindowString, "TForm01_Projektverwaltung", "damageMissingTable", 0,
      /*de*/ "Die Tabelle %1 fehlt.",
      /*en*/ "The table %1 is missing.",

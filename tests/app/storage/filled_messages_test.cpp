@@ -169,6 +169,11 @@ TEST(FilledMessages, EveryMessageWithAFillMarkIsShownFilledInEveryLanguage) {
         changed("norow.qor", "DELETE FROM Menu03_Beton WHERE PositionNames = 'B'"),
         changed("nan.qor", "UPDATE Menu03_Beton SET BetonDicke = 'NaN' WHERE PositionNames = 'B'"),
         changed("novalue.qor", "UPDATE Menu01_Position SET KonBerJ = NULL WHERE PositionNames = 'B'"),
+        changed("noload.qor", "DELETE FROM Menu07_LastGrid WHERE PositionNames = 'B'"),
+        changed("manyloads.qor",
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60) "
+                "INSERT INTO Menu07_LastGrid SELECT g.* FROM Menu07_LastGrid g, n "
+                "WHERE g.PositionNames = 'B'"),
         changed("projectdata.qor",
                 "UPDATE Menu01_Projektverwaltung SET Bearbeiter = 'x' || hex(zeroblob(80))"),
     };

@@ -158,7 +158,7 @@ TEST_F(ManyPositionsTest, RowsAreTakenByPositionWhereverTheyAreStored) {
     struct Case {
         const char* what;
         std::vector<std::string> statements;
-        std::string named; // the message's last line (or how it starts); empty: the file opens
+        std::string named; // the message's last line; empty: the file opens
     };
     // the load rows of a position doubled six times: 64 loads
     std::vector<std::string> loadsOfP900;
@@ -184,7 +184,7 @@ TEST_F(ManyPositionsTest, RowsAreTakenByPositionWhereverTheyAreStored) {
           "INSERT INTO Menu07_LastGrid (PositionNames, LastNames, KraftN) VALUES ('P5', 'L2', 'xyz')"},
          "Position „P5“, Tabelle Menu07_LastGrid, Spalte KraftN: der Wert „xyz“ ist ungültig."},
         {"more loads than the panel takes, before a later position's value", manyLoadsAndALaterValue,
-         "Position „P900“, Tabelle Menu07_LastGrid, "},
+         "Position „P900“, Tabelle Menu07_LastGrid: 64 Zeilen, zulässig sind 1 bis 50."},
         {"an earlier position's value, before more loads than the panel takes", aValueBeforeManyLoads,
          "Position „P800“, Tabelle Menu07_LastGrid, Spalte KraftN: der Wert „abc“ ist ungültig."},
         {"a name listed twice, before a later position's value",
@@ -206,12 +206,8 @@ TEST_F(ManyPositionsTest, RowsAreTakenByPositionWhereverTheyAreStored) {
         }
         EXPECT_FALSE(p.data().OpenProjectFile(file));
         ASSERT_EQ(p.host.exceptions.size(), 1u);
-        const std::string message =
-            "Die Projektdatei " + file + " ist beschädigt und wird nicht geöffnet.\n" + c.named;
-        if (c.named.back() == '.')
-            EXPECT_EQ(p.host.exceptions.front(), message);
-        else
-            EXPECT_EQ(p.host.exceptions.front().substr(0, message.size()), message);
+        EXPECT_EQ(p.host.exceptions.front(),
+                  "Die Projektdatei " + file + " ist beschädigt und wird nicht geöffnet.\n" + c.named);
     }
 }
 
