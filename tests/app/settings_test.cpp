@@ -218,10 +218,10 @@ TEST_F(Settings, AMissingOrUnreadableKeyTakesItsDefaultAndTheFileIsCompleted) {
     EXPECT_EQ(app.settings().skinNumber, 3) << "blanks around a number are fine";
 }
 
-// Numbers no key can mean: a style number selects nothing (the style is chosen by its name), so -1
-// is kept as written; an update port beyond 65535 cannot connect, so the start would call the
-// computer offline while the update server answers: the build's port serves instead, and the file
-// keeps what it holds (the update section is not written back).
+// A style number selects nothing (the style is chosen by its name), so -1 stays as the file has it.
+// A port outside 1-65535 cannot connect, and the start would report the computer offline while the
+// update server answers: the built-in port is used instead, and the file stays as it is (the update
+// section is never written back).
 TEST_F(Settings, AStyleNumberIsKeptAndAPortNoConnectionCanUseIsTheBuildsOne) {
     const std::string own = "[Language]\nLanguage=1\n[Skin]\nSkinN=-1\nSkin=Qorvane_Standard\n"
                             "[Standard]\nHintEnab=0\nFirma_Nom=1\nQOR_ETA=1\n[SavePfad]\nDxf_Pfad=/a/\n"
