@@ -149,16 +149,6 @@ void TForm01_Projektverwaltung::VST_Form01MouseDown() {
     if (data_) data_->StoreCurrentPosition();
 }
 
-namespace {
-// The rows a switch's check read serve its loads until the switch is over.
-struct CheckedRowsServeTheSwitch {
-    TDataModule1* data;
-    ~CheckedRowsServeTheSwitch() {
-        if (data) data->ForgetCheckedRows();
-    }
-};
-} // namespace
-
 void TForm01_Projektverwaltung::VST_Form01ColumnClick(int column) {
     const int i = VST_Form01.absoluteIndex(VST_Form01.focusedNode());
     if (i < 0) return;
@@ -171,7 +161,6 @@ void TForm01_Projektverwaltung::VST_Form01ColumnClick(int column) {
         return;
     }
     if (i == 0 || column != 0) return;
-    const CheckedRowsServeTheSwitch checkedRows{data_};
     if (i != currentPositionRow) switchToPosition(i);
     if (steps_) steps_->refreshAfterPositionLoad();
     if (data_) data_->loadRows("Menu07_deltaX");
@@ -179,7 +168,6 @@ void TForm01_Projektverwaltung::VST_Form01ColumnClick(int column) {
 }
 
 void TForm01_Projektverwaltung::loadCurrentPosition() {
-    const CheckedRowsServeTheSwitch checkedRows{data_};
     switchToPosition(currentPositionRow);
     if (steps_) steps_->refreshAfterPositionLoad();
     if (data_) data_->loadRows("Menu07_deltaX");

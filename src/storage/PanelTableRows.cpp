@@ -355,18 +355,12 @@ void TDataModule1::deleteRows(const std::string& table, const std::string& name)
 void TDataModule1::loadRows(const std::string& table) {
     const storage::TableDef& t = storage::tableDef(table);
     const std::string name = tree_.currentName();
-    // the rows the check of a switch has just read, while nothing has been written since
-    const std::vector<db::Row>* checked = nullptr;
-    if (checkedRows_ && checkedRows_->position == name && checkedRows_->mark == live().writeMark())
-        if (auto it = checkedRows_->tables.find(table); it != checkedRows_->tables.end())
-            checked = &it->second;
-    // or those known to be stored
-    if (!checked) checked = knownRows(live(), name, table);
-    const auto rows = checked
-                          ? *checked
-                          : live().query(Sql::composed("SELECT * FROM " + q(t.name) + " WHERE " +
-                                                       q(storage::kKeyColumn) + " = :name ORDER BY rowid"),
-                                         {{"name", name}});
+    // the rows known to be stored (those a check has just read among them)
+    const std::vector<db::Row>* known = knownRows(live(), name, table);
+    const auto rows = known ? *known
+                            : live().query(Sql::composed("SELECT * FROM " + q(t.name) + " WHERE " +
+                                                         q(storage::kKeyColumn) + " = :name ORDER BY rowid"),
+                                           {{"name", name}});
     noteReadRows(live_, name, table, rows);
     if (auto it = bindings_.find(table); it != bindings_.end() && it->second) {
         struct Running {

@@ -225,7 +225,7 @@ std::optional<storage::DamagePlace> TDataModule1::damageInProject(db::Database& 
         firstOfName[position] = true;
     // The position an Open shows, whose rows are kept.
     const std::size_t shownPosition = shown && !names.empty() ? positionOf.at(names.back()) : names.size();
-    if (shown) *shown = CheckedRows{names.empty() ? std::string() : names.back(), {}, {}};
+    if (shown) *shown = CheckedRows{names.empty() ? std::string() : names.back(), {}};
     // One table's rows of the positions that load it (those before the first damage so far): the
     // first damage among them, as rowsDamage finds it position by position. A value's damage ends
     // the reading of the positions after it; the binding checks each earlier position's rows.
@@ -324,9 +324,13 @@ std::optional<storage::DamagePlace> TDataModule1::projectDataDamage(db::Database
 }
 
 void TDataModule1::CheckPositionRows(const std::string& name) {
-    checkedRows_.reset();
-    std::map<std::string, std::vector<db::Row>> read;
-    if (const auto place = damageIn(live(), name, &read))
+    CheckedRows read{name, {}};
+    if (const auto place = damageIn(live(), name, &read.tables))
         throw fileError(storage::FileProblem::Damaged, liveDatabaseFile, {}, &*place);
-    checkedRows_ = CheckedRows{name, live_.writeMark(), std::move(read)};
+    knowCheckedRows(read);
+}
+
+void TDataModule1::knowCheckedRows(const CheckedRows& rows) {
+    for (const auto& [table, tableRows] : rows.tables)
+        noteReadRows(live_, rows.position, table, tableRows);
 }

@@ -133,7 +133,6 @@ void TDataModule1::restoreState(LiveState& s) {
     files_.projectFilePath = s.projectFilePath;
     files_.projectFolder = s.projectFolder;
     liveDatabaseFile = s.liveDatabaseFile;
-    checkedRows_.reset();
     knownRows_.reset();
     liveColumns_.clear();
     if (s.live.isOpen()) live_ = std::move(s.live);
@@ -141,7 +140,6 @@ void TDataModule1::restoreState(LiveState& s) {
 
 void TDataModule1::makeLive(const std::string& path, int lock) {
     db::Database d(path, db::OpenMode::ReadWrite);
-    checkedRows_.reset();
     knownRows_.reset();
     liveColumns_.clear();
     live_ = std::move(d);
@@ -377,7 +375,6 @@ bool TDataModule1::OpenProjectFile(const std::string& given) {
         host_.showException(fileError(e, path).what());
         return false;
     }
-    checkedRows_.reset();
     knownRows_.reset();
     liveColumns_.clear();
     LiveState old = captureState();
@@ -394,11 +391,9 @@ bool TDataModule1::OpenProjectFile(const std::string& given) {
     // The loads write nothing: the handlers' stores that run among them are held back. They take
     // the shown position's rows from its check while nothing has been written since.
     ++suppressStores_;
-    shown.mark = live_.writeMark();
-    checkedRows_ = std::move(shown);
+    knowCheckedRows(shown);
     try {
         loadOpenedProject();
-        checkedRows_.reset();
         --suppressStores_;
         if (oldLock >= 0 && oldLock != projectFileLock_) ::close(oldLock);
         // what a write cut off before its journal was complete left beside the file (where no
@@ -407,7 +402,6 @@ bool TDataModule1::OpenProjectFile(const std::string& given) {
         tellUnprotected(path, unprotected);
         return true;
     } catch (const std::exception& e) {
-        checkedRows_.reset();
         live_.close();
         restoreState(old);
         if (projectFileLock_ >= 0) ::close(projectFileLock_);

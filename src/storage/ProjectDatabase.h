@@ -181,10 +181,9 @@ public:
 
     // Refuses (throws storage::FileError, naming position, table, column and value) a position
     // whose rows cannot be loaded: a base table without its row, a value outside its list or
-    // range, a number column without a finite number. Changes nothing.
+    // range, a number column without a finite number. Changes nothing in the file; the rows it
+    // read become the position's known rows, which its loads then take.
     void CheckPositionRows(const std::string& name);
-    // The rows the last CheckPositionRows read are no longer to be loaded from (the end of a switch).
-    void ForgetCheckedRows() { checkedRows_.reset(); }
 
     // Whether writes may go to the live database: a read-only project file, or one that another
     // program replaced or removed, asks once whether to save the project under another name;
@@ -297,15 +296,14 @@ private:
     std::string untouchedDigest_;
     std::string openDialogFileName_;
     std::map<std::string, TableBinding*> bindings_;
-    // The rows of the position a switch goes to, table by table, as its check read them, with the
-    // live database's write mark at the read: the switch's loads take them from here as long as
-    // nothing has been written since.
+    // The rows of one position, table by table, as a check read them.
     struct CheckedRows {
         std::string position;
-        std::pair<std::int64_t, std::int64_t> mark;
         std::map<std::string, std::vector<db::Row>> tables;
     };
-    std::optional<CheckedRows> checkedRows_;
+    // The rows a check of the live database has just read become known rows: the loads that follow
+    // take them from there while nothing has been written since.
+    void knowCheckedRows(const CheckedRows& rows);
     // What the live database holds of one position, table by table (every row the position's key
     // selects, in stored order), as the program last read or wrote it; true only while the write
     // mark and the state of the transaction are those noted with it. A store that would change none
