@@ -60,9 +60,10 @@ namespace {
 
 // The first index of 1..n at which `holds` turns true (n + 1 when it never does), for a condition
 // that once true stays true up the indices: what a binary search finds, walked to from `start`.
+// From n + 1 (where the condition counts as true) the walk goes down as from any index it holds at.
 template <class Holds> int PartitionPoint(int n, int start, Holds holds) {
     int i = std::clamp(start, 1, n + 1);
-    if (i <= n && holds(i)) {
+    if (i > n || holds(i)) {
         while (i > 1 && holds(i - 1))
             --i;
     } else {

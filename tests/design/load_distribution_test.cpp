@@ -123,6 +123,21 @@ TEST_F(LoadDistributionTest, LoadsListedInEitherOrder) {
     }
 }
 
+// A load out of reach beyond the last anchor (325 + 267.9 < 1600) listed before the load of the
+// worked example leaves its shares as they are: 2.403 / 5.295 / 2.302 of 10.
+TEST_F(LoadDistributionTest, LoadBeyondTheLastAnchorListedFirst) {
+    m->catalog.iyPerProfile[p] = 33125;
+    m->input.loadCount = 2;
+    m->input.loadArrangement = 4;
+    m->input.loadNEdPerProfile[p][2] = 10;
+    m->design.results.scanLoadX[1] = 1600;
+    m->design.results.scanLoadX[2] = 172.46f;
+    DistributeLoadsToAnchors(*m);
+    EXPECT_NEAR(N(1), 2.403f, 0.005f);
+    EXPECT_NEAR(N(2), 5.295f, 0.005f);
+    EXPECT_NEAR(N(3), 2.302f, 0.005f);
+}
+
 TEST_F(LoadDistributionTest, ShearPermanentPartAndFatigueShares) {
     m->catalog.iyPerProfile[p] = 33125;
     m->design.results.scanLoadX[1] = 325; // triangular shares 0 / 0.3056 / 0.6944
