@@ -163,10 +163,15 @@ void StartProfilePass(ResultArrays& r, int p) {
     }
 }
 
-void DistributeStep(Document& m, DesignRules& rules, int p) {
+void DistributeStep(Document& m, DesignRules& rules, int p, KeptLoadShares* shares) {
     rules.BeforeStepDistribution(m, p);
-    DistributeLoadsToProfileAnchors(m);
+    DistributeLoadsToProfileAnchors(m, shares);
 }
+
+// The load count from which a pass keeps the anchors' shares of the load positions: its steps
+// bring many loads to where others stood (fewer loads come back to fewer positions, and filling
+// the slots would cost more than it saves).
+constexpr int kKeptSharesFrom = 8;
 
 // True when a reinforcement search of the step reads the concrete maxima of the scan (CEN/TS).
 bool ReinforcementReadsConcreteMaxima(const ProjectInput& input) {
@@ -207,10 +212,10 @@ template <class Visit> bool VisitSteps(Document& m, const ScanRange& range, Scan
 }
 
 // The concrete maxima of the whole scan, before the steps whose reinforcement searches read them.
-void ConcreteMaximaOfTheScan(Document& m, DesignRules& rules, int p, const ScanRange& range,
-                             ScanOrder order) {
+void ConcreteMaximaOfTheScan(Document& m, DesignRules& rules, int p, const ScanRange& range, ScanOrder order,
+                             KeptLoadShares* shares) {
     VisitSteps(m, range, order, [&](int) {
-        DistributeStep(m, rules, p);
+        DistributeStep(m, rules, p, shares);
         FindMaxAnchors(m, p, m.design.results.anchorMaxTension[p], m.design.results.anchorMaxShearY[p]);
         VerifyConcreteTensionFailureModes(m);
         VerifyConcreteShearFailureModes(m);
@@ -261,11 +266,13 @@ bool RunProfilePass(Document& m, DesignRules& rules, int p, bool allChannels, co
         r.mEdChannelPerProfile[p] = ChannelBendingMoment(m, p);
         r.channelBendingFixedForPass = 1;
     }
-    if (ReinforcementReadsConcreteMaxima(m.input)) ConcreteMaximaOfTheScan(m, rules, p, range, order);
+    KeptLoadShares keptShares;
+    KeptLoadShares* const shares = m.input.loadCount >= kKeptSharesFrom ? &keptShares : nullptr;
+    if (ReinforcementReadsConcreteMaxima(m.input)) ConcreteMaximaOfTheScan(m, rules, p, range, order, shares);
 
     // The scan, in steps of 1 mm over the sliding range.
     const bool complete = VisitSteps(m, range, order, [&](int k) {
-        DistributeStep(m, rules, p);
+        DistributeStep(m, rules, p, shares);
         FindMaxAnchors(m, p, r.anchorMaxTension[p], r.anchorMaxShearY[p]);
         VerifyFailureModes(m, rules);
         if (m.design.results.bracketBoltRetryRequested == 1) return false;
@@ -288,7 +295,7 @@ bool RunProfilePass(Document& m, DesignRules& rules, int p, bool allChannels, co
     // Recompute at the governing position, with the reinforcement stored over the scan.
     r.governingLoadX[p] = governingX;
     PositionLoadGroup(m, governingX);
-    DistributeStep(m, rules, p);
+    DistributeStep(m, rules, p, shares);
     r.anchorMaxTension[p] = governingTension;
     r.anchorMaxShearY[p] = governingShearY;
     r.reinforcementAtStoredValues = 1;

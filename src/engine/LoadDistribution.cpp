@@ -5,7 +5,10 @@
 #include "model/Document.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 void PositionLoadGroup(Document& m, float x0) {
     const int n = m.input.loadCount;
@@ -75,7 +78,29 @@ template <class Holds> int PartitionPoint(int n, int start, Holds holds) {
 
 } // namespace
 
-void DistributeLoadsToProfileAnchors(Document& m) {
+KeptLoadShares::Shares* KeptLoadShares::SlotOf(float x) {
+    if (!(std::fabs(x) < 1.0e9f)) return nullptr;
+    const auto slot = static_cast<std::uint32_t>(static_cast<std::int32_t>(x)) & (kSlots - 1);
+    return &slots_[slot];
+}
+
+void KeptLoadShares::Match(int n, const float* anchorX, float s, float li) {
+    const auto same = [](float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    };
+    if (filled_ && n_ == n && same(s_, s) && same(li_, li) &&
+        std::memcmp(anchorX_ + 1, anchorX + 1, sizeof(float) * static_cast<size_t>(n)) == 0)
+        return;
+    for (Shares& slot : slots_)
+        slot.xBits = kEmpty;
+    n_ = n;
+    s_ = s;
+    li_ = li;
+    std::memcpy(anchorX_ + 1, anchorX + 1, sizeof(float) * static_cast<size_t>(n));
+    filled_ = true;
+}
+
+void DistributeLoadsToProfileAnchors(Document& m, KeptLoadShares* kept) {
     ResultArrays& r = m.design.results;
     const int p = m.design.results.calcProfile;
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
@@ -123,41 +148,59 @@ void DistributeLoadsToProfileAnchors(Document& m) {
     // those of the load before, so the search walks from there.
     int above = 1;      // first anchor beyond x - li
     int atOrBeyond = 1; // first anchor at x + li or beyond
+    if (kept) kept->Match(n, anchorX, s, li);
     for (int j = 1; j <= m.input.loadCount; ++j) {
         const float x = m.design.results.scanLoadX[j];
-        int first = 1;
-        int last = n;
-        if (ordered) {
-            const float from = x - li;
-            above = PartitionPoint(n, above, [&](int i) { return from < anchorX[i]; });
-            const float to = x + li;
-            atOrBeyond = PartitionPoint(n, atOrBeyond, [&](int i) { return !(anchorX[i] < to); });
-            first = std::max(above - 1, 1);
-            last = std::min(atOrBeyond, n);
-        }
-        float t[kMaxLoads + 1];
-        float sumT = 0;
-        for (int i = first; i <= last; ++i) {
-            t[i] = std::max((li - std::fabs(x - anchorX[i])) / li, 0.0f);
-            sumT += t[i];
-        }
         const float nEd = m.input.loadNEdPerProfile[p][j];
         const float vy = m.input.loadVyEd[j];
-        if (sumT > 0) {
-            if (nMinIsNEd) {
-                for (int i = first; i <= last; ++i) {
-                    const float w = t[i] / sumT;
-                    nEdSum[i] += w * nEd;
-                    vySum[i] += w * vy;
-                }
-            } else {
-                const float nMin = m.input.loadNg[j] * m.input.gammaG;
-                for (int i = first; i <= last; ++i) {
-                    const float w = t[i] / sumT;
-                    nEdSum[i] += w * nEd;
-                    vySum[i] += w * vy;
-                    nMinSum[i] += w * nMin;
-                }
+        const float nMin = nMinIsNEd ? 0.0f : m.input.loadNg[j] * m.input.gammaG;
+        // The anchors' shares of the load: kept from a load at the same position, or worked out
+        // (and kept where the pass keeps them).
+        KeptLoadShares::Shares* slot = kept ? kept->SlotOf(x) : nullptr;
+        const bool known = slot && slot->xBits == std::bit_cast<std::uint32_t>(x);
+        float worked[kMaxLoads + 1];
+        const float* share = known ? slot->share : worked;
+        int first = known ? slot->first : 1;
+        int count = known ? slot->count : 0;
+        if (!known) {
+            int last = n;
+            if (ordered) {
+                const float from = x - li;
+                above = PartitionPoint(n, above, [&](int i) { return from < anchorX[i]; });
+                const float to = x + li;
+                atOrBeyond = PartitionPoint(n, atOrBeyond, [&](int i) { return !(anchorX[i] < to); });
+                first = std::max(above - 1, 1);
+                last = std::min(atOrBeyond, n);
+            }
+            float t[kMaxLoads + 1];
+            float sumT = 0;
+            for (int i = first; i <= last; ++i) {
+                t[i] = std::max((li - std::fabs(x - anchorX[i])) / li, 0.0f);
+                sumT += t[i];
+            }
+            // Without any weight the load adds nothing.
+            if (sumT > 0) {
+                count = last - first + 1;
+                for (int i = first; i <= last; ++i)
+                    worked[i - first] = t[i] / sumT;
+            }
+            if (slot && count <= KeptLoadShares::kWidest) {
+                slot->xBits = std::bit_cast<std::uint32_t>(x);
+                slot->first = static_cast<std::int16_t>(first);
+                slot->count = static_cast<std::int16_t>(count);
+                std::copy(worked, worked + count, slot->share);
+            }
+        }
+        if (nMinIsNEd) {
+            for (int k = 0; k < count; ++k) {
+                nEdSum[first + k] += share[k] * nEd;
+                vySum[first + k] += share[k] * vy;
+            }
+        } else {
+            for (int k = 0; k < count; ++k) {
+                nEdSum[first + k] += share[k] * nEd;
+                vySum[first + k] += share[k] * vy;
+                nMinSum[first + k] += share[k] * nMin;
             }
         }
         if (!fatigueRange) continue;

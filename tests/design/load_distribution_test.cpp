@@ -4,6 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // Channel of 350 mm with end distance 25 and three anchors at s = 150 (25, 175, 325) on profile 2.
@@ -200,4 +208,97 @@ TEST_F(LoadDistributionTest, PositionLoadGroupByArrangement) {
     PositionLoadGroup(*m, 10);
     EXPECT_FLOAT_EQ(m->input.loadX[1], 10);
     EXPECT_FLOAT_EQ(m->input.loadX[2], 130);
+}
+
+// A pass keeps the anchors' shares of the load positions its steps distribute. Each input the
+// shares depend on, changed alone between two documents distributed one after the other with the
+// same kept shares, must give the second document what a distribution without kept shares gives
+// it, and the change must show in the forces. Twelve anchors at s = 100 (25 .. 1125) of 40/25
+// (li = 13 * 1.6827 * 10 = 218.7: five or six anchors within reach), ten loads at 100 from 80.
+TEST_F(LoadDistributionTest, KeptSharesFollowEveryInputTheyRead) {
+    struct Case {
+        const char* name;
+        std::function<void(Document&)> change;
+    };
+    constexpr int n = 12;
+    constexpr int loads = 10;
+    const Case cases[] = {
+        // Each load comes to where the one ahead of it stood: all but the last take kept shares.
+        {"group one spacing on",
+         [](Document& d) {
+             for (int j = 1; j <= loads; ++j)
+                 d.design.results.scanLoadX[j] += 100;
+         }},
+        {"group 1 mm on",
+         [](Document& d) {
+             for (int j = 1; j <= loads; ++j)
+                 d.design.results.scanLoadX[j] += 1;
+         }},
+        // The slot of a position 8192 mm on is that of the position: it must not pass for it.
+        {"a load 8192 mm on", [](Document& d) { d.design.results.scanLoadX[3] += 8192; }},
+        {"a load past the last anchor", [](Document& d) { d.design.results.scanLoadX[loads] = 1190; }},
+        {"an anchor moved", [](Document& d) { d.design.results.anchorX[5][p] += 3; }},
+        {"anchor spacing", [](Document& d) { d.derived.anchorSpacingPerProfile[p] = 150; }},
+        {"second moment of area", [](Document& d) { d.catalog.iyPerProfile[p] *= 2; }},
+        {"anchor count", [](Document& d) { d.input.anchorCountPerProfile[p] = n - 1; }},
+        // Out of order, every load works on all twelve anchors: wider than any kept shares.
+        {"anchors out of order",
+         [](Document& d) { std::swap(d.design.results.anchorX[3][p], d.design.results.anchorX[4][p]); }},
+        {"tension of a load", [](Document& d) { d.input.loadNEdPerProfile[p][4] = 7; }},
+        {"shear of a load", [](Document& d) { d.input.loadVyEd[6] = -3; }},
+        {"characteristic loads",
+         [](Document& d) {
+             d.input.designLoadsEntered = 0;
+             d.input.gammaG = 1.35f;
+             for (int j = 1; j <= loads; ++j)
+                 d.input.loadNg[j] = 0.5f * static_cast<float>(j);
+         }},
+        {"a load of infinite tension",
+         [](Document& d) { d.input.loadNEdPerProfile[p][2] = std::numeric_limits<float>::infinity(); }},
+        {"loads listed back to front",
+         [](Document& d) {
+             for (int j = 1; j <= loads; ++j)
+                 d.design.results.scanLoadX[j] = 980.0f - 100.0f * static_cast<float>(j - 1);
+         }},
+    };
+    m->catalog.iyPerProfile[p] = 19448;
+    m->input.channelLength = 1150;
+    m->input.anchorCountPerProfile[p] = n;
+    m->derived.anchorSpacingPerProfile[p] = 100;
+    for (int i = 1; i <= n; ++i)
+        m->design.results.anchorX[i][p] = 25 + 100.0f * static_cast<float>(i - 1);
+    m->input.loadCount = loads;
+    m->input.loadArrangement = 3;
+    for (int j = 1; j <= loads; ++j) {
+        m->design.results.scanLoadX[j] = 80 + 100.0f * static_cast<float>(j - 1);
+        m->input.loadNEdPerProfile[p][j] = 2 + 0.25f * static_cast<float>(j);
+        m->input.loadVyEd[j] = 1.5f;
+    }
+    const Document base = *m;
+    auto forcesOf = [](const Document& d) {
+        const ResultArrays& r = d.design.results;
+        return std::vector<LoadByProfile>{r.anchorNEd,  r.anchorNEdMin, r.anchorDeltaNEd,
+                                          r.anchorVEdY, r.anchorVEdX,   r.anchorVEd};
+    };
+    auto sameBits = [](const std::vector<LoadByProfile>& a, const std::vector<LoadByProfile>& b) {
+        return std::memcmp(a.data(), b.data(), a.size() * sizeof(LoadByProfile)) == 0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto kept = std::make_unique<KeptLoadShares>();
+        auto first = std::make_unique<Document>(base);
+        auto second = std::make_unique<Document>(base);
+        c.change(*second);
+        DistributeLoadsToProfileAnchors(*first, kept.get());
+        DistributeLoadsToProfileAnchors(*second, kept.get());
+        auto alone = std::make_unique<Document>(base);
+        c.change(*alone);
+        DistributeLoadsToProfileAnchors(*alone);
+        EXPECT_TRUE(sameBits(forcesOf(*second), forcesOf(*alone)));
+        EXPECT_FALSE(sameBits(forcesOf(*second), forcesOf(*first)));
+        // Distributed again from its own kept shares, the document gets the same forces.
+        auto again = std::make_unique<Document>(*second);
+        DistributeLoadsToProfileAnchors(*again, kept.get());
+        EXPECT_TRUE(sameBits(forcesOf(*again), forcesOf(*alone)));
+    }
 }
