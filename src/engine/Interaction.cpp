@@ -140,38 +140,54 @@ StepShared StepSharedOf(const Document& m, int p) {
 
 // The concrete ratios of an anchor, grouped by direction.
 struct ConcreteGroups {
-    float n6 = 0;
-    float n7 = 0;
-    float n9 = 0;
-    float bNc = 0;
-    float v7C1 = 0;
-    float v7C21 = 0;
-    float v7C22 = 0;
-    float bVyc = 0;
-    float bVxc = 0;
+    float n6;
+    float n7;
+    float n9;
+    float bNc;
+    float v7C1;
+    float v7C21;
+    float v7C22;
+    float bVyc;
+    float bVxc;
 };
 
 // What an anchor's interaction works out: each value is what its result slot holds after the
-// step (slots the step leaves alone hold their start values). The interaction's parts are inlined
-// into the step's loop, where a step that writes no slots keeps only what the search reads.
+// step (slots the step leaves alone hold their start values, see AnchorSlotsStart). The
+// interaction's parts are inlined into the step's loop, where a step that writes no slots keeps
+// only what the search reads.
 struct AnchorSlots {
-    float etaK3 = 0;
-    float maxU = 0;
-    float overallU = kAnchorUtilisationStart;
+    float etaK3;
+    float maxU;
+    float overallU;
     ConcreteGroups g;
-    int coneVerdict = 0;
-    int edgeVyVerdict = 0;
-    int edgeVxVerdict = 0;
-    float etaK4o1 = 0;
-    float etaK4o2 = 0;
-    float concreteOk = 0;
-    float notConsidered = 0;
-    bool unreinforced = false; // the unreinforced concrete applies
-    int etaK4oForm = 0;
-    float reinforcedInteraction = 0;
-    float maxBetaNReinforced = kAnchorUtilisationStart;
-    float maxBetaVReinforced = kAnchorUtilisationStart;
+    int coneVerdict;
+    int edgeVyVerdict;
+    int edgeVxVerdict;
+    float etaK4o1;
+    float etaK4o2;
+    float concreteOk;
+    float notConsidered;
+    bool unreinforced; // the unreinforced concrete applies
+    int etaK4oForm;
+    float reinforcedInteraction;
+    float maxBetaNReinforced;
+    float maxBetaVReinforced;
 };
+
+// The start values of an anchor's slots, set one by one: a step that writes no slots stores only
+// those it reads.
+[[gnu::always_inline]] inline void AnchorSlotsStart(AnchorSlots& s) {
+    s.etaK3 = 0;
+    s.maxU = 0;
+    s.overallU = kAnchorUtilisationStart;
+    s.g.n6 = s.g.n7 = s.g.n9 = s.g.bNc = s.g.v7C1 = s.g.v7C21 = s.g.v7C22 = s.g.bVyc = s.g.bVxc = 0;
+    s.coneVerdict = s.edgeVyVerdict = s.edgeVxVerdict = 0;
+    s.etaK4o1 = s.etaK4o2 = s.concreteOk = s.notConsidered = 0;
+    s.unreinforced = false;
+    s.etaK4oForm = 0;
+    s.reinforcedInteraction = 0;
+    s.maxBetaNReinforced = s.maxBetaVReinforced = kAnchorUtilisationStart;
+}
 
 // The anchor's steel interaction; returns the largest steel ratio.
 [[gnu::always_inline]] inline float SteelAnchorInteraction(const ResultArrays& r, int p, int i, float k,
@@ -270,6 +286,7 @@ struct AnchorSlots {
     const float allowed = shared.allowed;
     const int loadCase = shared.loadCase;
     AnchorSlots s;
+    AnchorSlotsStart(s);
 
     const float steel = SteelAnchorInteraction(r, p, i, k, shared, s);
     s.maxU = std::max(s.maxU, steel);
@@ -472,7 +489,10 @@ template <bool slots> void StepInteraction(Document& m) {
         // The load points' ratios mostly stay as they are while the group moves: the search takes
         // the maximum kept from the step before when every ratio and setting is the same.
         static thread_local KeptValues<LoadPointSearchInputs, LoadPointSearch> kept;
-        LoadPointSearchInputs in;
+        // The record of this thread's last search, filled again (past its load count it holds
+        // zeros, so that two records of the same inputs are the same bytes).
+        static thread_local LoadPointSearchInputs in;
+        const int before = in.loads;
         in.loads = loads;
         in.designRule = shared.designRule;
         in.loadCase = shared.loadCase;
@@ -482,6 +502,8 @@ template <bool slots> void StepInteraction(Document& m) {
         in.k = loadK;
         for (int j = 1; j <= loads; ++j)
             in.ratios[j] = LoadPointRatiosOf(r, p, j, shared);
+        for (int j = loads + 1; j <= before; ++j)
+            in.ratios[j] = LoadPointRatios{};
         const LoadPointSearch& found = kept.Of(in, SearchLoadPoints);
         r.maxLoadPointUtilisation[p] = found.maxU;
         r.decisiveLoadPoint[p] = found.decisive;
