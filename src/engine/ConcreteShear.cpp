@@ -3,6 +3,7 @@
 #include "engine/ConcreteFactors.h"
 #include "engine/DesignInvariant.h"
 #include "engine/FailureModes.h"
+#include "engine/Interaction.h"
 #include "engine/KeptValues.h"
 #include "model/Document.h"
 
@@ -409,6 +410,9 @@ void VerifyConcreteShearFailureModes(Document& m) {
     endInputs.fckCube = m.input.fckCube;
     static thread_local KeptValues<EndEdgeInputs, EndEdgeValues> keptEndEdges;
     const EndEdgeValues& ends = keptEndEdges.Of(endInputs, WorkOutEndEdges);
+    // The anchors' factors, distances and resistances below enter only the reports: a scan step
+    // that works out what the search reads leaves them to the recomputation.
+    const bool reportValues = ScanStepWritesEverySlot();
     for (int i = 1; i <= g.n; ++i) {
         const double c21 = ends.c21[i];
         const double c22 = ends.c22[i];
@@ -417,16 +421,18 @@ void VerifyConcreteShearFailureModes(Document& m) {
         if (m.input.edgeC22Present == 1) psiCC1 *= SquareRootReduction(c22, cCrC1);
         const double psiC21 = ends.psiC21[i];
         const double psiC22 = ends.psiC22[i];
-        r.psiChCVC1PerAnchor[i][p] = static_cast<float>(psiCC1);
-        r.c1EdgeC21PerAnchor[i][p] = static_cast<float>(c21);
-        r.c1EdgeC22PerAnchor[i][p] = static_cast<float>(c22);
-        r.psiChCVC21PerAnchor[i][p] = static_cast<float>(psiC21);
-        r.psiChCVC22PerAnchor[i][p] = static_cast<float>(psiC22);
+        if (reportValues) {
+            r.psiChCVC1PerAnchor[i][p] = static_cast<float>(psiCC1);
+            r.c1EdgeC21PerAnchor[i][p] = static_cast<float>(c21);
+            r.c1EdgeC22PerAnchor[i][p] = static_cast<float>(c22);
+            r.psiChCVC21PerAnchor[i][p] = static_cast<float>(psiC21);
+            r.psiChCVC22PerAnchor[i][p] = static_cast<float>(psiC22);
+        }
 
         double vRkC1;
         if (tr047) {
             vRkC1 = v0C1 * psiSV * psiCC1 * psiHV1 * m.design.calc.edgeShearExtraFactor * r.psiReV;
-            r.vRkCPerAnchor[i][p] = static_cast<float>(vRkC1);
+            if (reportValues) r.vRkCPerAnchor[i][p] = static_cast<float>(vRkC1);
             r.kChVRkCPerAnchor[i][p] = static_cast<float>(kCh * vRkC1);
         } else {
             vRkC1 = v0C1 * psiSV * psiCC1 * psiHV1 * m.design.calc.edgeShearExtraFactor;

@@ -3,6 +3,7 @@
 #include "engine/ConcreteFactors.h"
 #include "engine/DesignInvariant.h"
 #include "engine/FailureModes.h"
+#include "engine/Interaction.h"
 #include "engine/KeptValues.h"
 #include "model/Document.h"
 
@@ -164,9 +165,12 @@ void VerifyConcreteTensionFailureModes(Document& m) {
     cornerInputs.c22Distance = m.input.edgeDistanceC22;
     static thread_local KeptValues<CornerInputs, CornerFactors> keptCornerFactors;
     const CornerFactors& cornerFactors = keptCornerFactors.Of(cornerInputs, WorkOutCornerFactors);
+    // The corner factors of the anchors enter only the reports: a scan step that works out what
+    // the search reads leaves them to the recomputation.
+    const bool reportValues = ScanStepWritesEverySlot();
     for (int i = 1; i <= n; ++i) {
         const float psiCf = cornerFactors[i];
-        r.psiChCNPerAnchor[i][p] = r.psiChCNCenTsPerAnchor[i][p] = psiCf;
+        if (reportValues) r.psiChCNPerAnchor[i][p] = r.psiChCNCenTsPerAnchor[i][p] = psiCf;
 
         const double nEd = r.anchorNEd[i][p];
         double nRkC;

@@ -272,15 +272,14 @@ bool RunProfilePass(Document& m, DesignRules& rules, int p, bool allChannels, co
 
     // The scan, in steps of 1 mm over the sliding range.
     const bool complete = VisitSteps(m, range, order, [&](int k) {
+        // The step works out what the search for the governing step reads; the recomputation at
+        // the governing step below writes every result slot.
+        const ScanStepSlots step(ScanStepsWriteEverySlot::Active());
         DistributeStep(m, rules, p, shares);
         FindMaxAnchors(m, p, r.anchorMaxTension[p], r.anchorMaxShearY[p]);
         VerifyFailureModes(m, rules);
         if (m.design.results.bracketBoltRetryRequested == 1) return false;
-        {
-            // The recomputation at the governing step below writes every result slot.
-            const ScanStepSlots searchOnly(false);
-            rules.VerifyStepInteraction(m);
-        }
+        rules.VerifyStepInteraction(m);
         const float u = r.maxOverallAnchorUtilisation[p];
         if (equalBeatsBest ? u >= r.bestUtilisation : u > r.bestUtilisation + 0.001f) {
             r.bestUtilisation = u;

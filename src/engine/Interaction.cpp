@@ -544,6 +544,7 @@ template <bool slots> void StepInteraction(Document& m) {
 }
 
 thread_local bool stepSlotsWritten = true;
+thread_local bool everyScanStepWritesSlots = false;
 
 } // namespace
 
@@ -569,4 +570,20 @@ ScanStepSlots::ScanStepSlots(bool written) : before_(stepSlotsWritten) {
 
 ScanStepSlots::~ScanStepSlots() {
     stepSlotsWritten = before_;
+}
+
+bool ScanStepWritesEverySlot() {
+    return stepSlotsWritten;
+}
+
+ScanStepsWriteEverySlot::ScanStepsWriteEverySlot() : before_(everyScanStepWritesSlots) {
+    everyScanStepWritesSlots = true;
+}
+
+ScanStepsWriteEverySlot::~ScanStepsWriteEverySlot() {
+    everyScanStepWritesSlots = before_;
+}
+
+bool ScanStepsWriteEverySlot::Active() {
+    return everyScanStepWritesSlots;
 }

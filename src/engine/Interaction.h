@@ -11,18 +11,39 @@ float InteractionPower(float x, float k);
 // fails with a finite ratio.
 float SteelInteraction(int designRule, int loadCase, float k, float bN, float bVy, float bVx);
 
-// Whether VerifyScanStepInteraction writes the result slots of every anchor and load point (the
-// default), or works out only what the search for the governing step reads: the running maxima,
-// the decisive anchor and load point and the profiles' utilisations and verdicts. Each step resets
-// the slots before it writes them, so a scan whose steps skip them and whose recomputation at the
-// governing step writes them leaves every slot as steps writing them all would. Set for this
-// thread while the object lives; the mode before it comes back at its end.
+// Whether a scan step writes every result slot (the default), or works out only what the search
+// for the governing step reads. VerifyScanStepInteraction then writes only the running maxima, the
+// decisive anchor and load point and the profiles' utilisations and verdicts; the load distribution
+// and the failure checks leave the values that only the results and the reports read (and the
+// fatigue check, when it is enabled). Each step resets the slots before it writes them, and the
+// recomputation at the governing step writes every value, so a scan whose steps skip them leaves
+// every slot as steps writing them all would. Set for this thread while the object lives; the mode
+// before it comes back at its end.
 class ScanStepSlots {
 public:
     explicit ScanStepSlots(bool written);
     ~ScanStepSlots();
     ScanStepSlots(const ScanStepSlots&) = delete;
     ScanStepSlots& operator=(const ScanStepSlots&) = delete;
+
+private:
+    bool before_;
+};
+
+// Whether the step in hand writes every result slot (see ScanStepSlots).
+bool ScanStepWritesEverySlot();
+
+// While the object lives, the steps of this thread's scans write every slot as the recomputation
+// does (the scan's search-only steps are not taken): to compare the two.
+class ScanStepsWriteEverySlot {
+public:
+    ScanStepsWriteEverySlot();
+    ~ScanStepsWriteEverySlot();
+    ScanStepsWriteEverySlot(const ScanStepsWriteEverySlot&) = delete;
+    ScanStepsWriteEverySlot& operator=(const ScanStepsWriteEverySlot&) = delete;
+
+    // Whether such an object lives on this thread.
+    static bool Active();
 
 private:
     bool before_;

@@ -1,6 +1,7 @@
 #include "engine/LoadDistribution.h"
 
 #include "engine/DesignInvariant.h"
+#include "engine/Interaction.h"
 #include "engine/KeptValues.h"
 #include "model/Document.h"
 
@@ -224,9 +225,14 @@ void DistributeLoadsToProfileAnchors(Document& m, KeptLoadShares* kept) {
     for (int i = 1; i <= n; ++i) {
         r.anchorNEd[i][p] = nEdSum[i];
         r.anchorVEdY[i][p] = vySum[i];
+        r.anchorVEdX[i][p] = vx;
+    }
+    // The least tension and the fatigue range enter the fatigue check alone, the resultant shear
+    // the results alone: a search-only step without fatigue leaves them.
+    if (!ScanStepWritesEverySlot() && m.input.fatigueEnabled != 1) return;
+    for (int i = 1; i <= n; ++i) {
         r.anchorNEdMin[i][p] = nMinIsNEd ? nEdSum[i] : nMinSum[i];
         r.anchorDeltaNEd[i][p] = deltaSum[i];
-        r.anchorVEdX[i][p] = vx;
         r.anchorVEd[i][p] = std::sqrt(vySum[i] * vySum[i] + vx * vx);
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/CharacteristicValues.h"
 #include "engine/DesignInvariant.h"
 #include "engine/DesignRules.h"
+#include "engine/Interaction.h"
 #include "engine/KeptValues.h"
 #include "model/BoltResistance.h"
 #include "model/Document.h"
@@ -462,8 +463,12 @@ void VerifyLips(Document& m, int p) {
             ? checked
             : kept.Of(in, [](const LipChecksInputs& i, LipChecksResults& o) { CheckLips(i, o); });
     if (n < 1) return;
+    // The lip factor of each load enters only the reports: a scan step that works out what the
+    // search reads leaves it to the recomputation.
+    if (ScanStepWritesEverySlot())
+        for (int j = 1; j <= n; ++j)
+            r.psiLNPerLoad[j][p] = out.psi[j];
     for (int j = 1; j <= n; ++j) {
-        r.psiLNPerLoad[j][p] = out.psi[j];
         r.betaN3PerLoad[j][p] = out.betaN3[j];
         r.betaV4yPerLoad[j][p] = out.betaV4y[j];
         r.betaV4xPerLoad[j][p] = out.betaV4x[j];

@@ -211,6 +211,20 @@ TEST_P(ScanClearing, ResultsBitIdenticalToStepsWritingEverySlot) {
     EXPECT_TRUE(*narrow == *writing);
 }
 
+// A step works out only what the search reads, in the distribution and the checks as in the
+// interaction; the steps of a scan that write every value as the recomputation does end in the same
+// results, bit for bit.
+TEST_P(ScanClearing, ResultsBitIdenticalToStepsWritingEveryValue) {
+    const auto narrow = Calculate<DesignAppEnvironment>(GetParam());
+    std::unique_ptr<Document> writing;
+    {
+        const ScanStepsWriteEverySlot every;
+        writing = Calculate<DesignAppEnvironment>(GetParam());
+    }
+    EXPECT_EQ(std::memcmp(&narrow->design.results, &writing->design.results, sizeof(ResultArrays)), 0);
+    EXPECT_TRUE(*narrow == *writing);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, ScanClearing, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return info.param.name; });
 
