@@ -105,10 +105,10 @@ int keyColumnOf(const db::Cursor& rows, const char* table) {
     return static_cast<int>(at - columns.begin());
 }
 
-// The rows of a table in stored order; only those whose key is stored as text are a position's
-// (NULL and binary keys match no name).
+// The rows of a table in stored order, with their rowids; only those whose key is stored as text
+// are a position's (NULL and binary keys match no name).
 db::Cursor storedRows(db::Database& d, const char* table) {
-    return d.cursor(Sql::composed("SELECT * FROM " + q(table) + " ORDER BY rowid"));
+    return d.cursorWithRowid(Sql::composed("SELECT *, rowid FROM " + q(table) + " ORDER BY rowid"));
 }
 
 } // namespace
@@ -122,18 +122,31 @@ std::optional<storage::DamagePlace> TDataModule1::rowsDamage(const std::string& 
     return std::nullopt;
 }
 
+Sql TDataModule1::positionRowsQuery(db::Database& d, const char* columns, const char* table,
+                                    const std::string& name) {
+    std::string where = q(storage::kKeyColumn) + " = :name";
+    if (&d == &live_)
+        if (const auto rowids = keyRows_.rowsOf(d, table, storage::kKeyColumn, name)) {
+            // the rows whose key may be the name, found by their rowids, then selected by the key
+            std::string list;
+            for (const std::int64_t rowid : *rowids)
+                list += (list.empty() ? "" : ",") + std::to_string(rowid);
+            where = "rowid IN (" + list + ") AND " + where;
+        }
+    return Sql::composed(std::string("SELECT ") + columns + " FROM " + q(table) + " WHERE " + where +
+                         " ORDER BY rowid");
+}
+
 std::optional<storage::DamagePlace>
 TDataModule1::damageIn(db::Database& d, const std::string& name,
                        std::map<std::string, std::vector<db::Row>>* read) {
     db::Row position;
-    const bool listed = d.queryOne("SELECT * FROM \"Menu01_Position\" WHERE \"PositionNames\" = :name",
-                                   {{"name", name}}, position);
+    const bool listed =
+        d.queryOne(positionRowsQuery(d, "*", "Menu01_Position", name), {{"name", name}}, position);
     const storage::RowCheck listCheck(storage::tableDef("Menu01_Position"), position.columns(), model_);
     if (auto place = positionRowDamage(name, listed ? &position : nullptr, listCheck)) return place;
     const auto rowsOf = [&](const char* table) {
-        auto rows = d.query(Sql::composed("SELECT * FROM " + q(table) + " WHERE " + q(storage::kKeyColumn) +
-                                          " = :name ORDER BY rowid"),
-                            {{"name", name}});
+        auto rows = d.query(positionRowsQuery(d, "*", table, name), {{"name", name}});
         if (read) (*read)[table] = rows;
         return rows;
     };
@@ -147,8 +160,7 @@ TDataModule1::damageIn(db::Database& d, const std::string& name,
     const int variant = variantOf(position);
     if (variant == 0 || !d.hasTable(storage::variantMarkerTable(variant))) return std::nullopt;
     db::Row marker;
-    if (!d.queryOne(Sql::composed("SELECT 1 AS one FROM " + q(storage::variantMarkerTable(variant)) +
-                                  " WHERE " + q(storage::kKeyColumn) + " = :name"),
+    if (!d.queryOne(positionRowsQuery(d, "1 AS one", storage::variantMarkerTable(variant), name),
                     {{"name", name}}, marker))
         return std::nullopt;
     for (const storage::TableDef& t : storage::tablesOf(storage::variantKind(variant))) {
@@ -178,11 +190,16 @@ std::optional<storage::DamagePlace> TDataModule1::damageInProject(db::Database& 
         db::Cursor rows = storedRows(d, t.name);
         const int key = keyColumnOf(rows, t.name);
         const storage::RowCheck check(t, *rows.columns(), model_);
+        storage::KeyRowIndex::TableRows index = keyRows_.readWhole(d, t.name, storage::kKeyColumn);
         std::vector<db::Value> values;
         while (rows.next()) {
             const bool textKey = rows.isText(key);
             rows.read(values);
             std::string name = db::textOf(values[static_cast<std::size_t>(key)]);
+            if (textKey)
+                index.textKey(name, rows.rowid());
+            else
+                index.otherKey(rows, key);
             if (textKey && !listed.contains(name)) {
                 const db::Row row(rows.columns(), values);
                 ListedRow& checked = listed[name];
@@ -192,6 +209,7 @@ std::optional<storage::DamagePlace> TDataModule1::damageInProject(db::Database& 
             positionOf.try_emplace(name, names.size());
             names.push_back(std::move(name));
         }
+        index.done();
     }
     // The first damage found so far: its position in the list and the table's place in the order.
     std::size_t firstPosition = names.size();
@@ -243,9 +261,15 @@ std::optional<storage::DamagePlace> TDataModule1::damageInProject(db::Database& 
         db::Cursor rows = storedRows(d, t.name);
         const int key = keyColumnOf(rows, t.name);
         const storage::RowCheck check(t, *rows.columns(), model_);
+        storage::KeyRowIndex::TableRows index = keyRows_.readWhole(d, t.name, storage::kKeyColumn);
         while (rows.next()) {
-            if (!rows.isText(key)) continue;
-            const auto it = positionOf.find(rows.text(key));
+            if (!rows.isText(key)) {
+                index.otherKey(rows, key);
+                continue;
+            }
+            const std::string_view name = rows.text(key);
+            index.textKey(name, rows.rowid());
+            const auto it = positionOf.find(name);
             if (it == positionOf.end() || it->second >= end || !loads(it->second)) continue;
             const std::size_t i = it->second;
             hasRow[i] = true;
@@ -263,6 +287,7 @@ std::optional<storage::DamagePlace> TDataModule1::damageInProject(db::Database& 
             if (i == shownPosition) shownRows->push_back(row);
             if (binding) rowsOf[i].push_back(std::move(row));
         }
+        index.done();
         for (std::size_t i = 0; i < end; ++i) {
             if (!firstOfName[i] || !loads(i)) continue;
             if (!hasRow[i] && rowNeeded) return found(i, table, noRowIn(names[i], t.name));
@@ -291,10 +316,15 @@ std::optional<storage::DamagePlace> TDataModule1::damageInProject(db::Database& 
         {
             db::Cursor markers = storedRows(d, storage::variantMarkerTable(variant));
             const int key = keyColumnOf(markers, storage::variantMarkerTable(variant));
-            while (markers.next())
+            storage::KeyRowIndex::TableRows index =
+                keyRows_.readWhole(d, storage::variantMarkerTable(variant), storage::kKeyColumn);
+            while (markers.next()) {
+                index.row(markers, key);
                 if (markers.isText(key))
                     if (const auto it = positionOf.find(markers.text(key)); it != positionOf.end())
                         marked[it->second] = true;
+            }
+            index.done();
         }
         const auto loads = [&](std::size_t i) { return variants[i] == variant && marked[i]; };
         int variantTable = table;

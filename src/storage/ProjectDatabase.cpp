@@ -135,6 +135,7 @@ void TDataModule1::restoreState(LiveState& s) {
     liveDatabaseFile = s.liveDatabaseFile;
     knownRows_.reset();
     liveColumns_.clear();
+    keyRows_.clear();
     if (s.live.isOpen()) live_ = std::move(s.live);
 }
 
@@ -142,6 +143,7 @@ void TDataModule1::makeLive(const std::string& path, int lock) {
     db::Database d(path, db::OpenMode::ReadWrite);
     knownRows_.reset();
     liveColumns_.clear();
+    keyRows_.clear();
     live_ = std::move(d);
     liveDatabaseFile = path;
     readOnlyDeclined_ = false;
@@ -362,14 +364,18 @@ bool TDataModule1::OpenProjectFile(const std::string& given) {
         opened = openProjectDatabase(path);
         if (const auto place = projectDataDamage(opened))
             throw fileError(storage::FileProblem::Damaged, path, {}, &*place);
+        // the check's reading of every row also finds where each position's rows stand
+        keyRows_.follow(opened);
         if (const auto place = damageInProject(opened, &shown))
             throw fileError(storage::FileProblem::Damaged, path, {}, &*place);
     } catch (const storage::FileError& e) {
+        keyRows_.clear();
         if (lock >= 0) ::close(lock);
         files_.isLoadingProject = 0;
         host_.showException(e.what());
         return false;
     } catch (const db::Error& e) {
+        keyRows_.clear();
         if (lock >= 0) ::close(lock);
         files_.isLoadingProject = 0;
         host_.showException(fileError(e, path).what());

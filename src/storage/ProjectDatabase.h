@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/db/Database.h"
+#include "storage/KeyRowIndex.h"
 #include "storage/ProjectFiles.h"
 #include "storage/StorageTexts.h"
 #include "storage/StoredForm.h"
@@ -244,6 +245,10 @@ private:
     void loadOpenedProject();
     std::optional<std::string> askFile(bool save, const std::string& titleKey);
     void refuseLongName(const std::string& name) const;
+    // The query of `columns` of the rows of `table` whose key is `name` (bound as :name), in stored
+    // order: in the live database through the rowids the key index gives.
+    db::Sql positionRowsQuery(db::Database& d, const char* columns, const char* table,
+                              const std::string& name);
     // The rows it reads go to `read` (by table) when given.
     std::optional<storage::DamagePlace> damageIn(db::Database& d, const std::string& name,
                                                  std::map<std::string, std::vector<db::Row>>* read = nullptr);
@@ -283,6 +288,9 @@ private:
     bool noteUnannounced(const std::string& project, const std::string& copy, const std::string& identity);
     void dropNote(const std::string& project);
 
+    // Where each position's rows stand in the live database (declared before it: it watches the
+    // connection's writes while the connection lives).
+    storage::KeyRowIndex keyRows_;
     db::Database live_;
     std::string workingCopyPath_;
     // The flock on the working copy (an open descriptor of it); -1: none.

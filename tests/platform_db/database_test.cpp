@@ -336,3 +336,48 @@ TEST(QuoteIdentifier, DoublesInnerQuotes) {
     EXPECT_EQ(db::quoteIdentifier("Menu01_Position"), "\"Menu01_Position\"");
     EXPECT_EQ(db::quoteIdentifier("a\"b"), "\"a\"\"b\"");
 }
+
+// A watch of the rows written is told of each row inserted or updated (not deleted) and of a
+// rollback, by the connection wherever it has moved; a closed connection tells nothing more.
+TEST_F(DatabaseTest, ARowWatchIsToldOfEveryRowWrittenWhereverTheConnectionMoves) {
+    Database first(path("a.db"), OpenMode::Create);
+    first.execute("CREATE TABLE t (k VARCHAR (25) COLLATE NOCASE, v INTEGER)");
+    std::vector<std::pair<std::string, std::int64_t>> told;
+    int rollbacks = 0;
+    first.watchRows({[&](std::string_view table, std::int64_t rowid) { told.emplace_back(table, rowid); },
+                     [&] { ++rollbacks; }});
+    const std::uint64_t connection = first.connection();
+    Database d(std::move(first));
+    EXPECT_EQ(d.connection(), connection);
+    EXPECT_EQ(first.connection(), 0u);
+    d.execute("INSERT INTO t (k, v) VALUES ('a', 1), ('b', 2)");
+    d.execute("UPDATE t SET v = 3 WHERE k = 'b'");
+    d.execute("DELETE FROM t WHERE k = 'a'");
+    {
+        db::Transaction t(d);
+        d.execute("INSERT INTO t (k, v) VALUES ('c', 4)");
+    }
+    EXPECT_EQ(told,
+              (std::vector<std::pair<std::string, std::int64_t>>{{"t", 1}, {"t", 2}, {"t", 2}, {"t", 3}}));
+    EXPECT_EQ(rollbacks, 1);
+    // the collation a key column compares with
+    EXPECT_EQ(d.columnCollation("t", "k"), "NOCASE");
+    EXPECT_EQ(d.columnCollation("t", "v"), "BINARY");
+    EXPECT_EQ(d.columnCollation("t", "missing"), "");
+    // a cursor with the rowid last keeps it out of the row
+    db::Cursor rows = d.cursorWithRowid("SELECT *, rowid FROM t ORDER BY rowid");
+    EXPECT_EQ(*rows.columns(), (std::vector<std::string>{"k", "v"}));
+    ASSERT_TRUE(rows.next());
+    std::vector<db::Value> values;
+    rows.read(values);
+    EXPECT_EQ(values, (std::vector<db::Value>{std::string("b"), std::int64_t{3}}));
+    EXPECT_EQ(rows.rowid(), 2);
+    EXPECT_FALSE(rows.next());
+    // another connection is another
+    Database other(path("a.db"), OpenMode::ReadWrite);
+    EXPECT_NE(other.connection(), d.connection());
+    d.close();
+    EXPECT_EQ(d.connection(), 0u);
+    other.execute("INSERT INTO t (k, v) VALUES ('d', 5)");
+    EXPECT_EQ(told.size(), 4u);
+}

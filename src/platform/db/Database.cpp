@@ -2,10 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
@@ -165,6 +167,8 @@ Database::Database(const std::string& path, OpenMode mode) : path_(path) {
         throw Error("cannot open " + path + ": " + msg, code, msg);
     }
     sqlite3_extended_result_codes(db_, 1);
+    static std::atomic<std::uint64_t> opened{0};
+    connection_ = ++opened;
     // Files come from outside: their schema may run nothing of its own.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
@@ -185,7 +189,8 @@ Database::~Database() {
 Database::Database(Database&& other) noexcept
     : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)),
       emptyColumns_(std::move(other.emptyColumns_)), executions_(std::exchange(other.executions_, 0)),
-      writeHook_(std::move(other.writeHook_)), commitCheck_(std::move(other.commitCheck_)) {}
+      writeHook_(std::move(other.writeHook_)), commitCheck_(std::move(other.commitCheck_)),
+      connection_(std::exchange(other.connection_, 0)), rowWatch_(std::move(other.rowWatch_)) {}
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
@@ -196,14 +201,52 @@ Database& Database::operator=(Database&& other) noexcept {
         executions_ = std::exchange(other.executions_, 0);
         writeHook_ = std::move(other.writeHook_);
         commitCheck_ = std::move(other.commitCheck_);
+        connection_ = std::exchange(other.connection_, 0);
+        rowWatch_ = std::move(other.rowWatch_);
     }
     return *this;
 }
 
 void Database::close() {
-    if (db_) sqlite3_close_v2(db_);
+    if (db_) {
+        sqlite3_update_hook(db_, nullptr, nullptr);
+        sqlite3_rollback_hook(db_, nullptr, nullptr);
+        sqlite3_close_v2(db_);
+    }
     db_ = nullptr;
     commitCheck_ = nullptr;
+    rowWatch_.reset();
+}
+
+void Database::watchRows(RowWatch watch) {
+    if (!db_) throw Error("no database open");
+    auto held = std::make_unique<RowWatch>(std::move(watch));
+    sqlite3_update_hook(
+        db_,
+        [](void* w, int op, const char* database, const char* table, sqlite3_int64 rowid) {
+            const auto& watch = *static_cast<RowWatch*>(w);
+            if (op != SQLITE_DELETE && watch.written && std::strcmp(database, "main") == 0)
+                watch.written(table, rowid);
+        },
+        held.get());
+    sqlite3_rollback_hook(
+        db_,
+        [](void* w) {
+            const auto& watch = *static_cast<RowWatch*>(w);
+            if (watch.rolledBack) watch.rolledBack();
+        },
+        held.get());
+    rowWatch_ = std::move(held);
+}
+
+std::string Database::columnCollation(std::string_view table, std::string_view column) {
+    if (!db_) throw Error("no database open");
+    const char* collation = nullptr;
+    const std::string t(table), c(column);
+    if (sqlite3_table_column_metadata(db_, "main", t.c_str(), c.c_str(), nullptr, &collation, nullptr,
+                                      nullptr, nullptr) != SQLITE_OK)
+        return {};
+    return collation ? collation : "BINARY";
 }
 
 void Database::fail(const std::string& what) const {
@@ -372,10 +415,28 @@ Cursor Database::cursor(const Sql& sql, const Params& params) {
     return Cursor(*this, prepare(sql, params), sql.text());
 }
 
+Cursor Database::cursorWithRowid(const Sql& sql, const Params& params) {
+    return Cursor(*this, prepare(sql, params), sql.text(), true);
+}
+
 // ---- Cursor ----
 
-Cursor::Cursor(Database& db, sqlite3_stmt* statement, std::string sql)
-    : db_(&db), statement_(statement), sql_(std::move(sql)), columns_(resultColumns(statement)) {}
+Cursor::Cursor(Database& db, sqlite3_stmt* statement, std::string sql, bool rowidLast)
+    : db_(&db), statement_(statement), sql_(std::move(sql)), columns_(resultColumns(statement)) {
+    if (rowidLast) {
+        if (columns_->empty()) {
+            sqlite3_finalize(statement_);
+            throw Error("no rowid column in (" + sql_ + ")");
+        }
+        auto shown = std::make_shared<std::vector<std::string>>(*columns_);
+        shown->pop_back();
+        columns_ = std::move(shown);
+    }
+}
+
+std::int64_t Cursor::rowid() const {
+    return sqlite3_column_int64(statement_, static_cast<int>(columns_->size()));
+}
 
 Cursor::Cursor(Cursor&& other) noexcept
     : db_(other.db_), statement_(std::exchange(other.statement_, nullptr)), sql_(std::move(other.sql_)),

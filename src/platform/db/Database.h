@@ -126,10 +126,12 @@ public:
     // The current row's values in column order, as query() reads them (the texts reuse the
     // vector's strings).
     void read(std::vector<Value>& values) const;
+    // The rowid of the current row, of a cursor made by Database::cursorWithRowid.
+    std::int64_t rowid() const;
 
 private:
     friend class Database;
-    Cursor(Database& db, sqlite3_stmt* statement, std::string sql);
+    Cursor(Database& db, sqlite3_stmt* statement, std::string sql, bool rowidLast = false);
     Database* db_;
     sqlite3_stmt* statement_;
     std::string sql_;
@@ -164,6 +166,10 @@ public:
     bool queryOne(const Sql& sql, const Params& params, Row& out);
     // Runs one SELECT whose rows are read one at a time.
     Cursor cursor(const Sql& sql, const Params& params = {});
+    // The same for a SELECT whose last result column is the rowid ("SELECT *, rowid FROM ..."): it
+    // is not one of the row's columns, Cursor::rowid reads it. (A table with a column of its own
+    // named like the rowid gives that column there.)
+    Cursor cursorWithRowid(const Sql& sql, const Params& params = {});
 
     // Names of the tables, without the engine's own (sqlite_%), in creation order.
     std::vector<std::string> listTables();
@@ -190,6 +196,22 @@ public:
     // through execute() and the rows changed. The same mark twice: no write in between.
     std::pair<std::int64_t, std::int64_t> writeMark() const;
 
+    // Told of every row this connection inserts or updates in its main database (the table's name
+    // and the row's rowid, while the statement runs) and of every rollback of a whole transaction.
+    // Rows deleted are not told. The watch stays with the connection until it closes or another
+    // takes its place; it must not throw.
+    struct RowWatch {
+        std::function<void(std::string_view table, std::int64_t rowid)> written;
+        std::function<void()> rolledBack;
+    };
+    void watchRows(RowWatch watch);
+    // The connection open here, told apart from every other this process opened (0: none). It
+    // moves with the connection.
+    std::uint64_t connection() const { return db_ ? connection_ : 0; }
+    // The collating sequence a column of a table of the main database compares with ("BINARY"
+    // unless declared otherwise); empty when the table or column does not exist.
+    std::string columnCollation(std::string_view table, std::string_view column);
+
     // Called after every statement that may have written (not after reads); a test stops the
     // process there. Empty: none.
     void setWriteHook(std::function<void()> hook) { writeHook_ = std::move(hook); }
@@ -212,6 +234,9 @@ private:
     std::function<void(Database&)> commitCheck_;
     bool checking_ = false;
     void runCommitCheck();
+    std::uint64_t connection_ = 0;
+    // held apart from the connection, so that the engine's hooks point to it wherever it moves
+    std::unique_ptr<RowWatch> rowWatch_;
 };
 
 // BEGIN IMMEDIATE on construction, ROLLBACK on destruction unless commit() ran.
