@@ -173,6 +173,10 @@ void DistributeStep(Document& m, DesignRules& rules, int p, KeptLoadShares* shar
 // the slots would cost more than it saves).
 constexpr int kKeptSharesFrom = 8;
 
+// The load count from which a scan step's steel checks hand the load points' ratios to its
+// interaction instead of writing their slots (for fewer, writing them costs less).
+constexpr int kHandedLoadPointsFrom = 4;
+
 // True when a reinforcement search of the step reads the concrete maxima of the scan (CEN/TS).
 bool ReinforcementReadsConcreteMaxima(const ProjectInput& input) {
     return input.designRule == 0 &&
@@ -275,6 +279,8 @@ bool RunProfilePass(Document& m, DesignRules& rules, int p, bool allChannels, co
         // The step works out what the search for the governing step reads; the recomputation at
         // the governing step below writes every result slot.
         const ScanStepSlots step(ScanStepsWriteEverySlot::Active());
+        // From a few loads on, the steel checks hand the load points' ratios to the interaction.
+        ScanStepLoadPoints loadPoints(m.input.loadCount >= kHandedLoadPointsFrom);
         DistributeStep(m, rules, p, shares);
         FindMaxAnchors(m, p, r.anchorMaxTension[p], r.anchorMaxShearY[p]);
         VerifyFailureModes(m, rules);

@@ -373,15 +373,6 @@ struct LoadPointSlots {
     float u = 0;
 };
 
-// The ratios of a load point that its interaction reads.
-struct LoadPointRatios {
-    float n3 = 0;        // lips, tension
-    float v4y = 0;       // lips, shear across
-    float v4x = 0;       // lips, shear along
-    float boltShear = 0; // bolt, shear (with the lever arm under a stand-off)
-    float n4 = 0;        // bolt, tension
-};
-
 LoadPointRatios LoadPointRatiosOf(const ResultArrays& r, int p, int j, const StepShared& shared) {
     LoadPointRatios b;
     b.n3 = r.betaN3PerLoad[j][p];
@@ -485,6 +476,24 @@ template <bool slots> void StepInteraction(Document& m) {
     if (loads > 0 && shared.loadExponentTwo) m.design.calc.interactionExponentLoadPerProfile[p] = 2.0f;
     const float loadK = m.design.calc.interactionExponentLoadPerProfile[p];
     const float n5 = r.betaN5PerProfile[p];
+    // The ratios the step's steel checks handed over, where they did (else their result slots).
+    const ScanStepLoadPoints* const step = ScanStepLoadPoints::Current();
+    const LoadPointRatios* const bolts = step ? step->HandedBoltRatios(p, loads) : nullptr;
+    const LoadPointRatios* const lips = step ? step->HandedLipRatios(p, loads) : nullptr;
+    auto ratiosOf = [&](int j) {
+        if (bolts && lips) return bolts[j]; // one record of both
+        LoadPointRatios b = LoadPointRatiosOf(r, p, j, shared);
+        if (bolts) {
+            b.n4 = bolts[j].n4;
+            b.boltShear = bolts[j].boltShear;
+        }
+        if (lips) {
+            b.n3 = lips[j].n3;
+            b.v4y = lips[j].v4y;
+            b.v4x = lips[j].v4x;
+        }
+        return b;
+    };
     if (!slots && !fatigue && loads >= kKeptLoadPointsFrom) {
         // The load points' ratios mostly stay as they are while the group moves: the search takes
         // the maximum kept from the step before when every ratio and setting is the same.
@@ -501,7 +510,7 @@ template <bool slots> void StepInteraction(Document& m) {
         in.n5 = n5;
         in.k = loadK;
         for (int j = 1; j <= loads; ++j)
-            in.ratios[j] = LoadPointRatiosOf(r, p, j, shared);
+            in.ratios[j] = ratiosOf(j);
         for (int j = loads + 1; j <= before; ++j)
             in.ratios[j] = LoadPointRatios{};
         const LoadPointSearch& found = kept.Of(in, SearchLoadPoints);
@@ -509,8 +518,8 @@ template <bool slots> void StepInteraction(Document& m) {
         r.decisiveLoadPoint[p] = found.decisive;
     } else {
         for (int j = 1; j <= loads; ++j) {
-            const LoadPointSlots s = LoadPointInteraction(LoadPointRatiosOf(r, p, j, shared), n5, loadK,
-                                                          shared.designRule, shared.loadCase);
+            const LoadPointSlots s =
+                LoadPointInteraction(ratiosOf(j), n5, loadK, shared.designRule, shared.loadCase);
             if constexpr (slots) {
                 r.etaK2[p][j] = s.etaK2;
                 r.etaK1[p][j] = s.etaK1;
@@ -543,10 +552,14 @@ template <bool slots> void StepInteraction(Document& m) {
     }
 }
 
-thread_local bool stepSlotsWritten = true;
 thread_local bool everyScanStepWritesSlots = false;
 
 } // namespace
+
+namespace scan_step {
+constinit thread_local bool slotsWritten = true;
+constinit thread_local ScanStepLoadPoints* loadPoints = nullptr;
+} // namespace scan_step
 
 void VerifyInteraction(Document& m) {
     const int p = m.design.results.calcProfile;
@@ -558,22 +571,18 @@ void VerifyInteraction(Document& m) {
 }
 
 void VerifyScanStepInteraction(Document& m) {
-    if (stepSlotsWritten)
+    if (scan_step::slotsWritten)
         StepInteraction<true>(m);
     else
         StepInteraction<false>(m);
 }
 
-ScanStepSlots::ScanStepSlots(bool written) : before_(stepSlotsWritten) {
-    stepSlotsWritten = written;
+ScanStepSlots::ScanStepSlots(bool written) : before_(scan_step::slotsWritten) {
+    scan_step::slotsWritten = written;
 }
 
 ScanStepSlots::~ScanStepSlots() {
-    stepSlotsWritten = before_;
-}
-
-bool ScanStepWritesEverySlot() {
-    return stepSlotsWritten;
+    scan_step::slotsWritten = before_;
 }
 
 ScanStepsWriteEverySlot::ScanStepsWriteEverySlot() : before_(everyScanStepWritesSlots) {
@@ -586,4 +595,34 @@ ScanStepsWriteEverySlot::~ScanStepsWriteEverySlot() {
 
 bool ScanStepsWriteEverySlot::Active() {
     return everyScanStepWritesSlots;
+}
+
+ScanStepLoadPoints::ScanStepLoadPoints(bool taken) : before_(scan_step::loadPoints) {
+    scan_step::loadPoints = taken ? this : nullptr;
+}
+
+ScanStepLoadPoints::~ScanStepLoadPoints() {
+    scan_step::loadPoints = before_;
+}
+
+const LoadPointRatios* ScanStepLoadPoints::HandedBoltRatios(int p, int loads) const {
+    return boltProfile_ == p && boltLoads_ == loads ? ratios_.data() : nullptr;
+}
+
+const LoadPointRatios* ScanStepLoadPoints::HandedLipRatios(int p, int loads) const {
+    return lipProfile_ == p && lipLoads_ == loads ? ratios_.data() : nullptr;
+}
+
+LoadPointRatios* ScanStepLoadPoints::BoltRatios(int p, int loads) {
+    RequireInvariant(loads >= 0 && loads <= kMaxLoads, "load count outside 0..50");
+    boltProfile_ = p;
+    boltLoads_ = loads;
+    return ratios_.data();
+}
+
+LoadPointRatios* ScanStepLoadPoints::LipRatios(int p, int loads) {
+    RequireInvariant(loads >= 0 && loads <= kMaxLoads, "load count outside 0..50");
+    lipProfile_ = p;
+    lipLoads_ = loads;
+    return ratios_.data();
 }

@@ -262,14 +262,19 @@ void CheckBolts(const BoltChecksInputs& in, BoltChecksResults& out) {
     out.size = boltSize;
 }
 
-// Writes what the bolt checks left.
-void StoreBoltChecks(Document& m, const BoltChecksInputs& in, const BoltChecksResults& out) {
+// Writes what the bolt checks left. With `handed`, the ratios of the loads go there instead of
+// their result slots (all loads must have ratios).
+void StoreBoltChecks(Document& m, const BoltChecksInputs& in, const BoltChecksResults& out,
+                     LoadPointRatios* handed = nullptr) {
     ResultArrays& r = m.design.results;
     const int p = in.p;
     LoadByProfile& betaV = in.standoff != 0 ? r.betaV5PerLoad : r.betaV1PerLoad;
     for (int j = 1; j <= in.loadCount; ++j) {
         if (out.vEdWritten[j]) m.derived.loadVEd[j] = out.vEd[j];
-        if (out.ratiosWritten[j]) {
+        if (handed) {
+            handed[j].n4 = out.betaN4[j];
+            handed[j].boltShear = out.betaV[j];
+        } else if (out.ratiosWritten[j]) {
             r.betaN4PerLoad[j][p] = out.betaN4[j];
             betaV[j][p] = out.betaV[j];
         }
@@ -282,6 +287,18 @@ void StoreBoltChecks(Document& m, const BoltChecksInputs& in, const BoltChecksRe
     if (out.accepted) r.bracketBoltRetryRequested = 0;
     if (out.checked) r.raisedBoltSize = 0;
     m.input.boltSizePerProfile[p] = out.size;
+}
+
+// Writes what the bolt checks left; a scan step that works out only what the search reads hands
+// the ratios of the loads to its interaction instead of their result slots, which the
+// recomputation at the governing step writes (every load has its ratios written there: the checks
+// write them for every load, with a bolt size or without).
+void LeaveBoltChecks(Document& m, const BoltChecksInputs& in, const BoltChecksResults& out) {
+    ScanStepLoadPoints* const step = ScanStepWritesEverySlot() ? nullptr : ScanStepLoadPoints::Current();
+    bool everyLoad = step != nullptr;
+    for (int j = 1; everyLoad && j <= in.loadCount; ++j)
+        everyLoad = out.ratiosWritten[j] != 0;
+    StoreBoltChecks(m, in, out, everyLoad ? step->BoltRatios(in.p, in.loadCount) : nullptr);
 }
 
 // The bolt checks of a bracket's bolts: a failing bolt of the automatic size asks for the next size
@@ -338,12 +355,12 @@ bool VerifyBolts(Document& m, DesignRules& rules, int p) {
     } else if (FillBoltChecksInputs(m, p, g, in); in.loadCount < kKeptChecksFrom) {
         static thread_local BoltChecksResults checked;
         CheckBolts(in, checked);
-        StoreBoltChecks(m, in, checked);
+        LeaveBoltChecks(m, in, checked);
     } else {
         // The loads and the bolt values stay as they are over a scan: the steps mostly check the
         // same bolts again, and take the results kept from the step before.
         static thread_local KeptValues<BoltChecksInputs, BoltChecksResults> kept;
-        StoreBoltChecks(
+        LeaveBoltChecks(
             m, in, kept.Of(in, [](const BoltChecksInputs& i, BoltChecksResults& o) { CheckBolts(i, o); }));
     }
 
@@ -463,15 +480,28 @@ void VerifyLips(Document& m, int p) {
             ? checked
             : kept.Of(in, [](const LipChecksInputs& i, LipChecksResults& o) { CheckLips(i, o); });
     if (n < 1) return;
-    // The lip factor of each load enters only the reports: a scan step that works out what the
-    // search reads leaves it to the recomputation.
-    if (ScanStepWritesEverySlot())
-        for (int j = 1; j <= n; ++j)
-            r.psiLNPerLoad[j][p] = out.psi[j];
-    for (int j = 1; j <= n; ++j) {
-        r.betaN3PerLoad[j][p] = out.betaN3[j];
-        r.betaV4yPerLoad[j][p] = out.betaV4y[j];
-        r.betaV4xPerLoad[j][p] = out.betaV4x[j];
+    if (ScanStepLoadPoints* const step =
+            ScanStepWritesEverySlot() ? nullptr : ScanStepLoadPoints::Current()) {
+        // A scan step that works out what the search reads hands the ratios to its interaction, and
+        // leaves the slots and the lip factor of each load (which enters only the reports) to the
+        // recomputation.
+        LoadPointRatios* const ratios = step->LipRatios(p, n);
+        for (int j = 1; j <= n; ++j) {
+            ratios[j].n3 = out.betaN3[j];
+            ratios[j].v4y = out.betaV4y[j];
+            ratios[j].v4x = out.betaV4x[j];
+        }
+    } else {
+        // The lip factor of each load enters only the reports: a scan step that works out what the
+        // search reads leaves it to the recomputation.
+        if (ScanStepWritesEverySlot())
+            for (int j = 1; j <= n; ++j)
+                r.psiLNPerLoad[j][p] = out.psi[j];
+        for (int j = 1; j <= n; ++j) {
+            r.betaN3PerLoad[j][p] = out.betaN3[j];
+            r.betaV4yPerLoad[j][p] = out.betaV4y[j];
+            r.betaV4xPerLoad[j][p] = out.betaV4x[j];
+        }
     }
     r.loadGapBefore = out.loadGapBefore;
     r.loadGapAfter = out.loadGapAfter;

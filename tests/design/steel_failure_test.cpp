@@ -1,6 +1,7 @@
 #include "DesignTestSupport.h"
 
 #include "engine/CharacteristicValues.h"
+#include "engine/Interaction.h"
 #include "engine/LoadDistribution.h"
 #include "engine/SteelFailure.h"
 
@@ -423,5 +424,71 @@ TEST_F(SteelTest, KeptChecksFollowEveryInputTheyRead) {
             std::memcmp(&second->design.results, &first->design.results, sizeof(ResultArrays)) == 0 &&
             second->derived == first->derived && second->design.calc.psiLN == first->design.calc.psiLN &&
             second->input.boltSizePerProfile == first->input.boltSizePerProfile);
+    }
+}
+
+// A scan step that works out only what the search reads has its bolt and lip checks hand the load
+// points' ratios to its interaction instead of writing their slots: what they hand over must be
+// what they write otherwise, bit for bit. 28/15, five loads 50 to 100 mm apart (lip factors below
+// 1), with the changes of the table.
+TEST_F(SteelTest, HandedLoadPointRatiosAreThoseTheChecksWrite) {
+    struct Case {
+        const char* name;
+        std::function<void(Document&)> change;
+    };
+    const Case cases[] = {
+        {"as they are", [](Document&) {}},
+        {"stand-off",
+         [](Document& d) {
+             d.input.standoffDistance = 15;
+             d.input.fixtureThickness = 10;
+             d.input.restraintFactor = 1;
+         }},
+        {"serrated bolts on Z41/22",
+         [](Document& d) {
+             d.input.z4122ChannelEnabled = 1;
+             d.input.doubleSerratedBolts = 1;
+         }},
+        {"fire", [](Document& d) { d.input.fireDesignEnabled = 1; }},
+        {"a larger bolt", [](Document& d) { d.input.loadNEdPerProfile[1][4] = 20; }},
+    };
+    Prepare(1, 3, 100);
+    m->input.loadCount = 5;
+    m->input.loadArrangement = 4;
+    const float x[] = {100, 150, 230, 330, 400};
+    for (int j = 1; j <= 5; ++j)
+        Load(j, x[j - 1], 1.0f + static_cast<float>(j), 0.5f * static_cast<float>(j), j % 2 ? 0.4f : -0.3f);
+    const Document base = *m;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto written = std::make_unique<Document>(base);
+        c.change(*written);
+        auto handing = std::make_unique<Document>(*written);
+        {
+            FakeDesignEnvironment rules(*written);
+            VerifySteelFailureModes(*written, rules);
+        }
+        const ScanStepSlots searchOnly(false);
+        ScanStepLoadPoints step(true);
+        FakeDesignEnvironment rules(*handing);
+        VerifySteelFailureModes(*handing, rules);
+        const LoadPointRatios* bolts = step.HandedBoltRatios(1, 5);
+        const LoadPointRatios* lips = step.HandedLipRatios(1, 5);
+        ASSERT_NE(bolts, nullptr);
+        ASSERT_NE(lips, nullptr);
+        const ResultArrays& w = written->design.results;
+        const LoadByProfile& boltShear =
+            written->input.standoffDistance != 0 ? w.betaV5PerLoad : w.betaV1PerLoad;
+        for (int j = 1; j <= 5; ++j) {
+            SCOPED_TRACE(j);
+            const float expected[5] = {w.betaN3PerLoad[j][1], w.betaV4yPerLoad[j][1], w.betaV4xPerLoad[j][1],
+                                       boltShear[j][1], w.betaN4PerLoad[j][1]};
+            const float handed[5] = {lips[j].n3, lips[j].v4y, lips[j].v4x, bolts[j].boltShear, bolts[j].n4};
+            EXPECT_EQ(std::memcmp(expected, handed, sizeof expected), 0);
+        }
+        // The bolt size and the flags are written either way.
+        EXPECT_EQ(handing->input.boltSizePerProfile, written->input.boltSizePerProfile);
+        EXPECT_EQ(handing->design.results.bracketBoltRetryRequested, w.bracketBoltRetryRequested);
+        EXPECT_EQ(handing->design.results.raisedBoltSize, w.raisedBoltSize);
     }
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -101,6 +103,35 @@ const std::vector<ClearingCase>& Cases() {
              }
          }},
         {"AllChannelsLongGroup", 0, LongGroupOfLoads},
+        // From four loads on, a step's steel checks hand the load points' ratios to its interaction.
+        {"LongGroupWithLeverArm", 2,
+         [](Document& m) {
+             LongGroupOfLoads(m);
+             m.input.standoffDistance = 20;
+             m.input.fixtureThickness = 10;
+         }},
+        {"LongGroupFatigue", 3,
+         [](Document& m) {
+             LongGroupOfLoads(m);
+             m.input.fatigueEnabled = 1;
+             m.input.fatigueLoadRange = 0.5f;
+         }},
+        {"LongGroupSerratedShearAlong", 3,
+         [](Document& m) {
+             LongGroupOfLoads(m);
+             m.input.z4122ChannelEnabled = 1;
+             m.input.doubleSerratedBolts = 1;
+             for (int j = 1; j <= m.input.loadCount; ++j)
+                 m.input.loadVxEd[j] = 0.5f;
+         }},
+        {"LongGroupCharacteristicLoads", 5,
+         [](Document& m) {
+             LongGroupOfLoads(m);
+             m.input.designLoadsEntered = 0;
+             m.input.gammaG = 1.35f;
+             for (int j = 1; j <= m.input.loadCount; ++j)
+                 m.input.loadNg[j] = 0.5f + 0.02f * static_cast<float>(j);
+         }},
         {"AllChannelsStainlessTwoLoads", 0,
          [](Document& m) {
              m.input.channelMaterial = 2;
@@ -165,6 +196,31 @@ private:
     }
 };
 
+// What the search for the governing step reads after the interaction of each step.
+struct SearchValues {
+    PerProfile maxOverallAnchor{};
+    PerProfile maxAnchor{};
+    PerProfile maxLoadPoint{};
+    PerProfile utilisation{};
+    std::array<int32_t, kProfileCount + 1> decisiveAnchor{};
+    std::array<int32_t, kProfileCount + 1> decisiveLoadPoint{};
+    std::array<int32_t, kProfileCount + 1> designOk{};
+};
+
+template <class Environment> class RecordingSearch : public Environment {
+public:
+    using Environment::Environment;
+    std::vector<SearchValues> steps;
+
+    void VerifyStepInteraction(Document& m) override {
+        Environment::VerifyStepInteraction(m);
+        const ResultArrays& r = m.design.results;
+        steps.push_back({r.maxOverallAnchorUtilisation, r.maxAnchorUtilisation, r.maxLoadPointUtilisation,
+                         r.utilisationPerProfile, r.decisiveAnchor, r.decisiveLoadPoint,
+                         r.designOkPerProfile});
+    }
+};
+
 // Runs the case from a model whose result arrays still hold a long all-channels calculation (so
 // stale values stand in every slot), with the given environment type.
 template <class Environment>
@@ -223,6 +279,23 @@ TEST_P(ScanClearing, ResultsBitIdenticalToStepsWritingEveryValue) {
     }
     EXPECT_EQ(std::memcmp(&narrow->design.results, &writing->design.results, sizeof(ResultArrays)), 0);
     EXPECT_TRUE(*narrow == *writing);
+}
+
+// What the search reads at every step (the load points' ratios handed from the steel checks to the
+// interaction among them) is that of steps writing every value, bit for bit.
+TEST_P(ScanClearing, SearchOfEveryStepAsStepsWritingEveryValue) {
+    using Recording = RecordingSearch<DesignAppEnvironment>;
+    std::vector<SearchValues> narrow;
+    std::vector<SearchValues> writing;
+    Calculate<Recording>(GetParam(), [&](Recording& env) { narrow = env.steps; });
+    {
+        const ScanStepsWriteEverySlot every;
+        Calculate<Recording>(GetParam(), [&](Recording& env) { writing = env.steps; });
+    }
+    ASSERT_EQ(narrow.size(), writing.size());
+    ASSERT_FALSE(narrow.empty());
+    for (size_t k = 0; k < narrow.size(); ++k)
+        ASSERT_EQ(std::memcmp(&narrow[k], &writing[k], sizeof(SearchValues)), 0) << "step " << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScanClearing, ::testing::ValuesIn(Cases()),
