@@ -15,22 +15,18 @@ namespace {
 // Rows written since a table was read beyond which it is read again.
 constexpr std::size_t kMaxWritten = 1024;
 
-// Both lists in the order of the hashes (least significant byte first, each pass stable).
-void sortByHash(std::vector<std::uint32_t>& hashes, std::vector<std::int64_t>& rowids) {
-    std::vector<std::uint32_t> hashesTo(hashes.size());
-    std::vector<std::int64_t> rowidsTo(rowids.size());
-    for (int shift = 0; shift < 32; shift += 8) {
+// The entries, given in the order of their rowids, in the order of their hashes (a byte of the hash
+// at a time, the lower first, each pass stable): then ascending.
+void sortByHash(std::vector<std::uint64_t>& entries) {
+    std::vector<std::uint64_t> to(entries.size());
+    for (int shift = 32; shift < 48; shift += 8) {
         std::array<std::size_t, 257> start{};
-        for (const std::uint32_t h : hashes)
-            ++start[((h >> shift) & 0xFF) + 1];
+        for (const std::uint64_t e : entries)
+            ++start[((e >> shift) & 0xFF) + 1];
         std::partial_sum(start.begin(), start.end(), start.begin());
-        for (std::size_t i = 0; i < hashes.size(); ++i) {
-            const std::size_t to = start[(hashes[i] >> shift) & 0xFF]++;
-            hashesTo[to] = hashes[i];
-            rowidsTo[to] = rowids[i];
-        }
-        hashes.swap(hashesTo);
-        rowids.swap(rowidsTo);
+        for (const std::uint64_t e : entries)
+            to[start[(e >> shift) & 0xFF]++] = e;
+        entries.swap(to);
     }
 }
 
@@ -93,8 +89,8 @@ KeyRowIndex::TableRows::TableRows(KeyRowIndex& index, std::string table, bool us
 
 KeyRowIndex::TableRows::TableRows(TableRows&& other) noexcept
     : index_(std::exchange(other.index_, nullptr)), connection_(other.connection_),
-      table_(std::move(other.table_)), usable_(other.usable_), hashes_(std::move(other.hashes_)),
-      rowids_(std::move(other.rowids_)), done_(other.done_) {}
+      table_(std::move(other.table_)), usable_(other.usable_), entries_(std::move(other.entries_)),
+      done_(other.done_) {}
 
 KeyRowIndex::TableRows::~TableRows() {
     if (index_ && !done_ && index_->connection_ == connection_) index_->tables_.erase(table_);
@@ -120,9 +116,19 @@ void KeyRowIndex::TableRows::done() {
     Table t;
     t.usable = usable_;
     if (usable_) {
-        sortByHash(hashes_, rowids_);
-        t.hashes = std::move(hashes_);
-        t.rowids = std::move(rowids_);
+        // rows a cursor steps in the order of their rowids need one sort by hash only
+        if (std::is_sorted(entries_.begin(), entries_.end(),
+                           [](std::uint64_t a, std::uint64_t b) { return (a & 0xFFFFFFFF) < (b & 0xFFFFFFFF); }))
+            sortByHash(entries_);
+        else
+            std::sort(entries_.begin(), entries_.end());
+        t.hashes.reserve(entries_.size());
+        t.rowids.reserve(entries_.size());
+        for (const std::uint64_t e : entries_) {
+            t.hashes.push_back(static_cast<std::uint16_t>(e >> 32));
+            t.rowids.push_back(static_cast<std::uint32_t>(e));
+        }
+        entries_ = {};
     }
     index_->tables_.insert_or_assign(table_, std::move(t));
 }

@@ -24,9 +24,11 @@ namespace storage {
 
 class KeyRowIndex {
 public:
-    // The hash by which a key's text is looked up.
-    static std::uint32_t hashOf(std::string_view key) {
-        return static_cast<std::uint32_t>(std::hash<std::string_view>{}(key));
+    // The hash by which a key's text is looked up (short: a name shared by a few rows more costs a
+    // look-up little, where the index is held for every row of the project).
+    static std::uint16_t hashOf(std::string_view key) {
+        const std::uint64_t h = std::hash<std::string_view>{}(key);
+        return static_cast<std::uint16_t>(h ^ h >> 16 ^ h >> 32 ^ h >> 48);
     }
 
     KeyRowIndex() = default;
@@ -58,8 +60,10 @@ public:
         // The same for a row whose key is stored as a text (`key`), or as anything else.
         void textKey(std::string_view key, std::int64_t rowid) {
             if (!usable_) return;
-            hashes_.push_back(hashOf(key));
-            rowids_.push_back(rowid);
+            if (rowid < 0 || rowid > 0xFFFFFFFF)
+                usable_ = false; // beyond what the program's own rows reach
+            else
+                entries_.push_back(std::uint64_t{hashOf(key)} << 32 | static_cast<std::uint64_t>(rowid));
         }
         void otherKey(const db::Cursor& rows, int key);
         // Every row has been stepped.
@@ -73,8 +77,8 @@ public:
         std::uint64_t connection_ = 0;
         std::string table_;
         bool usable_ = false;
-        std::vector<std::uint32_t> hashes_;
-        std::vector<std::int64_t> rowids_;
+        // each row's key hash (above bit 32) and rowid (below)
+        std::vector<std::uint64_t> entries_;
         bool done_ = false;
     };
     // The rows of `table` of `d` as a reader steps through them (nothing is taken unless `d` is the
@@ -83,9 +87,9 @@ public:
 
 private:
     struct Table {
-        // name hashes ascending, with the rowid of each row at the same place
-        std::vector<std::uint32_t> hashes;
-        std::vector<std::int64_t> rowids;
+        // the rows' key hashes ascending, with each row's rowid at the same place
+        std::vector<std::uint16_t> hashes;
+        std::vector<std::uint32_t> rowids;
         // rows inserted or updated since the table was read
         std::vector<std::int64_t> written;
         // false: its rows are read whole
