@@ -117,8 +117,9 @@ void KeyRowIndex::TableRows::done() {
     t.usable = usable_;
     if (usable_) {
         // rows a cursor steps in the order of their rowids need one sort by hash only
-        if (std::is_sorted(entries_.begin(), entries_.end(),
-                           [](std::uint64_t a, std::uint64_t b) { return (a & 0xFFFFFFFF) < (b & 0xFFFFFFFF); }))
+        if (std::is_sorted(entries_.begin(), entries_.end(), [](std::uint64_t a, std::uint64_t b) {
+                return (a & 0xFFFFFFFF) < (b & 0xFFFFFFFF);
+            }))
             sortByHash(entries_);
         else
             std::sort(entries_.begin(), entries_.end());
