@@ -35,12 +35,6 @@ std::int64_t dataVersionOf(db::Database& d) {
     return rows.empty() ? -1 : rows.front().integer("data_version");
 }
 
-bool namesTheRowid(const std::string& column) {
-    for (const char* name : {"rowid", "_rowid_", "oid"})
-        if (::strcasecmp(column.c_str(), name) == 0) return true;
-    return false;
-}
-
 } // namespace
 
 void KeyRowIndex::clear() {
@@ -138,14 +132,12 @@ KeyRowIndex::TableRows KeyRowIndex::readWhole(db::Database& d, std::string_view 
     // Only a key the database compares as a text, byte for byte, is found by its text's hash; a
     // column of the table named like the rowid hides it.
     if (d.connection() != connection_ || connection_ == 0) return TableRows(); // not the database followed
-    bool usable = ::strcasecmp(d.columnCollation(table, key).c_str(), "BINARY") == 0;
-    if (usable) {
-        const std::vector<StoredColumn> stored = storedColumns(d, table);
-        usable = std::none_of(stored.begin(), stored.end(),
-                              [](const StoredColumn& c) { return namesTheRowid(c.name); }) &&
-                 std::any_of(stored.begin(), stored.end(), [key](const StoredColumn& c) {
-                     return c.name == key && c.affinity == Affinity::Text;
-                 });
+    const auto declared = d.columnDeclaration(table, key);
+    bool usable = declared && affinityOf(declared->type) == Affinity::Text &&
+                  ::strcasecmp(declared->collation.c_str(), "BINARY") == 0;
+    for (const char* rowid : {"rowid", "_rowid_", "oid"}) {
+        const auto r = usable ? d.columnDeclaration(table, rowid) : std::nullopt;
+        usable = r && r->primaryKey;
     }
     return TableRows(*this, std::string(table), usable);
 }

@@ -360,10 +360,14 @@ TEST_F(DatabaseTest, ARowWatchIsToldOfEveryRowWrittenWhereverTheConnectionMoves)
     EXPECT_EQ(told,
               (std::vector<std::pair<std::string, std::int64_t>>{{"t", 1}, {"t", 2}, {"t", 2}, {"t", 3}}));
     EXPECT_EQ(rollbacks, 1);
-    // the collation a key column compares with
-    EXPECT_EQ(d.columnCollation("t", "k"), "NOCASE");
-    EXPECT_EQ(d.columnCollation("t", "v"), "BINARY");
-    EXPECT_EQ(d.columnCollation("t", "missing"), "");
+    // what the schema declares of a column, and of the rowid
+    const auto k = d.columnDeclaration("t", "k");
+    ASSERT_TRUE(k.has_value());
+    EXPECT_EQ(k->type, "VARCHAR (25)");
+    EXPECT_EQ(k->collation, "NOCASE");
+    EXPECT_EQ(d.columnDeclaration("t", "v")->collation, "BINARY");
+    EXPECT_TRUE(d.columnDeclaration("t", "rowid")->primaryKey);
+    EXPECT_FALSE(d.columnDeclaration("t", "missing").has_value());
     // a cursor with the rowid last keeps it out of the row
     db::Cursor rows = d.cursorWithRowid("SELECT *, rowid FROM t ORDER BY rowid");
     EXPECT_EQ(*rows.columns(), (std::vector<std::string>{"k", "v"}));

@@ -239,14 +239,17 @@ void Database::watchRows(RowWatch watch) {
     rowWatch_ = std::move(held);
 }
 
-std::string Database::columnCollation(std::string_view table, std::string_view column) {
+std::optional<Database::ColumnDeclaration> Database::columnDeclaration(std::string_view table,
+                                                                       std::string_view column) {
     if (!db_) throw Error("no database open");
+    const char* type = nullptr;
     const char* collation = nullptr;
+    int primaryKey = 0;
     const std::string t(table), c(column);
-    if (sqlite3_table_column_metadata(db_, "main", t.c_str(), c.c_str(), nullptr, &collation, nullptr,
-                                      nullptr, nullptr) != SQLITE_OK)
-        return {};
-    return collation ? collation : "BINARY";
+    if (sqlite3_table_column_metadata(db_, "main", t.c_str(), c.c_str(), &type, &collation, nullptr,
+                                      &primaryKey, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    return ColumnDeclaration{type ? type : "", collation ? collation : "BINARY", primaryKey != 0};
 }
 
 void Database::fail(const std::string& what) const {

@@ -208,9 +208,16 @@ public:
     // The connection open here, told apart from every other this process opened (0: none). It
     // moves with the connection.
     std::uint64_t connection() const { return db_ ? connection_ : 0; }
-    // The collating sequence a column of a table of the main database compares with ("BINARY"
-    // unless declared otherwise); empty when the table or column does not exist.
-    std::string columnCollation(std::string_view table, std::string_view column);
+    // What the schema declares of a column of a table of the main database; nullopt when the table
+    // or the column does not exist. For "rowid" (or "oid", "_rowid_") that is the rowid itself,
+    // unless a column of the table's own has the name and is not its integer primary key.
+    struct ColumnDeclaration {
+        std::string type;
+        // the collating sequence it compares with ("BINARY" unless declared otherwise)
+        std::string collation;
+        bool primaryKey = false;
+    };
+    std::optional<ColumnDeclaration> columnDeclaration(std::string_view table, std::string_view column);
 
     // Called after every statement that may have written (not after reads); a test stops the
     // process there. Empty: none.
