@@ -84,8 +84,8 @@ void BM_RedrawQtCanvas(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawQtCanvas)->Unit(benchmark::kMillisecond);
 
-void BM_RedrawRecorded(benchmark::State& state) {
-    const Position position = BusyPosition();
+// A redraw of the position's views onto a fresh recording canvas each time.
+void RedrawRecorded(benchmark::State& state, const Position& position) {
     ViewInput m(position, position, position);
     for (auto _ : state) {
         canvas::RecordingCanvas c;
@@ -94,17 +94,14 @@ void BM_RedrawRecorded(benchmark::State& state) {
         benchmark::DoNotOptimize(c.calls().size());
     }
 }
+
+void BM_RedrawRecorded(benchmark::State& state) {
+    RedrawRecorded(state, BusyPosition());
+}
 BENCHMARK(BM_RedrawRecorded)->Unit(benchmark::kMillisecond);
 
 void BM_RedrawLongestChannelRecorded(benchmark::State& state) {
-    const Position position = LongestChannel();
-    ViewInput m(position, position, position);
-    for (auto _ : state) {
-        canvas::RecordingCanvas c;
-        c.resize(1920, 1080);
-        Redraw(c, m);
-        benchmark::DoNotOptimize(c.calls().size());
-    }
+    RedrawRecorded(state, LongestChannel());
 }
 BENCHMARK(BM_RedrawLongestChannelRecorded)->Unit(benchmark::kMillisecond);
 
