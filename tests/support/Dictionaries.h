@@ -105,10 +105,12 @@ struct SameRow {
     std::string reason;
 };
 
-// A word two languages write alike that may stand in both rows of the same text, with the reason.
+// A word two languages write alike that may stand in both rows of the same text, with the rows
+// where it does and the reason. Anywhere else it is the other language's word left behind.
 struct SameWord {
     std::string word;
-    std::string languages; // the two languages, "en,fr"
+    std::string languages;         // the two or three languages, "en,fr"
+    std::vector<std::string> rows; // the rows it may stand in, "window.key#slot"
     std::string reason;
 };
 
@@ -131,9 +133,9 @@ struct WordList {
             if (s.row == row && s.language == kLanguageCodes[language]) return &s;
         return nullptr;
     }
-    // The entry for a word two languages write alike, whether the text starts it with a capital
-    // or not.
-    const SameWord* sameWord(std::u32string_view word, int language, int other) const {
+    // The entry for a word two languages write alike in `row`, whether the text starts it with a
+    // capital or not.
+    const SameWord* sameWord(std::u32string_view word, int language, int other, std::string_view row) const {
         const auto lower = [](std::string w) {
             if (!w.empty() && w[0] >= 'A' && w[0] <= 'Z') w[0] = static_cast<char>(w[0] - 'A' + 'a');
             return w;
@@ -141,15 +143,16 @@ struct WordList {
         const std::string w = lower(utf8(word));
         for (const SameWord& s : sameWords)
             if (lower(s.word) == w && s.languages.find(kLanguageCodes[language]) != std::string::npos &&
-                s.languages.find(kLanguageCodes[other]) != std::string::npos)
+                s.languages.find(kLanguageCodes[other]) != std::string::npos &&
+                std::find(s.rows.begin(), s.rows.end(), row) != s.rows.end())
                 return &s;
         return nullptr;
     }
 };
 
 // Reads the word list: tab-separated lines "word, languages, kind, meaning", lines
-// "=row, id, language, reason" and lines "=same, word, languages, reason"; '#' starts a comment
-// line.
+// "=row, id, language, reason" and lines "=same, word, languages, rows, reason" (the rows
+// separated by commas); '#' starts a comment line.
 inline WordList readWordList(const std::string& path) {
     WordList list;
     std::ifstream in(path, std::ios::binary);
@@ -168,10 +171,16 @@ inline WordList readWordList(const std::string& path) {
             f.push_back(cell);
         const std::string where = path + ":" + std::to_string(lineNo) + ": ";
         if (!f.empty() && f[0] == "=same") {
-            if (f.size() != 4 || f[2].find(',') == std::string::npos || f[3].empty())
-                list.error += where + "a same-word line needs word, two languages, reason\n";
+            std::vector<std::string> rows;
+            if (f.size() == 5) {
+                std::stringstream ids(f[3]);
+                for (std::string id; std::getline(ids, id, ',');)
+                    if (!id.empty()) rows.push_back(id);
+            }
+            if (f.size() != 5 || f[2].find(',') == std::string::npos || rows.empty() || f[4].empty())
+                list.error += where + "a same-word line needs word, two languages, the rows, reason\n";
             else
-                list.sameWords.push_back({f[1], f[2], f[3]});
+                list.sameWords.push_back({f[1], f[2], std::move(rows), f[4]});
             continue;
         }
         if (!f.empty() && f[0] == "=row") {
@@ -275,8 +284,10 @@ public:
 
     // The words of a text in `language` as the dictionaries read them, a joined word cut at its
     // joiners ("HS/QOR", "Schrauben-Nr"): without mark-up, listed names of several words, values
-    // and words of one or two letters (symbols, indices, "in", "à").
-    std::vector<std::u32string> wordParts(std::string_view text, int language) const {
+    // and words shorter than `leastLetters` (by default those of one or two letters: symbols,
+    // indices, "in", "à").
+    std::vector<std::u32string> wordParts(std::string_view text, int language,
+                                          size_t leastLetters = 3) const {
         std::vector<std::u32string> out;
         const std::string plain = withoutNames(withoutMarkup(text), language);
         for (const Word& w : wordsOf(plain)) {
@@ -285,7 +296,7 @@ public:
             while (from <= w.text.size()) {
                 size_t to = w.text.find_first_of(U"-/._", from);
                 if (to == std::u32string::npos) to = w.text.size();
-                if (to - from > 2) out.push_back(w.text.substr(from, to - from));
+                if (to - from >= leastLetters) out.push_back(w.text.substr(from, to - from));
                 from = to + 1;
             }
         }

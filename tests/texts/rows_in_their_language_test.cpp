@@ -124,7 +124,7 @@ std::vector<Finding> wordsOfTheOtherLanguagesRow(const dictionaries::Reader& rea
     for (size_t i = 0; i < rows.size(); ++i)
         for (int l : {0, 1, 3})
             if (const char* t = textOf(rows[i], l); t != kNotSet)
-                for (const std::u32string& w : reader.wordParts(t, l))
+                for (const std::u32string& w : reader.wordParts(t, l, 2))
                     parts[i][static_cast<size_t>(l)].insert(comparable(w));
     // ownUse[l][o]: the words language l uses in a row whose text in o lacks them
     std::array<std::array<std::set<std::u32string>, 4>, 4> ownUse;
@@ -142,7 +142,7 @@ std::vector<Finding> wordsOfTheOtherLanguagesRow(const dictionaries::Reader& rea
             const char* t = textOf(r, l);
             if (t == kNotSet || list.sameRow(idOf(r), l)) continue;
             std::set<std::u32string> told;
-            for (const std::u32string& w : reader.wordParts(t, l)) {
+            for (const std::u32string& w : reader.wordParts(t, l, 2)) {
                 const std::u32string c = comparable(w);
                 if (told.count(c) || list.lists(w, l)) continue;
                 for (int o : {0, 1, 3}) {
@@ -150,7 +150,7 @@ std::vector<Finding> wordsOfTheOtherLanguagesRow(const dictionaries::Reader& rea
                     if (ownUse[static_cast<size_t>(l)][static_cast<size_t>(o)].count(c)) continue;
                     const std::string word = dictionaries::utf8(w);
                     if (!reader.dictionaryKnows(word, o) && !list.lists(w, o)) continue;
-                    if (list.sameWord(w, l, o)) continue;
+                    if (list.sameWord(w, l, o, idOf(r))) continue;
                     told.insert(c);
                     out.push_back({idOf(r), kLanguageCodes[l],
                                    "\"" + word + "\" (the " + kLanguageCodes[o] + " row's word, a word of " +
@@ -273,8 +273,24 @@ TEST(RowsInTheirLanguage, NoWordIsLeftFromAnotherLanguagesRow) {
     const std::vector<Finding> found = wordsOfTheOtherLanguagesRow(reader(), rows);
     EXPECT_TRUE(found.empty()) << found.size() << " words of another language's row:\n" << listed(found);
     // each word written alike is a word of every language it is listed for (a German noun with its
-    // capital)
+    // capital), and each row named for it exists and holds it in two of those languages
     for (const dictionaries::SameWord& same : reader().wordList().sameWords) {
+        for (const std::string& id : same.rows) {
+            const auto row =
+                std::find_if(rows.begin(), rows.end(), [&](const TextRow& r) { return idOf(r) == id; });
+            ASSERT_NE(row, rows.end()) << same.word << ": no row " << id;
+            int holding = 0;
+            for (int l : {0, 1, 3}) {
+                if (same.languages.find(kLanguageCodes[l]) == std::string::npos || textOf(*row, l) == kNotSet)
+                    continue;
+                for (const std::u32string& w : reader().wordParts(textOf(*row, l), l, 2))
+                    if (comparable(w) == comparable(dictionaries::codePoints(same.word))) {
+                        ++holding;
+                        break;
+                    }
+            }
+            EXPECT_GE(holding, 2) << same.word << " does not stand in two languages of " << id;
+        }
         std::string capital = same.word;
         capital[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capital[0])));
         for (int l : {0, 1, 3}) {
@@ -327,6 +343,14 @@ TEST(RowsInTheirLanguage, EachCheckNamesARowPlantedWithItsFault) {
          "\"Cancel\" (the en row's word"},
         {"TForm06_Randbewehrung", "noEdgeReinforcementText", 0, 1, " No edge reinforcement pour shear ",
          OtherRowsWord, "\"pour\" (the fr row's word, a word of fr)"},
+        // a word two languages write alike outside the rows the word list names for it, and a
+        // two-letter word of the other language's row
+        {"TForm00_Haupt", "CategoryPanel2", 0, 1, " Rail and bolt ", OtherRowsWord,
+         "\"Rail\" (the fr row's word, a word of fr)"},
+        {"TForm00_Haupt", "KonsoleV1", 0, 1, " Top of slab console ", OtherRowsWord,
+         "\"console\" (the fr row's word, a word of fr)"},
+        {"TForm00_Haupt", "CategoryPanel2", 0, 1, " Channel et bolt ", OtherRowsWord,
+         "\"et\" (the fr row's word"},
         // a row left as the German (or English) one
         {"TForm03_Beton", "crackedConcreteText", 0, 1, " gerissener Beton ", Untranslated,
          "the same as the de row"},

@@ -393,3 +393,19 @@ TEST(Typography, RuleChecksOnHandMadeTexts) {
         EXPECT_EQ(capitalAfterDash(t) != std::u32string::npos, c.dashFault);
     }
 }
+
+// The message refusing a bolt size names the profile with the channel panel's own term: the
+// Chinese label's word itself, the French label's "profil" of the rail (not "profilé").
+TEST(PanelTerms, TheBoltSizeRefusalNamesTheProfileAsTheChannelPanelDoes) {
+    const std::vector<TextRow> rows = allRows();
+    const auto row = [&](const char* id) {
+        const auto r =
+            std::find_if(rows.begin(), rows.end(), [&](const TextRow& t) { return rowId(t) == id; });
+        EXPECT_NE(r, rows.end()) << id;
+        return *r;
+    };
+    const TextRow message = row("TForm00_Haupt.msgNoBoltForProfile#0");
+    const TextRow label = row("TForm02_SchieneSchraube.L_Schienenprofil#0");
+    EXPECT_NE(std::string(message.zh).find(label.zh), std::string::npos) << message.zh;
+    EXPECT_NE(std::string(message.fr).find(" profil de rail "), std::string::npos) << message.fr;
+}
