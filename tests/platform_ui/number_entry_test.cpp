@@ -183,6 +183,8 @@ TEST_F(NumberEntry, CommitRestoresReadsLimitsAndWritesBack) {
     const Case cases[] = {
         {"empty edit shows the stored value", '.', "", 12.5, "12.50"},
         {"in range", '.', "20.125", 20.125, "20.13"},
+        // 20.12|4996: rounded once at the second decimal; 20.1250 at six digits would give 20.13
+        {"on a rounding edge", '.', "20.124996", 20.124996, "20.12"},
         {"comma under an English locale", '.', "20,5", 20.5, "20.50"},
         {"point under a German locale", ',', "20.5", 20.5, "20,50"},
         {"leading separator", '.', ".5e2", 50.0, "50.00"},
