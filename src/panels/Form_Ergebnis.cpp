@@ -404,8 +404,9 @@ ui::Color TFormErgebnis::VSTBeforeCellPaint(const ui::TreeNode& node, int column
 
 std::string TFormErgebnis::percent(float ratio) const {
     if (isStartValue(ratio)) return {};
-    // A check without any resistance shows as unbounded, as the reports print it.
-    if (ratio >= kNoResistanceRatio) return "\xE2\x88\x9E %";
+    // A check without any resistance shows as unbounded, as the reports print it; every other
+    // ratio, however large, is a number.
+    if (IsNoResistanceRatio(ratio)) return "\xE2\x88\x9E %";
     return fiveDigits(static_cast<double>(ratio) * 100.0, 2, context_.ui().decimalSeparator()) + " %";
 }
 
