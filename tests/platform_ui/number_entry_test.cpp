@@ -153,6 +153,7 @@ TEST(NumberText, FixedFormat) {
         {1234.5678, 5, 2, "1234.60", "five digits kept: 1234.5|678 -> 1234.6"},
         {0.125, 5, 2, "0.13", "two digits kept, an exact half away from zero"},
         {12.3449999, 5, 2, "12.34", "not 12.345 first and then 12.35"},
+        {12.4996, 5, 0, "12", "not 12.500 first and then 13"},
         {99999.996, 5, 2, "1E+5", "five digits carry to six before the point"},
         {123456.0, 5, 2, "1.2346E+5", "six digits before the point"},
         {12.34567, 5, 3, "12.346", "5 digits: 12.346"},

@@ -24,7 +24,7 @@ TEST(EditShownValue, IsTheNumberTheEditShows) {
         {-37.5, 0, -38},             //
         {37.49, 0, 37},              //
         {30.4999996, 0, 30},         // rounded once at the units: 30|.4999996
-        {12.4996, 0, 12},            // 12|.4996, not 12.5000 at six digits and then 13
+        {12.49996, 0, 12},           // 12|.49996, not 12.5000 at six digits and then 13
         {12.4996, 2, 12.5},          // 12.49|96 -> 12.50
         {30.49994, 0, 30},           // 30.4999 at six digits
         {40.0f / 50.0f * 50, 0, 40}, // a float's product
