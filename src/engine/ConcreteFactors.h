@@ -9,7 +9,7 @@
 // negative length reach a root, a power or a division.
 
 // Design action over design resistance. A resistance of 0 or less (an edge at distance 0) cannot
-// carry anything: the check fails with the finite ratio kNoResistanceRatio, whatever the action.
+// carry anything: the check fails with the unbounded ratio kNoResistanceRatio, whatever the action.
 inline float ConcreteRatio(double action, double designResistance) {
     if (!(designResistance > 0)) return kNoResistanceRatio;
     return static_cast<float>(action / designResistance);

@@ -12,6 +12,6 @@ int FatigueConcreteCycleClass(long long cycles);
 // resistance of 0 or less leaves none either.
 float FatigueResistance(float nMin, float staticResistance, float range);
 
-// Ratio of a fatigue action to its design resistance; finite and failing when no resistance is
+// Ratio of a fatigue action to its design resistance; unbounded (kNoResistanceRatio) when no resistance is
 // left (resistance <= 0), whatever the action.
 float FatigueRatio(float action, float resistance);

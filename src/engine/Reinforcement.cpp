@@ -18,7 +18,7 @@ float BarArea(const Document& m, float d) {
     return Pi(m) * d * d / 4.0f;
 }
 
-// Design action over design resistance; finite and failing when there is no resistance.
+// Design action over design resistance; unbounded (kNoResistanceRatio) when there is no resistance.
 float Ratio(float action, float resistance) {
     return resistance > 0 ? action / resistance : kNoResistanceRatio;
 }

@@ -6,8 +6,6 @@
 #include "panels/Form_Ergebnis.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -44,23 +42,9 @@ bool isStartValue(float ratio) {
 
 // A number rounded once to five significant digits, but to no more than `decimals` decimals, and
 // written with exactly `decimals` decimals (1234.5678 -> "1234.60"); more than five digits before
-// the separator switch to exponent form.
+// the separator switch to exponent form. The reports write their numbers with the same format.
 std::string fiveDigits(double value, int decimals, char separator) {
-    const double magnitude = std::fabs(value);
-    const int before = magnitude < 1.0 ? 1 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
-    if (before > 5) return ui::formatFixed(value, 5, decimals, separator);
-    const int kept = std::min(decimals, 5 - before);
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", kept, value);
-    std::string text = buffer;
-    if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-    if (decimals > 0) {
-        if (kept == 0) text += '.';
-        text.append(static_cast<size_t>(decimals - kept), '0');
-    }
-    for (char& c : text)
-        if (c == '.') c = separator;
-    return text;
+    return ui::formatFixed(value, 5, decimals, separator);
 }
 
 } // namespace
@@ -420,8 +404,9 @@ ui::Color TFormErgebnis::VSTBeforeCellPaint(const ui::TreeNode& node, int column
 
 std::string TFormErgebnis::percent(float ratio) const {
     if (isStartValue(ratio)) return {};
-    // A check without any resistance shows as unbounded, as the reports print it.
-    if (ratio >= kNoResistanceRatio) return "\xE2\x88\x9E %";
+    // A check without any resistance shows as unbounded, as the reports print it; every other
+    // ratio, however large, is a number.
+    if (IsNoResistanceRatio(ratio)) return "\xE2\x88\x9E %";
     return fiveDigits(static_cast<double>(ratio) * 100.0, 2, context_.ui().decimalSeparator()) + " %";
 }
 

@@ -44,6 +44,7 @@ int32_t LongReport::pageIndex() const {
 }
 
 std::string LongReport::number(double value, int decimals) const {
+    if (std::isinf(value) && value > 0) return kUnboundedRatioText; // a check without resistance
     if (!std::isfinite(value) || !isPrintableResult(static_cast<float>(value)) || value <= -99999.0)
         return text(766);
     return reportF(value, 5, decimals, b_.panel.decimalSeparator());

@@ -128,10 +128,11 @@ public:
     // A one-character Greek memo in "Symbol" at L + x, Y + dy, then the font back to "Arial".
     void greek(char code, double x, int32_t dy, int32_t size, bool bold = false);
 
-    // A value with 2 decimals, or "nicht maßgebend" when it is a reset marker, NaN or infinite.
+    // A value with 2 decimals; the infinity sign for the unbounded ratio of a check without
+    // resistance; "nicht maßgebend" when it is a reset marker, NaN or minus infinity.
     std::string number(double value, int decimals = 2) const;
-    // A utilisation as its line prints it: the infinity sign for a check without resistance (the
-    // calculation's stand-in ratio is no value), otherwise the number.
+    // A utilisation as its line prints it: the infinity sign for a check without resistance,
+    // otherwise the number.
     std::string ratio(double beta, bool noResistance) const;
 
     // The appendix of the supplementary tension and calculated edge reinforcement, after the notes.

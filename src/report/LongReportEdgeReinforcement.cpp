@@ -2,6 +2,7 @@
 // calculated reinforcement at the anchor (kind 3, inside the shear chapter) and the welded rebar
 // section (kind 4).
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -82,7 +83,10 @@ void LongReport::record(const std::string& block, int32_t number, const std::str
     rec.formula = formula;
     rec.operands = std::move(operands);
     rec.result = std::move(result);
-    rec.failsByDefinition = failsByDefinition;
+    // A line with the unbounded ratio of a check without resistance has no finite value to work out.
+    const auto unbounded = [](const TracedNumber& n) { return std::isinf(n.value) && n.value > 0; };
+    rec.failsByDefinition = failsByDefinition || unbounded(rec.result) ||
+                            std::any_of(rec.operands.begin(), rec.operands.end(), unbounded);
     rec.verdict = verdict;
     trace_.push_back(std::move(rec));
 }

@@ -70,7 +70,8 @@ std::string closeUpMarks(const std::string& s) {
 }
 
 bool isPrintableResult(float value) {
-    return std::isfinite(value) && value != kUtilisationStart && value != kAnchorUtilisationStart;
+    return (std::isfinite(value) || IsNoResistanceRatio(value)) && value != kUtilisationStart &&
+           value != kAnchorUtilisationStart;
 }
 
 ReportBuilder::ReportBuilder(ReportPageEngine& e, Document& m, const ReportPanelState& p, ReportSlotReader t)
@@ -168,12 +169,12 @@ std::string ReportBuilder::G(float v) const {
     return reportG(v, separator());
 }
 bool isNoResistanceRatio(float value) {
-    return value >= kNoResistanceRatio;
+    return IsNoResistanceRatio(value);
 }
 
 std::string ReportBuilder::percent(float ratio) const {
-    if (!isPrintableResult(ratio)) return text(766);
     if (isNoResistanceRatio(ratio)) return kUnboundedRatioText;
+    if (!isPrintableResult(ratio)) return text(766);
     return F2(100.0 * static_cast<double>(ratio));
 }
 

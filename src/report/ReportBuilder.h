@@ -188,11 +188,11 @@ std::string singleBlanks(const std::string& s);
 // slot pieces bring blanks at their ends ("OK (" + " Maximale Auslastung ", "mm " + ".").
 std::string closeUpMarks(const std::string& s);
 
-// True when a stored result may be printed as a number: not the start value of a running maximum,
-// not NaN and not infinite.
+// True when a stored result may be printed: not the start value of a running maximum, not NaN, and
+// finite or the unbounded ratio of a check without resistance (printed as its sign).
 bool isPrintableResult(float value);
 
-// A utilisation of a check without resistance (the calculation's ratio for it, or a value formed from
-// it) is unbounded: reports print this sign in its place, never the stand-in number.
+// A utilisation of a check without resistance (the calculation's unbounded ratio for it, or a value
+// formed from it) is printed as this sign; every finite utilisation, however large, as a number.
 inline constexpr const char* kUnboundedRatioText = "\xE2\x88\x9E"; // the infinity sign
 bool isNoResistanceRatio(float value);

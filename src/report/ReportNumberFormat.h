@@ -4,7 +4,7 @@
 
 // The number formats of the report. Both write the decimal separator of the user interface.
 
-// F: fixed notation, rounded to `precision` significant digits and then to `decimals` decimals (the
+// F: fixed notation, rounded once to at most `precision` significant digits and `decimals` decimals (the
 // control layer's formatting, so a report prints a value exactly as an edit shows it).
 std::string reportF(double value, int precision, int decimals, char decimalSeparator);
 

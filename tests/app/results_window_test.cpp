@@ -9,6 +9,7 @@
 #include "app/Form_Options.h"
 #include "app/Form_ProgressBar.h"
 #include "model/Document.h"
+#include "model/NoResistanceRatio.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_08_Ergebnis.h"
@@ -106,8 +107,9 @@ TEST(ResultsWindow, DefaultPositionTreeAfterCalculate) {
     EXPECT_TRUE(f.main().categoryPanel(8).collapsed() == false);
 }
 
-// Percentages and colours at the limit, a ratio of 0 (resistance 0, not a division by zero) and
-// the ratio of a check without resistance.
+// Percentages and colours at the limit, a ratio of 0 (resistance 0, not a division by zero), large
+// finite ratios (five significant digits, exponent form past five digits before the point) and the
+// ratio of a check without resistance, the only one shown as unbounded.
 TEST(ResultsWindow, PercentagesAndColoursAtTheLimit) {
     ResultsFixture f;
     Document& m = f.m();
@@ -126,8 +128,14 @@ TEST(ResultsWindow, PercentagesAndColoursAtTheLimit) {
         {1.0001f, "100.01 %", kResultRed, "NEd = 4.00 kN <=  NRd,s = 4.00 kN"},
         {0.0f, "0.00 %", kResultGreen, "NEd = 4.00 kN <=  NRd,s = 0.00 kN"},
         {12.345678f, "1234.60 %", kResultRed, "NEd = 4.00 kN <=  NRd,s = 0.32 kN"}, // 4 / 12.345678 = 0.324
-        // The engine's ratio for a check without resistance is no percentage: shown unbounded.
-        {999.0f, "\xE2\x88\x9E %", kResultRed, "NEd = 4.00 kN <=  NRd,s = 0.00 kN"}, // 4 / 999 = 0.004
+        // 999 is a computed ratio like any other: 99900 %, five digits before the point.
+        {999.0f, "99900.00 %", kResultRed, "NEd = 4.00 kN <=  NRd,s = 0.00 kN"}, // 4 / 999 = 0.004
+        // 1203.2 is 120320 %: six digits before the point, 1.2032 * 10^5.
+        {1203.2f, "1.2032E+5 %", kResultRed, "NEd = 4.00 kN <=  NRd,s = 0.00 kN"},
+        // 1e5 is 1e7 %: 1.0000 * 10^7, the trailing zeros dropped.
+        {1.0e5f, "1E+7 %", kResultRed, "NEd = 4.00 kN <=  NRd,s = 0.00 kN"},
+        // A check without resistance is no percentage: shown unbounded, its resistance 0.
+        {kNoResistanceRatio, "\xE2\x88\x9E %", kResultRed, "NEd = 4.00 kN <=  NRd,s = 0.00 kN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -573,4 +581,41 @@ TEST(ResultsWindow, ConfirmedBoltLengthOutlastsTheFinishingRefresh) {
     });
     EXPECT_FLOAT_EQ(m.input.boltLength, std::stof(first));
     EXPECT_LT(std::stof(first), std::stof(picked));
+}
+
+// 28/15 with its M8 bolt, N_d = 250.5 kN, V_y,d = 3 kN, a member 1000 thick: every check has its
+// resistance, and the load point's interaction is a large finite ratio, shown as a number:
+//   lips: N_Rd,s,l = 13 / 1.8 = 7.2222; beta_N3 = 250.5 / 7.2222 = 34.6846 -> "3468.50 %";
+//   beta_V4,y = 3 / 7.2222 = 0.41538; eta_K2 = 34.6846^2 + 0.41538^2 = 1203.02 + 0.17254 = 1203.19
+//   -> 120319 % -> five digits, six before the point: "1.2032E+5 %";
+//   bolt (raised to the largest size, N_Rd,s = 28.80 kN, V_Rd,s = 26.96 kN): beta_N4 = 250.5 / 28.8
+//   = 8.6979; beta_V1 = 3 / 26.96 = 0.11128; eta_K1 = 8.6979^2 + 0.11128^2 = 75.654 + 0.01238
+//   = 75.666 -> 7566.6 % -> "7566.60 %".
+// The load's row and the load points row take the largest, eta_K2. No row reads "∞".
+TEST(ResultsWindow, LargeFiniteRatiosShowAsNumbers) {
+    ResultsFixture f;
+    Document& m = f.m();
+    m.input.loadNEdPerProfile[m.input.profileIndex][1] = 250.5f;
+    m.input.loadVyEd[1] = 3;
+    m.input.memberThickness = 1000;
+    std::vector<Row> loadLines;
+    std::string profileRow, loadPointsRow, loadRow;
+    f.calculate([&](TFormErgebnis& w) {
+        const ui::TreeNode& profile = *w.VST.roots().at(0);
+        profileRow = f.row(profile).utilisation;
+        loadPointsRow = f.row(*profile.children.at(1)).utilisation;
+        loadRow = f.row(*profile.children.at(1)->children.at(0)).utilisation;
+        for (const auto& n : profile.children.at(1)->children.at(0)->children)
+            loadLines.push_back(f.row(*n));
+        w.BitBtn_Weiter.click();
+    });
+    ASSERT_EQ(loadLines.size(), 6u);
+    EXPECT_EQ(loadLines[0].utilisation, "3468.50 %"); // 34.685 -> 3468.5 at five digits
+    EXPECT_EQ(loadLines[4].name, " Interaktion am Lastangriffspunkt ");
+    EXPECT_EQ(loadLines[4].utilisation, "1.2032E+5 %");
+    EXPECT_EQ(loadLines[4].detail, "ßN^2 + ßVx^2 + ßVy^2 = 1.2032E+5 %");
+    EXPECT_EQ(loadLines[5].utilisation, "7566.60 %");
+    EXPECT_EQ(loadRow, "1.2032E+5 %");
+    EXPECT_EQ(loadPointsRow, "1.2032E+5 %");
+    EXPECT_EQ(profileRow.find("\xE2\x88\x9E"), std::string::npos) << profileRow;
 }

@@ -4,6 +4,7 @@
 #include "engine/FailureModes.h"
 #include "model/Document.h"
 #include "model/InitialState.h"
+#include "model/NoResistanceRatio.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,8 @@ inline void VerifyConcrete(Document& m) {
     VerifyConcreteShearFailureModes(m);
 }
 
-// Every value that a concrete check wrote for profile p is finite.
+// Every value that a concrete check wrote for profile p is finite, but for the unbounded ratio of a
+// check without resistance (never NaN, never minus infinity).
 inline void ExpectAllFinite(const Document& m, int p) {
     const ResultArrays& r = m.design.results;
     for (int i = 1; i <= m.input.anchorCountPerProfile[p]; ++i) {
@@ -96,7 +98,7 @@ inline void ExpectAllFinite(const Document& m, int p) {
                         r.betaV7yPerAnchor[i][2][p], r.betaV7yPerAnchor[i][3][p], r.nRkCPerAnchor[i],
                         r.nRkCbPerAnchor[i], r.vRkCPerAnchor[i][p], r.psiChCNPerAnchor[i][p],
                         r.psiChCVC1PerAnchor[i][p], r.psiChCVC21PerAnchor[i][p], r.psiChCVC22PerAnchor[i][p]})
-            EXPECT_TRUE(std::isfinite(v)) << v;
+            EXPECT_TRUE(std::isfinite(v) || v == kNoResistanceRatio) << v;
     }
     for (float v : {r.psiChSNPerProfile[p], r.psiChENPerProfile[p], r.psiHNbPerProfile[p], r.psiChSVC1[p],
                     r.psiChHVC1[p], r.psiChHVPerEdgeCase[2][p], r.psiChHVPerEdgeCase[3][p], r.betaV7xC1[p],
@@ -104,5 +106,5 @@ inline void ExpectAllFinite(const Document& m, int p) {
                     r.maxConcreteShearXUtilisation[p], m.design.results.alphaVxC1[p],
                     m.design.results.betaVxC1[p], m.design.results.alphaVxC2[p], m.design.results.betaVxC2[p],
                     m.design.results.psiSVVxC1[p], m.design.results.psiSVVxC2[p]})
-        EXPECT_TRUE(std::isfinite(v)) << v;
+        EXPECT_TRUE(std::isfinite(v) || v == kNoResistanceRatio) << v;
 }

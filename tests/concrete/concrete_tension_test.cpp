@@ -286,7 +286,7 @@ TEST(BlowOutEdge, NoC1EdgeNoRatio) {
 
 // ---- An edge at distance 0 -------------------------------------------------------------------
 
-TEST(ZeroEdgeDistance, EveryResistanceThatVanishesFailsWithAFiniteRatio) {
+TEST(ZeroEdgeDistance, EveryResistanceThatVanishesFailsWithoutResistance) {
     for (int rule : {0, 1}) {
         SCOPED_TRACE(rule);
         auto m = NewConcreteModel();
@@ -318,7 +318,7 @@ TEST(ZeroEdgeDistance, EveryResistanceThatVanishesFailsWithAFiniteRatio) {
     }
 }
 
-TEST(ZeroEdgeDistance, ChannelEndEdgesAtZeroStayFinite) {
+TEST(ZeroEdgeDistance, ChannelEndEdgesAtZeroFailWithoutNaN) {
     auto m = NewConcreteModel();
     m->input.edgeC21Present = m->input.edgeC22Present = 1;
     m->input.edgeDistanceC21 = m->input.edgeDistanceC22 = 0;

@@ -60,9 +60,16 @@ TEST(FatigueWithoutProductValues, NoResistanceFailsEveryFatigueCheck) {
         VerifyFatigue(*m);
         const ResultArrays& r = m->design.results;
         const int p = c.profile;
-        EXPECT_NEAR(r.betaNsFatPerAnchor[1][p], c.steelAnchor, 1e-4);
-        EXPECT_NEAR(r.betaNpFatPerAnchor[1][p], c.pullOut, 1e-4);
-        EXPECT_NEAR(r.betaNcFatPerAnchor[1][p], c.cone, 1e-4);
-        EXPECT_NEAR(r.betaNsFatPerLoad[1][p], c.steelLoad, 1e-4);
+        // The unbounded ratio exactly, a computed one to its rounding.
+        const auto expectRatio = [](float actual, float expected) {
+            if (expected == kNoResistanceRatio)
+                EXPECT_EQ(actual, kNoResistanceRatio);
+            else
+                EXPECT_NEAR(actual, expected, 1e-4);
+        };
+        expectRatio(r.betaNsFatPerAnchor[1][p], c.steelAnchor);
+        expectRatio(r.betaNpFatPerAnchor[1][p], c.pullOut);
+        expectRatio(r.betaNcFatPerAnchor[1][p], c.cone);
+        expectRatio(r.betaNsFatPerLoad[1][p], c.steelLoad);
     }
 }

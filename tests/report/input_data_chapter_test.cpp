@@ -164,10 +164,11 @@ TEST(InputDataLanguages, SlidingRangeClearOfItsCaption) {
     }
 }
 
-// A reset marker, NaN or infinity never prints as a number, nor with a percent sign after the words.
+// A reset marker, NaN or minus infinity never prints as a number, nor with a percent sign after the
+// words. (Plus infinity is the ratio of a check without resistance and prints as the infinity sign.)
 TEST_F(InputDataChapter, UnprintableUtilisationPrintsNotDecisive) {
     for (float u : {kUtilisationStart, std::numeric_limits<float>::quiet_NaN(),
-                    std::numeric_limits<float>::infinity()}) {
+                    -std::numeric_limits<float>::infinity()}) {
         SCOPED_TRACE(u);
         doc.clear();
         m->design.results.utilisationPerProfile[1] = u;

@@ -289,10 +289,9 @@ TEST(LongReportLayout, AllChannelsReportsTheProposedProfile) {
     EXPECT_LT(report.m->input.profileIndex, 9);
 }
 
-// A check without resistance has no utilisation to print: the calculation's stand-in ratio (999)
-// reads as unbounded, never as 999.00, and the summary and the first page's result line print no
-// 99900.00 %. Profile 1 holds no fatigue values, so every fatigue resistance of the "fatigue"
-// scenario is 0.
+// A check without resistance has no utilisation to print: the calculation's unbounded ratio reads as
+// the infinity sign, never as a number, in its blocks, the summary and the first page's result line. Profile
+// 1 holds no fatigue values, so every fatigue resistance of the "fatigue" scenario is 0.
 TEST(LongReportLayout, NoResistancePrintsUnbounded) {
     const auto& all = Scenarios();
     const auto s = std::find_if(all.begin(), all.end(),
@@ -318,9 +317,9 @@ TEST(LongReportLayout, NoResistancePrintsUnbounded) {
         ADD_FAILURE() << fault;
 }
 
-// The summary's percentage over the stored utilisation: the ratio x 100 with 2 decimals, or the
-// infinity sign for the stand-in ratio and anything formed from it (the interaction of a bolt
-// without resistance stores 2 * 999^2).
+// The summary's percentage over the stored utilisation: the ratio x 100 rounded once to five
+// significant digits with 2 decimals (exponent form past five digits before the point), however
+// large; the infinity sign only for the unbounded ratio of a check without resistance.
 TEST(LongReportLayout, SummaryPercentages) {
     struct Case {
         float utilisation;
@@ -330,8 +329,11 @@ TEST(LongReportLayout, SummaryPercentages) {
     const Case cases[] = {
         {0.85f, 1, "85.00"},
         {1.5f, 0, "150.00"},
+        {0.553846f, 1, "55.38"},              // 55.3846: rounded once at the second decimal
+        {999.0f, 0, "99900.00"},              // a computed ratio of 999 is a number
+        {1203.2f, 0, "1.2032E+5"},            // 120320: six digits before the point
+        {2 * 999.0f * 999.0f, 0, "1.996E+8"}, // 199600200 -> 1.9960 * 10^8
         {kNoResistanceRatio, 0, kInfinity},
-        {2 * 999.0f * 999.0f, 0, kInfinity},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.utilisation);

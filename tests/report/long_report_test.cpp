@@ -376,10 +376,12 @@ TEST(LongReportNumbers, Formats) {
     EXPECT_NE(big.find('E'), std::string::npos) << big;
 }
 
-// Reset markers, NaN and infinity never print as numbers.
+// Reset markers, NaN and minus infinity never print as numbers; plus infinity, the ratio of a check
+// without resistance, prints as the infinity sign.
 TEST_F(BlockKit, UnprintableValues) {
-    for (float v : {-1000000.0f, std::nanf(""), INFINITY})
+    for (float v : {-1000000.0f, std::nanf(""), -INFINITY})
         EXPECT_EQ(kit.number(v), t(766));
+    EXPECT_EQ(kit.number(INFINITY), "\xE2\x88\x9E");
     EXPECT_EQ(kit.number(-12.5), "-12.50");
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "ReportBuilderSupport.h"
+#include "model/NoResistanceRatio.h"
 
 namespace {
 
@@ -200,6 +201,35 @@ TEST_F(ShortReport, UnprintableMaximaPrintNoPercentSign) {
     EXPECT_TRUE(contains(singleBlanks(t(888) + " " + t(766))));
     for (const auto& [pg, tx] : all())
         EXPECT_EQ(tx.text.find(t(766) + "%"), std::string::npos) << tx.text;
+}
+
+// Large finite utilisations print as numbers (five significant digits, exponent form past five digits
+// before the point); only a check without resistance prints the infinity sign. The same ratio stands
+// in the load point's interaction line, its heading's maximum and the summary.
+TEST_F(ShortReport, UnboundedOnlyWithoutResistance) {
+    struct Case {
+        float ratio;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {999.0f, "99900.00"},   // five digits before the point
+        {1203.2f, "1.2032E+5"}, // 120320: six digits, 1.2032 * 10^5
+        {1.0e5f, "1E+7"},       // 10^7, trailing zeros dropped
+        {kNoResistanceRatio, "\xE2\x88\x9E"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        doc.clear();
+        m->design.results.etaK2[1][1] = c.ratio;
+        m->design.results.maxUtilisationPerLoadPoint[1][1] = c.ratio;
+        m->design.results.utilisationPerProfile[1] = c.ratio;
+        m->design.results.designOkPerProfile[1] = 0;
+        builder.BuildShortReport();
+        EXPECT_EQ(row(t(943)).at(333).text, "= " + c.shown + " %");
+        EXPECT_EQ(row(t(943)).at(540).text, "= " + c.shown + " %");
+        EXPECT_EQ(row(t(936) + "1").at(343).text, c.shown + " %");
+        EXPECT_TRUE(contains(singleBlanks(t(889) + " " + c.shown + " %")));
+    }
 }
 
 TEST_F(ShortReport, BracketSubtitleAndStress) {

@@ -17,13 +17,15 @@ TEST(EditShownValue, IsTheNumberTheEditShows) {
     struct Case {
         double value;
         int decimals;
-        double expected; // by hand: six significant digits first, then the decimals
+        double expected; // by hand: rounded once, at six significant digits or the decimals
     };
     const Case cases[] = {
         {37.5, 0, 38},               // a half goes away from zero
         {-37.5, 0, -38},             //
         {37.49, 0, 37},              //
-        {30.4999996, 0, 31},         // 30.5000 at six digits, then 31: rounded twice, as shown
+        {30.4999996, 0, 30},         // rounded once at the units: 30|.4999996
+        {12.49996, 0, 12},           // 12|.49996, not 12.5000 at six digits and then 13
+        {12.4996, 2, 12.5},          // 12.49|96 -> 12.50
         {30.49994, 0, 30},           // 30.4999 at six digits
         {40.0f / 50.0f * 50, 0, 40}, // a float's product
         {0.4, 0, 0},                 //

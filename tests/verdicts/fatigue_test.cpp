@@ -4,6 +4,7 @@
 #include "engine/Fatigue.h"
 #include "model/Document.h"
 #include "model/InitialState.h"
+#include "model/NoResistanceRatio.h"
 
 #include <cmath>
 
@@ -92,7 +93,8 @@ TEST_F(Fatigue, CharacteristicLoadsTakeThePermanentPartAsMinimum) {
 }
 
 // A permanent tension at or above the static resistance leaves no fatigue resistance: the check
-// fails with a finite ratio instead of a negative one (which would pass).
+// fails with the unbounded ratio of a check without resistance instead of a negative one (which
+// would pass) or NaN.
 TEST_F(Fatigue, NoResistanceLeftFails) {
     m.design.results.anchorNEdMin[1][p] = 12; // above N_Rk,s,c / gamma_Ms = 20/1.8 = 11.11
     m.design.results.nRkCPerAnchor[1] = 15;   // N_Rk,c / gamma_Mc = 10, below 12
@@ -103,7 +105,7 @@ TEST_F(Fatigue, NoResistanceLeftFails) {
     EXPECT_EQ(r.deltaNRdCPerAnchor[1][p], 0.0f);
     EXPECT_EQ(r.deltaNRdSPerLoad[1][p], 0.0f);
     for (float beta : {r.betaNsFatPerAnchor[1][p], r.betaNcFatPerAnchor[1][p], r.betaNsFatPerLoad[1][p]}) {
-        EXPECT_TRUE(std::isfinite(beta));
+        EXPECT_EQ(beta, kNoResistanceRatio);
         EXPECT_GT(beta, 1.03f);
     }
     // Pull-out still has resistance: (1 - 12/16.667) * 9.7 = 0.28 * 9.7 = 2.716.
@@ -117,7 +119,7 @@ TEST_F(Fatigue, ProfileWithoutFatigueDataFailsWithoutDividingByZero) {
     m.design.calc.gammaMsAnchorPerProfile[1] = 1.8f;
     m.design.results.anchorDeltaNEd[1][1] = 1;
     VerifyFatigue(m);
-    EXPECT_TRUE(std::isfinite(m.design.results.betaNsFatPerAnchor[1][1]));
+    EXPECT_EQ(m.design.results.betaNsFatPerAnchor[1][1], kNoResistanceRatio);
     EXPECT_GT(m.design.results.betaNsFatPerAnchor[1][1], 1.03f);
 }
 

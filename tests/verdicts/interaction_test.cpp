@@ -5,6 +5,7 @@
 #include "engine/ResultsReset.h"
 #include "model/Document.h"
 #include "model/InitialState.h"
+#include "model/NoResistanceRatio.h"
 
 #include <cmath>
 #include <functional>
@@ -52,11 +53,14 @@ TEST(SteelInteraction, ByRuleAndLoadCase) {
     for (const SteelCase& c : cases) {
         SCOPED_TRACE(c.name);
         const float v = SteelInteraction(c.rule, c.loadCase, c.k, c.bN, c.bVy, c.bVx);
-        EXPECT_TRUE(std::isfinite(v));
-        if (c.expected < 0)
+        EXPECT_FALSE(std::isnan(v));
+        if (c.expected < 0) {
+            // no shear capacity left along the channel: the interaction has no resistance
+            EXPECT_EQ(v, kNoResistanceRatio);
             EXPECT_GT(v, 1.03f);
-        else
+        } else {
             EXPECT_NEAR(v, c.expected, 1e-6);
+        }
     }
 }
 

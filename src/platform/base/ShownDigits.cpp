@@ -67,21 +67,23 @@ Digits Round(double magnitude, int precision, int decimals) {
     d.digits = sci.substr(0, 1) + sci.substr(2, ePos - 2); // d.ddd -> dddd
     d.exponent = std::atoi(sci.c_str() + ePos + 1);        // value = d.ddd * 10^exponent
 
-    roundAt(d, precision);
-    if (d.zero()) return d;
-    if (d.exponent + 1 > precision) {
-        d.exponentForm = true;
+    // One rounding: at the precision's last digit, or at the last decimal where that comes first.
+    // A value with more digits before the decimal point than the precision keeps the precision's
+    // digits and shows in exponent form.
+    const bool wide = d.exponent + 1 > precision;
+    const int keep = wide ? precision : std::min(precision, d.exponent + 1 + decimals);
+    if (keep < 0) {
+        d.digits = "0";
+        d.exponent = 0;
         return d;
     }
-    const int keep = d.exponent + 1 + decimals;
-    if (keep < static_cast<int>(d.digits.size())) {
-        if (keep < 0) {
-            d.digits = "0";
-            d.exponent = 0;
-        } else {
-            roundAt(d, keep);
-        }
+    roundAt(d, keep);
+    if (d.zero()) {
+        d.exponent = 0;
+        return d;
     }
+    // A carry can add a digit before the point (99999.996 -> 100000.00 at five digits).
+    d.exponentForm = d.exponent + 1 > precision;
     return d;
 }
 

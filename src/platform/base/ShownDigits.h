@@ -18,9 +18,10 @@ struct Digits {
     bool zero() const { return digits.find_first_not_of('0') == std::string::npos; }
 };
 
-// The digits of a magnitude (>= 0, finite) rounded first to `precision` significant digits
-// (1..18) and then, unless it shows in exponent form, to `decimals` decimals (0..18). Both steps
-// round halves away from zero, on the value's exact decimal digits.
+// The digits of a magnitude (>= 0, finite) rounded once, to at most `precision` significant digits
+// (1..18) and at most `decimals` decimals (0..18): at the precision's last digit or the last decimal,
+// whichever comes first (in exponent form the decimals do not count). The rounding takes halves away
+// from zero, on the value's exact decimal digits.
 Digits Round(double magnitude, int precision, int decimals);
 
 } // namespace shown
