@@ -240,9 +240,16 @@ bool QtHost::choosePrinter(PrinterChoice& choice) {
     printer.setCopyCount(choice.copies);
     QPrintDialog dialog(&printer, activeWindow());
     if (dialog.exec() != QDialog::Accepted) return false;
-    choice.printerName = printer.printerName().toStdString();
-    choice.copies = printer.copyCount();
+    takePrinterChoice(printer, choice);
     return true;
+}
+
+void QtHost::takePrinterChoice(const QPrinter& printer, PrinterChoice& choice) {
+    // A print into a file is a PDF of that name; the printer's name is the one the dialog shows.
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    choice.printerName = printer.printerName().toStdString();
+    choice.outputFileName = toFile ? printer.outputFileName().toStdString() : std::string();
+    choice.copies = printer.copyCount();
 }
 
 namespace {

@@ -168,7 +168,7 @@ void TForm_FR::applyZoom() {
 }
 
 void TForm_FR::SpBtn_PrintClick() {
-    output_->print(document_, printerName);
+    printJob({printerName, "", 1});
     frxPreview1.setZoomMode(ui::DocumentPreview::ZoomMode::PageWidth);
 }
 
@@ -176,10 +176,26 @@ void TForm_FR::SpBtn_PrintOptClick() {
     ui::PrinterChoice choice;
     choice.printerName = printerName;
     if (!host().choosePrinter(choice)) return;
-    // The chosen printer serves the plain print button too from now on.
-    printerName = choice.printerName;
-    output_->print(document_, printerName);
+    // A printer chosen there serves the plain print button too from now on; a print into a file
+    // leaves the remembered printer as it was.
+    if (choice.outputFileName.empty()) printerName = choice.printerName;
+    printJob({choice.printerName, choice.outputFileName, choice.copies});
     frxPreview1.setZoomMode(ui::DocumentPreview::ZoomMode::PageWidth);
+}
+
+void TForm_FR::printJob(const printdoc::PrintJob& job) {
+    try {
+        output_->print(document_, job);
+    } catch (const printdoc::PrinterNotStarted& e) {
+        const auto filled = [](std::string pattern, const std::string& value) {
+            if (const auto at = pattern.find("%1"); at != std::string::npos) pattern.replace(at, 2, value);
+            return pattern;
+        };
+        // The error box of the event loop, with its sentence in the interface language.
+        host().showException(
+            e.toFile ? filled(pdfNotWrittenMessage, e.target)
+                     : filled(printerNotStartedMessage, e.target.empty() ? printerName : e.target));
+    }
 }
 
 void TForm_FR::SpBtn_PDFClick() {
