@@ -238,6 +238,7 @@ bool QtHost::choosePrinter(PrinterChoice& choice) {
     QPrinter printer;
     if (!choice.printerName.empty()) printer.setPrinterName(qs(choice.printerName));
     printer.setCopyCount(choice.copies);
+    printer.setCollateCopies(choice.collate);
     QPrintDialog dialog(&printer, activeWindow());
     if (dialog.exec() != QDialog::Accepted) return false;
     takePrinterChoice(printer, choice);
@@ -250,6 +251,7 @@ void QtHost::takePrinterChoice(const QPrinter& printer, PrinterChoice& choice) {
     choice.printerName = printer.printerName().toStdString();
     choice.outputFileName = toFile ? printer.outputFileName().toStdString() : std::string();
     choice.copies = printer.copyCount();
+    choice.collate = printer.collateCopies();
 }
 
 namespace {

@@ -213,6 +213,7 @@ void setUpPrinter(QPrinter& printer, const PrintJob& job) {
         }
     }
     printer.setCopyCount(std::max(1, job.copies));
+    printer.setCollateCopies(job.collate);
 }
 
 void printReportTo(const PrintDocument& document, const PrintJob& job) {

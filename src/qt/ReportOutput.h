@@ -23,7 +23,7 @@ void printReport(const printdoc::PrintDocument& document, QPrinter& printer);
 
 // Sets a printer up for a print job: its output file as a PDF, or the printer of its name (an empty
 // name or "Default" is the system's default printer; an unknown name throws
-// printdoc::PrinterNotStarted), and the number of copies.
+// printdoc::PrinterNotStarted), the number of copies and their collation.
 void setUpPrinter(QPrinter& printer, const printdoc::PrintJob& job);
 
 // Prints as the job says.

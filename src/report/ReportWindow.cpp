@@ -179,7 +179,7 @@ void TForm_FR::SpBtn_PrintOptClick() {
     // A printer chosen there serves the plain print button too from now on; a print into a file
     // leaves the remembered printer as it was.
     if (choice.outputFileName.empty()) printerName = choice.printerName;
-    printJob({choice.printerName, choice.outputFileName, choice.copies});
+    printJob({choice.printerName, choice.outputFileName, choice.copies, choice.collate});
     frxPreview1.setZoomMode(ui::DocumentPreview::ZoomMode::PageWidth);
 }
 

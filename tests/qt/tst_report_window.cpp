@@ -528,21 +528,26 @@ private slots:
     // make copies itself), and the plain print button keeps the printer remembered before.
     void printWithOptionsIntoAFile_data() {
         QTest::addColumn<int>("copies");
-        QTest::newRow("one copy") << 1;
-        QTest::newRow("two copies") << 2;
+        QTest::addColumn<bool>("collate");
+        QTest::newRow("one copy") << 1 << true;
+        QTest::newRow("two copies") << 2 << true;
+        QTest::newRow("two copies, not collated") << 2 << false;
     }
     void printWithOptionsIntoAFile() {
         QFETCH(int, copies);
+        QFETCH(bool, collate);
         Fixture f(3);
         f.designEdgeAndFatigue();
         ui::ScriptedHost& host = *f.app.scriptedHost();
-        const QString file = outputFolder() + QString("/printed_to_file_%1.pdf").arg(copies);
+        const QString file =
+            outputFolder() + QString("/printed_to_file_%1%2.pdf").arg(copies).arg(collate ? "" : "_n");
         QFile::remove(file);
         // The printer as the dialog leaves it after "print to file" and a number of copies.
         QPrinter dialogPrinter;
         dialogPrinter.setOutputFormat(QPrinter::PdfFormat);
         dialogPrinter.setOutputFileName(file);
         dialogPrinter.setCopyCount(copies);
+        dialogPrinter.setCollateCopies(collate);
         ui::PrinterChoice choice;
         QtHost::takePrinterChoice(dialogPrinter, choice);
         QCOMPARE(choice.copies, copies);
@@ -562,6 +567,14 @@ private slots:
         QVERIFY(pages >= 2);
         QCOMPARE(pdfPageCount(file), pages * copies);
         QCOMPARE(remembered, std::string("Default"));
+        // The second sheet: the report's second page when the copies are collated, else its first again.
+        QProcess second;
+        second.start("pdftotext", {"-f", "2", "-l", "2", "-raw", "-enc", "UTF-8", file, "-"});
+        QVERIFY(second.waitForFinished(60000));
+        const QString secondSheet = QString::fromUtf8(second.readAllStandardOutput());
+        const int expectedNumber = copies > 1 && !collate ? 1 : 2;
+        QVERIFY2(secondSheet.contains(QString("%1 / %2").arg(expectedNumber).arg(pages)),
+                 qPrintable(secondSheet));
         QVERIFY(
             !renderPage(file, 1, outputFolder() + QString("/printed_to_file_%1_p1").arg(copies)).isNull());
     }

@@ -16,6 +16,7 @@ struct PrintJob {
     std::string printerName;
     std::string outputFileName;
     int copies = 1;
+    bool collate = true; // the copies one after the other, else each page as often as there are copies
     bool operator==(const PrintJob&) const = default;
 };
 
