@@ -12,6 +12,12 @@ namespace {
 
 constexpr const char* kProjectDataWindow = windows::kProjectData.className;
 
+// A message of the interface language with its "%1" filled in.
+std::string filled(std::string pattern, const std::string& value) {
+    if (const auto at = pattern.find("%1"); at != std::string::npos) pattern.replace(at, 2, value);
+    return pattern;
+}
+
 } // namespace
 
 TForm_FR::TForm_FR(ui::UiContext& ui, Document& model, const ReportPanelState& panel,
@@ -187,10 +193,6 @@ void TForm_FR::printJob(const printdoc::PrintJob& job) {
     try {
         output_->print(document_, job);
     } catch (const printdoc::PrinterNotStarted& e) {
-        const auto filled = [](std::string pattern, const std::string& value) {
-            if (const auto at = pattern.find("%1"); at != std::string::npos) pattern.replace(at, 2, value);
-            return pattern;
-        };
         // The error box of the event loop, with its sentence in the interface language.
         host().showException(
             e.toFile ? filled(pdfNotWrittenMessage, e.target)
@@ -211,10 +213,6 @@ void TForm_FR::SpBtn_PDFClick() {
     try {
         output_->exportPdf(document_, *chosen);
     } catch (const std::exception& e) {
-        const auto filled = [](std::string pattern, const std::string& value) {
-            if (const auto at = pattern.find("%1"); at != std::string::npos) pattern.replace(at, 2, value);
-            return pattern;
-        };
         std::string message = filled(pdfNotWrittenMessage, *chosen);
         if (*e.what()) message += "\n\n" + filled(exportDetailsLine, e.what());
         host().messageBox(message, "Qorvane", ui::MessageIcon::Error, ui::mbOk);
