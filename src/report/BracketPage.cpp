@@ -179,13 +179,14 @@ void fitViewsOnPage(BracketPage& page, size_t first, float y0) {
 
 } // namespace
 
-void WriteBracketPage(ReportDrawing& drawing, const BracketPageTexts& texts, float x0, float y0) {
+void WriteBracketPage(ReportDrawing& drawing, const BracketPageTexts& texts, float x0, float y0,
+                      bool fitToPage) {
     BracketPage page(drawing, texts, x0, y0);
     page.capEdgesAcrossChannel();
     page.computeLoadOffsets();
     const size_t first = page.page.objects.size();
     drawViews(page);
-    fitViewsOnPage(page, first, y0);
+    if (fitToPage) fitViewsOnPage(page, first, y0);
     WriteBracketInputData(page);
 }
 
