@@ -62,6 +62,7 @@ void attachWindowTexts(TextStore& store, App& app) {
     auto& report = app.window<TForm_FR>();
     store.attach(windows::kReport.className, "pdfNotWrittenMessage", 0, report.pdfNotWrittenMessage);
     store.attach(windows::kReport.className, "exportDetailsLine", 0, report.exportDetailsLine);
+    store.attach(windows::kReport.className, "printerNotStartedMessage", 0, report.printerNotStartedMessage);
     auto& results = app.window<TFormErgebnis>();
     store.attach(kResultsWindow, "designationColumnTitle", 0, results.designationColumnTitle);
     store.attach(kResultsWindow, "maxUtilisationColumnTitle", 0, results.maxUtilisationColumnTitle);

@@ -238,11 +238,20 @@ bool QtHost::choosePrinter(PrinterChoice& choice) {
     QPrinter printer;
     if (!choice.printerName.empty()) printer.setPrinterName(qs(choice.printerName));
     printer.setCopyCount(choice.copies);
+    printer.setCollateCopies(choice.collate);
     QPrintDialog dialog(&printer, activeWindow());
     if (dialog.exec() != QDialog::Accepted) return false;
-    choice.printerName = printer.printerName().toStdString();
-    choice.copies = printer.copyCount();
+    takePrinterChoice(printer, choice);
     return true;
+}
+
+void QtHost::takePrinterChoice(const QPrinter& printer, PrinterChoice& choice) {
+    // A print into a file is a PDF of that name; the printer's name is the one the dialog shows.
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    choice.printerName = printer.printerName().toStdString();
+    choice.outputFileName = toFile ? printer.outputFileName().toStdString() : std::string();
+    choice.copies = printer.copyCount();
+    choice.collate = printer.collateCopies();
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "platform/ui/Host.h"
 
+class QPrinter;
 class QtControlRenderer;
 class QWidget;
 
@@ -27,6 +28,8 @@ public:
     std::optional<std::string> openFileName(const ui::FileDialogOptions& options) override;
     std::optional<std::string> saveFileName(const ui::FileDialogOptions& options) override;
     bool choosePrinter(ui::PrinterChoice& choice) override;
+    // What the printer dialog set up on its printer, as the choice carries it on.
+    static void takePrinterChoice(const QPrinter& printer, ui::PrinterChoice& choice);
     ui::MenuItem* popupMenu(ui::PopupMenu& menu, ui::Point screen) override;
     ui::Point cursorPos() const override;
     ui::Rect screenRect() const override;

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "qt/ReportRenderer.h"
@@ -169,20 +170,54 @@ void printReport(const PrintDocument& document, QPrinter& printer) {
     printer.setPageLayout(a4WithoutMargins());
     printer.setDocName(QString::fromStdString(document.info.title));
     printer.setCreator(QString::fromStdString(document.info.creator));
+    // Without a printer on the system the printer is a PDF one without a file: that is a printer that
+    // cannot start, not a file that cannot be written.
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
     QPainter painter;
-    if (!painter.begin(&printer)) throw std::runtime_error("Cannot open the printer");
+    if (!painter.begin(&printer))
+        throw PrinterNotStarted((toFile ? printer.outputFileName() : printer.printerName()).toStdString(),
+                                toFile);
     const QRectF sheet = printer.paperRect(QPrinter::DevicePixel);
-    paintPages(document, painter, QRectF(0, 0, sheet.width(), sheet.height()),
-               [&] { return printer.newPage(); });
+    // A printer that makes the copies itself is given their number; for one that does not (a print
+    // into a file) each copy is painted, the copies one after the other, or each page as often as
+    // there are copies when they are not to be collated.
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    const QRectF page(0, 0, sheet.width(), sheet.height());
+    bool first = true;
+    const auto paint = [&](int index) {
+        if (!first && !printer.newPage()) throw std::runtime_error("Could not start a new page");
+        first = false;
+        renderer.renderPage(painter, index, page);
+    };
+    if (copies == 1 || printer.collateCopies()) {
+        for (int c = 0; c < copies; ++c)
+            for (int i = 0; i < document.pageCount(); ++i)
+                paint(i);
+    } else {
+        for (int i = 0; i < document.pageCount(); ++i)
+            for (int c = 0; c < copies; ++c)
+                paint(i);
+    }
     painter.end();
 }
 
-void printReportTo(const PrintDocument& document, const QString& printerName) {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!printerName.isEmpty() && printerName != QLatin1String("Default")) {
-        if (QPrinterInfo::printerInfo(printerName).isNull())
-            throw std::runtime_error("Printer not found: " + printerName.toStdString());
-        printer.setPrinterName(printerName);
+void setUpPrinter(QPrinter& printer, const PrintJob& job) {
+    if (!job.outputFileName.empty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(job.outputFileName));
+    } else {
+        const QString name = QString::fromStdString(job.printerName);
+        if (!name.isEmpty() && name != QLatin1String("Default")) {
+            if (QPrinterInfo::printerInfo(name).isNull()) throw PrinterNotStarted(job.printerName, false);
+            printer.setPrinterName(name);
+        }
     }
+    printer.setCopyCount(std::max(1, job.copies));
+    printer.setCollateCopies(job.collate);
+}
+
+void printReportTo(const PrintDocument& document, const PrintJob& job) {
+    QPrinter printer(QPrinter::HighResolution);
+    setUpPrinter(printer, job);
     printReport(document, printer);
 }

@@ -16,12 +16,18 @@ class QPrinter;
 // Throws std::runtime_error when a picture resource is missing or the file cannot be written.
 void exportReportPdf(const printdoc::PrintDocument& document, const QString& fileName);
 
-// Prints every page on the given printer (as the printer dialog or a printer name set it up).
-// Throws std::runtime_error when a picture resource is missing or the printer cannot be opened.
+// Prints every page on the given printer (as the printer dialog or a print job set it up), as many
+// copies as it is set to. Throws printdoc::PrinterNotStarted when the printer (or its output file)
+// cannot be opened, std::runtime_error when a picture resource is missing.
 void printReport(const printdoc::PrintDocument& document, QPrinter& printer);
 
-// Prints on the printer of that name; an empty name or "Default" is the system's default printer.
-void printReportTo(const printdoc::PrintDocument& document, const QString& printerName);
+// Sets a printer up for a print job: its output file as a PDF, or the printer of its name (an empty
+// name or "Default" is the system's default printer; an unknown name throws
+// printdoc::PrinterNotStarted), the number of copies and their collation.
+void setUpPrinter(QPrinter& printer, const printdoc::PrintJob& job);
+
+// Prints as the job says.
+void printReportTo(const printdoc::PrintDocument& document, const printdoc::PrintJob& job);
 
 // The PDF with author and subject added to its information dictionary by an incremental update (the
 // dictionary's other entries kept); the PDF unchanged when its trailer cannot be read.
@@ -35,8 +41,8 @@ QByteArray reportXmpMetadata(const printdoc::DocumentInfo& info);
 class QtDocumentOutput : public printdoc::DocumentOutput {
 public:
     const printdoc::TextMeasurer& measurer() const override { return measurer_; }
-    void print(const printdoc::PrintDocument& document, const std::string& printerName) override {
-        printReportTo(document, QString::fromStdString(printerName));
+    void print(const printdoc::PrintDocument& document, const printdoc::PrintJob& job) override {
+        printReportTo(document, job);
     }
     void exportPdf(const printdoc::PrintDocument& document, const std::string& fileName) override {
         exportReportPdf(document, QString::fromStdString(fileName));

@@ -9,6 +9,7 @@
 #include "report/ReportDrawing.h"
 #include "report/ReportNumberFormat.h"
 #include "report/ReportPageEngine.h"
+#include "report/ReportSketch.h"
 #include "texts/ReportTexts.h"
 #include "texts/TextTable.h"
 
@@ -120,13 +121,72 @@ float BracketPage::K(int column) const {
     return m.catalog.boltHeadTable[group()][static_cast<size_t>(column)];
 }
 
-void WriteBracketPage(ReportDrawing& drawing, const BracketPageTexts& texts, float x0, float y0) {
-    BracketPage page(drawing, texts, x0, y0);
-    page.capEdgesAcrossChannel();
-    page.computeLoadOffsets();
+namespace {
+
+// The top view and the section of the bracket's variant.
+void drawViews(BracketPage& page) {
     DrawBracketTopView(page);
     if (page.m.input.bracketVariant == 1 || page.m.input.bracketVariant == 3) DrawSlabBracketSection(page);
     if (page.m.input.bracketVariant == 2) DrawFrontFaceBracketSection(page);
+}
+
+// How far above the footer's top rule the views end at the least.
+constexpr double kGapAboveFooter = 3;
+// How often views that reach into the footer or past the right margin are drawn again, smaller.
+constexpr int kViewFitAttempts = 24;
+
+// The views are drawn at the channel sketch's scale. A tall bracket (a long overhang, a thick member,
+// long edges) reaches past the footer's top at that scale, a long one past the right margin: such views
+// are drawn again at a smaller scale, centred on the page as the sketch centres the member, until their
+// lowest and rightmost reach (lines, shapes and the printed glyphs of their labels) end above the
+// footer and inside the margin. Views that fit are left as drawn.
+void fitViewsOnPage(BracketPage& page, size_t first, float y0) {
+    ReportPageEngine& engine = page.d.engine;
+    if (!engine.canMeasure()) return;
+    const Band* footer = nullptr;
+    for (const auto& band : page.page.bands)
+        if (band->kind == BandKind::PageFooter) footer = band.get();
+    if (!footer) return;
+    const double bottomLimit = footer->bounds.top - kGapAboveFooter;
+    const double pageWidth = engine.currentPageWidth();
+    const double rightLimit = pageWidth - engine.layout.rightReserve;
+    const double centre = pageWidth / 2;
+    const float memberLength =
+        page.m.input.edgeDistanceC21 + page.m.input.channelLength + page.m.input.edgeDistanceC22;
+
+    DrawnReach reach = DrawnExtent(engine, page.page, first);
+    for (int attempt = 0;
+         attempt < kViewFitAttempts && (reach.bottom > bottomLimit || reach.right > rightLimit); ++attempt) {
+        // What reaches below y0 and right of the centre shrinks nearly in proportion with the scale (the
+        // labels and arrow heads keep their size): each try takes the proportion that would just fit.
+        double ratio = 1;
+        if (reach.bottom > bottomLimit && reach.bottom > y0)
+            ratio = std::min(ratio, (bottomLimit - y0) / (reach.bottom - y0));
+        if (reach.right > rightLimit && reach.right > centre)
+            ratio = std::min(ratio, (rightLimit - centre) / (reach.right - centre));
+        // Shrinks by at least a hundredth each time, by at most a half.
+        const float scale = page.s * static_cast<float>(std::clamp(ratio, 0.5, 0.99));
+        page.page.objects.erase(page.page.objects.begin() + static_cast<std::ptrdiff_t>(first),
+                                page.page.objects.end());
+        page.s = page.d.sketchScale = scale;
+        page.X0 = static_cast<float>((pageWidth - memberLength * scale) / 2);
+        page.Y0 = y0;
+        page.drawingBottom = 0;
+        drawViews(page);
+        reach = DrawnExtent(engine, page.page, first);
+    }
+}
+
+} // namespace
+
+void WriteBracketPage(ReportDrawing& drawing, const BracketPageTexts& texts, float x0, float y0,
+                      bool fitToPage) {
+    BracketPage page(drawing, texts, x0, y0);
+    page.capEdgesAcrossChannel();
+    page.computeLoadOffsets();
+    const size_t first = page.page.objects.size();
+    drawViews(page);
+    if (fitToPage) fitViewsOnPage(page, first, y0);
     WriteBracketInputData(page);
 }
 

@@ -23,8 +23,13 @@ struct BracketPageTexts {
 };
 
 // Writes the whole bracket page for the drawn copy `drawing.model` (edge distances as the sketch
-// dispatcher leaves them). x0 is the sketch's left offset, y0 the top of the top-view title (90).
-void WriteBracketPage(ReportDrawing& drawing, const BracketPageTexts& texts, float x0, float y0);
+// dispatcher leaves them). x0 is the sketch's left offset, y0 the top of the top-view title (90). The
+// views are drawn at the drawing's scale; where they would then reach into the page's footer or past
+// its right margin (an engine that can measure texts tells), they are drawn smaller, centred, to end
+// above the footer and inside the margin; `fitToPage` false keeps them at the drawing's scale whatever
+// they reach (the views' geometry measured at a chosen scale).
+void WriteBracketPage(ReportDrawing& drawing, const BracketPageTexts& texts, float x0, float y0,
+                      bool fitToPage = true);
 
 // The running state of one bracket page: the running origin, the load offsets and small object
 // helpers shared by the top view, the sections and the chapter.

@@ -1037,21 +1037,29 @@ void DrawChannelSketch(ReportDrawing& drawing, const ReportSketchState& state, c
     ChannelSketch(drawing, state, panel, x0, y0).draw();
 }
 
-double DrawnBottom(const ReportPageEngine& engine, const Page& page, size_t first) {
-    double bottom = -std::numeric_limits<double>::infinity();
+DrawnReach DrawnExtent(const ReportPageEngine& engine, const Page& page, size_t first) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    DrawnReach reach{kInf, kInf, -kInf, -kInf};
     for (size_t i = first; i < page.objects.size(); ++i) {
         const ReportObject& o = page.objects[i];
+        Rect box;
         if (const auto* t = std::get_if<TextObject>(&o)) {
             if (t->text.empty()) continue;
-            const Rect box = printedBox(engine, *t);
-            bottom = std::max(bottom, box.top + box.height);
+            box = printedBox(engine, *t);
         } else {
-            const Rect r = objectBox(o);
-            const auto* l = std::get_if<LineObject>(&o);
-            bottom = std::max(bottom, r.top + r.height + (l ? l->lineWidth / 2 : 0));
+            box = objectBox(o);
+            if (const auto* l = std::get_if<LineObject>(&o)) box = grown(box, l->lineWidth / 2);
         }
+        reach.left = std::min(reach.left, box.left);
+        reach.top = std::min(reach.top, box.top);
+        reach.right = std::max(reach.right, box.left + box.width);
+        reach.bottom = std::max(reach.bottom, box.top + box.height);
     }
-    return bottom;
+    return reach;
+}
+
+double DrawnBottom(const ReportPageEngine& engine, const Page& page, size_t first) {
+    return DrawnExtent(engine, page, first).bottom;
 }
 
 void DrawEdgeStirrupsInSection(ReportDrawing& d, float x0, float yBack) {

@@ -65,6 +65,12 @@ void DrawSketch(int32_t kind, ReportPageEngine& engine, Document& model, ReportS
 // (shortened) copy.
 void DrawChannelSketch(ReportDrawing& drawing, const ReportSketchState& state, const ReportPanelState& panel,
                        float x0, float y0);
+// How far the objects of `page` from `first` on reach on each side, measured as DrawnBottom measures;
+// infinities the wrong way round when there are none.
+struct DrawnReach {
+    double left, top, right, bottom;
+};
+DrawnReach DrawnExtent(const ReportPageEngine& engine, const printdoc::Page& page, size_t first);
 // How far down the page the objects of `page` from `first` on reach: a text's printed glyphs, a line
 // with half its width, a shape's bounds; minus infinity when there are none. Texts are measured with the
 // engine's measurer (which it must have).

@@ -12,6 +12,12 @@ namespace {
 
 constexpr const char* kProjectDataWindow = windows::kProjectData.className;
 
+// A message of the interface language with its "%1" filled in.
+std::string filled(std::string pattern, const std::string& value) {
+    if (const auto at = pattern.find("%1"); at != std::string::npos) pattern.replace(at, 2, value);
+    return pattern;
+}
+
 } // namespace
 
 TForm_FR::TForm_FR(ui::UiContext& ui, Document& model, const ReportPanelState& panel,
@@ -168,7 +174,7 @@ void TForm_FR::applyZoom() {
 }
 
 void TForm_FR::SpBtn_PrintClick() {
-    output_->print(document_, printerName);
+    printJob({printerName, "", 1});
     frxPreview1.setZoomMode(ui::DocumentPreview::ZoomMode::PageWidth);
 }
 
@@ -176,10 +182,22 @@ void TForm_FR::SpBtn_PrintOptClick() {
     ui::PrinterChoice choice;
     choice.printerName = printerName;
     if (!host().choosePrinter(choice)) return;
-    // The chosen printer serves the plain print button too from now on.
-    printerName = choice.printerName;
-    output_->print(document_, printerName);
+    // A printer chosen there serves the plain print button too from now on; a print into a file
+    // leaves the remembered printer as it was.
+    if (choice.outputFileName.empty()) printerName = choice.printerName;
+    printJob({choice.printerName, choice.outputFileName, choice.copies, choice.collate});
     frxPreview1.setZoomMode(ui::DocumentPreview::ZoomMode::PageWidth);
+}
+
+void TForm_FR::printJob(const printdoc::PrintJob& job) {
+    try {
+        output_->print(document_, job);
+    } catch (const printdoc::PrinterNotStarted& e) {
+        // The error box of the event loop, with its sentence in the interface language.
+        host().showException(
+            e.toFile ? filled(pdfNotWrittenMessage, e.target)
+                     : filled(printerNotStartedMessage, e.target.empty() ? printerName : e.target));
+    }
 }
 
 void TForm_FR::SpBtn_PDFClick() {
@@ -195,10 +213,6 @@ void TForm_FR::SpBtn_PDFClick() {
     try {
         output_->exportPdf(document_, *chosen);
     } catch (const std::exception& e) {
-        const auto filled = [](std::string pattern, const std::string& value) {
-            if (const auto at = pattern.find("%1"); at != std::string::npos) pattern.replace(at, 2, value);
-            return pattern;
-        };
         std::string message = filled(pdfNotWrittenMessage, *chosen);
         if (*e.what()) message += "\n\n" + filled(exportDetailsLine, e.what());
         host().messageBox(message, "Qorvane", ui::MessageIcon::Error, ui::mbOk);

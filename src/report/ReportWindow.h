@@ -53,6 +53,8 @@ public:
     // system's reason (%1), in the interface language.
     std::string pdfNotWrittenMessage = "%1";
     std::string exportDetailsLine = "%1";
+    // A printer that could not be started (%1 its name), in the interface language.
+    std::string printerNotStartedMessage = "%1";
 
     float previewZoom = 1.0f;
     std::array<std::string, 3> footerNoticeLines;
@@ -100,6 +102,9 @@ private:
     void takeFrame();
     void showPageLabel(int current);
     void applyZoom();
+    // Prints the report as the job says; a printer or file that cannot be started goes to the error
+    // box in the interface language.
+    void printJob(const printdoc::PrintJob& job);
 
     Document& model_;
     const ReportPanelState& panel_;

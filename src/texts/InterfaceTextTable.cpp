@@ -1838,6 +1838,12 @@ constexpr TextRow kAddedRows[] = {
      /*en*/ "Details: %1",
      /*zh*/ "详细信息：%1",
      /*fr*/ "Détails : %1"},
+    // report window, printing: the printer could not be started (%1 the printer's name)
+    {WindowString, "TForm_FR", "printerNotStartedMessage", 0,
+     /*de*/ "Der Drucker %1 konnte nicht gestartet werden.",
+     /*en*/ "The printer %1 could not be started.",
+     /*zh*/ "无法启动打印机 %1。",
+     /*fr*/ "L'imprimante %1 n'a pas pu être démarrée."},
     // a read-only project file that a write cut off by a crash left unfinished (its journal beside it)
     {WindowString, "TForm01_Projektverwaltung", "msgReadOnlyUnfinished", 0,
      /*de*/ "Die Projektdatei %1 ist schreibgeschützt und wurde von einem abgebrochenen Programmlauf unvollständig hinterlassen. Sie kann erst geöffnet werden, wenn sie wieder beschrieben werden darf.",

@@ -197,7 +197,8 @@ private slots:
     }
 
     void unknownPrinterNameThrows() {
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, printReportTo(doc_, "No Such Printer 4711"));
+        QVERIFY_THROWS_EXCEPTION(printdoc::PrinterNotStarted,
+                                 printReportTo(doc_, printdoc::PrintJob{"No Such Printer 4711", "", 1}));
     }
 
     void unwritableTargetThrows() {

@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QResource>
 #include <QtTest>
@@ -22,8 +24,11 @@
 #include "panels/Form_06_Randbewehrung.h"
 #include "platform/ui/ScriptedHost.h"
 #include "qt/QtControlRenderer.h"
+#include "qt/QtHost.h"
 #include "qt/ReportOutput.h"
 #include "qt/ReportPreview.h"
+#include "report/ReportDrawing.h"
+#include "report/ReportSketch.h"
 #include "report/ReportWindow.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "texts/InterfaceTexts.h"
@@ -32,6 +37,16 @@
 #include "texts/TextStore.h"
 
 namespace {
+
+// The number of pages of a PDF as pdfinfo reads it; -1 when it could not be read.
+int pdfPageCount(const QString& pdf) {
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return -1;
+    static const QRegularExpression pages(R"(Pages:\s+(\d+))");
+    const auto match = pages.match(QString::fromUtf8(p.readAllStandardOutput()));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
 
 // The text of a PDF as pdftotext reads it; empty when it could not be read.
 QString pdfText(const QString& pdf) {
@@ -506,6 +521,171 @@ private slots:
         for (int page = 1; page <= pages; ++page)
             QVERIFY(
                 !renderPage(pdf, page, outputFolder() + "/" + name + "_p" + QString::number(page)).isNull());
+    }
+
+    // Print with options, "print to file (PDF)": the printer the dialog set up (PDF, its file, its
+    // copies) is the one printed on. The file holds the report's pages once per copy (a file cannot
+    // make copies itself), and the plain print button keeps the printer remembered before.
+    void printWithOptionsIntoAFile_data() {
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::newRow("one copy") << 1 << true;
+        QTest::newRow("two copies") << 2 << true;
+        QTest::newRow("two copies, not collated") << 2 << false;
+    }
+    void printWithOptionsIntoAFile() {
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        Fixture f(3);
+        f.designEdgeAndFatigue();
+        ui::ScriptedHost& host = *f.app.scriptedHost();
+        const QString file =
+            outputFolder() + QString("/printed_to_file_%1%2.pdf").arg(copies).arg(collate ? "" : "_n");
+        QFile::remove(file);
+        // The printer as the dialog leaves it after "print to file" and a number of copies.
+        QPrinter dialogPrinter;
+        dialogPrinter.setOutputFormat(QPrinter::PdfFormat);
+        dialogPrinter.setOutputFileName(file);
+        dialogPrinter.setCopyCount(copies);
+        dialogPrinter.setCollateCopies(collate);
+        ui::PrinterChoice choice;
+        QtHost::takePrinterChoice(dialogPrinter, choice);
+        QCOMPARE(choice.copies, copies);
+        host.printerAnswers.push_back(choice);
+        int pages = 0;
+        std::string remembered;
+        host.modalAnswers.push_back([&](ui::Form& form) {
+            auto& report = static_cast<TForm_FR&>(form);
+            pages = report.document().pageCount();
+            report.SpBtn_PrintOpt.click();
+            remembered = report.printerName;
+            report.SpBtn_ListExit.click();
+            return ui::ModalResult::None;
+        });
+        f.app.mainWindow().KurzformClick();
+        QVERIFY2(host.exceptions.empty(), host.exceptions.empty() ? "" : host.exceptions.front().c_str());
+        QVERIFY(pages >= 2);
+        QCOMPARE(pdfPageCount(file), pages * copies);
+        QCOMPARE(remembered, std::string("Default"));
+        // The second sheet: the report's second page when the copies are collated, else its first again.
+        QProcess second;
+        second.start("pdftotext", {"-f", "2", "-l", "2", "-raw", "-enc", "UTF-8", file, "-"});
+        QVERIFY(second.waitForFinished(60000));
+        const QString secondSheet = QString::fromUtf8(second.readAllStandardOutput());
+        const int expectedNumber = copies > 1 && !collate ? 1 : 2;
+        QVERIFY2(secondSheet.contains(QString("%1 / %2").arg(expectedNumber).arg(pages)),
+                 qPrintable(secondSheet));
+        QVERIFY(
+            !renderPage(file, 1, outputFolder() + QString("/printed_to_file_%1_p1").arg(copies)).isNull());
+    }
+
+    // A printer that cannot be started, or a print file that cannot be written, is told in the error
+    // box in the interface language, naming the printer or the file; nothing is printed.
+    void printerThatCannotStartIsToldInTheInterfaceLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        const QString missingFolder = outputFolder() + "/no/such/folder/x.pdf";
+        QTest::newRow("French, unknown printer")
+            << 3 << "No Such Printer 4711"
+            << "" << QString::fromUtf8("L'imprimante No Such Printer 4711 n'a pas pu être démarrée.");
+        QTest::newRow("German, unknown printer")
+            << 0 << "No Such Printer 4711"
+            << ""
+            << "Der Drucker No Such Printer 4711 konnte nicht gestartet werden.";
+        // Only where the system has no printer: elsewhere it would print.
+        QTest::newRow("French, the default printer where there is none")
+            << 3 << "Default"
+            << "" << QString::fromUtf8("L'imprimante Default n'a pas pu être démarrée.");
+        QTest::newRow("French, file in a missing folder")
+            << 3 << "" << missingFolder
+            << QString::fromUtf8("Le fichier PDF %1 n'a pas pu être écrit.").arg(missingFolder);
+    }
+    void printerThatCannotStartIsToldInTheInterfaceLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, printer);
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        if (printer == "Default" && !QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("the system has a printer");
+        Fixture f(language);
+        f.designEdgeAndFatigue();
+        ui::ScriptedHost& host = *f.app.scriptedHost();
+        host.printerAnswers.push_back(ui::PrinterChoice{printer.toStdString(), 1, file.toStdString()});
+        host.modalAnswers.push_back([&](ui::Form& form) {
+            auto& report = static_cast<TForm_FR&>(form);
+            report.SpBtn_PrintOpt.click();
+            report.SpBtn_ListExit.click();
+            return ui::ModalResult::None;
+        });
+        f.app.mainWindow().KurzformClick();
+        QCOMPARE(host.exceptions.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(host.exceptions.front()), message);
+        if (!file.isEmpty()) QVERIFY(!QFile::exists(file));
+    }
+
+    // The long report's bracket page with the report's own fonts: every object of its views ends above
+    // the footer's top rule and inside the right margin, for the brackets that ran over the footer or
+    // past the margin at the channel sketch's scale (variant 2 with an upper overhang of 350 drew its
+    // section through the footer's notice lines). Page 2 is rendered for a look.
+    void bracketPageAboveItsFooter_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("name");
+        for (int language : {0, 3})
+            for (int variant : {1, 2, 3})
+                QTest::newRow(
+                    qPrintable(QString("variant %1, %2").arg(variant).arg(language == 0 ? "de" : "fr")))
+                    << language << variant
+                    << QString("long_bracket%1_overhang350_%2").arg(variant).arg(language == 0 ? "de" : "fr");
+    }
+    void bracketPageAboveItsFooter() {
+        QFETCH(int, language);
+        QFETCH(int, variant);
+        QFETCH(QString, name);
+        Fixture f(language);
+        f.m.input.bracketVariant = variant;
+        f.m.input.bracketAr1 = 350;
+        CalculateWithResultsWindow(f.app, f.env, false);
+        const QString pdf = outputFolder() + "/" + name + ".pdf";
+        QFile::remove(pdf);
+        ui::ScriptedHost& host = *f.app.scriptedHost();
+        host.fileAnswers.push_back(pdf.toStdString());
+        TForm_FR& window = f.app.window<TForm_FR>();
+        window.reportForm = 0;
+        window.reportTableMode = 0;
+        int pages = 0;
+        double footerTop = 0, rightMargin = 0;
+        std::vector<std::string> outside; // the objects of the views that reach too far
+        size_t drawn = 0;
+        host.modalAnswers.push_back([&](ui::Form& form) {
+            auto& report = static_cast<TForm_FR&>(form);
+            pages = report.document().pageCount();
+            const printdoc::Page* page = report.document().findPage(kSecondPageName);
+            if (page) {
+                for (const auto& band : page->bands)
+                    if (band->kind == printdoc::BandKind::PageFooter) footerTop = band->bounds.top;
+                rightMargin = report.engine().currentPageWidth() - report.engine().layout.rightReserve;
+                drawn = page->objects.size();
+                for (const auto& o : page->objects) {
+                    printdoc::Page one;
+                    one.objects.push_back(o);
+                    const DrawnReach r = DrawnExtent(report.engine(), one, 0);
+                    if (r.bottom > footerTop || r.right > rightMargin)
+                        outside.push_back(printdoc::dumpObject(o));
+                }
+            }
+            report.SpBtn_PDF.click();
+            report.SpBtn_ListExit.click();
+            return ui::ModalResult::None;
+        });
+        window.showModal();
+        QVERIFY(pages >= 3);
+        QVERIFY(footerTop > 0);
+        QVERIFY(drawn > 0);
+        QVERIFY2(outside.empty(), outside.empty() ? "" : outside.front().c_str());
+        QVERIFY(!renderPage(pdf, 2, outputFolder() + "/" + name + "_p2").isNull());
     }
 };
 

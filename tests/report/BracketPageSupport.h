@@ -29,11 +29,12 @@ struct BracketPageFixture : ::testing::Test {
     }
 
     // The page at scale s from x0 = 100, y0 = 90, on a copy of the model as the dispatcher leaves
-    // it (edges up to 150 mm here, so nothing is shortened).
+    // it (edges up to 150 mm here, so nothing is shortened); the views stay at that scale even where
+    // they reach past the page's margin or footer.
     void Write(float s = 1) {
         drawn = std::make_unique<ViewInput>(*m);
         ReportDrawing d(f.engine, *drawn, s, '.');
-        WriteBracketPage(d, texts, 100, 90);
+        WriteBracketPage(d, texts, 100, 90, false);
     }
 
     std::vector<printdoc::ShapeObject> shapes(printdoc::Color fill) {

@@ -153,6 +153,21 @@ TEST_F(ReportWindow, ChosenPrinterIsKept) {
     EXPECT_EQ(output.printed, (std::vector<std::string>{"Default", "Buero-Laser", "Buero-Laser"}));
 }
 
+// The printer dialog's whole choice reaches the output: a printer with its copies, or a print into a
+// file. A print into a file leaves the plain print button on the printer chosen before.
+TEST_F(ReportWindow, PrintWithOptionsPrintsWhatTheDialogSetUp) {
+    host.printerAnswers.push_back(ui::PrinterChoice{"Buero-Laser", 3, ""});
+    host.printerAnswers.push_back(ui::PrinterChoice{"", 2, "/tmp/somewhere/Pos 1.pdf"});
+    show([](TForm_FR& f) {
+        f.SpBtn_PrintOpt.click();
+        f.SpBtn_PrintOpt.click();
+        f.SpBtn_Print.click();
+    });
+    const std::vector<printdoc::PrintJob> expected{
+        {"Buero-Laser", "", 3}, {"", "/tmp/somewhere/Pos 1.pdf", 2}, {"Buero-Laser", "", 1}};
+    EXPECT_EQ(output.printJobs, expected);
+}
+
 // Table mode: the label reads "1 / 1" however many pages; Next shows the true page count.
 TEST_F(ReportWindow, TableModeLabel) {
     form.reportTableMode = 1;

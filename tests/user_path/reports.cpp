@@ -2,7 +2,12 @@
 // report and the capacity table, each in the report window: page forward, write a PDF through
 // the window's PDF button and Qt's file dialog, close the window with its exit button.
 
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
 
 #include "user_path/UserPath.h"
 
@@ -183,6 +188,64 @@ private slots:
         whenPopup([](QMenu* menu) { QVERIFY(clickMenuEntry(menu, QStringLiteral("Kurzausdruck"))); });
         QVERIFY(p.click(p.main().SpBtn_Print));
         QTRY_VERIFY(done);
+    }
+
+    // Print with options in the report window, Qt's printer dialog set to its print into a PDF file:
+    // the user types the file's name, asks for two copies under the settings, and presses Print. The
+    // file holds the report's pages twice, and no error box shows.
+    void printWithOptionsIntoAFile() {
+        RunningProgram p;
+        QVERIFY(p.started());
+        calculateAndConfirm(p);
+        QVERIFY(!QTest::currentTestFailed());
+        auto& report = p.app().window<TForm_FR>();
+        const QString pdf = pdfFolder() + QStringLiteral("/printed-to-file.pdf");
+        QFile::remove(pdf);
+        int pages = 0;
+        bool done = false;
+        whenModal([&](QWidget* window) {
+            QCOMPARE(window, p.widget(report));
+            QTRY_VERIFY(!QString::fromStdString(report.SpBtn_PageN.caption()).isEmpty());
+            pages = report.document().pageCount();
+            whenModal(
+                [&](QWidget* dialog) {
+                    auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+                    QVERIFY(file && file->isVisible());
+                    QVERIFY(clickAt(file));
+                    QVERIFY(replaceText(pdf));
+                    QPushButton* settings = nullptr;
+                    QPushButton* print = nullptr;
+                    for (auto* b : dialog->findChildren<QPushButton*>()) {
+                        const QString text = b->text().remove(u'&');
+                        if (text.startsWith(QStringLiteral("Einstellungen"))) settings = b;
+                        if (text == QStringLiteral("Drucken")) print = b;
+                    }
+                    QVERIFY(settings && print);
+                    QVERIFY(clickAt(settings));
+                    auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"));
+                    QVERIFY(copies);
+                    QTRY_VERIFY(copies->isVisible());
+                    QVERIFY(clickAt(copies));
+                    QVERIFY(replaceText(QStringLiteral("2")));
+                    shot("print-dialog");
+                    QVERIFY(clickAt(print));
+                },
+                [](QWidget* w) { return qobject_cast<QPrintDialog*>(w) != nullptr; });
+            QVERIFY(p.click(report.SpBtn_PrintOpt));
+            QTRY_VERIFY(QFileInfo(pdf).size() > 0);
+            QVERIFY(p.click(report.SpBtn_ListExit));
+            done = true;
+        });
+        whenPopup([](QMenu* menu) { QVERIFY(clickMenuEntry(menu, QStringLiteral("Kurzausdruck"))); });
+        QVERIFY(p.click(p.main().SpBtn_Print));
+        QTRY_VERIFY(done);
+        QVERIFY(pages >= 1);
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished(60000));
+        const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
+        static const QRegularExpression pageLine(QStringLiteral(R"(Pages:\s+(\d+))"));
+        QCOMPARE(pageLine.match(infoText).captured(1).toInt(), 2 * pages);
     }
 };
 

@@ -39,9 +39,13 @@ struct FileDialogOptions {
     std::string defaultExt; // without the dot; added when the chosen name has none
 };
 
+// What the printer dialog set up: the printer, or the file it prints into ("print to file", a PDF;
+// empty for a printer), and the number of copies and whether they are collated.
 struct PrinterChoice {
     std::string printerName;
     int copies = 1;
+    std::string outputFileName;
+    bool collate = true;
 };
 
 // The captions of message-box buttons in the interface language; an empty caption leaves the
