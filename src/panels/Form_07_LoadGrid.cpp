@@ -251,6 +251,11 @@ void TForm07_Belastung::CommitLoadGridCell() {
     const int c = StrGrid.col();
     const int r = StrGrid.row();
     if (r < 1 || r >= StrGrid.rowCount() || c < 0 || c >= StrGrid.colCount()) return;
+    // What the cell editor still holds is the text to commit; rows being loaded replace it.
+    if (context_.storage() && context_.storage()->tableLoadRunning())
+        StrGrid.cancelEditing();
+    else
+        StrGrid.takeEditText();
     // 1. the name column takes no input; an emptied cell shows what the model holds
     const std::string text = StrGrid.cell(c, r);
     if (c == 0 || emptyNumber(text)) {
@@ -267,8 +272,10 @@ void TForm07_Belastung::CommitLoadGridCell() {
     double value = 0;
     try {
         value = ui::textToFloat(ui::normaliseNumericText(text, sep), sep);
-    } catch (const ui::ConversionError& e) {
-        host().showException(e.what());
+    } catch (const ui::ConversionError&) {
+        std::string message = context_.services().MainWindowText("msgGridCellNotANumber", 0);
+        if (const auto at = message.find("%1"); at != std::string::npos) message.replace(at, 2, text);
+        host().showException(message);
         showLoadCell(c, r, r);
         return;
     }

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -55,12 +56,10 @@ class GridDelegate : public QStyledItemDelegate {
 public:
     GridDelegate(R& r, StringGrid& grid, GridTable& table)
         : QStyledItemDelegate(nullptr), r_(r), grid_(grid), table_(table) {}
+    // The editor's text is held by the grid as the user changes it (a paste too), so that a commit
+    // of the program finds it even while the editor is still open.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        editor_ = editor;
-        return editor;
-    }
+                          const QModelIndex& index) const override;
     QWidget* openEditor() const { return editor_; }
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const GridHeaderCell* h = nullptr;
@@ -110,8 +109,27 @@ public:
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+    // A cell editor opens while the program has ended the editing `ended` times.
+    void editorOpening(int ended) { editorOpenedAt_ = ended; }
+    // The program ended the editing since the open editor opened (its commit took the text, or
+    // the rows are replaced): the editor closes without handing its text over.
+    void closeEditorEndedBy(const StringGrid& grid) {
+        QWidget* editor = delegate_->openEditor();
+        if (editorOpenedAt_ == grid.endedEditings()) return;
+        editorOpenedAt_ = grid.endedEditings();
+        if (state() == QAbstractItemView::EditingState && editor)
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 
 protected:
+    // Escape closes the editor and its text goes. Closed otherwise (the view hidden, the focus
+    // gone while the program shows its state), a text that did not reach its cell stays held for
+    // the grid's next commit.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+        QTableWidget::closeEditor(editor, hint);
+        if (hint == QAbstractItemDelegate::RevertModelCache && editor == delegate_->openEditor())
+            grid_.dropEditText();
+    }
     void mousePressEvent(QMouseEvent* e) override {
         finishEditing();
         const QPoint p = e->position().toPoint();
@@ -148,7 +166,24 @@ private:
     StringGrid& grid_;
     GridDelegate* delegate_ = nullptr;
     bool painting_ = false;
+    int editorOpenedAt_ = 0;
 };
+
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    editor_ = editor;
+    table_.editorOpening(grid_.endedEditings());
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        const int col = index.column();
+        const int row = index.row();
+        StringGrid* grid = &grid_;
+        QObject::connect(line, &QLineEdit::textEdited, line, [grid, col, row](const QString& text) {
+            grid->editTextByUser(col, row, fromQString(text));
+        });
+    }
+    return editor;
+}
 
 bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
     if (event->type() == QEvent::KeyPress && object == editor_) {
@@ -188,6 +223,7 @@ class StringGridBinding : public KindBinding<StringGrid, QTableWidget> {
         return table;
     }
     void state(R&, StringGrid& grid, QTableWidget* table) const override {
+        static_cast<GridTable*>(table)->closeEditorEndedBy(grid);
         table->setColumnCount(grid.colCount());
         table->setRowCount(grid.rowCount());
         for (int col = 0; col < grid.colCount(); ++col) {

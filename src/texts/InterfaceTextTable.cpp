@@ -1884,6 +1884,12 @@ constexpr TextRow kAddedRows[] = {
      /*en*/ " The number of bracket bolts is outside the admissible range (at most 50)!",
      /*zh*/ "支架T型螺栓数量超出允许范围（最多 50 个）！",
      /*fr*/ " Le nombre de boulons de la console est hors de la plage admissible (50 au maximum) !"},
+    // load grid: a cell text its commit cannot read as a number (%1 the text)
+    {MainString, "TForm00_Haupt", "msgGridCellNotANumber", 0,
+     /*de*/ " „%1“ ist keine gültige Zahl!",
+     /*en*/ " '%1' is not a valid number!",
+     /*zh*/ "“%1”不是有效的数字！",
+     /*fr*/ " « %1 » n'est pas un nombre valide !"},
     // capacity table: the load never reaches the allowed utilisation
     {MainString, "TForm00_Haupt", "msgCapacityNotReached", 0,
      /*de*/ " Die Auslastung erreicht auch nach 1000 Laststufen nicht die zulässige Grenze; es wird keine Tabelle erstellt!",

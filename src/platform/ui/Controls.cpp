@@ -318,8 +318,34 @@ void StringGrid::setSelection(const GridRect& block) {
 }
 
 void StringGrid::editCellByUser(int col, int row, const std::string& text) {
+    held_ = HeldEdit{col, row, text};
     setCell(col, row, text);
     if (OnSetEditText) OnSetEditText(*this, col, row, text);
+}
+
+void StringGrid::editTextByUser(int col, int row, const std::string& text) {
+    held_ = HeldEdit{col, row, text};
+}
+
+void StringGrid::dropEditText() {
+    held_.reset();
+}
+
+bool StringGrid::takeEditText() {
+    std::optional<HeldEdit> held = std::exchange(held_, std::nullopt);
+    ++endedEditings_;
+    if (held && held->col < colCount_ && held->row < rowCount_ && cell(held->col, held->row) != held->text) {
+        setCell(held->col, held->row, held->text);
+        if (OnSetEditText) OnSetEditText(*this, held->col, held->row, held->text);
+    }
+    changed(Change::Other);
+    return held.has_value();
+}
+
+void StringGrid::cancelEditing() {
+    held_.reset();
+    ++endedEditings_;
+    changed(Change::Other);
 }
 
 void StringGrid::setEditing(bool on) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -274,8 +275,26 @@ public:
     int row() const { return row_; }
     // Moves the current cell (in code or by the user): OnSelectCell may refuse it.
     bool selectCell(int col, int row);
-    // The user finishes typing a cell: the cell takes the text, then OnSetEditText.
+    // The user finishes typing a cell: the cell takes the text, then OnSetEditText. The text
+    // stays held for the program's commit (takeEditText), so that a cell the program rewrites
+    // before it still commits what the user typed.
     void editCellByUser(int col, int row, const std::string& text);
+
+    // The cell editor. While it is open the user's text is held apart from its cell: the cell
+    // keeps what the program shows, and a commit of the program takes the held text over.
+    // The user changed the text in the open cell editor of (col, row): held, no event.
+    void editTextByUser(int col, int row, const std::string& text);
+    // The cell editor closed without handing its text to the cell (Escape): the held text goes.
+    void dropEditText();
+    // The program's commit takes the held text into its cell (OnSetEditText when the cell did not
+    // hold it) and ends the editing: the platform closes its cell editor without handing the text
+    // over once more. False when no text was held.
+    bool takeEditText();
+    // Ends the editing without taking its text (the rows are being replaced).
+    void cancelEditing();
+    bool holdsEditText() const { return held_.has_value(); }
+    // How often the program ended the editing; a cell editor opened before it last did is closed.
+    int endedEditings() const { return endedEditings_; }
 
     // The highlighted block of cells; moving the current cell makes it that one cell.
     const GridRect& selection() const { return selection_; }
@@ -327,6 +346,14 @@ private:
     std::vector<int> colWidths_ = std::vector<int>(5, 64);
     std::vector<int> rowHeights_ = std::vector<int>(5, -1); // -1: the default height
     std::vector<std::pair<std::pair<int, int>, GridHeaderCell>> headerCells_;
+    // The text of the open cell editor, and its cell.
+    struct HeldEdit {
+        int col = 0;
+        int row = 0;
+        std::string text;
+    };
+    std::optional<HeldEdit> held_;
+    int endedEditings_ = 0;
     std::vector<std::vector<std::string>> cells_ =
         std::vector<std::vector<std::string>>(5, std::vector<std::string>(5)); // [col][row]
 };

@@ -1,0 +1,182 @@
+// A text pasted into the load grid's cell editor that is no number: 500 digits pasted over the N_d
+// of a single load (double-click into the cell, Ctrl+A, Ctrl+V with the X server's own mouse and
+// keys). Whichever way the cell is committed (Return, a click that leaves the grid, Calculate),
+// the refusal comes then, once, in the interface language; the cell and the model keep 4.00, no
+// editor is left holding the text, and the next Calculate designs without a further box.
+
+#include "user_path/ProgramSteps.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "model/Document.h"
+#include "panels/Form_03_Beton.h"
+#include "panels/Form_07_Belastung.h"
+#include "panels/Form_Ergebnis.h"
+#include "texts/InterfaceTexts.h"
+
+using namespace userpath;
+
+namespace {
+
+// Keys pressed on the X server's keyboard (xdotool names: "ctrl+a", "Return"); they reach the
+// window that has the keyboard, as a user's keys do.
+bool xKeys(const QString& keys) {
+    if (QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys}) != 0)
+        return stepFailed(QStringLiteral("xdotool does not press %1").arg(keys));
+    QTest::qWait(300);
+    return true;
+}
+
+// A double-click of the X server's mouse at `local` of `target`, which the user must see there.
+bool xDoubleClickAt(QWidget* target, const QPoint& local) {
+    const QPoint global = target->mapToGlobal(local);
+    QWidget* hit = widgetSeenAt(global);
+    if (hit != target && !target->isAncestorOf(hit))
+        return stepFailed(QStringLiteral("the user sees %1, not %2").arg(describe(hit), describe(target)));
+    const int rc = QProcess::execute(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
+         QString::number(global.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+         QStringLiteral("2"), QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1")});
+    QTest::qWait(300);
+    return rc == 0 || stepFailed(QStringLiteral("xdotool does not double-click"));
+}
+
+// Every message box that comes up: its text kept, answered with a click on its OK.
+class MessageBoxes {
+public:
+    MessageBoxes() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box == answering_) return;
+            answering_ = box;
+            texts << box->text();
+            shot(QStringLiteral("refusal"));
+            clickBoxButton(box, QMessageBox::Ok);
+        });
+        timer_.start(50);
+    }
+    QStringList texts;
+
+private:
+    QTimer timer_;
+    QPointer<QMessageBox> answering_;
+};
+
+// Calculate from the toolbar; the results window, when it comes, left with Weiter. A message box on
+// the way is the watcher's.
+bool calculateDesigns(RunningProgram& p) {
+    auto& results = p.app().window<TFormErgebnis>();
+    QWidget* window = p.widget(results);
+    bool shown = false;
+    QPointer<QTimer> wait = whenModal(
+        [&](QWidget*) {
+            shown = true;
+            shot(QStringLiteral("results"));
+            QVERIFY(p.click(results.BitBtn_Weiter));
+        },
+        [window](QWidget* w) { return w == window; }, 20000);
+    if (!p.click(p.main().SpBtn_Calc)) return false;
+    waitFor([&] { return shown && !QApplication::activeModalWidget(); }, 20000);
+    delete wait.data();
+    return shown;
+}
+
+enum class Commit { Return, LeaveTheGrid, Calculate };
+
+const char* nameOf(Commit commit) {
+    switch (commit) {
+    case Commit::Return:
+        return "return";
+    case Commit::LeaveTheGrid:
+        return "leave-the-grid";
+    case Commit::Calculate:
+        return "calculate";
+    }
+    return "";
+}
+
+// 500 digits pasted over N_d and committed by `commit`: one refusal then, in the interface
+// language; the cell and the model keep 4.00 and no editor holds the text; the next Calculate
+// designs without a box.
+void pasteAndCommit(RunningProgram& p, Commit commit) {
+    App& app = p.app();
+    const Document& m = app.model();
+    auto& loads = app.window<TForm07_Belastung>();
+    QVERIFY(p.openFold(7));
+    auto* table = qobject_cast<QTableWidget*>(p.widget(loads.StrGrid));
+    QVERIFY(table);
+    QCOMPARE(m.input.loadNEdPerProfile[1][1], 4.0f);
+
+    const QString pasted(500, u'7');
+    QGuiApplication::clipboard()->setText(pasted);
+    MessageBoxes boxes;
+    QVERIFY(xDoubleClickAt(table->viewport(), table->visualRect(table->model()->index(1, 1)).center()));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY2(editor && table->isAncestorOf(editor), qPrintable(describe(QApplication::focusWidget())));
+    QVERIFY(xKeys(QStringLiteral("ctrl+a")));
+    QVERIFY(xKeys(QStringLiteral("ctrl+v")));
+    QTRY_COMPARE(editor->text(), pasted);
+    shot(QStringLiteral("pasted-") + nameOf(commit));
+    QVERIFY(boxes.texts.isEmpty());
+
+    switch (commit) {
+    case Commit::Return:
+        QVERIFY(xKeys(QStringLiteral("Return")));
+        break;
+    case Commit::LeaveTheGrid: {
+        // a click on the concrete fold's header, then into its member thickness
+        auto& concrete = app.window<TForm03_Beton>();
+        QVERIFY(p.openFold(3));
+        QVERIFY(p.click(concrete.E_BetonDicke));
+        break;
+    }
+    case Commit::Calculate:
+        // the design runs with the value the cell shows after the refusal
+        QVERIFY(calculateDesigns(p));
+        break;
+    }
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    const QString sentence =
+        QString::fromStdString(app.texts().text(kMainWindow, "msgGridCellNotANumber")).replace("%1", pasted);
+    QVERIFY(sentence.contains(QStringLiteral("ist keine gültige Zahl")));
+    QCOMPARE(boxes.texts.first(), sentence);
+
+    // the cell and the model keep the last good value; no editor holds the text
+    for (size_t profile = 1; profile <= 10; ++profile)
+        QCOMPARE(m.input.loadNEdPerProfile[profile][1], 4.0f);
+    QCOMPARE(loads.StrGrid.cell(1, 1), std::string("4.00"));
+    QVERIFY(p.openFold(7));
+    QTRY_COMPARE(table->item(1, 1)->text(), QStringLiteral("4.00"));
+    for (QLineEdit* open : table->findChildren<QLineEdit*>())
+        QVERIFY2(!open->isVisible(), qPrintable(open->text().left(20)));
+    shot(QStringLiteral("cell-kept-") + nameOf(commit));
+
+    QVERIFY(calculateDesigns(p));
+    QCOMPARE(boxes.texts.size(), 1);
+    QCOMPARE(m.input.loadNEdPerProfile[1][1], 4.0f);
+}
+
+} // namespace
+
+class UserPathGridPaste : public QObject {
+    Q_OBJECT
+    WindowManager windowManager_;
+
+private slots:
+    void initTestCase() { QVERIFY(windowManager_.start()); }
+
+    // One program, the paste committed in each way in turn.
+    void pastedTextRefusedAtItsCommit() {
+        RunningProgram p;
+        QVERIFY(p.started());
+        for (Commit commit : {Commit::Return, Commit::LeaveTheGrid, Commit::Calculate}) {
+            pasteAndCommit(p, commit);
+            if (QTest::currentTestFailed()) QFAIL(nameOf(commit));
+        }
+    }
+};
+
+USER_PATH_MAIN(UserPathGridPaste, "grid_paste")
+#include "grid_paste.moc"
