@@ -68,7 +68,8 @@ const ControlBinding* editOf(const ColumnBound& c);
 // table, as the class list and the switch write them (any class: a file may hold one class's values
 // under another's name); with it, the strengths lie within the edits' limits, widened to what the
 // class rule derives from a strength typed. Empty when sound; otherwise "column X holds Y" for the
-// first column that no such row holds.
+// first column outside its range, or that differs from the class whose values the row holds in the
+// most columns.
 std::string concreteStrengthDamage(const db::Row& r, const Document& m);
 
 // The check of the stored rows (of a position's table) read by one query: the first value of a row
