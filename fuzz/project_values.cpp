@@ -5,6 +5,7 @@
 // loaded completely and takes a store and a switch of position.
 #include <unistd.h>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -130,9 +131,12 @@ db::Value valueFrom(Input& in) {
     }
 }
 
-// Rewrites up to 32 cells of the file as the input says.
+// Rewrites up to 32 cells of the file as the input says, in one transaction without a journal
+// file or a sync: the copy is the harness's own, and only the program's Open of it is under test.
 void rewriteCells(const std::string& file, Input& in) {
     db::Database d(file, db::OpenMode::ReadWrite);
+    d.writeWithoutJournalFile();
+    db::Transaction cells(d);
     const std::vector<std::string> present = d.listTables();
     std::vector<const storage::TableDef*> tables;
     for (const storage::TableDef& t : storage::projectTables())
@@ -148,6 +152,7 @@ void rewriteCells(const std::string& file, Input& in) {
                                     db::quoteIdentifier(t.name) + " ORDER BY rowid LIMIT 1 OFFSET :row)"),
                   {{"v", v}, {"row", row}});
     }
+    cells.commit();
 }
 
 // Measures text as the headless canvas does and paints nothing; the recording canvas of the
@@ -168,6 +173,11 @@ Program& program() {
         // The working copy of the program that saved the project is not a project to recover.
         std::error_code ec;
         fs::remove(folder() / "Projects" / "Project.qor1", ec);
+        // the run's folder goes with the run
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(folder(), ec);
+        });
         auto* program = new Program;
         // What the start showed is not an input's doing.
         program->host.exceptions.clear();
@@ -200,6 +210,62 @@ void copyAnew(const std::string& from, const std::string& to) {
     std::abort();
 }
 
+// Where an input's time goes, by step, by input size and by whether the file opened, printed at
+// the end of a run when QORVANE_FUZZ_STEPS is set (fuzz/README.md holds a table of it).
+class StepTimes {
+public:
+    enum Step { Copy, Rewrite, Open, Store, Switch, kSteps };
+    static StepTimes& of() {
+        static StepTimes t;
+        return t;
+    }
+    // Runs f and counts its time to the step of the input that runs.
+    template <class F> void time(Step step, F&& f) {
+        if (!on_) return f();
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        pending_[step] +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    // The input ran: its size and outcome take its steps' times.
+    void endInput(std::size_t size, bool opened) {
+        Row& row = rows_[size < 64 ? 0 : size < 256 ? 1 : 2][opened ? 1 : 0];
+        ++row.inputs;
+        for (int s = 0; s < kSteps; ++s) {
+            row.ms[s] += pending_[s];
+            pending_[s] = 0;
+        }
+    }
+    ~StepTimes() {
+        if (!on_) return;
+        static const char* const sizes[3] = {"0-63 B", "64-255 B", "256-512 B"};
+        std::fprintf(stderr,
+                     "project_values: mean ms per input\n"
+                     "| input size | file | inputs | copy | rewrite | Open | store | switch | total |\n");
+        for (int b = 0; b < 3; ++b)
+            for (int o = 1; o >= 0; --o) {
+                const Row& row = rows_[b][o];
+                if (row.inputs == 0) continue;
+                std::fprintf(stderr, "| %s | %s | %ld |", sizes[b], o ? "opened" : "refused", row.inputs);
+                double total = 0;
+                for (const double ms : row.ms) {
+                    std::fprintf(stderr, " %.1f |", ms / static_cast<double>(row.inputs));
+                    total += ms;
+                }
+                std::fprintf(stderr, " %.1f |\n", total / static_cast<double>(row.inputs));
+            }
+    }
+
+private:
+    struct Row {
+        long inputs = 0;
+        double ms[kSteps] = {};
+    };
+    bool on_ = std::getenv("QORVANE_FUZZ_STEPS") != nullptr;
+    double pending_[kSteps] = {};
+    Row rows_[3][2] = {};
+};
+
 } // namespace
 
 // Inputs of any length up to 512 bytes from the start (a few dozen cells each), unless the run
@@ -228,13 +294,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // may still be the program's open project.
     static int turn = 0;
     const std::string file = (folder() / (++turn % 2 ? "input-a.qor" : "input-b.qor")).string();
-    copyAnew(saved, file);
+    StepTimes& times = StepTimes::of();
+    times.time(StepTimes::Copy, [&] { copyAnew(saved, file); });
     Input in{data, size};
-    rewriteCells(file, in);
+    times.time(StepTimes::Rewrite, [&] { rewriteCells(file, in); });
 
     SessionState& session = p.app->session();
     const std::string before = session.projectFilePath;
-    const bool opened = p.data().OpenProjectFile(file);
+    bool opened = false;
+    times.time(StepTimes::Open, [&] { opened = p.data().OpenProjectFile(file); });
     // A refusal says why; an opened file loads without an error box; either way the program ends
     // up in one project, the one opened or the one before.
     if (session.isLoadingProject != 0) fail(p, "still loading after the Open", before);
@@ -245,11 +313,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (session.projectFilePath != file) fail(p, "opened, but another project is live", before);
         // The loaded project takes a store and a switch to its first position (which may be
         // refused as damaged, with a message).
-        p.data().StoreCurrentPosition();
+        times.time(StepTimes::Store, [&] { p.data().StoreCurrentPosition(); });
         auto& tree = p.app->window<TForm01_Projektverwaltung>();
         if (tree.positionCount() >= 1)
-            ui::runGuarded(p.host, [&] { tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(1), 0); });
+            times.time(StepTimes::Switch, [&] {
+                ui::runGuarded(p.host, [&] { tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(1), 0); });
+            });
     }
+    times.endInput(size, opened);
     // What the host keeps of each input would grow without end.
     p.host.exceptions.clear();
     p.host.messages.clear();

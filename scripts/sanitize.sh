@@ -84,6 +84,9 @@ if [ "$fuzz" = ON ]; then
       exit 1
     fi
     grep -E '^(#[0-9]+.*DONE|Done|stat::number_of_executed_units)' "$work/$name.log" || tail -n 3 "$work/$name.log"
+    # the rate: inputs tried per second of the run
+    awk -v name="$name" '/^stat::number_of_executed_units:/ { n = $2 } /^stat::average_exec_per_sec:/ { r = $2 }
+      END { if (n != "") printf "fuzz_%s: %s inputs, %s inputs per second\n", name, n, r }' "$work/$name.log"
   done
 fi
 

@@ -9,11 +9,13 @@
 #include <utility>
 
 #include "model/Document.h"
+#include "model/EditNumbers.h"
 #include "model/RulesMember.h"
 #include "model/WindowNames.h"
 #include "panels/BindingTable.h"
 #include "platform/base/Utf8.h"
 #include "platform/ui/NumberEntry.h"
+#include "storage/TableValues.h"
 
 namespace storage {
 
@@ -22,6 +24,9 @@ namespace {
 using enum Bound;
 
 constexpr double kLargestQuantity = 9223372036854775807.0;
+// A stored number is the value shown, rounded to its decimals; a single-precision member stored
+// unrounded (2.1f as 2.0999999) lies well within this of it.
+constexpr double kStoredSlack = 0.5e-6;
 
 // clang-format off
 constexpr ColumnBound kBounds[] = {
@@ -74,8 +79,9 @@ constexpr ColumnBound kBounds[] = {
     {"Menu03_Beton", "BetonNormal", Switch},
     {"Menu03_Beton", "BetonLeicht", NotRead},
     {"Menu03_Beton", "zusBetonEnable", Switch},
-    {"Menu03_Beton", "Fck", Edit, "E_fck"},
-    {"Menu03_Beton", "Fckcube", Edit, "E_fckcube"},
+    // the strengths, checked with the switch of typed strengths (concreteStrengthDamage)
+    {"Menu03_Beton", "Fck", ByBinding},
+    {"Menu03_Beton", "Fckcube", ByBinding},
     {"Menu03_Beton", "BInd", ByBinding},
     {"Menu03_Beton", "PsiC", ClassValue},
     {"Menu03_Beton", "Fbd1", ClassValue},
@@ -279,9 +285,8 @@ std::pair<double, double> ruleLimits(std::string_view column, const BindingTable
 }
 
 // The range of an edit's column: the limits the panel's commit holds the edit to; where the program
-// writes past them the range widens to what it writes (the concrete class list sets the strengths
-// of classes beyond the typed limits; a start value below the limits; an edge distance raised by
-// the fit to the edge reinforcement). A whole-number edit holds no more than six digits.
+// writes past them the range widens to what it writes (an edge distance raised by the fit to the
+// edge reinforcement). A whole-number edit holds no more than six digits.
 std::pair<double, double> editRange(const ColumnBound& c, const Document& m) {
     const BindingTable* binding = bindingOfTable(c.table);
     const ControlBinding* b = editOf(c);
@@ -294,20 +299,8 @@ std::pair<double, double> editRange(const ColumnBound& c, const Document& m) {
         lower = std::max<double>(lower, -ui::kLargestWholeNumber);
         if (std::isinf(upper)) upper = ui::kLargestWholeNumber;
     }
-    const auto widen = [&](const auto& byClass) {
-        for (std::size_t k = 1; k < byClass.size(); ++k)
-            if (byClass[k] > 0) {
-                lower = std::min(lower, static_cast<double>(byClass[k]));
-                upper = std::max(upper, static_cast<double>(byClass[k]));
-            }
-    };
-    // a bracket position holds no restraint factor of its own until one is typed (0)
-    if (column == "KonsoleEinspanngrad") lower = std::min(lower, 0.0);
-    if (column == "Fck") widen(m.catalog.fckByClass);
-    if (column == "Fckcube") widen(m.catalog.fckCubeByClass);
     // values are stored as shown, rounded to the edit's decimals
-    const double slack = 0.5 * std::pow(10.0, -std::max(b->decimals, 6));
-    return {lower - slack, upper + slack};
+    return {lower - kStoredSlack, upper + kStoredSlack};
 }
 
 // The range of a value of the concrete class table: the start value and every class's, rounded to
@@ -336,7 +329,86 @@ bool isClassName(std::string_view text) {
            digits(text.substr(1, slash - 1)) && digits(text.substr(slash + 1));
 }
 
+// A lowest and a largest number.
+struct Span {
+    double lower, upper;
+    void widen(double v) {
+        lower = std::min(lower, v);
+        upper = std::max(upper, v);
+    }
+    bool holds(double v) const { return v >= lower - kStoredSlack && v <= upper + kStoredSlack; }
+};
+
+// The strengths typed strengths leave in the model: fck and fck,cube within their edits' limits,
+// and the other strength as the class rule derives it from a whole number typed when the two fall
+// into different classes (fck 89 lies in C80/95: fck,cube = 89 · 95 / 80 = 105.69, shown 106).
+std::pair<Span, Span> typedStrengths(const Document& m) {
+    const BindingTable& binding = *bindingOfTable("Menu03_Beton");
+    const ControlBinding& fckEdit = *binding.find("E_fck");
+    const ControlBinding& cubeEdit = *binding.find("E_fckcube");
+    Span fck{fckEdit.lower, fckEdit.upper}, cube{cubeEdit.lower, cubeEdit.upper};
+    const ProductCatalog& c = m.catalog;
+    // the other strength of a whole number typed, as DeriveConcreteClass computes it
+    const auto derived = [&](double typed, int32_t isCube) -> std::optional<double> {
+        const int32_t cls = FindConcreteClassIndex(c, isCube, static_cast<float>(typed));
+        if (cls < 1) return std::nullopt;
+        const auto k = static_cast<std::size_t>(cls);
+        const float ratio = c.fckByClass[k] / c.fckCubeByClass[k];
+        const float other =
+            isCube == 1 ? static_cast<float>(typed) * ratio : static_cast<float>(typed) / ratio;
+        return EditShownValue(other, 0);
+    };
+    for (double v = std::ceil(fckEdit.lower); v <= fckEdit.upper; ++v)
+        if (const auto d = derived(v, 0)) cube.widen(*d);
+    for (double v = std::ceil(cubeEdit.lower); v <= cubeEdit.upper; ++v)
+        if (const auto d = derived(v, 1)) fck.widen(*d);
+    return {fck, cube};
+}
+
 } // namespace
+
+std::string concreteStrengthDamage(const db::Row& r, const Document& m) {
+    const auto holds = [&](const char* column) {
+        const db::Value& v = r.value(column);
+        if (std::holds_alternative<std::nullptr_t>(v))
+            return std::string("column ") + column + " holds no value";
+        return std::string("column ") + column + " holds " + db::textOf(v);
+    };
+    for (const char* column : {"Fck", "Fckcube"})
+        if (r.isNull(column)) return holds(column);
+    if (table_values::isOn(r, "zusBetonEnable")) {
+        const auto [fck, cube] = typedStrengths(m);
+        if (!fck.holds(r.real("Fck"))) return holds("Fck");
+        if (!cube.holds(r.real("Fckcube"))) return holds("Fckcube");
+        return {};
+    }
+    // The class whose values the row holds in the most columns (the first of equals): the row is
+    // sound when it holds all of them, else the first column that differs from it is named.
+    const ProductCatalog& c = m.catalog;
+    struct ClassColumn {
+        const char* column;
+        const std::array<float, kConcreteClassCount + 1>& byClass;
+        int decimals; // as the table writes it
+    };
+    const ClassColumn columns[] = {{"Fck", c.fckByClass, 0},
+                                   {"Fckcube", c.fckCubeByClass, 0},
+                                   {"PsiC", c.psiCByClass, 2},
+                                   {"Fbd1", c.fbdGoodByClass, 2},
+                                   {"Fbd2", c.fbdPoorByClass, 2}};
+    const auto differs = [&](const ClassColumn& col, std::size_t k) {
+        return std::abs(r.real(col.column) - table_values::roundedTo(col.byClass[k], col.decimals)) >
+               kStoredSlack;
+    };
+    std::size_t nearest = 1, fewest = std::size(columns) + 1;
+    for (std::size_t k = 1; k <= kConcreteClassCount; ++k) {
+        const auto differing = static_cast<std::size_t>(std::count_if(
+            std::begin(columns), std::end(columns), [&](const ClassColumn& col) { return differs(col, k); }));
+        if (differing < fewest) std::tie(nearest, fewest) = std::pair{k, differing};
+    }
+    for (const ClassColumn& col : columns)
+        if (differs(col, nearest)) return holds(col.column);
+    return {};
+}
 
 const ControlBinding* editOf(const ColumnBound& c) {
     const BindingTable* binding = bindingOfTable(c.table);
@@ -374,6 +446,9 @@ RowCheck::RowCheck(const TableDef& t, const std::vector<std::string>& resultColu
         const bool integerColumn = type == "INTEGER";
         if (!integerColumn && type != "FLOAT") continue;
         column.kind = Column::Number;
+        // a bracket position holds no restraint factor of its own until one is typed: 0, or one
+        // within the edit's limits
+        column.orZero = bound && bound->bound == Edit && std::string_view(c.name) == "KonsoleEinspanngrad";
         if (bound && bound->bound == Range) {
             column.lower = bound->lower;
             column.upper = bound->upper;
@@ -460,6 +535,7 @@ template <class Values> int RowCheck::firstDamaged(const Values& row) const {
             if (!typed) return static_cast<int>(k);
             number = *typed;
         }
+        if (c.orZero && number == 0) continue;
         if (!std::isfinite(number) || number < c.lower || number > c.upper) return static_cast<int>(k);
     }
     return -1;

@@ -63,6 +63,15 @@ const ColumnBound* columnBound(std::string_view table, std::string_view column);
 // The edit of an Edit row: its row in the binding table of the table's panel (nullptr: none).
 const ControlBinding* editOf(const ColumnBound& c);
 
+// The strengths of a stored row of the concrete table, checked with its switch of typed strengths:
+// without it, Fck, Fckcube, Fbd1, Fbd2 and PsiC are together the values of one class of the class
+// table, as the class list and the switch write them (any class: a file may hold one class's values
+// under another's name); with it, the strengths lie within the edits' limits, widened to what the
+// class rule derives from a strength typed. Empty when sound; otherwise "column X holds Y" for the
+// first column outside its range, or that differs from the class whose values the row holds in the
+// most columns.
+std::string concreteStrengthDamage(const db::Row& r, const Document& m);
+
 // The check of the stored rows (of a position's table) read by one query: the first value of a row
 // that the program cannot have written: a text longer than its column, a number column without a
 // finite number its member holds, a value outside its bound. The table's binding checks its lists
@@ -93,6 +102,7 @@ private:
         std::size_t width = 0; // a text's characters at most
         double lower = 0;      // a number's range
         double upper = 0;
+        bool orZero = false; // 0 besides the range
     };
     const char* table_;
     std::vector<Column> columns_;

@@ -3,6 +3,7 @@
 #include "model/Document.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/PanelContext.h"
+#include "storage/ColumnBounds.h"
 #include "storage/PanelTables.h"
 #include "storage/TableValues.h"
 
@@ -80,7 +81,8 @@ std::vector<db::Params> ConcreteTable::values(bool insert) {
 std::string ConcreteTable::damage(const std::vector<db::Row>& rows) {
     if (rows.empty()) return "the position has no row";
     const db::Row& r = rows.front();
-    for (std::string why : {outside(r, "BInd", 1, kClasses), outsideList(r, "Vgrund", panel_.CB_Vgrund)})
+    for (std::string why : {outside(r, "BInd", 1, kClasses), outsideList(r, "Vgrund", panel_.CB_Vgrund),
+                            storage::concreteStrengthDamage(r, panel_.context().model())})
         if (!why.empty()) return why;
     return {};
 }

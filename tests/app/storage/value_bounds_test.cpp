@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -19,6 +20,7 @@
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_07_Belastung.h"
+#include "panels/Form_Ergebnis.h"
 #include "platform/base/Utf8.h"
 #include "platform/db/Database.h"
 #include "storage/ProjectSchema.h"
@@ -147,10 +149,13 @@ TEST_F(ValueBoundsTest, TheProgramsOwnLargestAndSmallestValuesOpenAndOneBeyondIs
         {"Menu02_Schieneschraube", "AnzahlAnker", "B", {2, 21}, {1, 22, 328960}, {"1", "22", "328960"}},
         // The panels' limits (a bracket position's restraint is 0 until one is typed).
         {"Menu02_Schieneschraube", "Einspanngrad", " Position  1", {1.0, 2.0}, {0.9, 2.1}, {"0.9", "2.1"}},
-        {"Menu02_Schieneschraube", "KonsoleEinspanngrad", "B", {0.0, 1.0, 2.0}, {-0.1, 2.1}, {"-0.1", "2.1"}},
-        // The strengths: typed 12..90 and 15..105, but the class list sets C100/115 beyond them.
-        {"Menu03_Beton", "Fck", "", {12.0, 100.0}, {11.0, 101.0}, {"11", "101"}},
-        {"Menu03_Beton", "Fckcube", "", {15.0, 115.0}, {14.0, 116.0}, {"14", "116"}},
+        // (the strengths are checked together: StoredStrengthsAreOneClassOrTypedWithinTheEdits)
+        {"Menu02_Schieneschraube",
+         "KonsoleEinspanngrad",
+         "B",
+         {0.0, 1.0, 2.0},
+         {-0.1, 0.5, 0.9, 2.1},
+         {"-0.1", "0.5", "0.9", "2.1"}},
         {"Menu03_Beton", "BetonDeckung", "", {20.0, 100.0}, {19.0, 101.0}, {"19", "101"}},
         {"Menu07_Belastung", "WertYG", "", {0.0, 5.0}, {-0.01, 5.01}, {"-0.01", "5.01"}},
         {"Menu07_Belastung", "AnzahlLast", "", {1, 50}, {0, 51}, {"0", "51"}},
@@ -219,6 +224,112 @@ TEST_F(ValueBoundsTest, TheProgramsOwnLargestAndSmallestValuesOpenAndOneBeyondIs
             EXPECT_EQ(openMessage(p, file), refusal(file, position, c.table, c.column, c.shown[i]));
         }
     }
+}
+
+// The strengths the design takes from the file are those the concrete panel shows. Without typed
+// strengths, fck, fck,cube, psi_c and f_bd are together one class's values as the class table holds
+// them: any class, for files saved before a new position took its own class hold C30/37's values
+// under the name C25/30, and design as they did. With typed strengths, fck lies within its edit's
+// 12..90 and fck,cube within 15..105 or at the 106 that fck 89 derives. Anything else is refused,
+// naming the first column that no class's row holds.
+TEST_F(ValueBoundsTest, StoredStrengthsAreOneClassOrTypedWithinTheEdits) {
+    struct Case {
+        const char* what;
+        bool typed; // zusBetonEnable
+        std::string set;
+        const char* column = ""; // the refusal's column and value; none: the file opens
+        const char* value = "";
+    };
+    // The class table's rows (class 4 C25/30, 5 C30/37, 6 C35/45, 15 C100/115):
+    //   fck,cube 30 / 37 / 45 / 115; fck 25 / 30 / 35 / 100; psi_c 1.25 / 1.5 / 1.75 / 3;
+    //   f_bd good 2.7 / 3 / 3.4 / 4.6; poor 1.9 / 2.1 / 2.4 / 3.4. The saved file holds C30/37's.
+    const Case cases[] = {
+        {"fck 91 under C30/37", false, "Fck = 91", "Fck", "91"},
+        {"C100/115's fck alone", false, "Fck = 100", "Fck", "100"},
+        {"no fck", false, "Fck = NULL", "Fck"},
+        {"C35/45's fck,cube under C30/37", false, "Fckcube = 45", "Fckcube", "45"},
+        {"C25/30's psi_c under C30/37", false, "PsiC = 1.25", "PsiC", "1.25"},
+        {"C35/45's f_bd poor under C30/37", false, "Fbd2 = 2.4", "Fbd2", "2.4"},
+        {"C25/30's name holding C30/37's values", false, "BInd = 4, Betongute = 'C25/30'"},
+        {"C25/30's own values", false,
+         "BInd = 4, Betongute = 'C25/30', Fck = 25, Fckcube = 30, PsiC = 1.25, Fbd1 = 2.7, Fbd2 = 1.9"},
+        {"C100/115's own values", false, "Fck = 100, Fckcube = 115, PsiC = 3, Fbd1 = 4.6, Fbd2 = 3.4"},
+        {"typed fck 90", true, "Fck = 90"},
+        {"typed fck 91", true, "Fck = 91", "Fck", "91"},
+        {"typed fck 100", true, "Fck = 100", "Fck", "100"},
+        {"typed fck 12", true, "Fck = 12"},
+        {"typed fck 11", true, "Fck = 11", "Fck", "11"},
+        {"typed fck,cube 15", true, "Fckcube = 15"},
+        {"typed fck,cube 14", true, "Fckcube = 14", "Fckcube", "14"},
+        {"fck,cube 106 derived from fck 89", true, "Fck = 89, Fckcube = 106"},
+        {"fck,cube 107", true, "Fckcube = 107", "Fckcube", "107"},
+        {"typed strengths without fck,cube", true, "Fckcube = NULL", "Fckcube"},
+    };
+    const std::string position = " Position  1";
+    Program p(folder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = copyChangedBy({std::string("UPDATE Menu03_Beton SET zusBetonEnable = '") +
+                                                (c.typed ? "true" : "false") + "', " + c.set +
+                                                " WHERE PositionNames = ' Position  1'"});
+        const std::string message = openMessage(p, file);
+        if (!*c.column)
+            EXPECT_EQ(message, "");
+        else if (!*c.value)
+            EXPECT_EQ(message, "Die Projektdatei " + file +
+                                   " ist beschädigt und wird nicht geöffnet.\nPosition „" + position +
+                                   "“, Tabelle Menu03_Beton, Spalte " + c.column + ": es fehlt ein Wert.");
+        else
+            EXPECT_EQ(message, refusal(file, position, "Menu03_Beton", c.column, c.value));
+    }
+}
+
+// A file saved before a new position took its own class holds C30/37's values under the name
+// C25/30: it designs with C30/37's values, as the saved file does, and the panel shows the 30 and
+// 37 the design uses; C25/30's own values give the cone its own resistance.
+TEST_F(ValueBoundsTest, ClassValuesUnderAnotherClassNameDesignAsBefore) {
+    // " Position  1" of the file calculated as the main window runs it, the results window left
+    // with Weiter: the results.
+    const auto designed = [](Program& p, const std::string& file) {
+        EXPECT_EQ(openMessage(p, file), "");
+        auto& tree = p.app->window<TForm01_Projektverwaltung>();
+        tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(1), 0);
+        EXPECT_EQ(tree.currentPositionRow, 1);
+        bool shown = false;
+        p.host.modalAnswers.push_back([&shown](ui::Form& f) {
+            shown = true;
+            static_cast<TFormErgebnis&>(f).BitBtn_Weiter.click();
+            return ui::ModalResult::None;
+        });
+        p.host.messages.clear();
+        p.app->mainWindow().SpBtn_CalcClick();
+        EXPECT_TRUE(shown);
+        for (const auto& m : p.host.messages)
+            ADD_FAILURE() << m.text;
+        for (const auto& line : p.app->mainWindow().LB_Feler_Meldungen.items())
+            ADD_FAILURE() << line;
+        return p.app->model().design.results;
+    };
+    const std::string renamed = copyChangedBy(
+        {"UPDATE Menu03_Beton SET BInd = 4, Betongute = 'C25/30' WHERE PositionNames = ' Position  1'"});
+    const std::string own =
+        copyChangedBy({"UPDATE Menu03_Beton SET BInd = 4, Betongute = 'C25/30', Fck = 25, "
+                       "Fckcube = 30, PsiC = 1.25, Fbd1 = 2.7, Fbd2 = 1.9 WHERE "
+                       "PositionNames = ' Position  1'"});
+    Program p(folder);
+    const ResultArrays before = designed(p, saved);
+    const ResultArrays asRenamed = designed(p, renamed);
+    const auto& concrete = p.app->window<TForm03_Beton>();
+    EXPECT_EQ(concrete.E_fck.text(), "30");
+    EXPECT_EQ(concrete.E_fckcube.text(), "37");
+    EXPECT_EQ(std::memcmp(&asRenamed, &before, sizeof(ResultArrays)), 0);
+    // TR 047's cone: N0Rk,c = k1 * sqrt(fck) * hef^1.5, so C25/30 gives sqrt(25 / 30) of C30/37's
+    const ResultArrays asOwn = designed(p, own);
+    const auto profile = static_cast<std::size_t>(p.app->model().input.profileIndex);
+    ASSERT_EQ(p.app->model().input.designRule, 1);
+    ASSERT_GT(before.n0RkCPerProfile[profile], 0);
+    EXPECT_NEAR(asOwn.n0RkCPerProfile[profile] / before.n0RkCPerProfile[profile], std::sqrt(25.0 / 30.0),
+                1e-6);
 }
 
 TEST_F(ValueBoundsTest, DependentValuesAndNamesAreCheckedTogether) {
@@ -498,6 +609,11 @@ TEST_F(ValueBoundsTest, EveryColumnReadIsBoundedByWhatTheProgramWrites) {
         for (const int variant : {1, 2, 3}) {
             p.addPosition("V" + std::to_string(variant));
             p.app->services().bracketVariants->ApplyBracketVariant(variant);
+            // V1 with typed strengths
+            if (variant == 1) {
+                p.app->mainWindow().categoryPanel(3).expand();
+                p.app->window<TForm03_Beton>().ChB_zusBeton.click();
+            }
         }
         p.host.fileAnswers.push_back(all);
         p.click("SpBtn_SaveAs");
@@ -522,11 +638,11 @@ TEST_F(ValueBoundsTest, EveryColumnReadIsBoundedByWhatTheProgramWrites) {
         {"Menu02_Schieneschraube", "Zahnschebendicke", "V3", -kWhole, kWhole, 1},
         {"Menu02_Schieneschraube", "Anbauteildicke", " Position  1", 0, kWhole, 1},
         {"Menu02_Schieneschraube", "Abstand", " Position  1", 0, kWhole, 1},
-        // the concrete class table's values, stored with two decimals: psi_c 0.6 (C12/15) to 3
-        // (C60/75 on), f_bd good 1.6 to 4.6, poor 1.1 to 3.4
-        {"Menu03_Beton", "PsiC", " Position  1", 0.6, 3.0, 0.01},
-        {"Menu03_Beton", "Fbd1", " Position  1", 1.6, 4.6, 0.01},
-        {"Menu03_Beton", "Fbd2", " Position  1", 1.1, 3.4, 0.01},
+        // with typed strengths, the values interpolated in the concrete class table, stored with
+        // two decimals: psi_c 0.6 (C12/15) to 3 (C60/75 on), f_bd good 1.6 to 4.6, poor 1.1 to 3.4
+        {"Menu03_Beton", "PsiC", "V1", 0.6, 3.0, 0.01},
+        {"Menu03_Beton", "Fbd1", "V1", 1.6, 4.6, 0.01},
+        {"Menu03_Beton", "Fbd2", "V1", 1.1, 3.4, 0.01},
         // an edge's override of the approval's minimum: off or on
         {"Menu03_Beton", "MinRandabstand1", " Position  1", 0, 1, 1},
         {"Menu03_Beton", "MinRandabstand4", " Position  1", 0, 1, 1},
@@ -652,6 +768,14 @@ TEST_F(ValueBoundsTest, TheProgramsOwnExtremeValuesAreSavedAndOpenAgain) {
     };
     {
         Program p(folder);
+        // a position with typed strengths: fck 89 lies in C80/95, so fck,cube = 89 * 95 / 80 =
+        // 105.69, shown 106, past the cube edit's 105
+        p.addPosition("T");
+        auto& concrete = p.app->window<TForm03_Beton>();
+        p.app->mainWindow().categoryPanel(3).expand();
+        concrete.ChB_zusBeton.click();
+        type(concrete.E_fck, "89");
+        EXPECT_EQ(concrete.E_fckcube.text(), "106");
         // a position whose quantity has eleven digits, with the general bracket
         auto& tree = p.app->window<TForm01_Projektverwaltung>();
         auto& add = p.app->window<TForm01_PositionHinzufugen>();
@@ -669,7 +793,6 @@ TEST_F(ValueBoundsTest, TheProgramsOwnExtremeValuesAreSavedAndOpenAgain) {
         type(c.E_Zahnschebendicke, "12345678");
         EXPECT_EQ(c.E_Zahnschebendicke.text(), "999999");
         // the last class of the list: f_bd 4.6 and 3.4, psi_c 3
-        auto& concrete = p.app->window<TForm03_Beton>();
         p.app->mainWindow().categoryPanel(3).expand();
         concrete.CB_Beton.selectByUser(concrete.CB_Beton.itemCount() - 1);
         EXPECT_FLOAT_EQ(p.app->model().derived.fbdGood, 4.6f);
@@ -688,6 +811,9 @@ TEST_F(ValueBoundsTest, TheProgramsOwnExtremeValuesAreSavedAndOpenAgain) {
     {
         db::Database d(file, db::OpenMode::ReadOnly);
         db::Row r;
+        ASSERT_TRUE(d.queryOne("SELECT Fck, Fckcube FROM Menu03_Beton WHERE PositionNames = 'T'", {}, r));
+        EXPECT_EQ(r.real("Fck"), 89);
+        EXPECT_EQ(r.real("Fckcube"), 106);
         ASSERT_TRUE(d.queryOne("SELECT PositionStuk FROM Menu01_Position WHERE PositionNames = 'Q'", {}, r));
         EXPECT_EQ(r.integer("PositionStuk"), 99999999999);
         ASSERT_TRUE(d.queryOne(
@@ -708,7 +834,8 @@ TEST_F(ValueBoundsTest, TheProgramsOwnExtremeValuesAreSavedAndOpenAgain) {
     Program p(folder);
     EXPECT_EQ(openMessage(p, file), "");
     EXPECT_EQ(p.app->window<TForm02_SchieneSchraube>().E_Zahnschebendicke.text(), "999999");
-    EXPECT_EQ(p.app->window<TForm01_Projektverwaltung>().StrGrid.cell(1, 2), "99999999999");
+    // Q stands in the third row, after " Position  1" and T
+    EXPECT_EQ(p.app->window<TForm01_Projektverwaltung>().StrGrid.cell(1, 3), "99999999999");
 }
 
 } // namespace
