@@ -93,8 +93,9 @@ void TForm00_Haupt::SpBtn_CalcClick() {
     capacityTableMode_ = false;
     // What is being typed in any panel commits by its exit handler, without a redraw.
     CommitOpenEditForCalculation();
+    // A grid text that is no number was refused: the command stops there.
     if (!categoryPanel(7).collapsed())
-        if (LoadPanelEdits* loads = loadEdits(app_)) loads->CommitLoadGridCell();
+        if (LoadPanelEdits* loads = loadEdits(app_); loads && !loads->CommitLoadGridCell()) return;
     for (ui::CategoryPanel* panel : CategoryPanels)
         panel->collapse();
     categoryPanel(8).expand();
@@ -111,9 +112,12 @@ void TForm00_Haupt::CategoryPanel8Expand() {
         return;
     }
     // The edits were committed when they lost the focus; the load grid's current cell has a
-    // commit of its own. A value it clamps sets the error flag again.
+    // commit of its own. A value it clamps sets the error flag again; a text it refuses stops here.
     if (!categoryPanel(7).collapsed())
-        if (LoadPanelEdits* loads = loadEdits(app_)) loads->CommitLoadGridCell();
+        if (LoadPanelEdits* loads = loadEdits(app_); loads && !loads->CommitLoadGridCell()) {
+            categoryPanel(8).collapse();
+            return;
+        }
     if (!categoryPanel(8).collapsed())
         for (int i = 1; i <= 10; ++i)
             if (i != 8) categoryPanel(i).collapse();

@@ -246,11 +246,11 @@ void TForm07_Belastung::StrGridMouseMove(int x, int y) {
 
 // ---- Commit -----------------------------------------------------------------------------------
 
-void TForm07_Belastung::CommitLoadGridCell() {
+bool TForm07_Belastung::CommitLoadGridCell() {
     Document& m = context_.model();
     const int c = StrGrid.col();
     const int r = StrGrid.row();
-    if (r < 1 || r >= StrGrid.rowCount() || c < 0 || c >= StrGrid.colCount()) return;
+    if (r < 1 || r >= StrGrid.rowCount() || c < 0 || c >= StrGrid.colCount()) return true;
     // What the cell editor still holds is the text to commit; rows being loaded replace it.
     if (context_.storage() && context_.storage()->tableLoadRunning())
         StrGrid.cancelEditing();
@@ -260,7 +260,7 @@ void TForm07_Belastung::CommitLoadGridCell() {
     const std::string text = StrGrid.cell(c, r);
     if (c == 0 || emptyNumber(text)) {
         showLoadCell(c, r, r);
-        return;
+        return true;
     }
     // 2. the typed number, shown in the column's format; a text without one brings back the model's
     const char sep = ui().decimalSeparator();
@@ -277,7 +277,7 @@ void TForm07_Belastung::CommitLoadGridCell() {
         if (const auto at = message.find("%1"); at != std::string::npos) message.replace(at, 2, text);
         host().showException(message);
         showLoadCell(c, r, r);
-        return;
+        return false;
     }
     StrGrid.setCell(c, r, ui::formatFixed(value, 15, decimalsOf(c), sep));
     // 3. a typed position lies within the end distances; a position left as it was stays, and the
@@ -305,6 +305,7 @@ void TForm07_Belastung::CommitLoadGridCell() {
     if (next < StrGrid.colCount()) StrGrid.selectCell(next, r);
     // 6. the loads along the channel, their sliding range, views and checks
     context_.services().Changed(InputField::LoadGridCell);
+    return true;
 }
 
 void TForm07_Belastung::SortRowsByPosition() {

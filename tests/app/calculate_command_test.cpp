@@ -33,7 +33,10 @@ struct RecordingReport : ReportWindow {
 
 struct RecordingLoadEdits : LoadPanelEdits {
     std::vector<std::string> calls;
-    void CommitLoadGridCell() override { calls.push_back("CommitLoadGridCell"); }
+    bool CommitLoadGridCell() override {
+        calls.push_back("CommitLoadGridCell");
+        return true;
+    }
 };
 
 struct CalculateFixture : PanelFixture {

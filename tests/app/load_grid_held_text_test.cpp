@@ -1,7 +1,8 @@
 // A text the user has in the load grid's cell editor reaches the grid's commit, whichever commit
 // comes (Return, leaving the grid, Calculate), and also when the program rewrote the cell in
 // between (row 1 follows the model whenever the header is painted): a text that is no number is
-// refused there once, in the interface language, and the model keeps its value.
+// refused there once, in the interface language, and the model keeps its value; refused at
+// Calculate, it stops the command.
 
 #include <string>
 
@@ -47,8 +48,9 @@ void commit(StateFixture& f, Commit commit) {
         ui::runGuarded(f.host, [&] { f.concrete().E_BetonDicke.setFocus(); });
         break;
     case Commit::Calculate:
-        // the design goes on with the value the cell shows after the refusal
-        EXPECT_TRUE(f.calculate());
+        // the refusal stops the command: no design, no results window
+        EXPECT_FALSE(f.calculate());
+        EXPECT_EQ(f.m().design.results.hasValidResults, 0);
         break;
     }
 }

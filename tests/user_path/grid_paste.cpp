@@ -133,8 +133,8 @@ void pasteAndCommit(RunningProgram& p, Commit commit) {
         break;
     }
     case Commit::Calculate:
-        // the design runs with the value the cell shows after the refusal
-        QVERIFY(calculateDesigns(p));
+        // the refusal stops the command: no results window comes
+        QVERIFY(p.click(p.main().SpBtn_Calc));
         break;
     }
     QTRY_COMPARE(boxes.texts.size(), 1);
@@ -142,6 +142,7 @@ void pasteAndCommit(RunningProgram& p, Commit commit) {
         QString::fromStdString(app.texts().text(kMainWindow, "msgGridCellNotANumber")).replace("%1", pasted);
     QVERIFY(sentence.contains(QStringLiteral("ist keine gültige Zahl")));
     QCOMPARE(boxes.texts.first(), sentence);
+    QVERIFY(!p.widget(app.window<TFormErgebnis>())->isVisible());
 
     // the cell and the model keep the last good value; no editor holds the text
     for (size_t profile = 1; profile <= 10; ++profile)
