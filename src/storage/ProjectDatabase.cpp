@@ -536,6 +536,10 @@ bool TDataModule1::saveAsChosenFile(const std::string& titleKey) {
     // file is not replaced under it.
     const std::string target = storage::fileNamedBy(*path);
     refuseFileOpenElsewhere(target, *path);
+    // A live file another program changed is read as it is now (not as the engine kept it), and the
+    // shown position's inputs are saved whole, whatever that file holds under its name.
+    liveFileReplaced();
+    const bool changedElsewhere = changedElsewhere_;
     int lock = -1;
     bool unprotected = false;
     try {
@@ -543,6 +547,7 @@ bool TDataModule1::saveAsChosenFile(const std::string& titleKey) {
         file.create(&live_);
         {
             storage::StoreTransaction tx(file.db(), "save as rows");
+            if (changedElsewhere) writeShownPositionAnew(file.db());
             storeInto(file.db());
             tx.commit();
         }
@@ -566,6 +571,29 @@ bool TDataModule1::saveAsChosenFile(const std::string& titleKey) {
     else
         storage::removeDeadSavingFiles(folderOf(target));
     return true;
+}
+
+void TDataModule1::writeShownPositionAnew(db::Database& d) {
+    const int row = tree_.currentPositionRow;
+    if (row < 1 || row >= tree_.StrGrid.rowCount()) return;
+    const std::string name = tree_.StrGrid.cell(0, row);
+    refuseLongName(name);
+    db::Row listed;
+    if (!d.queryOne("SELECT 1 AS one FROM \"Menu01_Position\" WHERE \"PositionNames\" = :name",
+                    {{"name", name}}, listed))
+        d.execute("INSERT INTO \"Menu01_Position\" (\"PositionNames\") VALUES (:name)", {{"name", name}});
+    std::vector<std::string> tables = panelBaseTables();
+    tables.emplace_back("Menu_Options");
+    const int variant = model_.input.bracketVariant;
+    if (variant >= 1 && variant <= 3)
+        for (const storage::TableDef& t : storage::tablesOf(storage::variantKind(variant))) {
+            if (!d.hasTable(t.name)) d.execute(storage::createStatement(t));
+            tables.emplace_back(t.name);
+        }
+    for (const std::string& table : tables) {
+        deleteRowsIn(d, storage::tableDef(table), name);
+        insertRowsInto(d, table);
+    }
 }
 
 bool TDataModule1::SaveProject() {

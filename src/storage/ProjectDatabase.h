@@ -231,6 +231,10 @@ private:
     void writeFileAtomically(const std::string& target, const std::function<void(db::Database&)>& fill,
                              const std::string* copyFrom);
     bool saveAsChosenFile(const std::string& dialogTitleKey);
+    // The shown position's rows in every table its inputs go to written anew into `d` (a copy of a
+    // file another program changed, which may lack them or hold other rows under its name); its
+    // row in the position list added when the file has none.
+    void writeShownPositionAnew(db::Database& d);
     // The file becomes the live database; lock is the descriptor that holds it locked (flock), -1
     // for none.
     void makeLive(const std::string& path, int lock);

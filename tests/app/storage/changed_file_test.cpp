@@ -128,31 +128,55 @@ TEST_F(ChangedFileTest, AProjectCopiedOverTheOpenFileIsToldAndNothingIsWrittenIn
     }
 }
 
-// After the message the project can be saved elsewhere: the new file holds the inputs typed, and
-// the copied-in file stays as it was.
+// After the message the project can be saved elsewhere: the new file holds the inputs typed and the
+// shown position whole, also when the copied-in project lacks that position, and it opens; the
+// copied-in file stays as it was.
 TEST_F(ChangedFileTest, AfterACopyOverTheOpenFileTheProjectIsSavedElsewhere) {
-    saveProject(project, "MINE", "A2");
-    saveProject(backup, "BACKUP", "A2");
-    const std::string theirs = bytesOf(backup);
-    Program a(folder, {project});
-    writeInPlace(project, theirs);
-    a.host.messages.clear();
-    const std::string elsewhere = (folder / "elsewhere.qor").string();
-    a.projectDataWindow().E_Bauteil.setText("MINE 2");
-    a.host.messageAnswers.push_back(ui::ModalResult::Yes);
-    a.host.fileAnswers.push_back(elsewhere);
-    a.click("SpBtn_Save");
-    EXPECT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
-    ASSERT_EQ(a.host.messages.size(), 1u);
-    EXPECT_EQ(a.host.messages[0].text, "Die Projektdatei " + project + kChangedText + kSaveElsewhere);
-    EXPECT_EQ(partIn(elsewhere), "MINE 2");
-    EXPECT_EQ(a.data().liveDatabaseFile, elsewhere);
-    EXPECT_TRUE(bytesOf(project) == theirs);
-    // the new file takes the stores again
-    a.host.messages.clear();
-    a.setPart("MINE 3");
-    EXPECT_TRUE(a.host.messages.empty());
-    EXPECT_EQ(partIn(elsewhere), "MINE 3");
+    for (const char* theirSecond : {"A2", "B2"}) {
+        SCOPED_TRACE(theirSecond);
+        fs::remove(project);
+        fs::remove(backup);
+        const std::string elsewhere = (folder / ("elsewhere-" + std::string(theirSecond) + ".qor")).string();
+        saveProject(project, "MINE", "A2");
+        saveProject(backup, "BACKUP", theirSecond);
+        const std::string theirs = bytesOf(backup);
+        {
+            Program a(folder, {project});
+            writeInPlace(project, theirs);
+            a.host.messages.clear();
+            a.projectDataWindow().E_Bauteil.setText("MINE 2");
+            a.host.messageAnswers.push_back(ui::ModalResult::Yes);
+            a.host.fileAnswers.push_back(elsewhere);
+            a.click("SpBtn_Save");
+            EXPECT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
+            ASSERT_EQ(a.host.messages.size(), 1u);
+            EXPECT_EQ(a.host.messages[0].text, "Die Projektdatei " + project + kChangedText + kSaveElsewhere);
+            EXPECT_EQ(partIn(elsewhere), "MINE 2");
+            EXPECT_EQ(a.data().liveDatabaseFile, elsewhere);
+            EXPECT_TRUE(bytesOf(project) == theirs);
+            // the new file takes the stores again
+            a.host.messages.clear();
+            a.setPart("MINE 3");
+            EXPECT_TRUE(a.host.messages.empty());
+            EXPECT_EQ(partIn(elsewhere), "MINE 3");
+        }
+        // the shown position has its rows in every table of a position
+        {
+            db::Database saved(elsewhere, db::OpenMode::ReadOnly);
+            for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base)) {
+                if (!t.keyed()) continue;
+                db::Row row;
+                EXPECT_TRUE(saved.queryOne(db::Sql::composed("SELECT * FROM " + db::quoteIdentifier(t.name) +
+                                                             " WHERE \"PositionNames\" = 'A2'"),
+                                           {}, row))
+                    << t.name;
+            }
+        }
+        Program b(folder, {elsewhere});
+        EXPECT_TRUE(b.host.exceptions.empty()) << b.host.exceptions.front();
+        EXPECT_EQ(b.app->window<TForm01_Projektverwaltung>().currentName(), "A2");
+        EXPECT_EQ(b.projectDataWindow().E_Bauteil.text(), "MINE 3");
+    }
 }
 
 // A change of the file's times alone, as a sync client or a user makes it: the same mode set again,
