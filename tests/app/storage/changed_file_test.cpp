@@ -128,6 +128,24 @@ TEST_F(ChangedFileTest, AProjectCopiedOverTheOpenFileIsToldAndNothingIsWrittenIn
     }
 }
 
+// Choosing a bracket variant after the copy: its tables and rows, which the file does not hold, are
+// not written into the copied-in project either.
+TEST_F(ChangedFileTest, ABracketVariantChosenAfterACopyOverTheOpenFileWritesNothing) {
+    saveProject(project, "MINE", "A2");
+    saveProject(backup, "BACKUP", "A2");
+    const std::string theirs = bytesOf(backup);
+    Program a(folder, {project});
+    ASSERT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
+    writeInPlace(project, theirs);
+    a.host.messages.clear();
+    a.host.messageAnswers.push_back(ui::ModalResult::No);
+    a.app->mainWindow().KonsoleV1.click();
+    EXPECT_TRUE(bytesOf(project) == theirs) << "the copied-in project was written into";
+    ASSERT_FALSE(a.host.messages.empty() && a.host.exceptions.empty());
+    const std::string told = a.host.messages.empty() ? a.host.exceptions[0] : a.host.messages[0].text;
+    EXPECT_EQ(told.rfind("Die Projektdatei " + project + kChangedText, 0), 0u) << told;
+}
+
 // After the message the project can be saved elsewhere: the new file holds the inputs typed and the
 // shown position whole, also when the copied-in project lacks that position, and it opens; the
 // copied-in file stays as it was.
@@ -177,6 +195,28 @@ TEST_F(ChangedFileTest, AfterACopyOverTheOpenFileTheProjectIsSavedElsewhere) {
         EXPECT_EQ(b.app->window<TForm01_Projektverwaltung>().currentName(), "A2");
         EXPECT_EQ(b.projectDataWindow().E_Bauteil.text(), "MINE 3");
     }
+}
+
+// Or the file is opened again: the program shows the copied-in project, and its stores write into it
+// from then on.
+TEST_F(ChangedFileTest, AfterACopyOverTheOpenFileTheFileIsOpenedAgain) {
+    saveProject(project, "MINE", "A2");
+    saveProject(backup, "BACKUP", "B2");
+    Program a(folder, {project});
+    writeInPlace(project, bytesOf(backup));
+    a.host.messages.clear();
+    a.host.messageAnswers.push_back(ui::ModalResult::No);
+    a.setPart("MINE 2");
+    ASSERT_EQ(a.host.messages.size(), 1u);
+    a.host.fileAnswers.push_back(project);
+    a.click("SpBtn_PrjOpen");
+    EXPECT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
+    EXPECT_EQ(a.projectDataWindow().E_Bauteil.text(), "BACKUP");
+    EXPECT_EQ(a.app->window<TForm01_Projektverwaltung>().currentName(), "B2");
+    a.host.messages.clear();
+    a.setPart("BACKUP 2");
+    EXPECT_TRUE(a.host.messages.empty());
+    EXPECT_EQ(partIn(project), "BACKUP 2");
 }
 
 // A change of the file's times alone, as a sync client or a user makes it: the same mode set again,
