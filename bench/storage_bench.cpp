@@ -86,6 +86,19 @@ void BM_StoreCurrentPosition(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreCurrentPosition)->Unit(benchmark::kMillisecond);
 
+// A store that writes (the member's text changes each time) in a project of 50 positions: the
+// commit and what the program notes of the file after it (its times and its content, against which
+// another program's change is told).
+void BM_StoreWritingAChange(benchmark::State& state) {
+    Project p(50);
+    int n = 0;
+    for (auto _ : state) {
+        p.projectData.E_Bauteil.setText("member " + std::to_string(n++ % 2));
+        p.data.StoreCurrentPosition();
+    }
+}
+BENCHMARK(BM_StoreWritingAChange)->Unit(benchmark::kMillisecond);
+
 void BM_TreeClickSwitchesPosition(benchmark::State& state) {
     Project p(50);
     int row = 1;

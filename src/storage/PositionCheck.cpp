@@ -354,9 +354,14 @@ std::optional<storage::DamagePlace> TDataModule1::projectDataDamage(db::Database
 }
 
 void TDataModule1::CheckPositionRows(const std::string& name) {
+    // Another program's change to the file is seen before anything of it is read.
+    const bool changed = liveFileReplaced();
     CheckedRows read{name, {}};
-    if (const auto place = damageIn(live(), name, &read.tables))
+    if (const auto place = damageIn(live(), name, &read.tables)) {
+        // rows another program renamed, removed or wrote: the file changed, it is not damaged
+        if (changed || liveFileReplaced()) throw fileError(storage::FileProblem::Replaced, liveDatabaseFile);
         throw fileError(storage::FileProblem::Damaged, liveDatabaseFile, {}, &*place);
+    }
     knowCheckedRows(read);
 }
 

@@ -49,6 +49,8 @@ struct TDataModule1::LiveState {
     std::string liveDatabaseFile;
     db::Database live;
     std::int64_t liveVersion = 0;
+    storage::HeldFileState liveFile;
+    bool changedElsewhere = false;
 };
 
 TDataModule1::TDataModule1(Parts p)
@@ -91,20 +93,81 @@ void TDataModule1::tellUnprotected(const std::string& file, bool unprotected) {
                      ui::MessageIcon::Information, ui::mbOk);
 }
 
+int TDataModule1::heldDescriptor() const {
+    return liveDatabaseFile == workingCopyPath_ ? workingCopyLock_ : projectFileLock_;
+}
+
 bool TDataModule1::liveFileReplaced() {
     if (!live_.isOpen()) return false;
-    const int held = liveDatabaseFile == workingCopyPath_ ? workingCopyLock_ : projectFileLock_;
+    const int held = heldDescriptor();
     if (held >= 0 && !storage::sameFile(held, liveDatabaseFile)) return true;
-    // the same file, written into by another program since this one opened it
+    // the same file, written into by another program since this one last wrote it
+    bool changed = false;
     try {
-        return dataVersionOf(live_) != liveVersion_;
+        changed = liveContentChanged();
     } catch (const db::Error&) {
+    }
+    if (reopenLive_ && !live_.inTransaction()) reopenLiveDatabase();
+    return changed;
+}
+
+bool TDataModule1::liveContentChanged() {
+    if (changedElsewhere_) return true;
+    // a write the engine saw (it drops what it kept of the file itself)
+    if (dataVersionOf(live_) != liveVersion_) return changedElsewhere_ = true;
+    const int held = heldDescriptor();
+    if (held < 0 || !liveFile_.known() || liveFile_.timesHold(held)) return false;
+    // the program's own write under way moves the times too
+    if (live_.inTransaction()) return false;
+    // the times alone moved: taken as they are now
+    if (liveFile_.contentHolds(held)) {
+        liveFile_.record(held);
         return false;
+    }
+    // what the engine kept of the file may be of the file as it was: the connection is opened anew
+    changedElsewhere_ = true;
+    reopenLive_ = true;
+    return true;
+}
+
+void TDataModule1::reopenLiveDatabase() {
+    reopenLive_ = false;
+    try {
+        db::Database fresh(live_.path(),
+                           live_.isReadOnly() ? db::OpenMode::ReadOnly : db::OpenMode::ReadWrite);
+        knownRows_.reset();
+        liveColumns_.clear();
+        keyRows_.clear();
+        live_ = std::move(fresh);
+        liveVersion_ = dataVersionOf(live_);
+        watchLiveFile();
+    } catch (const db::Error&) {
+        // the file cannot be opened again: the stores stay refused as for any changed file
     }
 }
 
 void TDataModule1::noteLiveVersion() {
-    liveVersion_ = live_.isOpen() ? dataVersionOf(live_) : 0;
+    changedElsewhere_ = false;
+    reopenLive_ = false;
+    liveFile_.forget();
+    liveVersion_ = 0;
+    if (!live_.isOpen()) return;
+    liveVersion_ = dataVersionOf(live_);
+    watchLiveFile();
+    liveFile_.record(heldDescriptor());
+}
+
+void TDataModule1::watchLiveFile() {
+    // The file as each of the program's own writes leaves it is the file known.
+    live_.setSettled([this](db::Database& d) {
+        if (&d != &live_ || changedElsewhere_) return;
+        liveFile_.record(heldDescriptor());
+    });
+    // No write starts on a file that another program changed.
+    live_.setBeforeWrite([this](db::Database& d) {
+        if (&d == &live_ && liveContentChanged())
+            throw fileError(storage::FileProblem::Replaced, liveDatabaseFile);
+    });
 }
 
 storage::FileProblem TDataModule1::unwritableProblem() {
@@ -123,13 +186,19 @@ void TDataModule1::refuseLongName(const std::string& name) const {
 }
 
 TDataModule1::LiveState TDataModule1::captureState() const {
-    return LiveState{files_.projectFilePath, files_.projectFolder, liveDatabaseFile, db::Database(),
-                     liveVersion_};
+    return LiveState{files_.projectFilePath, files_.projectFolder, liveDatabaseFile,
+                     db::Database(),         liveVersion_,         liveFile_,
+                     changedElsewhere_};
 }
 
 void TDataModule1::restoreState(LiveState& s) {
     // the count of other programs' writes comes back with its database
-    if (s.live.isOpen()) liveVersion_ = s.liveVersion;
+    if (s.live.isOpen()) {
+        liveVersion_ = s.liveVersion;
+        liveFile_ = s.liveFile;
+        changedElsewhere_ = s.changedElsewhere;
+        reopenLive_ = false;
+    }
     files_.projectFilePath = s.projectFilePath;
     files_.projectFolder = s.projectFolder;
     liveDatabaseFile = s.liveDatabaseFile;
@@ -147,8 +216,8 @@ void TDataModule1::makeLive(const std::string& path, int lock) {
     live_ = std::move(d);
     liveDatabaseFile = path;
     readOnlyDeclined_ = false;
-    noteLiveVersion();
     holdProjectFile(lock);
+    noteLiveVersion();
 }
 
 std::optional<std::string> TDataModule1::askFile(bool save, const std::string& titleKey) {
@@ -467,6 +536,10 @@ bool TDataModule1::saveAsChosenFile(const std::string& titleKey) {
     // file is not replaced under it.
     const std::string target = storage::fileNamedBy(*path);
     refuseFileOpenElsewhere(target, *path);
+    // A live file another program changed is read as it is now (not as the engine kept it), and the
+    // shown position's inputs are saved whole, whatever that file holds under its name.
+    liveFileReplaced();
+    const bool changedElsewhere = changedElsewhere_;
     int lock = -1;
     bool unprotected = false;
     try {
@@ -474,6 +547,7 @@ bool TDataModule1::saveAsChosenFile(const std::string& titleKey) {
         file.create(&live_);
         {
             storage::StoreTransaction tx(file.db(), "save as rows");
+            if (changedElsewhere) writeShownPositionAnew(file.db());
             storeInto(file.db());
             tx.commit();
         }
@@ -497,6 +571,29 @@ bool TDataModule1::saveAsChosenFile(const std::string& titleKey) {
     else
         storage::removeDeadSavingFiles(folderOf(target));
     return true;
+}
+
+void TDataModule1::writeShownPositionAnew(db::Database& d) {
+    const int row = tree_.currentPositionRow;
+    if (row < 1 || row >= tree_.StrGrid.rowCount()) return;
+    const std::string name = tree_.StrGrid.cell(0, row);
+    refuseLongName(name);
+    db::Row listed;
+    if (!d.queryOne("SELECT 1 AS one FROM \"Menu01_Position\" WHERE \"PositionNames\" = :name",
+                    {{"name", name}}, listed))
+        d.execute("INSERT INTO \"Menu01_Position\" (\"PositionNames\") VALUES (:name)", {{"name", name}});
+    std::vector<std::string> tables = panelBaseTables();
+    tables.emplace_back("Menu_Options");
+    const int variant = model_.input.bracketVariant;
+    if (variant >= 1 && variant <= 3)
+        for (const storage::TableDef& t : storage::tablesOf(storage::variantKind(variant))) {
+            if (!d.hasTable(t.name)) d.execute(storage::createStatement(t));
+            tables.emplace_back(t.name);
+        }
+    for (const std::string& table : tables) {
+        deleteRowsIn(d, storage::tableDef(table), name);
+        insertRowsInto(d, table);
+    }
 }
 
 bool TDataModule1::SaveProject() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/db/Database.h"
+#include "storage/HeldFileState.h"
 #include "storage/KeyRowIndex.h"
 #include "storage/ProjectFiles.h"
 #include "storage/StorageTexts.h"
@@ -191,7 +192,12 @@ public:
     // declined, the stores write nothing.
     bool mayWriteLive();
     // The file under the live database's name is no longer the one this program has open, or
-    // another program has written into it (a copy tool writing another project over it in place).
+    // another program has changed what it holds (the engine's count of other connections' writes,
+    // or a copy tool writing another project over it in place, whatever its header says). A file
+    // whose times moved while its content stayed as this program left it (a mode set again, an
+    // extended attribute, a hard link) is taken as it is. Once changed, the live database reads the
+    // file as it is now, through a connection opened anew, so that nothing the engine kept of the
+    // file as it was mixes with it; the file stays changed until another file becomes live.
     bool liveFileReplaced();
     // Why the live database takes no writes: replaced, else read-only.
     storage::FileProblem unwritableProblem();
@@ -225,6 +231,10 @@ private:
     void writeFileAtomically(const std::string& target, const std::function<void(db::Database&)>& fill,
                              const std::string* copyFrom);
     bool saveAsChosenFile(const std::string& dialogTitleKey);
+    // The shown position's rows in every table its inputs go to written anew into `d` (a copy of a
+    // file another program changed, which may lack them or hold other rows under its name); its
+    // row in the position list added when the file has none.
+    void writeShownPositionAnew(db::Database& d);
     // The file becomes the live database; lock is the descriptor that holds it locked (flock), -1
     // for none.
     void makeLive(const std::string& path, int lock);
@@ -239,9 +249,18 @@ private:
     // Tells the user, once per file and run, that a file in a folder that cannot lock is not
     // protected against a second program.
     void tellUnprotected(const std::string& file, bool unprotected);
-    // The engine's count of other programs' writes into the live database, as it was when the
-    // file became live (liveFileReplaced compares with it).
+    // The file has just become live: the engine's count of other programs' writes into it and the
+    // file's state are noted (liveFileReplaced compares with them), and the file's state follows the
+    // program's own writes from here on.
     void noteLiveVersion();
+    void watchLiveFile();
+    // The descriptor that holds the live database's file (-1: none).
+    int heldDescriptor() const;
+    // Another program changed the live file's content (no connection opened anew here: the write
+    // gate of the connection asks it while the connection runs a statement).
+    bool liveContentChanged();
+    // The live database is opened anew (what the engine kept of the file is dropped).
+    void reopenLiveDatabase();
     void loadOpenedProject();
     std::optional<std::string> askFile(bool save, const std::string& titleKey);
     void refuseLongName(const std::string& name) const;
@@ -299,6 +318,11 @@ private:
     int projectFileLock_ = -1;
     // The live database's count of other programs' writes when it became live.
     std::int64_t liveVersion_ = 0;
+    // The live file as the program's last write (or its Open) left it.
+    storage::HeldFileState liveFile_;
+    // Another program changed the live file's content; the connection is still to be opened anew.
+    bool changedElsewhere_ = false;
+    bool reopenLive_ = false;
     // The files told to be unprotected (their folder cannot lock).
     std::set<std::string> unprotectedFiles_;
     std::string untouchedDigest_;

@@ -190,6 +190,7 @@ Database::Database(Database&& other) noexcept
     : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)),
       emptyColumns_(std::move(other.emptyColumns_)), executions_(std::exchange(other.executions_, 0)),
       writeHook_(std::move(other.writeHook_)), commitCheck_(std::move(other.commitCheck_)),
+      settled_(std::move(other.settled_)), beforeWrite_(std::move(other.beforeWrite_)),
       connection_(std::exchange(other.connection_, 0)), rowWatch_(std::move(other.rowWatch_)) {}
 
 Database& Database::operator=(Database&& other) noexcept {
@@ -201,6 +202,8 @@ Database& Database::operator=(Database&& other) noexcept {
         executions_ = std::exchange(other.executions_, 0);
         writeHook_ = std::move(other.writeHook_);
         commitCheck_ = std::move(other.commitCheck_);
+        settled_ = std::move(other.settled_);
+        beforeWrite_ = std::move(other.beforeWrite_);
         connection_ = std::exchange(other.connection_, 0);
         rowWatch_ = std::move(other.rowWatch_);
     }
@@ -215,6 +218,8 @@ void Database::close() {
     }
     db_ = nullptr;
     commitCheck_ = nullptr;
+    settled_ = nullptr;
+    beforeWrite_ = nullptr;
     rowWatch_.reset();
 }
 
@@ -298,6 +303,13 @@ bool isTransactionControl(const std::string& sql) {
         if (sql.rfind(word, 0) == 0) return true;
     return false;
 }
+// A statement that, run with no transaction open, writes or opens a transaction that may (not a
+// COMMIT or ROLLBACK, which then have nothing to end).
+bool startsWrite(const std::string& sql) {
+    for (const char* word : {"COMMIT", "ROLLBACK", "END"})
+        if (sql.rfind(word, 0) == 0) return false;
+    return true;
+}
 } // namespace
 
 void Database::runCommitCheck() {
@@ -317,19 +329,37 @@ std::pair<std::int64_t, std::int64_t> Database::writeMark() const {
     return {executions_, db_ ? static_cast<std::int64_t>(sqlite3_total_changes64(db_)) : 0};
 }
 
+void Database::noteSettled(bool mayHaveWritten) {
+    if (settled_ && mayHaveWritten && db_ && sqlite3_get_autocommit(db_)) settled_(*this);
+}
+
 int Database::execute(const Sql& sql, const Params& params) {
     ++executions_;
     StmtGuard g{prepare(sql, params)};
     if (!g.s) return 0;
+    const bool mayWrite = !sqlite3_stmt_readonly(g.s) || isTransactionControl(sql.text());
+    if (beforeWrite_ && mayWrite && sqlite3_get_autocommit(db_) && startsWrite(sql.text()))
+        beforeWrite_(*this);
+    try {
+        const int changed = run(g.s, sql);
+        noteSettled(mayWrite);
+        return changed;
+    } catch (...) {
+        noteSettled(mayWrite);
+        throw;
+    }
+}
+
+int Database::run(sqlite3_stmt* statement, const Sql& sql) {
     if (commitCheck_ && !checking_) {
         const std::string& text = sql.text();
         if (inTransaction() && (text.rfind("COMMIT", 0) == 0 || text.rfind("END", 0) == 0)) {
             runCommitCheck();
-        } else if (!inTransaction() && !sqlite3_stmt_readonly(g.s) && !isTransactionControl(text)) {
+        } else if (!inTransaction() && !sqlite3_stmt_readonly(statement) && !isTransactionControl(text)) {
             // a write of its own: in a transaction, so that the check runs before its commit
             Transaction own(*this);
             int rc;
-            while ((rc = sqlite3_step(g.s)) == SQLITE_ROW) {
+            while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
             }
             if (rc != SQLITE_DONE) fail("statement failed (" + text + ")");
             const int changed = sqlite3_changes(db_);
@@ -339,11 +369,11 @@ int Database::execute(const Sql& sql, const Params& params) {
         }
     }
     int rc;
-    while ((rc = sqlite3_step(g.s)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE) fail("statement failed (" + sql.text() + ")");
     const int changed = sqlite3_changes(db_);
-    if (writeHook_ && !sqlite3_stmt_readonly(g.s) && !isTransactionControl(sql.text())) writeHook_();
+    if (writeHook_ && !sqlite3_stmt_readonly(statement) && !isTransactionControl(sql.text())) writeHook_();
     return changed;
 }
 

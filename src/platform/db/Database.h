@@ -227,6 +227,14 @@ public:
     // check reads the database (passed to it) as the commit will leave it. Empty: none; close()
     // drops it.
     void setCommitCheck(std::function<void(Database&)> check) { commitCheck_ = std::move(check); }
+    // Called whenever a statement that may have written the file (a write, a commit, a rollback)
+    // has ended, done or failed, with no transaction open: the file holds what this connection
+    // left in it. It must not throw. Empty: none; close() drops it.
+    void setSettled(std::function<void(Database&)> settled) { settled_ = std::move(settled); }
+    // Called before a statement that may write runs while no transaction is open (a BEGIN, or a
+    // write that runs in a transaction of its own); it throws to stop the statement, which then
+    // does not run. Empty: none; close() drops it.
+    void setBeforeWrite(std::function<void(Database&)> gate) { beforeWrite_ = std::move(gate); }
 
 private:
     friend class Cursor;
@@ -239,6 +247,12 @@ private:
     std::int64_t executions_ = 0;
     std::function<void()> writeHook_;
     std::function<void(Database&)> commitCheck_;
+    std::function<void(Database&)> settled_;
+    std::function<void(Database&)> beforeWrite_;
+    // Tells settled_ when the statement may have written and no transaction is open.
+    void noteSettled(bool mayHaveWritten);
+    // Steps a prepared statement of execute() to its end; returns the rows it changed.
+    int run(sqlite3_stmt* statement, const Sql& sql);
     bool checking_ = false;
     void runCommitCheck();
     std::uint64_t connection_ = 0;

@@ -1,0 +1,317 @@
+// Another program's change to the project file the program has open: another project copied over
+// it in place is told, whatever the database header's counters say, and nothing of the program is
+// written into it or mixed with it; a position another program renamed or removed is told as such a
+// change, not as a damaged file; a change of the file's times alone (a mode set again, an extended
+// attribute, a hard link) lets the stores and Save write as before.
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include "ProgramInFolder.h"
+#include "platform/db/Database.h"
+#include "storage/ProjectSchema.h"
+
+namespace {
+
+std::string bytesOf(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The header's change counter, page count and free-page fields (bytes 24 to 39).
+std::string countersOf(const std::string& bytes) {
+    return bytes.size() >= 40 ? bytes.substr(24, 16) : std::string();
+}
+
+ino_t inodeOf(const std::string& file) {
+    struct stat st {};
+    EXPECT_EQ(::stat(file.c_str(), &st), 0);
+    return st.st_ino;
+}
+
+// As a copy tool writes another file over one: the same file, its bytes replaced.
+void writeInPlace(const std::string& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+const std::string kChangedText =
+    " wurde von einem anderen Programm ersetzt oder entfernt; Änderungen können nicht "
+    "mehr in ihr gespeichert werden.";
+const std::string kSaveElsewhere = "\n\nSoll das Projekt unter einem anderen Namen gespeichert werden?";
+
+class ChangedFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder =
+            fs::temp_directory_path() / ("qorvane_changed_file_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder / "Projects");
+        project = (folder / "p.qor").string();
+        backup = (folder / "backup.qor").string();
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // A project of two positions (the first and `second`) saved by Save as into `file`, the member
+    // typed being `part`.
+    void saveProject(const std::string& file, const std::string& part, const std::string& second) {
+        Program o(folder);
+        o.addPosition(second);
+        o.setPart(part);
+        o.host.fileAnswers.push_back(file);
+        o.click("SpBtn_SaveAs");
+        ASSERT_TRUE(o.host.exceptions.empty()) << o.host.exceptions.front();
+        ASSERT_TRUE(o.host.messages.empty());
+    }
+    fs::path folder;
+    std::string project;
+    std::string backup;
+};
+
+// Two projects the program saved by Save as, with the same header counters; A opens one, the other
+// is copied over it in place. A's store and Save say the file was changed by another program and
+// write nothing: the file stays byte for byte the copy, also when the copy lacks A's position and
+// when the copy's modification time is set back to the one A saw.
+TEST_F(ChangedFileTest, AProjectCopiedOverTheOpenFileIsToldAndNothingIsWrittenIntoIt) {
+    struct Case {
+        const char* name;
+        const char* theirSecond; // the other project's second position ("A2": the same as A's)
+        bool timeSetBack;
+    };
+    const Case cases[] = {
+        {"the same positions", "A2", false},
+        {"A's position missing", "B2", false},
+        {"the modification time set back", "A2", true},
+        {"A's position missing, the time set back", "B2", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(project);
+        fs::remove(backup);
+        saveProject(project, "MINE", "A2");
+        saveProject(backup, "BACKUP", c.theirSecond);
+        const std::string theirs = bytesOf(backup);
+        // what makes the copy invisible to the engine's count of other programs' writes
+        ASSERT_EQ(countersOf(bytesOf(project)), countersOf(theirs));
+
+        Program a(folder, {project});
+        ASSERT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
+        ASSERT_EQ(a.app->window<TForm01_Projektverwaltung>().currentName(), "A2");
+        struct stat seen {};
+        ASSERT_EQ(::stat(project.c_str(), &seen), 0);
+        const ino_t inode = inodeOf(project);
+        writeInPlace(project, theirs);
+        ASSERT_EQ(inodeOf(project), inode);
+        if (c.timeSetBack) {
+            const struct timespec times[2] = {seen.st_atim, seen.st_mtim};
+            ASSERT_EQ(::utimensat(AT_FDCWD, project.c_str(), times, 0), 0);
+        }
+
+        a.host.messages.clear();
+        a.host.messageAnswers.push_back(ui::ModalResult::No);
+        a.setPart("MINE 2");
+        a.host.messageAnswers.push_back(ui::ModalResult::No);
+        a.click("SpBtn_Save");
+        EXPECT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
+        ASSERT_EQ(a.host.messages.size(), 2u);
+        EXPECT_EQ(a.host.messages[0].text, "Die Projektdatei " + project + kChangedText + kSaveElsewhere);
+        EXPECT_EQ(a.host.messages[1].text, a.host.messages[0].text);
+        EXPECT_TRUE(bytesOf(project) == theirs) << "the copied-in project was written into";
+        EXPECT_EQ(partIn(project), "BACKUP");
+    }
+}
+
+// Choosing a bracket variant after the copy: its tables and rows, which the file does not hold, are
+// not written into the copied-in project either.
+TEST_F(ChangedFileTest, ABracketVariantChosenAfterACopyOverTheOpenFileWritesNothing) {
+    saveProject(project, "MINE", "A2");
+    saveProject(backup, "BACKUP", "A2");
+    const std::string theirs = bytesOf(backup);
+    Program a(folder, {project});
+    ASSERT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
+    writeInPlace(project, theirs);
+    a.host.messages.clear();
+    a.host.messageAnswers.push_back(ui::ModalResult::No);
+    a.app->mainWindow().KonsoleV1.click();
+    EXPECT_TRUE(bytesOf(project) == theirs) << "the copied-in project was written into";
+    ASSERT_FALSE(a.host.messages.empty() && a.host.exceptions.empty());
+    const std::string told = a.host.messages.empty() ? a.host.exceptions[0] : a.host.messages[0].text;
+    EXPECT_EQ(told.rfind("Die Projektdatei " + project + kChangedText, 0), 0u) << told;
+}
+
+// After the message the project can be saved elsewhere: the new file holds the inputs typed and the
+// shown position whole, also when the copied-in project lacks that position, and it opens; the
+// copied-in file stays as it was.
+TEST_F(ChangedFileTest, AfterACopyOverTheOpenFileTheProjectIsSavedElsewhere) {
+    for (const char* theirSecond : {"A2", "B2"}) {
+        SCOPED_TRACE(theirSecond);
+        fs::remove(project);
+        fs::remove(backup);
+        const std::string elsewhere = (folder / ("elsewhere-" + std::string(theirSecond) + ".qor")).string();
+        saveProject(project, "MINE", "A2");
+        saveProject(backup, "BACKUP", theirSecond);
+        const std::string theirs = bytesOf(backup);
+        {
+            Program a(folder, {project});
+            writeInPlace(project, theirs);
+            a.host.messages.clear();
+            a.projectDataWindow().E_Bauteil.setText("MINE 2");
+            a.host.messageAnswers.push_back(ui::ModalResult::Yes);
+            a.host.fileAnswers.push_back(elsewhere);
+            a.click("SpBtn_Save");
+            EXPECT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
+            ASSERT_EQ(a.host.messages.size(), 1u);
+            EXPECT_EQ(a.host.messages[0].text, "Die Projektdatei " + project + kChangedText + kSaveElsewhere);
+            EXPECT_EQ(partIn(elsewhere), "MINE 2");
+            EXPECT_EQ(a.data().liveDatabaseFile, elsewhere);
+            EXPECT_TRUE(bytesOf(project) == theirs);
+            // the new file takes the stores again
+            a.host.messages.clear();
+            a.setPart("MINE 3");
+            EXPECT_TRUE(a.host.messages.empty());
+            EXPECT_EQ(partIn(elsewhere), "MINE 3");
+        }
+        // the shown position has its rows in every table of a position
+        {
+            db::Database saved(elsewhere, db::OpenMode::ReadOnly);
+            for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base)) {
+                if (!t.keyed()) continue;
+                db::Row row;
+                EXPECT_TRUE(saved.queryOne(db::Sql::composed("SELECT * FROM " + db::quoteIdentifier(t.name) +
+                                                             " WHERE \"PositionNames\" = 'A2'"),
+                                           {}, row))
+                    << t.name;
+            }
+        }
+        Program b(folder, {elsewhere});
+        EXPECT_TRUE(b.host.exceptions.empty()) << b.host.exceptions.front();
+        EXPECT_EQ(b.app->window<TForm01_Projektverwaltung>().currentName(), "A2");
+        EXPECT_EQ(b.projectDataWindow().E_Bauteil.text(), "MINE 3");
+    }
+}
+
+// Or the file is opened again: the program shows the copied-in project, and its stores write into it
+// from then on.
+TEST_F(ChangedFileTest, AfterACopyOverTheOpenFileTheFileIsOpenedAgain) {
+    saveProject(project, "MINE", "A2");
+    saveProject(backup, "BACKUP", "B2");
+    Program a(folder, {project});
+    writeInPlace(project, bytesOf(backup));
+    a.host.messages.clear();
+    a.host.messageAnswers.push_back(ui::ModalResult::No);
+    a.setPart("MINE 2");
+    ASSERT_EQ(a.host.messages.size(), 1u);
+    a.host.fileAnswers.push_back(project);
+    a.click("SpBtn_PrjOpen");
+    EXPECT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
+    EXPECT_EQ(a.projectDataWindow().E_Bauteil.text(), "BACKUP");
+    EXPECT_EQ(a.app->window<TForm01_Projektverwaltung>().currentName(), "B2");
+    a.host.messages.clear();
+    a.setPart("BACKUP 2");
+    EXPECT_TRUE(a.host.messages.empty());
+    EXPECT_EQ(partIn(project), "BACKUP 2");
+}
+
+// A change of the file's times alone, as a sync client or a user makes it: the same mode set again,
+// an extended attribute, a second name (a hard link). The stores and Save write without a word.
+TEST_F(ChangedFileTest, AChangeOfTheFileTimesAloneLetsTheStoresWrite) {
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string&)> change; // false: not possible on this file system
+    };
+    const Case cases[] = {
+        {"the same mode set again",
+         [](const std::string& f) {
+             struct stat st {};
+             return ::stat(f.c_str(), &st) == 0 && ::chmod(f.c_str(), st.st_mode & 07777) == 0;
+         }},
+        {"an extended attribute",
+         [](const std::string& f) { return ::setxattr(f.c_str(), "user.synced", "1", 1, 0) == 0; }},
+        {"a hard link", [](const std::string& f) { return ::link(f.c_str(), (f + ".link").c_str()) == 0; }},
+    };
+    saveProject(project, "MINE", "A2");
+    Program a(folder, {project});
+    ASSERT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct stat before {};
+        ASSERT_EQ(::stat(project.c_str(), &before), 0);
+        // a change time the program cannot have seen, where times are kept to the second or coarser
+        ::usleep(20000);
+        if (!c.change(project)) {
+            ADD_FAILURE() << "could not make the change here: " << std::strerror(errno);
+            continue;
+        }
+        struct stat after {};
+        ASSERT_EQ(::stat(project.c_str(), &after), 0);
+        ASSERT_TRUE(after.st_ctim.tv_sec != before.st_ctim.tv_sec ||
+                    after.st_ctim.tv_nsec != before.st_ctim.tv_nsec);
+        a.host.messages.clear();
+        const std::string stored = "stored " + std::to_string(++n);
+        a.setPart(stored);
+        EXPECT_EQ(partIn(project), stored);
+        a.projectDataWindow().E_Bauteil.setText("saved " + std::to_string(n));
+        a.click("SpBtn_Save");
+        EXPECT_EQ(partIn(project), "saved " + std::to_string(n));
+        EXPECT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
+        for (const auto& m : a.host.messages)
+            ADD_FAILURE() << m.text;
+    }
+}
+
+// Another program (the engine's own interface, as the sqlite3 tool uses it) renames or removes a
+// position of the open file; choosing it in the tree says the file was changed by another program,
+// not that it is damaged, and nothing is written.
+TEST_F(ChangedFileTest, APositionRenamedOrRemovedByAnotherProgramIsToldAsAChange) {
+    struct Case {
+        const char* name;
+        const char* statement; // run on every keyed table of the file
+    };
+    const Case cases[] = {
+        {"renamed", "UPDATE %t SET \"PositionNames\" = 'ZZ' WHERE \"PositionNames\" = 'A2'"},
+        {"removed", "DELETE FROM %t WHERE \"PositionNames\" = 'A2'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(project);
+        saveProject(project, "MINE", "A2");
+        Program a(folder, {project});
+        ASSERT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
+        auto& tree = a.app->window<TForm01_Projektverwaltung>();
+        // the first position shown, then A2 changed by another program
+        tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(1), 0);
+        ASSERT_EQ(tree.currentPositionRow, 1);
+        const std::string first = tree.currentName();
+        {
+            db::Database other(project, db::OpenMode::ReadWrite);
+            for (const std::string& table : other.listTables()) {
+                const auto columns = other.columnsOf(table);
+                if (std::find(columns.begin(), columns.end(), "PositionNames") == columns.end()) continue;
+                std::string sql = c.statement;
+                sql.replace(sql.find("%t"), 2, db::quoteIdentifier(table));
+                other.execute(db::Sql::composed(sql));
+            }
+        }
+        const std::string changed = bytesOf(project);
+        a.host.messages.clear();
+        a.host.messageAnswers.push_back(ui::ModalResult::No);
+        a.projectDataWindow().E_Bauteil.setText("MINE 2");
+        // as the event loop runs the click: an escaping error goes to the box
+        ui::runGuarded(a.host, [&] { tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(2), 0); });
+        ASSERT_EQ(a.host.exceptions.size(), 1u);
+        EXPECT_EQ(a.host.exceptions[0], "Die Projektdatei " + project + kChangedText);
+        EXPECT_EQ(a.host.exceptions[0].find("beschädigt"), std::string::npos);
+        EXPECT_EQ(tree.currentName(), first);
+        EXPECT_TRUE(bytesOf(project) == changed) << "the changed file was written into";
+    }
+}
+
+} // namespace
