@@ -273,7 +273,10 @@ void TForm00_Haupt::switchToBracket(int n) {
         PageControl1.setActivePageIndex(kTabBracket);
         ShowZoomBarForPage();
         TabSheet3.setTabVisible(true);
-        // 11. the variant's rows: created, inserted or loaded
+        // 11. the variant's rows: created, inserted or loaded. The panel shows the position's fire
+        // settings first, so that rows inserted now hold what the model holds (stored rows, when
+        // the file has them, then set their own).
+        loadPanel.Show(m);
         storage.RunBracketTableStep(n);
         storage.FocusPositionTree();
         // 12. covers off, the bracket panels and the channel panel unfolded

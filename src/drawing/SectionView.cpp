@@ -6,6 +6,7 @@
 #include "drawing/SectionParts.h"
 #include "model/ReinforcementGeometry.h"
 #include "model/RulesIndex.h"
+#include "model/RulesMember.h"
 #include "model/ViewInput.h"
 #include "platform/ui/NumberEntry.h"
 
@@ -164,7 +165,9 @@ void DrawTensionStirrup(Canvas& c, ViewInput& m, float xB, float x, float y, flo
     const SectionFrame f{c, xB, y, s};
     const float uc = (x - xB) / s;
     BentCorner(f, uc, 0, d, 90, 270);
-    const float ufFar = m.input.memberThickness - m.catalog.hChPerProfile[p] - m.input.concreteCover;
+    const float ufFar = m.input.memberThickness -
+                        ChannelHeightInForce(m.input, m.catalog, static_cast<int32_t>(p)) -
+                        m.input.concreteCover;
     float ue = form == 1 ? uc - 6 * d + leg : uc - 3 * d + leg;
     if (m.derived.tensionLegTooLong == 1) ue = ufFar - 3 * d;
     for (const float q : {-1.0f, 1.0f}) {

@@ -6,6 +6,7 @@
 #include "engine/Interaction.h"
 #include "engine/KeptValues.h"
 #include "model/Document.h"
+#include "model/RulesMember.h"
 
 #include <algorithm>
 #include <array>
@@ -339,8 +340,9 @@ void VerifyConcreteShearFailureModes(Document& m) {
     g.s = m.derived.anchorSpacingPerProfile[p];
     g.e = m.catalog.anchorEndDistancePerProfile[p];
     g.hef = m.design.calc.hefPerProfile[p];
-    g.bCh = m.catalog.bChPerProfile[p];
-    g.hCh = m.catalog.hChPerProfile[p];
+    const ProfileValuesInForce inForce = ValuesInForce(m.input, m.catalog, p);
+    g.bCh = inForce.bCh;
+    g.hCh = inForce.hCh;
     g.h = m.input.memberThickness;
     // The edges of the check along the channel belong to this step: none until it finds them.
     r.vxEdgeC1Case[p] = r.vxEdgeC2Case[p] = 0;
@@ -383,7 +385,7 @@ void VerifyConcreteShearFailureModes(Document& m) {
     // Edge resistances per anchor.
     m.design.calc.edgeShearExtraFactor = 1.0f;
     r.psiCh90V = 2.5f;
-    const float kCh = ChannelHeightFactor(m.catalog.hChPerProfile[p]);
+    const float kCh = ChannelHeightFactor(ChannelHeightInForce(m.input, m.catalog, p));
     if (tr047) r.kChPerProfile[p] = kCh;
     const double v0C1 = BasicEdgeResistance(tr047, m.design.calc.k12PerProfile[p], m.input.fck, r.alphaP[p],
                                             m.input.fckCube, c1);
@@ -399,7 +401,7 @@ void VerifyConcreteShearFailureModes(Document& m) {
     endInputs.c22 = m.input.edgeC22Present;
     endInputs.s = m.derived.anchorSpacingPerProfile[p];
     endInputs.e = m.catalog.anchorEndDistancePerProfile[p];
-    endInputs.bCh = m.catalog.bChPerProfile[p];
+    endInputs.bCh = ChannelWidthInForce(m.input, m.catalog, p);
     endInputs.c11Distance = m.input.edgeDistanceC11;
     endInputs.c12Distance = m.input.edgeDistanceC12;
     endInputs.c21Distance = m.input.edgeDistanceC21;

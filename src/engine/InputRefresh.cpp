@@ -74,7 +74,7 @@ void SizeWeldedRebar(Document& m) {
         for (int p = 1; p <= kProfileCount; ++p) {
             float length = edge - m.input.concreteCover - m.geometry.weldedRebarEdgeOffset;
             length = std::min(length, m.geometry.weldedRebarMaxLength);
-            length = std::max(length, m.catalog.bChPerProfile[p] / 2);
+            length = std::max(length, ChannelWidthInForce(m.input, m.catalog, p) / 2);
             m.derived.weldedRebarLengthPerProfile[p] = length;
         }
     };

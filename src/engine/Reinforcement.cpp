@@ -4,6 +4,7 @@
 #include "engine/FailureModes.h"
 #include "engine/SteelFailure.h"
 #include "model/Document.h"
+#include "model/RulesMember.h"
 
 #include <algorithm>
 #include <cmath>
@@ -146,7 +147,7 @@ namespace {
 
 // Leg length the hanger stirrups of profile p need with the diameter d beyond the used leg part.
 float SupplementaryLegLengthNeeded(const Document& m, int p, float d, float used) {
-    const float cover = std::max(m.input.concreteCover, m.catalog.hChPerProfile[p]);
+    const float cover = std::max(m.input.concreteCover, ChannelHeightInForce(m.input, m.catalog, p));
     const float anchorage = (HangersBent(m.input, p) ? 7.0f : 10.0f) * d;
     return std::max(m.design.calc.hefPerProfile[p] - cover + anchorage,
                     m.design.calc.hefPerProfile[p] - cover + used);
@@ -247,7 +248,7 @@ CenTsAnchorages FitCenTsAnchorages(const Document& m, int p, CenTsSearch& s) {
 // Steel and bond ratios of the edge bars with the diameter d and the leg l.
 void CenTsEdgeBarRatios(Document& m, int p, float d, float l, const Anchorage& anchorage) {
     ResultArrays& r = m.design.results;
-    const float x = std::max(m.input.concreteCover, m.catalog.hChPerProfile[p]);
+    const float x = std::max(m.input.concreteCover, ChannelHeightInForce(m.input, m.catalog, p));
     const float z = 0.85f * (m.input.memberThickness - x - d / 2.0f);
     const float es = m.input.fixtureThickness / 2.0f + m.input.standoffDistance + x + d / 2.0f;
     m.design.results.zEdgeReinforcement[p] = z;
@@ -415,7 +416,7 @@ enum class OverlapLeg { Search, Stored };
 
 // Tie force of the edge reinforcement for the bar diameter d, with its lever arm and eccentricity.
 void EdgeTieForce(Document& m, int p, float d) {
-    const float hCh = m.catalog.hChPerProfile[p];
+    const float hCh = ChannelHeightInForce(m.input, m.catalog, p);
     const float x = m.input.edgeReinforcementKind == 4 ? hCh : std::max(m.input.concreteCover, hCh);
     const float es = m.input.fixtureThickness / 2.0f + m.input.standoffDistance + x + d / 2.0f;
     const float z = std::min({0.85f * (m.input.memberThickness - x - d / 2.0f),
@@ -465,7 +466,8 @@ void EdgeHookAndBondRatio(Document& m, int p, float d, float kChVRkC) {
 float EdgeOverlap(Document& m, int p, float d, OverlapLeg leg) {
     ResultArrays& r = m.design.results;
     const float l0 = r.c1EdgeC1[p] - m.input.concreteCover;
-    m.design.results.overlapStartPerProfile[p] = l0 - 0.7f * (l0 - m.catalog.bChPerProfile[p] / 2.0f);
+    m.design.results.overlapStartPerProfile[p] =
+        l0 - 0.7f * (l0 - ChannelWidthInForce(m.input, m.catalog, p) / 2.0f);
     if (leg == OverlapLeg::Stored) {
         OverlapRatios(m, p, d, r.shearLegLengthsWorking[p]);
         return r.shearLegLengthsWorking[p];
@@ -491,8 +493,8 @@ void WeldedEdgeBarRatios(Document& m, int p, float d) {
                         m.design.calc.weldFactor * anchorage.fbd / 1000.0f;
     m.design.results.nBondShear[p] = nBond;
     r.betaV9[p] = Ratio(m.design.results.nEdRe[p], nBond);
-    r.nRdWeld[p] = nS * 2.0f * 3.0f * (m.catalog.bChPerProfile[p] - 10.0f) * 0.85f * m.catalog.fykChannel /
-                   (1000.0f * m.catalog.gammaMsRe);
+    r.nRdWeld[p] = nS * 2.0f * 3.0f * (ChannelWidthInForce(m.input, m.catalog, p) - 10.0f) * 0.85f *
+                   m.catalog.fykChannel / (1000.0f * m.catalog.gammaMsRe);
     for (int i = 1; i <= AnchorCount(m.input, p); ++i)
         r.betaV10PerAnchor[i][1][p] = Ratio(m.design.results.nEdRe[p], r.nRdWeld[p]);
 }
@@ -576,7 +578,7 @@ float HangerRatiosTr047(Document& m, int p, float d) {
     const float fyk = m.input.reinforcementYieldStrength;
     const Anchorage anchorage = AnchorageOf(m, d, HangersBent(m.input, p), m.input.tensionAnchorageFactor);
     HangerSteelRatios(m, p, 2.0f * nT * m.input.psi1Reinforcement * BarArea(m, d) * fyk);
-    float l1 = hef - std::max(m.input.concreteCover, m.catalog.hChPerProfile[p]);
+    float l1 = hef - std::max(m.input.concreteCover, ChannelHeightInForce(m.input, m.catalog, p));
     float lengthPart = 1.0f;
     if (4.0f * d >= l1)
         l1 = 0;

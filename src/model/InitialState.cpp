@@ -435,10 +435,13 @@ void setPerProfileValues(Document& m) {
     setProfileRow(m.catalog.sMinPerProfile, kSMin);
     setProfileRow(m.catalog.sMaxPerProfile, kSMax);
     setProfileRow(m.design.calc.hefPerProfile, kHef);
-    // Fire c_min from the h_ef just set: 2 h_ef from one side, at least 300 from several sides.
+    // Fire c_min from the h_ef row just set: 2 h_ef from one side, at least 300 from several sides.
+    // Formed from the row itself, never from hefPerProfile as a design or a rule may have left it;
+    // nothing writes these rows after the reset (ValuesInForce reads them).
     for (int p = 1; p <= kProfileCount; ++p) {
-        m.catalog.cMinFireOneSidedPerProfile[p] = 2 * m.design.calc.hefPerProfile[p];
-        m.catalog.cMinFireMultiSidedPerProfile[p] = std::max(2 * m.design.calc.hefPerProfile[p], 300.0f);
+        const float hef = kHef[static_cast<size_t>(p - 1)];
+        m.catalog.cMinFireOneSidedPerProfile[p] = 2 * hef;
+        m.catalog.cMinFireMultiSidedPerProfile[p] = std::max(2 * hef, 300.0f);
     }
     setProfileRow(m.catalog.hefCenTsPerProfile, kHefCenTs);
     setProfileRow(m.catalog.hefTr047PerProfile, kHefTr047);

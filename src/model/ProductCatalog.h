@@ -95,6 +95,8 @@ struct ProductCatalog {
     PerProfile minChannelLengthPerProfile{};
 
     // ---- Product values per profile -------------------------------------------------------------
+    // Width and height as loaded; with the Z41/22 option slot 3 reads the Z41/22 channel's
+    // (ValuesInForce, model/RulesMember.h).
     PerProfile bChPerProfile{};
     PerProfile hChPerProfile{};
     PerProfile iyPerProfile{}; // mm^4
@@ -159,9 +161,10 @@ struct ProductCatalog {
     ProfileRows<7> deltaNRkS0FatTable{};         // [steel cycle class 1..7][p], kN
     std::array<std::array<float, 8>, 3> deltaNRkS0FatPlusProfile3ByMaterial{}; // [material][class 1..7]
     ProfileRows<6> etaFatConcreteTable{}; // [concrete cycle class 1..6][p]
-    // Least edge distances of the product: normal, under fire from one side, under fire from
-    // several sides (the channel panel's Z41/22 switch rewrites them; cMinPerProfile holds the one
-    // in force).
+    // Least edge distances of the product as the reset loads them: normal, under fire from one side
+    // (2 h_ef), under fire from several sides (2 h_ef, at least 300). Nothing rewrites them; the
+    // values in force, slot 3 of the Z41/22 option included, come from ValuesInForce
+    // (model/RulesMember.h), and derived.cMinPerProfile holds the one in force.
     PerProfile cMinNormalPerProfile{};
     PerProfile cMinFireOneSidedPerProfile{};
     PerProfile cMinFireMultiSidedPerProfile{};

@@ -61,7 +61,7 @@ int32_t TensionStirrupBeyondEdge(DrawingParts m, size_t p) {
 
 void ComputeReinforcementGeometry(DrawingParts m) {
     const size_t p = ProfileSlot(m.input.profileIndex);
-    const float channelHeight = m.catalog.hChPerProfile[p];
+    const float channelHeight = ChannelHeightInForce(m.input, m.catalog, m.input.profileIndex);
     m.geometry.reinforcementDrawOffset =
         m.input.concreteCover > channelHeight ? m.input.concreteCover - channelHeight : 0.0f;
     if (m.input.tensionReinforcementEnabled == 1)

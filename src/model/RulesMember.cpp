@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/BoltResistance.h"
 #include "model/Document.h"
 #include "model/EditNumbers.h"
 #include "model/RulesIndex.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr float kMaxEdgeDistance = 2000;
 constexpr float kMaxMemberThickness = 1000;
 constexpr int32_t kHighestDerivedClass = 14;
+// Fire from several sides needs at least this edge distance.
+constexpr float kLeastFireEdgeDistanceSeveralSides = 300;
 
 // Profile whose limits apply: the selected one, or profile 1 while the list is on all channels.
 int32_t LimitProfile(const ProjectInput& input) {
@@ -46,12 +49,41 @@ float AnchorLengthBelowChannel(const Document& m, int32_t profile) {
            m.catalog.profileTable[p][ProfileColumn::Height];
 }
 
+ProfileValuesInForce ValuesInForce(const ProjectInput& input, const ProductCatalog& catalog,
+                                   int32_t profile) {
+    const size_t p = ProfileSlot(profile);
+    ProfileValuesInForce v;
+    if (input.z4122ChannelEnabled == 1 && p == static_cast<size_t>(kZ4122Profile)) {
+        v.bCh = catalog.z4122BCh;
+        v.hCh = catalog.z4122HCh;
+        v.cMinNormal = catalog.z4122CMin;
+        v.cMinFireOneSided = 2 * catalog.z4122Hef;
+        v.cMinFireMultiSided = std::max(2 * catalog.z4122Hef, kLeastFireEdgeDistanceSeveralSides);
+    } else {
+        v.bCh = catalog.bChPerProfile[p];
+        v.hCh = catalog.hChPerProfile[p];
+        v.cMinNormal = catalog.cMinNormalPerProfile[p];
+        v.cMinFireOneSided = catalog.cMinFireOneSidedPerProfile[p];
+        v.cMinFireMultiSided = catalog.cMinFireMultiSidedPerProfile[p];
+    }
+    v.cMin = input.fireDesignEnabled == 0 ? v.cMinNormal
+             : input.flameDirection == 1  ? v.cMinFireOneSided
+                                          : v.cMinFireMultiSided;
+    return v;
+}
+
+float ChannelWidthInForce(const ProjectInput& input, const ProductCatalog& catalog, int32_t profile) {
+    return ValuesInForce(input, catalog, profile).bCh;
+}
+
+float ChannelHeightInForce(const ProjectInput& input, const ProductCatalog& catalog, int32_t profile) {
+    return ValuesInForce(input, catalog, profile).hCh;
+}
+
 std::array<float, 11> EdgeDistanceMinimaInForce(const ProjectInput& input, const ProductCatalog& catalog) {
     std::array<float, 11> cMin{};
-    for (size_t p = 1; p < cMin.size(); ++p)
-        cMin[p] = input.fireDesignEnabled == 0 ? catalog.cMinNormalPerProfile[p]
-                  : input.flameDirection == 1  ? catalog.cMinFireOneSidedPerProfile[p]
-                                               : catalog.cMinFireMultiSidedPerProfile[p];
+    for (int32_t p = 1; p < static_cast<int32_t>(cMin.size()); ++p)
+        cMin[static_cast<size_t>(p)] = ValuesInForce(input, catalog, p).cMin;
     return cMin;
 }
 
@@ -107,7 +139,7 @@ DerivedStrength DeriveConcreteClass(Document& m, int32_t cubeEdited) {
 
 float ComputeSupplementaryReinforcementLegLength(Document& m, int32_t profile) {
     const size_t p = ProfileSlot(profile);
-    const float cover = std::max(m.input.concreteCover, m.catalog.hChPerProfile[p]);
+    const float cover = std::max(m.input.concreteCover, ChannelHeightInForce(m.input, m.catalog, profile));
     const float factor = ChoiceOrMirror(m.input.choices.tensionStirrupFormItem,
                                         static_cast<int>(m.input.tensionStirrupForms[p])) == 1
                              ? 7.0f

@@ -23,11 +23,31 @@ struct InputLimits {
 // refresh, the member-thickness check and the thickness limits all use this one formula.
 float AnchorLengthBelowChannel(const Document& m, int32_t profile);
 
-// The least edge distance in force for each profile 1..10: the normal c_min, or with fire design
-// the fire c_min of the flame direction (one side, or several sides). The Z41/22 option has
-// rewritten profile slot 3's normal value and every fire value in the catalogue, so with Z41/22 and
-// fire on the fire value holds, as for every other profile. Derive forms derived.cMinPerProfile
-// from it.
+// The values of profile slot p (1..10) that the Z41/22 option and the fire design decide, as they
+// hold for this input: the catalogue's rows as the reset loaded them (fire from one side 2 h_ef,
+// from several sides 2 h_ef raised to 300, from the reset's h_ef row), and while the Z41/22 option
+// is on, slot 3 takes the Z41/22 channel: its width, height and normal c_min, and its fire minima
+// from its own h_ef (one side 2 h_ef, several sides at least 300). Every other slot keeps its own
+// fire minima with the option on. cMin is the least edge distance in force: the normal c_min, or
+// with fire design the fire c_min of the flame direction. This is the one place these values are
+// formed: nothing writes them into the catalogue, so a tick, a reset, an Open or a position switch
+// cannot leave another value behind.
+struct ProfileValuesInForce {
+    float bCh = 0;
+    float hCh = 0;
+    float cMinNormal = 0;
+    float cMinFireOneSided = 0;
+    float cMinFireMultiSided = 0;
+    float cMin = 0;
+};
+ProfileValuesInForce ValuesInForce(const ProjectInput& input, const ProductCatalog& catalog, int32_t profile);
+
+// Channel width b_ch and height h_ch of the profile in force (ValuesInForce).
+float ChannelWidthInForce(const ProjectInput& input, const ProductCatalog& catalog, int32_t profile);
+float ChannelHeightInForce(const ProjectInput& input, const ProductCatalog& catalog, int32_t profile);
+
+// The least edge distance in force (ValuesInForce's cMin) for each profile 1..10. Derive forms
+// derived.cMinPerProfile from it; the checks and the edge distance limits read it.
 std::array<float, 11> EdgeDistanceMinimaInForce(const ProjectInput& input, const ProductCatalog& catalog);
 
 // Least edge distance (c_min of the selected profile, of profile 1 for all channels) up to 2000.

@@ -114,6 +114,18 @@ void BracketLoadPanel::LoadFireSettings(bool on, int resistanceItem, int exposur
     s.Follow(PanelStep::FlameDirectionShown);
 }
 
+void BracketLoadPanel::Show(const Document& m) {
+    const HeldEvents held(*this);
+    const bool on = m.input.fireDesignEnabled != 0;
+    fire_->fire.setChecked(on);
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&fire_->resistanceLabel), static_cast<ui::Control*>(&fire_->resistance),
+          static_cast<ui::Control*>(&fire_->exposureLabel), static_cast<ui::Control*>(&fire_->exposure)})
+        c->setEnabled(on);
+    ShowListItem(fire_->resistance, m.input.fireResistanceClass - 1);
+    ShowListItem(fire_->exposure, m.input.flameDirection - 1);
+}
+
 void BracketLoadPanel::ShowFireDesign() {
     const HeldEvents held(*this);
     const bool on = context_.model().input.fireDesignEnabled != 0;

@@ -4,6 +4,7 @@
 
 #include "panels/BindingTable.h"
 #include "panels/BracketLoadLayout.h"
+#include "panels/DocumentView.h"
 #include "platform/ui/Form.h"
 
 class PanelContext;
@@ -12,7 +13,7 @@ class PanelContext;
 // lists that show the model's fire settings as the loads panel and the other two bracket load
 // panels do, and the dock into the bracket-load accordion panel. Each panel names its handlers and controls;
 // this class runs them.
-class BracketLoadPanel : public ui::Form {
+class BracketLoadPanel : public ui::Form, public DocumentView {
 public:
     PanelContext& context() { return context_; }
     // The bracket variant whose loads the panel holds (1 to 3).
@@ -31,6 +32,12 @@ public:
     // state changes), the lists at their items with the model's class and direction, the same
     // shown on the other three panels.
     void LoadFireSettings(bool on, int resistanceItem, int exposureItem);
+
+    // The document's fire design on the panel: the switch with its lists' enabling, the resistance
+    // class and the flame direction (no handler runs). The bracket load tables store what these
+    // controls show, so every load of the loads panel's fire settings and every bracket variant
+    // chosen or shown ends with it.
+    void Show(const Document& m) override;
 
     // The fire controls show the model: the switch with its lists' enabling, the resistance class,
     // the flame direction; no handler runs.

@@ -454,30 +454,13 @@ void TForm02_SchieneSchraube::E_AnbauteildickeExit() {
 }
 
 void TForm02_SchieneSchraube::UntickZ4122Channel() {
-    Document& m = context_.model();
     ChB_VIRN_Z4122.setChecked(false); // set in code: its handler does nothing
-    m.input.z4122ChannelEnabled = 0;
-    m.catalog.bChPerProfile[3] = 40;
-    m.catalog.hChPerProfile[3] = 25;
-    m.catalog.cMinNormalPerProfile[3] = 50;
-    for (size_t i = 1; i <= 10; ++i) {
-        const float fire = std::max(2 * m.design.calc.hefPerProfile[i], 300.0f);
-        m.catalog.cMinFireOneSidedPerProfile[i] = fire;
-        m.catalog.cMinFireMultiSidedPerProfile[i] = fire;
-    }
+    context_.model().input.z4122ChannelEnabled = 0;
 }
 
-void TForm02_SchieneSchraube::SetZ4122SlotValues() {
-    Document& m = context_.model();
-    m.input.z4122ChannelEnabled = 1;
-    m.catalog.bChPerProfile[3] = m.catalog.z4122BCh;
-    m.catalog.hChPerProfile[3] = m.catalog.z4122HCh;
-    m.catalog.cMinNormalPerProfile[3] = m.catalog.z4122CMin;
-    const float fire = std::max(2 * m.catalog.z4122Hef, 300.0f);
-    for (size_t i = 1; i <= 10; ++i) {
-        m.catalog.cMinFireOneSidedPerProfile[i] = fire;
-        m.catalog.cMinFireMultiSidedPerProfile[i] = fire;
-    }
+void TForm02_SchieneSchraube::TickZ4122Channel() {
+    ChB_VIRN_Z4122.setChecked(true); // set in code: its handler does nothing
+    context_.model().input.z4122ChannelEnabled = 1;
 }
 
 void TForm02_SchieneSchraube::FollowFatigueOn() {
@@ -536,7 +519,7 @@ void TForm02_SchieneSchraube::ChB_VIRN_Z4122Click() {
         m.input.plusChannelEnabled = 0;
         s.Follow(PanelStep::FatigueOff);
         m.input.fatigueEnabled = 0;
-        SetZ4122SlotValues();
+        m.input.z4122ChannelEnabled = 1;
     } else {
         UntickZ4122Channel();
     }

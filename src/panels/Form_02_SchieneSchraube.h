@@ -62,14 +62,12 @@ public:
     // Plus and Z41/22 act only on the user's own toggle.
     void ChB_VIRN_PlusClick();
     void ChB_VIRN_Z4122Click();
-    // Z41/22 off by any road (Plus ticked, fatigue ticked): the box unticked, the flag cleared,
-    // profile slot 3 back to its own width, height and normal minimum edge distance, and the fire
-    // minimum edge distances of every profile again from its h_ef (the next derivation takes the
-    // one in force from them).
+    // Z41/22 off by any road (Plus ticked, fatigue ticked, a position or reset without it): the
+    // box unticked in code (its handler does nothing) and the flag cleared. Profile slot 3's
+    // values follow the flag where they are read (ValuesInForce); the catalogue is not written.
     void UntickZ4122Channel();
-    // Z41/22 on: the flag, profile slot 3's width, height and normal minimum edge distance, and the
-    // fire minimum edge distances of every profile from the Z41/22 h_ef.
-    void SetZ4122SlotValues();
+    // Z41/22 on, as a position stored with it loads: the box ticked in code and the flag set.
+    void TickZ4122Channel();
 
     // ---- Bolt ----
     void CB_WerkstoffguteChange();

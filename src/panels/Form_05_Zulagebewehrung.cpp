@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/Document.h"
+#include "model/RulesMember.h"
 #include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 #include "panels/ReinforcementChoices.h"
@@ -223,7 +224,7 @@ void TForm05_Zulagebewehrung::E_SchenkelLgZExit() {
     // 3. each profile's required length: h_ef - max(c_nom, h_ch) + k d
     const float k = CB_Bugelform.itemIndex() == 1 ? 7.0f : 10.0f;
     for (int q = 1; q <= kProfiles; ++q) {
-        const float below = std::max(m.input.concreteCover, m.catalog.hChPerProfile[q]);
+        const float below = std::max(m.input.concreteCover, ChannelHeightInForce(m.input, m.catalog, q));
         const float required =
             m.design.calc.hefPerProfile[q] - below + k * m.input.tensionStirrupDiameters[q];
         m.input.tensionLegLengths[q] = required > entered ? required : entered;

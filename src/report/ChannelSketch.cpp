@@ -11,6 +11,7 @@
 
 #include "model/Document.h"
 #include "model/ReinforcementGeometry.h"
+#include "model/RulesMember.h"
 #include "model/ViewInput.h"
 #include "platform/printdoc/TextMarkup.h"
 #include "report/ReportDrawing.h"
@@ -394,7 +395,8 @@ private:
         const float xc = x0_ + g_.c21 * s_;
         const float xd = x0_ + (g_.c21 - 40) * s_;
         const float xe = x0_ + (g_.c21 - 85) * s_;
-        const float hch = m_.catalog.hChPerProfile[p], hef = m_.design.calc.hefPerProfile[p];
+        const float hch = ChannelHeightInForce(m_.input, m_.catalog, static_cast<int32_t>(p)),
+                    hef = m_.design.calc.hefPerProfile[p];
         const float tfix = m_.input.fixtureThickness, aso = m_.input.standoffDistance;
 
         const int32_t item = panel_.CB_RandBewehrungItemIndex();

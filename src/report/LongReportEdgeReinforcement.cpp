@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "model/Document.h"
+#include "model/RulesMember.h"
 #include "report/LongReport.h"
 #include "report/LongReportKit.h"
 #include "report/ReportBuilder.h"
@@ -533,7 +534,7 @@ void LongReport::WeldedRebarSection() {
     memo(86, "= n * (2 * 3mm) * (b<sub>ch</sub> - 10) * 0,85 * f<sub>yk,s</sub> / ");
     greek(kSymbolGamma, 277, -4, F + 2);
     sub(283, "Ms,re");
-    const float bCh = at(m.catalog.bChPerProfile, e.p), nRdW = at(r.nRdWeld, e.p);
+    const float bCh = ChannelWidthInForce(m.input, m.catalog, e.p), nRdW = at(r.nRdWeld, e.p);
     const std::string bText = number(bCh, 0), fyksText = number(m.catalog.fykChannel, 0), rd = number(nRdW);
     const std::string line = memo(307, "= " + nText + " * (2 * 3,0) * (" + bText + " - 10) * 0,85 * " +
                                            fyksText + " / " + gText + " = " + rd + " kN");

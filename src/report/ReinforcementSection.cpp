@@ -4,6 +4,7 @@
 
 #include "model/Document.h"
 #include "model/ReinforcementGeometry.h"
+#include "model/RulesMember.h"
 #include "report/ReinforcementSketch.h"
 #include "report/ReportPageEngine.h"
 #include "report/ReportPanelState.h"
@@ -160,9 +161,11 @@ void ReinforcementSketch::DrawTensionReinforcementSection(float yA, float xB) {
     greyDot(xC - 0.75f * ds, yA + 1.5f * ds * kSin60, ds / 2);
     greyDot(xC - 0.75f * ds, yA - 1.5f * ds * kSin60, ds / 2);
     const bool tooLong = m_.derived.tensionLegTooLong != 0;
-    const float leg = tooLong ? L(m_.input.memberThickness) - (L(m_.catalog.hChPerProfile[p]) + o + 3 * ds) -
-                                    L(m_.input.concreteCover) - 3 * ds
-                              : Lt - (hooked ? 6 * ds : 3 * ds);
+    const float leg =
+        tooLong ? L(m_.input.memberThickness) -
+                      (L(ChannelHeightInForce(m_.input, m_.catalog, static_cast<int32_t>(p))) + o + 3 * ds) -
+                      L(m_.input.concreteCover) - 3 * ds
+                : Lt - (hooked ? 6 * ds : 3 * ds);
     line(xC, yA + 3 * ds, xC + leg, yA + 3 * ds);
     line(xC, yA - 3 * ds, xC + leg, yA - 3 * ds);
     mandrel(xC, yA, 2 * ds);

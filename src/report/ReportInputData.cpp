@@ -10,6 +10,7 @@
 
 #include "model/Document.h"
 #include "model/ReinforcementGeometry.h"
+#include "model/RulesMember.h"
 #include "model/WindowNames.h"
 #include "report/ReportBuilderKit.h"
 #include "report/ReportNumberFormat.h"
@@ -166,10 +167,11 @@ ReportProductLines ReportBuilder::ProductLineTexts(const Document& m) const {
 
     std::string specialLength;
     if (panel.controlChecked(kOptionsWindow, "ChB_hefbenutzerdef"))
-        specialLength = text(780) +
-                        F0(at(m.design.calc.hefPerProfile, p) +
-                           at(m.catalog.anchorHeadThicknessPerProfile, p) - at(m.catalog.hChPerProfile, p)) +
-                        " mm)";
+        specialLength =
+            text(780) +
+            F0(at(m.design.calc.hefPerProfile, p) + at(m.catalog.anchorHeadThicknessPerProfile, p) -
+               ChannelHeightInForce(m.input, m.catalog, p)) +
+            " mm)";
     const std::string channel = closeUpCommas(singleBlanks(
         panel.controlItem(kChannelWindow, "CB_Schienenprofil", p) + ", l = " + G(m.input.channelLength) +
         "mm, " + std::to_string(at(m.input.anchorCountPerProfile, p)) + " " + text(779) + specialLength +
@@ -455,7 +457,7 @@ void ReportBuilder::writeTensionReinforcement() {
     } else {
         second = text(825) +
                  F0(at(m.design.calc.hefPerProfile, p) -
-                    std::max(m.input.concreteCover, at(m.catalog.hChPerProfile, p)) +
+                    std::max(m.input.concreteCover, ChannelHeightInForce(m.input, m.catalog, p)) +
                     at(m.derived.tensionLegLengthsUsed, p)) +
                  " mm, " + text(826) + F0(at(m.input.tensionLegLengths, p)) + " mm";
         if (at(m.input.tensionStirrupForms, p) == 1) {

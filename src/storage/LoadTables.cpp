@@ -2,6 +2,8 @@
 
 #include "model/Document.h"
 #include "model/InitialState.h"
+#include "model/WindowNames.h"
+#include "panels/DocumentView.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/PanelContext.h"
 #include "storage/PanelTables.h"
@@ -113,6 +115,12 @@ void LoadSettingsTable::load(const std::vector<db::Row>& rows) {
     m.input.flameDirection = static_cast<int32_t>(r.integer("BeflammRichtung") + 1);
     setChecked(p.ChB_Brandbelastung07, isOn(r, "BrandbelastungEnable"));
     m.input.fireDesignEnabled = p.ChB_Brandbelastung07.checked() ? 1 : 0;
+    // The lists above were selected without a change event, so the bracket load panels, whose
+    // tables store their own lists, show the fire settings the position now holds (a stored
+    // bracket table, loaded after this one, still sets its own).
+    for (const WindowName* bracket :
+         {&windows::kBracketLoads1, &windows::kBracketLoads2, &windows::kBracketLoads3})
+        ShowInWindow(p.context().services(), *bracket, m);
 }
 
 // ---------------------------------------------------------------- displacement range

@@ -153,13 +153,11 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
     m.input.plusChannelEnabled = isOn(r, "VIRN_PlusEnable") ? 1 : 0;
     p.ChB_VIRN_Plus.setChecked(m.input.plusChannelEnabled != 0);
     FillChannelProfileList(m, services, m.input.profileIndex);
-    // Z41/22 brings its own profile-slot values, as the user's tick does.
-    if (isOn(r, "VIRN_Z4122Enable")) {
-        p.ChB_VIRN_Z4122.setChecked(true);
-        p.SetZ4122SlotValues();
-    } else {
+    // Z41/22: state and flag only; profile slot 3's values follow the flag where they are read.
+    if (isOn(r, "VIRN_Z4122Enable"))
+        p.TickZ4122Channel();
+    else
         p.UntickZ4122Channel();
-    }
     FillChannelProfileList(m, services, m.input.profileIndex);
     // 3. profile, as a selection does
     const std::int64_t profile = r.integer("Schienenprofil");

@@ -2,6 +2,7 @@
 
 #include "app/DesignAppEnvironment.h"
 #include "engine/DesignDriver.h"
+#include "model/RulesMember.h"
 
 #include <gtest/gtest.h>
 
@@ -154,8 +155,11 @@ TEST(ChannelPanel, SerratedWasherOfZeroKeepsThePreviousThickness) {
     EXPECT_EQ(c.E_Zahnschebendicke.text(), "6");
 }
 
-// Z41/22 replaces profile 3's geometry; every road that clears it restores slot 3 (40 x 25, c_min 50)
-// and the fire c_min of every profile (2 h_ef, at least 300).
+// Z41/22 replaces profile 3's geometry where it is read; every road that clears it gives slot 3 its
+// own values back (40 x 25, c_min 50) and no road writes the catalogue. The fire c_min of the other
+// profiles stays their own throughout: 2 h_ef from one side (profile 1: h_ef 45, 2 x 45 = 90),
+// 2 h_ef raised to 300 from several sides (profile 6: h_ef 179, 2 x 179 = 358). Slot 3 with Z41/22
+// on takes the Z41/22 h_ef 70: 2 x 70 = 140 from one side, 300 from several sides.
 TEST(ChannelPanel, Z4122ClearedByAnyRoadRestoresSlotThree) {
     enum class Road { Untick, Plus };
     for (Road road : {Road::Untick, Road::Plus}) {
@@ -163,12 +167,25 @@ TEST(ChannelPanel, Z4122ClearedByAnyRoadRestoresSlotThree) {
         PanelFixture f;
         auto& c = f.channel();
         Document& m = f.m();
+        const ProductCatalog catalogue = m.catalog;
+        auto expectOwnFireMinima = [&m] {
+            EXPECT_FLOAT_EQ(ValuesInForce(m.input, m.catalog, 1).cMinFireOneSided, 90);
+            EXPECT_FLOAT_EQ(ValuesInForce(m.input, m.catalog, 1).cMinFireMultiSided, 300);
+            EXPECT_FLOAT_EQ(ValuesInForce(m.input, m.catalog, 6).cMinFireOneSided, 358);
+            EXPECT_FLOAT_EQ(ValuesInForce(m.input, m.catalog, 6).cMinFireMultiSided, 358);
+        };
         m.input.fatigueEnabled = 1;
         c.ChB_VIRN_Z4122.click();
         EXPECT_EQ(m.input.z4122ChannelEnabled, 1);
         EXPECT_EQ(m.input.fatigueEnabled, 0);
-        EXPECT_FLOAT_EQ(m.catalog.bChPerProfile[3], m.catalog.z4122BCh);
-        EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[3], m.catalog.z4122CMin);
+        const ProfileValuesInForce z = ValuesInForce(m.input, m.catalog, 3);
+        EXPECT_FLOAT_EQ(z.bCh, 41);
+        EXPECT_FLOAT_EQ(z.hCh, 22);
+        EXPECT_FLOAT_EQ(z.cMinNormal, 50);
+        EXPECT_FLOAT_EQ(z.cMinFireOneSided, 140);
+        EXPECT_FLOAT_EQ(z.cMinFireMultiSided, 300);
+        EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[3], 50);
+        expectOwnFireMinima();
         if (road == Road::Plus) {
             c.ChB_VIRN_Plus.click();
             EXPECT_EQ(m.input.plusChannelEnabled, 1);
@@ -177,13 +194,16 @@ TEST(ChannelPanel, Z4122ClearedByAnyRoadRestoresSlotThree) {
             c.ChB_VIRN_Z4122.click();
         }
         EXPECT_EQ(m.input.z4122ChannelEnabled, 0);
-        EXPECT_FLOAT_EQ(m.catalog.bChPerProfile[3], 40);
-        EXPECT_FLOAT_EQ(m.catalog.hChPerProfile[3], 25);
-        EXPECT_FLOAT_EQ(m.catalog.cMinNormalPerProfile[3], 50);
+        const ProfileValuesInForce own = ValuesInForce(m.input, m.catalog, 3);
+        EXPECT_FLOAT_EQ(own.bCh, 40);
+        EXPECT_FLOAT_EQ(own.hCh, 25);
+        EXPECT_FLOAT_EQ(own.cMinNormal, 50);
+        // 40/25: h_ef 79, 2 x 79 = 158 from one side, 300 from several sides
+        EXPECT_FLOAT_EQ(own.cMinFireOneSided, 158);
+        EXPECT_FLOAT_EQ(own.cMinFireMultiSided, 300);
         EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[3], 50);
-        // h_ef of profile 1 is 45: 2 x 45 = 90 -> 300; profile 6: 2 x 179 = 358
-        EXPECT_FLOAT_EQ(m.catalog.cMinFireOneSidedPerProfile[1], 300);
-        EXPECT_FLOAT_EQ(m.catalog.cMinFireMultiSidedPerProfile[6], 358);
+        expectOwnFireMinima();
+        EXPECT_TRUE(m.catalog == catalogue);
     }
 }
 

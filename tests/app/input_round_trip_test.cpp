@@ -2,17 +2,23 @@
 // French, Chinese and German right after Weiter, a position added and removed again, saved and
 // opened in a fresh program, left for another position and shown again, shown in English and in
 // German again. Each round trip is followed by Calculate, whose results, designations and short
-// report equal the first Calculate's, with the same input of the shown profile.
+// report equal the first Calculate's, with the same input of the shown profile, the same least edge
+// distances and catalogue values; the panels, those of a bracket variant included, show what they
+// showed. The positions include fire from one side and from several sides, on each bracket variant, with
+// Z41/22 ticked and cleared, with Z41/22 and fire, and a bracket chosen with fire after a switch.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "ProgramRun.h"
 #include "model/ResultArrays.h"
+#include "model/RulesMember.h"
 #include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/PanelContext.h"
@@ -150,11 +156,39 @@ Step characteristic() {
         Program::tick(p.loads().ChB_Bemes, false);
     };
 }
-Step fire(int classItem) {
-    return [classItem](Program& p) {
+Step fire(int classItem, int directionItem = 0) {
+    return [classItem, directionItem](Program& p) {
         p.fold(7);
         Program::tick(p.loads().ChB_Brandbelastung07, true);
         Program::choose(p.loads().CB_FeuerWiderStDauer, classItem);
+        Program::choose(p.loads().CB_BeflammRichtung, directionItem);
+    };
+}
+// The Z41/22 box clicked as the user does (it takes Plus and fatigue off when ticked).
+Step z4122() {
+    return [](Program& p) {
+        p.fold(2);
+        p.channel().ChB_VIRN_Z4122.click();
+    };
+}
+Step bracket(int variant) {
+    return [variant](Program& p) { p.switchVariant(variant); };
+}
+// An edit of a bracket panel, typed and left.
+Step bracketEdit(const char* window, const char* edit, const std::string& text) {
+    return
+        [window, edit, text](Program& p) { p.enter(WindowNamed(*p.app, window).get<ui::Edit>(edit), text); };
+}
+// The position, the project's last, stored and loaded again in the same program: another
+// position added, this one shown again, the other removed.
+Step switchedAwayAndBack() {
+    return [](Program& p) {
+        const int row = p.tree().positionCount();
+        p.addPosition("Visited");
+        p.switchTo(row);
+        p.removePosition(row + 1);
+        ASSERT_EQ(p.tree().positionCount(), row);
+        ASSERT_EQ(p.tree().currentPositionRow, row);
     };
 }
 Step fatigue() {
@@ -260,7 +294,54 @@ const std::vector<Position>& positions() {
         {"WeldedKind4Stainless",
          {stainless(), profile("40/25"), length("300"), bolt("M12"), thickness("250"), edge(4, "100"),
           edgeKind(4), load(1, {"3", "4", "0"})}},
+        // Fire from one side and from several sides: c1,1 at 40/25's least edge distance or above
+        // (one side 2 h_ef = 2 x 79 = 158, several sides 300).
+        {"FireR30OneSide",
+         {profile("40/25"), length("300"), bolt("M12"), concreteClass("C30/37"), thickness("200"),
+          edge(4, "200"), fire(0, 0), load(1, {"0.5", "0.5", "0"})}},
+        {"FireR60SeveralSides",
+         {profile("40/25"), length("300"), bolt("M12"), concreteClass("C30/37"), thickness("200"),
+          edge(4, "300"), fire(1, 1), load(1, {"0.5", "0.5", "0"})}},
+        {"Z4122TickedAndCleared",
+         {profile("40/25"), length("300"), bolt("M12"), z4122(), z4122(), concreteClass("C30/37"),
+          thickness("200"), edge(4, "200"), fire(0, 0), load(1, {"0.5", "0.5", "0"})}},
     };
+    return all;
+}
+
+// Bracket positions with fire, and a Z41/22 position with fire (last: the Z41/22 flag outlives a
+// new position's reset).
+const std::vector<Position>& firePositions() {
+    static const std::vector<Position> all = {
+        {"Bracket1Fire",
+         {bracket(1), profile("49/30"), length("300"), bolt("M16"), fire(2, 1),
+          bracketEdit("Form10_1_KonsolenBelastung", "E_KonNd", "2")}},
+        {"Bracket2Fire",
+         {bracket(2), profile("40/25"), length("300"), bolt("M12"), fire(1, 1),
+          bracketEdit("Form10_2_KonsolenBelastung", "E_2_KonNd", "1")}},
+        {"Bracket3Fire",
+         {bracket(3), profile("54/33"), length("450"), bolt("M16"), fire(2, 0),
+          bracketEdit("Form10_3_KonsolenBelastung", "E_3_KonNd", "2"),
+          bracketEdit("Form10_3_KonsolenBelastung", "E_3_KonVyd", "1")}},
+        // Fire chosen on a single load position, the bracket chosen after a switch away and back.
+        {"BracketFireAfterASwitch",
+         {profile("49/30"), length("300"), bolt("M16"), fire(2, 1), switchedAwayAndBack(), bracket(2),
+          bracketEdit("Form10_2_KonsolenBelastung", "E_2_KonNd", "2")}},
+        // Z41/22 in slot 3 with fire from one side: its own h_ef 70, 2 x 70 = 140.
+        {"Z4122FireOneSide",
+         {z4122(), profile("41/22"), length("300"), bolt("M12"), concreteClass("C30/37"), thickness("200"),
+          edge(4, "200"), fire(0, 0), load(1, {"0.5", "0.5", "0"})}},
+    };
+    return all;
+}
+
+// The round trips' positions: the table above and the fire positions.
+const std::vector<Position>& roundTripPositions() {
+    static const std::vector<Position> all = [] {
+        std::vector<Position> v = positions();
+        v.insert(v.end(), firePositions().begin(), firePositions().end());
+        return v;
+    }();
     return all;
 }
 
@@ -270,7 +351,22 @@ struct Outcome {
     std::string input; // the input of the shown profile
     ResultArrays results;
     int32_t profile;
+    // The least edge distances designed with, and the per-profile values the design reads from
+    // the catalogue with the options in force applied (Z41/22 in slot 3).
+    std::array<float, 11> cMin{};
+    std::string valuesInForce;
+    ProductCatalog catalog;
 };
+
+std::string valuesInForce(const Document& m) {
+    std::ostringstream o;
+    for (int32_t q = 1; q <= kProfileCount; ++q) {
+        const ProfileValuesInForce v = ValuesInForce(m.input, m.catalog, q);
+        o << q << ": " << v.bCh << " " << v.hCh << " " << v.cMinNormal << " " << v.cMinFireOneSided << " "
+          << v.cMinFireMultiSided << " " << v.cMin << "\n";
+    }
+    return o.str();
+}
 
 Outcome calculated(Program& p) {
     Outcome o;
@@ -278,7 +374,18 @@ Outcome calculated(Program& p) {
     o.input = shownInput(p);
     o.results = p.m().design.results;
     o.profile = p.m().input.profileIndex;
+    o.cMin = p.m().derived.cMinPerProfile;
+    o.valuesInForce = valuesInForce(p.m());
+    o.catalog = p.m().catalog;
     return o;
+}
+
+// A bolt the user chose on a single profile ends at the first design and is stored as the size in
+// use, so the bound the next design starts from (maxBoltSize) and the chosen list item
+// (boltItemChosen, not in the compared input) may differ after a load: neither is compared.
+ResultArrays withoutBoltBound(ResultArrays r) {
+    r.maxBoltSize = 0;
+    return r;
 }
 
 // The outcome after a round trip against the first one. A position stored as the profile and size
@@ -286,6 +393,9 @@ Outcome calculated(Program& p) {
 // the first design's.
 void expectSameDesign(const Outcome& first, const Outcome& again, bool storedAsInUse) {
     EXPECT_EQ(again.profile, first.profile);
+    EXPECT_EQ(again.cMin, first.cMin);
+    EXPECT_EQ(again.valuesInForce, first.valuesInForce);
+    EXPECT_TRUE(again.catalog == first.catalog);
     // A position stored as in use shows the profile in use where "all channels" was chosen.
     auto input = [storedAsInUse](std::string s) {
         if (storedAsInUse) s.erase(s.find(" list "), s.find(" class ") - s.find(" list "));
@@ -296,7 +406,8 @@ void expectSameDesign(const Outcome& first, const Outcome& again, bool storedAsI
     EXPECT_EQ(again.shown.report, first.shown.report);
     if (!storedAsInUse) {
         EXPECT_EQ(again.shown.designations, first.shown.designations);
-        EXPECT_TRUE(sameResults(again.results, first.results, first.profile));
+        EXPECT_TRUE(
+            sameResults(withoutBoltBound(again.results), withoutBoltBound(first.results), first.profile));
         return;
     }
     const auto q = static_cast<size_t>(first.profile);
@@ -312,10 +423,29 @@ const std::initializer_list<const char*> kPanels = {"Form02_SchieneSchraube", "F
                                                     "Form04_Bewehrung",       "Form05_Zulagebewehrung",
                                                     "Form06_Randbewehrung",   "Form07_Belastung"};
 
+// The input panels and, on a bracket position, the dimension and load panels of its variant.
+std::string shownPanels(Program& p) {
+    std::string shown = shownControls(*p.app, kPanels);
+    switch (p.m().input.bracketVariant) {
+    case 1:
+        shown += shownControls(*p.app, {"Form09_1_Konsolenabmessungen", "Form10_1_KonsolenBelastung"});
+        break;
+    case 2:
+        shown += shownControls(*p.app, {"Form09_2_Konsolenabmessungen", "Form10_2_KonsolenBelastung"});
+        break;
+    case 3:
+        shown += shownControls(*p.app, {"Form09_3_Konsolenabmessungen", "Form10_3_KonsolenBelastung"});
+        break;
+    default:
+        break;
+    }
+    return asLoaded(shown);
+}
+
 class RoundTrip : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(RoundTrip, SaveOpenSwitchAndLanguageKeepTheDesign) {
-    const Position& position = positions()[GetParam()];
+    const Position& position = roundTripPositions()[GetParam()];
     ProgramFolder folder;
     const fs::path file = folder.path / "Projects" / "RoundTrip.qor";
     Outcome first;
@@ -341,7 +471,7 @@ TEST_P(RoundTrip, SaveOpenSwitchAndLanguageKeepTheDesign) {
             SCOPED_TRACE("a position added and removed");
             expectSameDesign(first, calculated(p), position.storedAsInUse);
         }
-        shown = asLoaded(shownControls(*p.app, kPanels));
+        shown = shownPanels(p);
         p.saveAs(file);
         p.quit();
     }
@@ -350,12 +480,13 @@ TEST_P(RoundTrip, SaveOpenSwitchAndLanguageKeepTheDesign) {
         SCOPED_TRACE("opened in a fresh program");
         expectSameDesign(first, calculated(q), position.storedAsInUse);
         // the panels show what they showed in the program that saved the position
-        EXPECT_EQ(asLoaded(shownControls(*q.app, kPanels)), shown);
+        EXPECT_EQ(shownPanels(q), shown);
     }
     q.addPosition("Other");
     q.switchTo(1);
     {
         SCOPED_TRACE("switched away and back");
+        EXPECT_EQ(shownPanels(q), shown);
         expectSameDesign(first, calculated(q), position.storedAsInUse);
     }
     q.switchLanguage(1);
@@ -367,21 +498,12 @@ TEST_P(RoundTrip, SaveOpenSwitchAndLanguageKeepTheDesign) {
     EXPECT_TRUE(q.host.exceptions.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, RoundTrip, ::testing::Range<size_t>(0, positions().size()),
+INSTANTIATE_TEST_SUITE_P(Positions, RoundTrip, ::testing::Range<size_t>(0, roundTripPositions().size()),
                          [](const ::testing::TestParamInfo<size_t>& info) {
-                             return std::string(positions()[info.param].name);
+                             return std::string(roundTripPositions()[info.param].name);
                          });
 
 // ---- The stored rows --------------------------------------------------------------------------------
-
-Step bracket(int variant) {
-    return [variant](Program& p) { p.switchVariant(variant); };
-}
-// An edit of a bracket panel, typed and left.
-Step bracketEdit(const char* window, const char* edit, const std::string& text) {
-    return
-        [window, edit, text](Program& p) { p.enter(WindowNamed(*p.app, window).get<ui::Edit>(edit), text); };
-}
 
 // The table's positions and four with a bracket: bracket 1 and 2 entered, the general bracket as
 // it comes when chosen and entered.

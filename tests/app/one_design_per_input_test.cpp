@@ -904,9 +904,9 @@ TEST(ShownValues, TheAnchorCountIsTheConfirmedProfiles) {
 }
 
 // The least edge distance in force follows from the input alone: the normal c_min without fire, the
-// fire c_min of the flame direction with it. Z41/22 rewrites slot 3's normal c_min (z4122CMin) and
-// every profile's fire c_min (2 h_ef of Z41/22, at least 300): ticked with fire on several sides,
-// slot 3 holds the fire value, as every other profile does; with fire off, z4122CMin.
+// fire c_min of the flame direction with it. Z41/22 gives slot 3 its own normal c_min (z4122CMin 50)
+// and its own fire c_min from its h_ef 70 (several sides: 2 x 70 = 140, raised to 300); every other
+// profile keeps its own (72/49, slot 6: 2 x 179 = 358).
 TEST(ShownValues, TheLeastEdgeDistanceInForceIsDerived) {
     Runner f;
     f.fire(1, 1);
@@ -914,10 +914,10 @@ TEST(ShownValues, TheLeastEdgeDistanceInForceIsDerived) {
     f.channel().ChB_VIRN_Z4122.click();
     ASSERT_EQ(f.m().input.z4122ChannelEnabled, 1);
     const ProductCatalog& c = f.m().catalog;
-    const float fire = std::max(2 * c.z4122Hef, 300.0f);
-    EXPECT_EQ(c.cMinFireMultiSidedPerProfile[3], fire);
+    EXPECT_EQ(f.m().derived.cMinPerProfile[3], 300);
+    EXPECT_EQ(f.m().derived.cMinPerProfile[6], 358);
     for (size_t p = 1; p <= 10; ++p)
-        EXPECT_EQ(f.m().derived.cMinPerProfile[p], c.cMinFireMultiSidedPerProfile[p]) << p;
+        if (p != 3) EXPECT_EQ(f.m().derived.cMinPerProfile[p], c.cMinFireMultiSidedPerProfile[p]) << p;
     f.fold(7);
     f.loads().ChB_Brandbelastung07.click();
     EXPECT_EQ(f.m().derived.cMinPerProfile[3], c.z4122CMin);

@@ -6,6 +6,7 @@
 #include "PositionTestSupport.h"
 #include "app/AppStorage.h"
 #include "model/Document.h"
+#include "model/RulesMember.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
@@ -179,17 +180,22 @@ TEST_F(ChannelLoad, LoadsLengthsCountsProfilesAndTheBracketLayoutAsSelectionsWou
     EXPECT_TRUE(s->host.exceptions.empty());
 }
 
-TEST_F(ChannelLoad, ZChannelOnOrOffRewritesProfileSlotThree) {
+TEST_F(ChannelLoad, ZChannelOnOrOffDecidesProfileSlotThreeWithoutWritingTheCatalogue) {
     const Document& m = s->app->model();
+    const ProductCatalog catalogue = m.catalog;
     write("VIRN_Z4122Enable = 'true', VIRN_PlusEnable = 'false'");
     switchTo(*s, 1);
     EXPECT_EQ(m.input.z4122ChannelEnabled, 1);
-    EXPECT_EQ(m.catalog.bChPerProfile[3], m.catalog.z4122BCh);
-    EXPECT_EQ(m.catalog.hChPerProfile[3], m.catalog.z4122HCh);
+    EXPECT_TRUE(s->app->window<TForm02_SchieneSchraube>().ChB_VIRN_Z4122.checked());
+    EXPECT_EQ(ValuesInForce(m.input, m.catalog, 3).bCh, m.catalog.z4122BCh);
+    EXPECT_EQ(ValuesInForce(m.input, m.catalog, 3).hCh, m.catalog.z4122HCh);
+    EXPECT_TRUE(m.catalog == catalogue);
     switchTo(*s, 2); // P2 has Z41/22 off: slot 3 back to 40/25
     EXPECT_EQ(m.input.z4122ChannelEnabled, 0);
-    EXPECT_EQ(m.catalog.bChPerProfile[3], 40.0f);
-    EXPECT_EQ(m.catalog.hChPerProfile[3], 25.0f);
+    EXPECT_FALSE(s->app->window<TForm02_SchieneSchraube>().ChB_VIRN_Z4122.checked());
+    EXPECT_EQ(ValuesInForce(m.input, m.catalog, 3).bCh, 40.0f);
+    EXPECT_EQ(ValuesInForce(m.input, m.catalog, 3).hCh, 25.0f);
+    EXPECT_TRUE(m.catalog == catalogue);
 }
 
 // An update stores the profile in use, whatever the list shows and whether or not the results
