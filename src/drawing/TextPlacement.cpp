@@ -317,7 +317,9 @@ std::vector<Run> RunsAlong(const LabelPart& part, const Box& drawn, float width,
         const float load = inX ? part.x1 : part.y1, end = inX ? part.x2 : part.y2;
         const float reach = std::min(3 * size + 30, 320.0f);
         float low = std::min({load, end, c}), high = std::max({load, end, c});
-        (c >= load ? high : low) += c >= load ? reach : -reach;
+        // a label drawn at its load (to a pixel) goes on the way the arrow runs
+        const bool onward = std::abs(c - load) > 1 ? c > load : end >= load;
+        (onward ? high : low) += onward ? reach : -reach;
         add(inX, inX ? drawn.top : drawn.left, low - size / 2, high - size / 2, inX ? drawn.left : drawn.top);
         break;
     }
@@ -417,6 +419,7 @@ Place AlongRuns(Grid& grid, const std::vector<Run>& runs, const Box& drawn, int 
             free = std::max(free, high);
         }
         if (free <= run.to) take(free, run.to);
+
         std::sort(places.begin(), places.end(), [&](float a, float c) {
             const float da = std::abs(a - run.start), dc = std::abs(c - run.start);
             return da < dc || (da == dc && a < c);

@@ -40,7 +40,7 @@ bool Alike(const LabelPart& a, const LabelPart& b);
 // through its bolt, then up from the place mirrored above the bolt; a dimension value along its
 // line with its centre within the line's extent, then the same on the line's other side; a load
 // label along its arrow's line, its centre within the arrow's extent or, on the side where it was
-// drawn, as far as there and a few of its lengths on; a
+// drawn (drawn at the load, the way the arrow runs), as far as there and a few of its lengths on; a
 // caption along its row, a few of its lengths, then along the rows up to its height lower or higher. Every
 // place keeps the box's centre nearer its part's anchor than the anchor of any alike part among `others`. A
 // label of no part has none.

@@ -333,7 +333,7 @@ const Crowded kCrowded[] = {
     {"1280x800 French", "general bracket, calculated", "50", "0/0 0/1"},
     {"1280x800 French", "general bracket, calculated", "Myd = 0.00kNm", "0/1 0/2"},
     {"1280x800 French", "two loads 25 apart", "Vxd1", "0/0 0/1 0/2 0/3 2/0 2/1 2/2 2/3"},
-    {"1280x800 French", "two loads 25 apart", "Vxd2=1.00kN", "0/0 0/1 0/2 0/3 1/0 1/1 1/2"},
+    {"1280x800 French", "two loads 25 apart", "Vxd2=1.00kN", "0/0"},
     {"1600x1000 German", "bracket at the slab front", "10", "2/0 2/1 2/2 2/3"},
     {"1600x1000 German", "bracket at the slab front", "40", "0/0 0/1 0/2"},
     {"1600x1000 German", "bracket at the slab front", "Nd = 4.00kN", "2/1 2/2 2/3"},
@@ -355,7 +355,6 @@ const Crowded kCrowded[] = {
     {"1600x1000 German", "general bracket, calculated", "0", "0/3 1/0 1/1 1/2 1/3"},
     {"1600x1000 German", "general bracket, calculated", "10", "2/0 2/1 2/2 2/3"},
     {"1600x1000 German", "two loads 25 apart", "Vxd1", "0/0 0/1 0/2 0/3 2/0 2/1"},
-    {"1600x1000 German", "two loads 25 apart", "Vxd2=1.00kN", "0/0 0/2"},
 };
 
 std::string At(int layout, int zoom) {

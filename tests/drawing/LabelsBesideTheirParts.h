@@ -84,8 +84,10 @@ inline std::vector<std::string> AwayFromTheirParts(const std::vector<PlacedText>
         case LabelPart::Kind::Load: {
             const float c = level ? cx : cy, was = level ? drawnX : drawnY;
             const float load = level ? part.x1 : part.y1, end = level ? part.x2 : part.y2;
+            // the side where it was drawn; drawn at the load (to a pixel), the way the arrow runs
+            const float side = std::abs(was - load) > 1 ? was - load : end - load;
             inSpan = (level ? near(cy, drawnY) : near(cx, drawnX)) &&
-                     (within(c, load, end) || (c - load) * (was - load) > 0);
+                     (within(c, load, end) || (c - load) * side > 0);
             break;
         }
         case LabelPart::Kind::Caption:
