@@ -262,6 +262,19 @@ const std::vector<Position>& Positions() {
              in.loadVyEd[1] = in.loadVyEd[2] = 2;
              in.loadVxEd[1] = in.loadVxEd[2] = 1;
          }},
+        // the same at 50 and 75 mm
+        {"two loads 25 apart at 50",
+         [](App& a) {
+             ProjectInput& in = a.model().input;
+             in.loadArrangement = 4;
+             in.loadCount = 2;
+             in.loadX[1] = 50;
+             in.loadX[2] = 75;
+             for (auto& profile : in.loadNEdPerProfile)
+                 profile[1] = profile[2] = 4;
+             in.loadVyEd[1] = in.loadVyEd[2] = 2;
+             in.loadVxEd[1] = in.loadVxEd[2] = 1;
+         }},
         {"bracket on the slab top", [](App& a) { a.mainWindow().KonsoleV1.click(); }},
         {"bracket at the slab front", [](App& a) { a.mainWindow().KonsoleV2.click(); }},
         {"bracket at the slab front, upper overhang 350",
