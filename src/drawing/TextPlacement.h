@@ -40,10 +40,10 @@ bool Alike(const LabelPart& a, const LabelPart& b);
 // through its bolt, then up from the place mirrored above the bolt; a dimension value along its
 // line with its centre within the line's extent, then the same on the line's other side; a load
 // label along its arrow's line, its centre within the arrow's extent or, on the side where it was
-// drawn (drawn at the load, the way the arrow runs), as far as there and a few of its lengths on; a
-// caption along its row, a few of its lengths, then along the rows up to its height lower or higher. Every
-// place keeps the box's centre nearer its part's anchor than the anchor of any alike part among `others`. A
-// label of no part has none.
+// drawn (drawn at the load, the way the arrow runs), as far as there and a few of its lengths on;
+// a caption along its row, a few of its lengths, then along the rows up to its height lower or
+// higher. Every place keeps the box's centre nearer its part's anchor than the anchor of any alike
+// part among `others`. A label of no part has none.
 std::vector<Run> RunsAlong(const LabelPart& part, const Box& drawn, float width, float height,
                            const std::vector<LabelPart>& others);
 
@@ -66,6 +66,21 @@ struct PlacedText {
 // For checks of the placement on the program's own drawings.
 void LogPlacements(std::vector<PlacedText>* log);
 
+// Stands in for a canvas while the views of one drawing are drawn: lines, outlines and dots go on
+// to the canvas as they come and are kept; the texts wait until the drawing is done (Finish),
+// which places the texts the views drew as labels and captions clear of each other and of every
+// line and dot of the whole drawing and draws them, over the drawing, in the order drawn. Texts
+// measure as on the canvas.
+//
+// Each text is placed in the order drawn, clear of the lines and dots and of the texts placed
+// before it (their leaders too): where it stands clear it stays, exactly where its view drew it;
+// else a label moves only along its own part (placement::RunsAlong) to the first place there that
+// is clear, and a caption near its row. A text that ends up farther from where it was drawn than
+// kLeaderGap gets a thin leader in its colour from the nearest point of its old box to its new box,
+// and no place counts as clear whose leader would cross a text. Where no place along its part is
+// clear the text stays where it was drawn. A label moved off a caption that has since moved on goes
+// back where it was drawn when it stands on nothing there. The boxes in the drawing state
+// (viewLabelBoxes, viewCaptionBoxes) and the label's record follow the text.
 class PlacingCanvas : public canvas::Canvas {
 public:
     static constexpr float kLeaderGap = 6; // px between the old and the new box
