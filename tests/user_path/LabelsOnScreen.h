@@ -181,6 +181,15 @@ inline void bracketLabelsClearOfTheCaption(int language) {
     finish(p);
 }
 
+// The placements of the drawings while it lives.
+struct PlacementLog {
+    std::vector<drawing::PlacedText> entries;
+    PlacementLog() { drawing::LogPlacements(&entries); }
+    ~PlacementLog() { drawing::LogPlacements(nullptr); }
+    PlacementLog(const PlacementLog&) = delete;
+    PlacementLog& operator=(const PlacementLog&) = delete;
+};
+
 // The labels of the last drawing on `image` stand beside their own parts.
 inline bool labelsBesideTheirParts(const std::vector<drawing::PlacedText>& log, ui::Image& image) {
     canvas::Canvas& canvas = image.canvas();
@@ -200,11 +209,8 @@ inline bool labelsBesideTheirParts(const std::vector<drawing::PlacedText>& log, 
 
 // Two loads 25 mm apart, fitted and zoomed in step by step.
 inline void labelsBesideTheirPartsWhenCrowded(int language) {
-    std::vector<drawing::PlacedText> log;
-    drawing::LogPlacements(&log);
-    struct StopLogging {
-        ~StopLogging() { drawing::LogPlacements(nullptr); }
-    } stop;
+    PlacementLog placements;
+    const std::vector<drawing::PlacedText>& log = placements.entries;
     RunningProgram p;
     QVERIFY(p.started());
     const QString step = languageName(language);
@@ -241,11 +247,8 @@ inline void labelsBesideTheirPartsWhenCrowded(int language) {
 
 // After a fresh start and Calculate, the general bracket, fitted and zoomed in step by step.
 inline void bracketLabelsBesideTheirPartsWhenZoomed(int language) {
-    std::vector<drawing::PlacedText> log;
-    drawing::LogPlacements(&log);
-    struct StopLogging {
-        ~StopLogging() { drawing::LogPlacements(nullptr); }
-    } stop;
+    PlacementLog placements;
+    const std::vector<drawing::PlacedText>& log = placements.entries;
     const QString step = languageName(language);
     RunningProgram q;
     QVERIFY(q.started());
