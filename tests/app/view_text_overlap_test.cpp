@@ -308,7 +308,7 @@ constexpr int kZoomSteps = 3;
 // on something: by screen, position and text, at the layouts (0 the three views, then the single
 // views) and zoom steps listed as "layout/zoom". Most are the values of dimensions shorter than
 // their text, on their own extension lines where the view centres them (the plate and washer
-// thicknesses 10, 35 and 40, the zero offset), and the shear labels of two loads 25 mm apart,
+// thicknesses 10, 35 and 40, the zero offset), and the load labels of two loads 25 mm apart,
 // which cannot pass the other load.
 struct Crowded {
     const char* screen;
@@ -347,6 +347,10 @@ const Crowded kCrowded[] = {
     {"1280x800 French", "general bracket, calculated", "Myd = 0.00kNm", "0/1 0/2"},
     {"1280x800 French", "two loads 25 apart", "Vxd1", "0/0 0/1 0/2 0/3 2/0 2/1 2/2 2/3"},
     {"1280x800 French", "two loads 25 apart", "Vxd2=1.00kN", "0/0"},
+    {"1280x800 French", "two loads 25 apart at 50", "Nd2=4.00kN", "0/0 0/1 0/2 0/3 2/0"},
+    {"1280x800 French", "two loads 25 apart at 50", "Vxd2", "0/0 0/1 0/2 0/3 2/0 2/1 2/2"},
+    {"1280x800 French", "two loads 25 apart at 50", "Vxd2=1.00kN", "0/0"},
+    {"1280x800 French", "two loads 25 apart at 50", "Vyd2=2.00kN", "0/0 0/1 0/2 0/3 1/0 1/1 1/2"},
     {"1600x1000 German", "bracket at the slab front", "10", "2/0 2/1 2/2 2/3"},
     {"1600x1000 German", "bracket at the slab front", "40", "0/0 0/1 0/2"},
     {"1600x1000 German", "bracket at the slab front", "Nd = 4.00kN", "2/1 2/2 2/3"},
@@ -368,6 +372,9 @@ const Crowded kCrowded[] = {
     {"1600x1000 German", "general bracket, calculated", "0", "0/3 1/0 1/1 1/2 1/3"},
     {"1600x1000 German", "general bracket, calculated", "10", "2/0 2/1 2/2 2/3"},
     {"1600x1000 German", "two loads 25 apart", "Vxd1", "0/0 0/1 0/2 0/3 2/0 2/1"},
+    {"1600x1000 German", "two loads 25 apart at 50", "Nd2=4.00kN", "0/0 0/1 0/2 0/3"},
+    {"1600x1000 German", "two loads 25 apart at 50", "Vxd2", "0/0 0/2 0/3"},
+    {"1600x1000 German", "two loads 25 apart at 50", "Vyd2=2.00kN", "0/0 0/2"},
 };
 
 std::string At(int layout, int zoom) {
