@@ -205,7 +205,7 @@ void DrawBracketSectionFrontFace(Canvas& c, ViewInput& m, const ViewSettings& st
         vyBottom = lowest;
         if (vyBottom - vy.width() < yP + (La + 23) * s) vyLeft = xP - vy.height() - 2;
     }
-    vy.Draw(vyLeft, vyBottom, kRotatedEscapement, 6);
+    vy.Draw(vyLeft, vyBottom, kRotatedEscapement, 6, LabelPart::Load(xP, yP, xP, yP + (La + 23) * s));
     c.setFontColor(canvas::clBlack);
 
     // 12. N arrow with its dotted leader, 13. its label
@@ -219,7 +219,8 @@ void DrawBracketSectionFrontFace(Canvas& c, ViewInput& m, const ViewSettings& st
     c.setPenColor(canvas::clBlack);
     c.setFontColor(canvas::clRed);
     Label nd(c, m, LabelKind::Load, LoadText("Nd", m.input.bracketNd, "kN", st), LabelList::Bracket);
-    nd.Draw(xP - 2.2f * La * s, yP + 8, 0, 10);
+    nd.Draw(xP - 2.2f * La * s, yP + 8, 0, 10,
+            LabelPart::Load(xP, yP, pull ? xP - d - 2 * La * s : xP - d + 2 * La * s, yP));
     c.setFontColor(canvas::clBlack);
 
     // 14. load point
@@ -232,30 +233,35 @@ void DrawBracketSectionFrontFace(Canvas& c, ViewInput& m, const ViewSettings& st
     const float T = std::trunc(h * s);
     DrawHorizontalDimension(c, m, 0, x0, y0 - 80 * s, T);
     Label thick(c, m, LabelKind::Dimension, ThicknessText(m, st), LabelList::Bracket);
-    thick.Draw(x0 + T / 2 - thick.width() / 2, y0 - 80 * s - thick.height() - 5, 0, 11);
+    thick.Draw(x0 + T / 2 - thick.width() / 2, y0 - 80 * s - thick.height() - 5, 0, 11,
+               LabelPart::Dimension(x0, y0 - 80 * s, x0 + T, y0 - 80 * s));
 
     DrawHorizontalDimension(c, m, 0, x0 - tf * s, y0 - 120 * s, tf * s);
     Label plate(c, m, LabelKind::Dimension, FormatLength(tf, st), LabelList::Bracket);
-    plate.Draw(x0 - tf * s - plate.width() - 5, y0 - 120 * s - plate.height() - 5, 0, 1);
+    plate.Draw(x0 - tf * s - plate.width() - 5, y0 - 120 * s - plate.height() - 5, 0, 1,
+               LabelPart::Dimension(x0 - tf * s, y0 - 120 * s, x0, y0 - 120 * s));
 
     DrawHorizontalDimension(c, m, 0, x0 - Hb * s, y0 - 80 * s, Hb * s);
     Label height(c, m, LabelKind::Dimension, FormatLength(Hb, st), LabelList::Bracket);
     const float hbLeft =
         height.width() > Hb * s ? x0 - Hb * s - height.width() - 5 : x0 - Hb * s / 2 - height.width() / 2;
-    height.Draw(hbLeft, y0 - 80 * s - height.height() - 5, 0, 2);
+    height.Draw(hbLeft, y0 - 80 * s - height.height() - 5, 0, 2,
+                LabelPart::Dimension(x0 - Hb * s, y0 - 80 * s, x0, y0 - 80 * s));
 
     DrawHorizontalDimension(c, m, 0, x0 - az * s, y0 - 35 * s, az * s);
     Label azLabel(c, m, LabelKind::Dimension, FormatLength(az, st), LabelList::Bracket);
     const float azLeft =
         azLabel.width() > az * s ? x0 - az * s - azLabel.width() - 3 : x0 - az * s / 2 - azLabel.width() / 2;
-    azLabel.Draw(azLeft, y0 - 35 * s - azLabel.height() - 3, 0, 15);
+    azLabel.Draw(azLeft, y0 - 35 * s - azLabel.height() - 3, 0, 15,
+                 LabelPart::Dimension(x0 - az * s, y0 - 35 * s, x0, y0 - 35 * s));
 
     const float xd = x0 - (Hb + 50) * s;
     DrawVerticalDimension(c, m, 0, xd, ya - ar1 * s, ay * s);
     Label ayLabel(c, m, LabelKind::Dimension, FormatLength(ay, st), LabelList::Bracket);
     const float ayTop =
         ayLabel.width() < ay * s ? ya - ar1 * s + ay * s / 2 + ayLabel.width() / 2 : ya - ar1 * s - 5;
-    ayLabel.Draw(xd - ayLabel.height() - 3, ayTop, kRotatedEscapement, 18);
+    ayLabel.Draw(xd - ayLabel.height() - 3, ayTop, kRotatedEscapement, 18,
+                 LabelPart::Dimension(xd, ya - ar1 * s, xd, ya - ar1 * s + ay * s));
 }
 
 // ---- Variants 1 and 3: upright, the channel opening up at the slab top --------------------------
@@ -397,19 +403,23 @@ void DrawUprightDimensions(Canvas& c, ViewInput& m, const ViewSettings& st, cons
     const float xh = g.X0 + (g.C11 + g.C12 + 100) * g.s;
     DrawVerticalDimension(c, m, 1, xh, g.Y0, H);
     Label thick(c, m, LabelKind::Dimension, ThicknessText(m, st), LabelList::Bracket);
-    thick.Draw(xh - thick.height() - g.gap, g.Y0 + H / 2 + thick.width() / 2, kRotatedEscapement, 11);
+    thick.Draw(xh - thick.height() - g.gap, g.Y0 + H / 2 + thick.width() / 2, kRotatedEscapement, 11,
+               LabelPart::Dimension(xh, g.Y0, xh, g.Y0 + H));
 
     // 12. serrated washer, 13. plate thickness, right of the plate
     if (g.slot) {
         DrawVerticalDimension(c, m, 1, g.xR + 50 * g.s, g.Y0 - (g.tfix + g.tw) * g.s, g.tw * g.s);
         Label washer(c, m, LabelKind::Dimension, FormatLength(g.tw, st), LabelList::Bracket);
         washer.Draw(g.xR + 50 * g.s - washer.height() - 5, g.Y0 - (g.tfix + g.tw) * g.s - 5,
-                    kRotatedEscapement, 12);
+                    kRotatedEscapement, 12,
+                    LabelPart::Dimension(g.xR + 50 * g.s, g.Y0 - (g.tfix + g.tw) * g.s, g.xR + 50 * g.s,
+                                         g.Y0 - g.tfix * g.s));
     }
     DrawVerticalDimension(c, m, 1, g.xR + 50 * g.s, g.yt, g.tfix * g.s);
     Label plate(c, m, LabelKind::Dimension, FormatLength(g.tfix, st), LabelList::Bracket);
     plate.Draw(g.xR + 50 * g.s - plate.height() - 5, g.slot ? g.Y0 + plate.width() + 5 : g.yt - 5,
-               kRotatedEscapement, 1);
+               kRotatedEscapement, 1,
+               LabelPart::Dimension(g.xR + 50 * g.s, g.yt, g.xR + 50 * g.s, g.yt + g.tfix * g.s));
     const float w1 = plate.width();
 
     // 14. bracket height (variant 1), (a_r2 + 40) mm left of the member's left face
@@ -418,7 +428,7 @@ void DrawUprightDimensions(Canvas& c, ViewInput& m, const ViewSettings& st, cons
         DrawVerticalDimension(c, m, 0, xb, g.Y0 - g.hb * g.s, g.hb * g.s);
         Label height(c, m, LabelKind::Dimension, FormatLength(g.hb, st), LabelList::Bracket);
         height.Draw(xb - height.height() - 3, g.Y0 - g.hb * g.s / 2 + height.width() / 2, kRotatedEscapement,
-                    2);
+                    2, LabelPart::Dimension(xb, g.Y0 - g.hb * g.s, xb, g.Y0));
     }
 
     // 15. load offset (variant 3)
@@ -426,7 +436,8 @@ void DrawUprightDimensions(Canvas& c, ViewInput& m, const ViewSettings& st, cons
         const float yay = g.Y0 - ((g.tfix + 30) * g.s + 3 * w1);
         DrawHorizontalDimension(c, m, 0, g.xl, yay, g.ayStar * g.s);
         Label offset(c, m, LabelKind::Dimension, FormatLength(g.ayStar, st), LabelList::Bracket);
-        offset.Draw(g.xl + g.ayStar * g.s / 2 - offset.width() / 2, yay - offset.height() - 3, 0, 18);
+        offset.Draw(g.xl + g.ayStar * g.s / 2 - offset.width() / 2, yay - offset.height() - 3, 0, 18,
+                    LabelPart::Dimension(g.xl, yay, g.xl + g.ayStar * g.s, yay));
     }
 }
 
@@ -443,7 +454,8 @@ void DrawUprightLoads(Canvas& c, ViewInput& m, const ViewSettings& st, const Upr
     c.setFontColor(canvas::clRed);
     Label nd(c, m, LabelKind::Load, LoadText("Nd", m.input.bracketNd, "kN", st), LabelList::Bracket);
     const float ndTop = g.Y0 + (2 * g.La + 26) * g.s + nd.width();
-    nd.Draw(g.xL - nd.height() / 2, ndTop, kRotatedEscapement, 10);
+    const LabelPart ndArrow = LabelPart::Load(g.xL, g.yL, g.xL, g.yL + dN);
+    nd.Draw(g.xL - nd.height() / 2, ndTop, kRotatedEscapement, 10, ndArrow);
     c.setFontColor(canvas::clBlack);
 
     // 17. Mzd (variant 3)
@@ -461,7 +473,7 @@ void DrawUprightLoads(Canvas& c, ViewInput& m, const ViewSettings& st, const Upr
         c.setPenColor(canvas::clBlack);
         c.setFontColor(canvas::clRed);
         Label mz(c, m, LabelKind::Load, LoadText("Mzd", m.input.bracketMzd, "kNm", st), LabelList::Bracket);
-        mz.Draw(g.xL + nd.height(), ndTop, kRotatedEscapement, 20);
+        mz.Draw(g.xL + nd.height(), ndTop, kRotatedEscapement, 20, ndArrow);
         c.setFontColor(canvas::clBlack);
     }
 
@@ -469,8 +481,9 @@ void DrawUprightLoads(Canvas& c, ViewInput& m, const ViewSettings& st, const Upr
     if (g.v == 1) {
         DrawVerticalDimension(c, m, 0, g.xl - g.La * g.s, g.yL, g.azStar * g.s);
         Label az(c, m, LabelKind::Dimension, FormatLength(g.azStar, st), LabelList::Bracket);
-        az.Draw(g.xl - g.La * g.s - az.height() - g.gap, g.yL + g.azStar * g.s / 2 + az.width() / 2,
-                kRotatedEscapement, 15);
+        const float xz = g.xl - g.La * g.s;
+        az.Draw(xz - az.height() - g.gap, g.yL + g.azStar * g.s / 2 + az.width() / 2, kRotatedEscapement, 15,
+                LabelPart::Dimension(xz, g.yL, xz, g.yL + g.azStar * g.s));
     }
 
     // 19. Vyd across the channel with its dotted leader
@@ -483,7 +496,9 @@ void DrawUprightLoads(Canvas& c, ViewInput& m, const ViewSettings& st, const Upr
     c.setPenColor(canvas::clBlack);
     c.setFontColor(canvas::clBlue);
     Label vy(c, m, LabelKind::Dimension, LoadText("Vyd", m.input.bracketVyd, "kN", st), LabelList::Bracket);
-    vy.Draw(g.xL - 2 * g.La * g.s, g.yL - vy.height() - 22.1f * g.s, 0, 6);
+    const LabelPart vyArrow = LabelPart::Load(
+        g.xL, g.yL, m.input.bracketVyd >= 0 ? g.xL - dV - 2 * g.La * g.s : g.xL - dV + 2 * g.La * g.s, g.yL);
+    vy.Draw(g.xL - 2 * g.La * g.s, g.yL - vy.height() - 22.1f * g.s, 0, 6, vyArrow);
     c.setFontColor(canvas::clBlack);
 
     // 20. Myd (variant 3)
@@ -502,7 +517,7 @@ void DrawUprightLoads(Canvas& c, ViewInput& m, const ViewSettings& st, const Upr
         c.setFontColor(canvas::clBlue);
         Label my(c, m, LabelKind::Dimension, LoadText("Myd", m.input.bracketMyd, "kNm", st),
                  LabelList::Bracket);
-        my.Draw(g.xL - 2 * g.La * g.s, g.yL - 2 * vy.height() - 22.1f * g.s, 0, 21);
+        my.Draw(g.xL - 2 * g.La * g.s, g.yL - 2 * vy.height() - 22.1f * g.s, 0, 21, vyArrow);
         c.setFontColor(canvas::clBlack);
     }
 
@@ -519,10 +534,13 @@ void DrawUprightCompressionPoint(Canvas& c, ViewInput& m, const ViewSettings& st
     if (g.cpGiven) {
         const float yc = g.Y0 + (g.hch + g.anchorBelowBack + 5) * g.s;
         Label bpLabel(c, m, LabelKind::Dimension, FormatLength(g.bp, st), LabelList::Bracket);
-        bpLabel.Draw(g.X0 + (g.cp + g.bp) * g.s + 3, yc - 4, 0, 16);
+        const float yd = yc + bpLabel.height();
+        bpLabel.Draw(g.X0 + (g.cp + g.bp) * g.s + 3, yc - 4, 0, 16,
+                     LabelPart::Dimension(g.X0 + g.cp * g.s, yd, g.X0 + (g.cp + g.bp) * g.s, yd));
         DrawHorizontalDimension(c, m, 0, g.X0 + g.cp * g.s, yc + bpLabel.height(), g.bp * g.s);
         Label cpLabel(c, m, LabelKind::Dimension, FormatLength(g.cp, st), LabelList::Bracket);
-        cpLabel.Draw(g.X0 - cpLabel.width() - 5, yc - 4, 0, 17);
+        cpLabel.Draw(g.X0 - cpLabel.width() - 5, yc - 4, 0, 17,
+                     LabelPart::Dimension(g.X0, yd, g.X0 + g.cp * g.s, yd));
         DrawHorizontalDimension(c, m, 0, g.X0, yc + bpLabel.height(), g.cp * g.s);
     }
 }

@@ -27,14 +27,16 @@ void DrawEdge(Canvas& c, bool present, float x1, float y1, float x2, float y2) {
 void CentredLabel(Canvas& c, ViewInput& m, const std::string& text, float x, float length, float y,
                   int record) {
     Label label(c, m, LabelKind::Dimension, text, LabelList::Bracket);
-    label.Draw(x + length / 2 - label.width() / 2, y - label.height() - 3, 0, record);
+    label.Draw(x + length / 2 - label.width() / 2, y - label.height() - 3, 0, record,
+               LabelPart::Dimension(x, y, x + length, y));
 }
 
 // A rotated label reading upwards, centred beside a vertical dimension at x from y over length.
 void BesideLabel(Canvas& c, ViewInput& m, const std::string& text, float x, float y, float length,
                  int record) {
     Label label(c, m, LabelKind::Dimension, text, LabelList::Bracket);
-    label.Draw(x - label.height() - 3, y + length / 2 + label.width() / 2, kRotatedEscapement, record);
+    label.Draw(x - label.height() - 3, y + length / 2 + label.width() / 2, kRotatedEscapement, record,
+               LabelPart::Dimension(x, y, x, y + length));
 }
 
 // The real edge distance, with "*" when the bracket refresh drew it shortened.
@@ -169,7 +171,8 @@ void BracketTopViewDrawer::DrawBolts() {
         }
         c.setFontColor(canvas::clBlack);
         Label number(c, m, LabelKind::Dimension, std::to_string(j), LabelList::Bracket);
-        number.Draw(xj - number.width() / 2, ya + bolt[BoltColumn::HexagonSide] * s + 3, 0, j == 1 ? 9 : 0);
+        number.Draw(xj - number.width() / 2, ya + bolt[BoltColumn::HexagonSide] * s + 3, 0, j == 1 ? 9 : 0,
+                    LabelPart::Bolt(xj, ya));
     }
 }
 
@@ -194,7 +197,8 @@ float BracketTopViewDrawer::DrawLoads() {
     c.setFontColor(kShearXGreen);
     Label vx(c, m, LabelKind::Dimension, "Vxd = " + FormatLoad(m.input.bracketVxd, st) + "kN",
              LabelList::Bracket);
-    vx.Draw(xP + N * s + 5, yP - vx.height() / 2, 0, 7);
+    const LabelPart vxArrow = LabelPart::Load(xP, yP, xP + N * s, yP);
+    vx.Draw(xP + N * s + 5, yP - vx.height() / 2, 0, 7, vxArrow);
     const float vxHeight = vx.height();
 
     // 14. M_x of variant 3
@@ -208,7 +212,7 @@ float BracketTopViewDrawer::DrawLoads() {
         c.setPenColor(canvas::clBlack);
         Label mx(c, m, LabelKind::Dimension, "Mxd = " + FormatLoad(m.input.bracketMxd, st) + "kNm",
                  LabelList::Bracket);
-        mx.Draw(xP + N * s + 5, yP + 0.8f * vxHeight, 0, 22);
+        mx.Draw(xP + N * s + 5, yP + 0.8f * vxHeight, 0, 22, vxArrow);
     }
 
     // 15. load point
@@ -281,7 +285,8 @@ void BracketTopViewDrawer::DrawDimensions(float vxHeight) {
         const bool inside = m.input.bracketX > 0 && std::fabs(m.input.bracketX) * s > offset.width();
         offset.Draw(inside ? start + m.input.bracketX / 2 * s - offset.width() / 2
                            : start - offset.width() - 2,
-                    yx - offset.height() - 3, 0, 19);
+                    yx - offset.height() - 3, 0, 19,
+                    LabelPart::Dimension(start, yx, start + std::fabs(m.input.bracketX) * s, yx));
     }
 }
 

@@ -102,7 +102,8 @@ void DrawFrontLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t
         DrawHorizontalDimension(c, m, 1, start, y, length);
         c.setFontColor(canvas::clBlack);
         Label label(c, m, LabelKind::Dimension, FormatLength(lengthMm, settings));
-        label.Draw(start + length / 2 - label.width() / 2, y - label.height() - 5, 0, j == 1 ? 8 : 0);
+        label.Draw(start + length / 2 - label.width() / 2, y - label.height() - 5, 0, j == 1 ? 8 : 0,
+                   LabelPart::Dimension(start, y, start + length, y));
     }
 
     c.setPenColor(canvas::clBlue);
@@ -119,12 +120,13 @@ void DrawFrontLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t
                            : LoadLabelText("Vyg", j, m.input.loadVyg[slot], "kN", settings));
         const float top = ya + first.width() + (50 + gap) * s;
         const float left = xj - (design ? 0.5f : 1.3f) * first.height();
-        first.Draw(left, top, kRotatedEscapement, j == 1 ? 6 : 0);
+        const LabelPart shearY = LabelPart::Load(xj, ya, xj, ya + arrow);
+        first.Draw(left, top, kRotatedEscapement, j == 1 ? 6 : 0, shearY);
         float right = left + first.height();
         if (!design) {
             Label second(c, m, LabelKind::Load,
                          LoadLabelText("Vyq", j, m.input.loadVyq[slot], "kN", settings));
-            second.Draw(xj + 0.3f * second.height(), top, kRotatedEscapement);
+            second.Draw(xj + 0.3f * second.height(), top, kRotatedEscapement, 0, shearY);
             right = xj + 1.3f * second.height();
         }
         // labels reaching down to the top view's caption (the caption is 5 font heights above it)
@@ -141,12 +143,13 @@ void DrawFrontLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t
                            : LoadLabelText("Vxg", j, m.input.loadVxg[slot], "kN", settings));
         const float left = xj - first.width() / 2;
         const float top = ya - w / 2 * s - (design ? 1.0f : 2.1f) * first.height() - 4;
-        first.Draw(left, top, 0, j == 1 ? 7 : 0);
+        const LabelPart shearX = LabelPart::Load(xj, ya, xj + arrow, ya);
+        first.Draw(left, top, 0, j == 1 ? 7 : 0, shearX);
         if (!design) {
             Label second(c, m, LabelKind::Load,
                          LoadLabelText("Vxq", j, m.input.loadVxq[slot], "kN", settings));
             const float secondTop = j == 1 ? top + first.height() + 4 : ya - w / 2 * s - second.height() - 4;
-            second.Draw(left, secondTop, 0);
+            second.Draw(left, secondTop, 0, 0, shearX);
         }
     }
 }
@@ -155,14 +158,16 @@ void DrawHorizontalDimensionLabel(Canvas& c, ViewInput& m, float x, float y, flo
                                   const std::string& text, int record) {
     DrawHorizontalDimension(c, m, 0, x, y, length);
     Label label(c, m, LabelKind::Dimension, text);
-    label.Draw(x + length / 2 - label.width() / 2, y - label.height() - 5, 0, record);
+    label.Draw(x + length / 2 - label.width() / 2, y - label.height() - 5, 0, record,
+               LabelPart::Dimension(x, y, x + length, y));
 }
 
 void DrawVerticalDimensionLabel(Canvas& c, ViewInput& m, float x, float y, float length,
                                 const std::string& text, int record) {
     DrawVerticalDimension(c, m, 0, x, y, length);
     Label label(c, m, LabelKind::Dimension, text);
-    label.Draw(x - label.height() - 7, y + length / 2 + label.width() / 2, kRotatedEscapement, record);
+    label.Draw(x - label.height() - 7, y + length / 2 + label.width() / 2, kRotatedEscapement, record,
+               LabelPart::Dimension(x, y, x, y + length));
 }
 
 } // namespace

@@ -302,10 +302,12 @@ Label::Label(canvas::Canvas& c, DrawingState& m, LabelKind kind, std::string tex
     width_ = static_cast<float>(c.textWidth(text_));
 }
 
-void Label::Draw(float left, float top, int rotation, int record) {
+void Label::Draw(float left, float top, int rotation, int record, const LabelPart& part) {
     SetRotatedLabelFont(canvas_, canvas_.font().height, rotation);
     KeepInside(left, top, rotation);
-    KeepClearOfCaptions(left, top, rotation);
+    // a placing canvas keeps the label clear of the captions along its own part
+    auto* placing = dynamic_cast<PlacingCanvas*>(&canvas_);
+    if (!placing) KeepClearOfCaptions(left, top, rotation);
     const float length = std::max(width_, static_cast<float>(canvas_.textWidth(text_)));
     m_.viewLabelBoxes.push_back(rotation == 0 ? ViewTextBox{left, top, left + length, top + height_}
                                               : ViewTextBox{left, top - length, left + height_, top});
@@ -323,9 +325,9 @@ void Label::Draw(float left, float top, int rotation, int record) {
         spot.rotation = static_cast<float>(rotation);
         drawnSpot = &spot;
     }
-    if (auto* placing = dynamic_cast<PlacingCanvas*>(&canvas_))
+    if (placing)
         placing->LabelOut(left, top, rotation, length, height_, text_, m_.viewLabelBoxes.size() - 1,
-                          drawnSpot);
+                          drawnSpot, part);
     else
         canvas_.textOut(Px(left), Px(top), text_);
 }

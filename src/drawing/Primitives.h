@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -95,6 +96,29 @@ struct LabelBox {
 LabelBox LabelBoxOf(const TLabelHotSpot& spot);
 
 enum class LabelKind { Dimension, Load };
+
+// The part a label names, in px: where it may stand when the place its view gives it is taken by
+// another text or a line. A bolt's number names the bolt's centre (x1, y1); a dimension value its
+// dimension line from (x1, y1) to (x2, y2); a load label its load arrow from the load's point
+// (x1, y1) to the arrow's other end (x2, y2); a caption its view. A label of no part stays where
+// its view draws it.
+struct LabelPart {
+    enum class Kind { None, Bolt, Dimension, Load, Caption };
+    Kind kind = Kind::None;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+
+    static LabelPart Bolt(float x, float y) { return {Kind::Bolt, x, y, x, y}; }
+    static LabelPart Dimension(float x1, float y1, float x2, float y2) {
+        return {Kind::Dimension, x1, y1, x2, y2};
+    }
+    static LabelPart Load(float x, float y, float xEnd, float yEnd) { return {Kind::Load, x, y, xEnd, yEnd}; }
+    // The point the label names: the bolt's centre, the dimension line's middle, the load's point.
+    float anchorX() const { return kind == Kind::Dimension ? (x1 + x2) / 2 : x1; }
+    float anchorY() const { return kind == Kind::Dimension ? (y1 + y2) / 2 : y1; }
+    // A part running left to right (a bolt stands on a vertical through it).
+    bool level() const { return kind != Kind::Bolt && std::abs(x2 - x1) >= std::abs(y2 - y1); }
+    bool operator==(const LabelPart&) const = default;
+};
 // The hot-spot list a label's record belongs to: the channel canvas's or the bracket canvas's.
 enum class LabelList { Channel, Bracket };
 
@@ -114,9 +138,9 @@ public:
     // crosses; one that would then run into a view caption drawn before it moves on along its own
     // direction (a level one left or right, a rotated one up or down) to the nearer side of the
     // caption where it stays inside. Its box joins the canvas's label boxes (viewLabelBoxes). On a
-    // PlacingCanvas it is placed from there once the whole drawing is known (the box and record
-    // follow it).
-    void Draw(float left, float top, int rotation, int record = 0);
+    // PlacingCanvas it is placed from where it stands inside once the whole drawing is known (the
+    // box and record follow it), moving only along its part, and the captions with the rest.
+    void Draw(float left, float top, int rotation, int record = 0, const LabelPart& part = {});
 
 private:
     void KeepInside(float& left, float& top, int rotation) const;

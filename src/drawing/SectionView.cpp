@@ -404,8 +404,9 @@ void DrawChannelSection(Canvas& c, ViewInput& m, const ViewSettings& settings, f
         const float partsLeft = x0 + std::min(boltEnd, -(C + tfix + mn)) * s;
         vLeft = std::min(vLeft, partsLeft - 2 - w1);
     }
-    Label(c, m, LabelKind::Dimension, vName).Draw(vLeft, yA + Lv - static_cast<float>(fh), 0);
-    if (!design) Label(c, m, LabelKind::Dimension, "Vyq").Draw(vLeft, yA + Lv, 0);
+    const LabelPart shear = LabelPart::Load(xm, yA, xm, yA + Lv);
+    Label(c, m, LabelKind::Dimension, vName).Draw(vLeft, yA + Lv - static_cast<float>(fh), 0, 0, shear);
+    if (!design) Label(c, m, LabelKind::Dimension, "Vyq").Draw(vLeft, yA + Lv, 0, 0, shear);
 
     // Tension along the axis.
     const float Ln = (tfix + C + A) * s;
@@ -416,9 +417,10 @@ void DrawChannelSection(Canvas& c, ViewInput& m, const ViewSettings& settings, f
         DrawHorizontalLoadArrow(c, m, 0, x0, yA, Ln);
     c.setPenColor(canvas::clBlack);
     c.setFontColor(canvas::clRed);
+    const LabelPart tension = LabelPart::Load(x0, yA, x0 - Ln, yA);
     Label(c, m, LabelKind::Dimension, design ? "Nd" : "Ng")
-        .Draw(x0 - Ln, yA - (static_cast<float>(fh) + 0.15f * A * s), 0);
-    if (!design) Label(c, m, LabelKind::Dimension, "Nq").Draw(x0 - Ln, yA + 0.15f * A * s, 0);
+        .Draw(x0 - Ln, yA - (static_cast<float>(fh) + 0.15f * A * s), 0, 0, tension);
+    if (!design) Label(c, m, LabelKind::Dimension, "Nq").Draw(x0 - Ln, yA + 0.15f * A * s, 0, 0, tension);
     c.setFontColor(canvas::clBlack);
 
     // Member thickness (record 11).
@@ -428,7 +430,8 @@ void DrawChannelSection(Canvas& c, ViewInput& m, const ViewSettings& settings, f
         Label label(c, m, LabelKind::Dimension,
                     FormatLength(m.savedMemberThickness, settings) +
                         (m.memberThicknessDrawnShortened == 1 ? "*" : ""));
-        label.Draw(x0 + hs / 2 - label.width() / 2, y0 - 40 * s - label.height() - 5, 0, 11);
+        label.Draw(x0 + hs / 2 - label.width() / 2, y0 - 40 * s - label.height() - 5, 0, 11,
+                   LabelPart::Dimension(x0, y0 - 40 * s, x0 + hs, y0 - 40 * s));
     }
 
     // Stand-off (record 12): centred over the dimension when the fixture is wider than the shear
@@ -438,7 +441,8 @@ void DrawChannelSection(Canvas& c, ViewInput& m, const ViewSettings& settings, f
         Label label(c, m, LabelKind::Dimension, StandoffText(C, settings));
         const float left =
             w1 + 4 < tfix * s ? x0 - C * s + C * s / 2 - label.width() / 2 : x0 - C * s - label.width() - 4;
-        label.Draw(left, yA - 100 * s - label.height() - 5, 0, 12);
+        label.Draw(left, yA - 100 * s - label.height() - 5, 0, 12,
+                   LabelPart::Dimension(x0 - C * s, yA - 100 * s, x0, yA - 100 * s));
     } else {
         m.channelLabelTexts[12].clear();
     }

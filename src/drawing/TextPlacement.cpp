@@ -15,17 +15,12 @@ namespace placement {
 
 constexpr canvas::Rgb kGround = 0xFFFFFF; // a white pen paints the ground, not a line
 constexpr float kClearance = 4;           // px kept between a moved text and what it moved off
-constexpr std::size_t kMostAcross = 16;   // places across tried, nearest first
-constexpr float kMostReach = 320;         // px a text moves at most along its direction
 // The searches do a bounded amount of work per drawing (things looked at), so that a drawing
 // crowded with texts (hundreds of anchors' spacings on a long channel) stays quick: past it the
 // texts left stay where they were drawn. An ordinary drawing needs a few ten thousand.
 constexpr std::size_t kWorkPerDrawing = 25000;
 constexpr std::size_t kWorkPerText = 16000;
 
-struct Box {
-    float left, top, right, bottom;
-};
 struct Segment {
     float x1, y1, x2, y2;
 };
@@ -126,16 +121,12 @@ public:
     }
 
     const Item& item(std::size_t i) const { return items_[i]; }
+    // Whether the thing is one of the drawing's own (added before the seal).
+    bool Drawn(std::size_t i) const { return i < sealed_; }
     // Lists a search fills, kept from one search to the next so that it need not allocate them.
     struct Scratch {
-        std::vector<std::size_t> things;
-        std::vector<std::pair<float, float>> acrossExtents;
-        std::vector<std::vector<std::uint32_t>> bins;
-        std::vector<unsigned> looked;
-        unsigned look = 0;
         std::vector<std::pair<float, float>> blocked;
         std::vector<float> places;
-        std::vector<float> acrossPlaces;
     } scratch;
     std::size_t work = 0; // things the searches looked at
 
@@ -252,209 +243,193 @@ private:
     unsigned stamp_ = 0;
 };
 
-// Where a text goes: its corner, and whether a place clear of everything was found.
+bool Alike(const LabelPart& a, const LabelPart& b) {
+    using Kind = LabelPart::Kind;
+    if (a.kind != b.kind || a.kind == Kind::None || a.kind == Kind::Caption) return false;
+    return a.kind == Kind::Bolt || a.level() == b.level();
+}
+
+std::vector<Run> RunsAlong(const LabelPart& part, const Box& drawn, float width, float height,
+                           const std::vector<LabelPart>& others) {
+    using Kind = LabelPart::Kind;
+    const float w = drawn.right - drawn.left, h = drawn.bottom - drawn.top;
+    const float ax = part.anchorX(), ay = part.anchorY();
+    std::vector<Run> runs;
+    const auto add = [&](bool inX, float at, float from, float to, float start) {
+        // inside the canvas, across and along
+        if (at < 0 || at > (inX ? height - h : width - w)) return;
+        from = std::max(from, 0.0f);
+        to = std::min(to, inX ? width - w : height - h);
+        // nearer its own anchor than the anchor of any alike part: with the box's centre
+        // c = base + t e, |c - A|^2 < |c - B|^2 is 2 t e.(B - A) < |B|^2 - |A|^2 - 2 base.(B - A)
+        const double baseX = inX ? w / 2.0 : at + w / 2.0, baseY = inX ? at + h / 2.0 : h / 2.0;
+        for (const LabelPart& o : others) {
+            if (!Alike(part, o)) continue;
+            const double bx = o.anchorX(), by = o.anchorY();
+            if (bx == ax && by == ay) continue;
+            const double dx = bx - ax, dy = by - ay;
+            const double k = inX ? dx : dy;
+            const double r = (bx * bx + by * by - ax * ax - ay * ay) - 2 * (baseX * dx + baseY * dy) - 1;
+            if (k > 0)
+                to = std::min(to, static_cast<float>(std::floor(r / (2 * k))));
+            else if (k < 0)
+                from = std::max(from, static_cast<float>(std::ceil(r / (2 * k))));
+            else if (r < 0)
+                return;
+        }
+        if (from <= to) runs.push_back({inX, at, from, to, start});
+    };
+    switch (part.kind) {
+    case Kind::None:
+        break;
+    case Kind::Bolt: {
+        // down the vertical through the bolt, away from it; then the same on its other side
+        const float reach = 4 * h + 20;
+        const bool below = (drawn.top + drawn.bottom) / 2 >= ay;
+        const float mirrored = 2 * ay - (below ? drawn.bottom : drawn.top) - (below ? 0 : h);
+        if (below) {
+            add(false, drawn.left, drawn.top, drawn.top + reach, drawn.top);
+            add(false, drawn.left, mirrored - reach, mirrored, mirrored);
+        } else {
+            add(false, drawn.left, drawn.top - reach, drawn.top, drawn.top);
+            add(false, drawn.left, mirrored, mirrored + reach, mirrored);
+        }
+        break;
+    }
+    case Kind::Dimension:
+        // along the line, the centre within its extent; then the same on its other side
+        if (part.level()) {
+            const float from = std::min(part.x1, part.x2) - w / 2, to = std::max(part.x1, part.x2) - w / 2;
+            add(true, drawn.top, from, to, drawn.left);
+            add(true, 2 * part.y1 - drawn.bottom, from, to, drawn.left);
+        } else {
+            const float from = std::min(part.y1, part.y2) - h / 2, to = std::max(part.y1, part.y2) - h / 2;
+            add(false, drawn.left, from, to, drawn.top);
+            add(false, 2 * part.x1 - drawn.right, from, to, drawn.top);
+        }
+        break;
+    case Kind::Load: {
+        // along the arrow's line, the centre within the arrow's extent or, on the side where it
+        // was drawn, as far as there and a few of its lengths on
+        const bool inX = part.level();
+        const float size = inX ? w : h;
+        const float c = inX ? (drawn.left + drawn.right) / 2 : (drawn.top + drawn.bottom) / 2;
+        const float load = inX ? part.x1 : part.y1, end = inX ? part.x2 : part.y2;
+        const float reach = std::min(3 * size + 30, 320.0f);
+        float low = std::min({load, end, c}), high = std::max({load, end, c});
+        // a label drawn at its load (to a pixel) goes on the way the arrow runs
+        const bool onward = std::abs(c - load) > 1 ? c > load : end >= load;
+        (onward ? high : low) += onward ? reach : -reach;
+        add(inX, inX ? drawn.top : drawn.left, low - size / 2, high - size / 2, inX ? drawn.left : drawn.top);
+        break;
+    }
+    case Kind::Caption: {
+        // along its row, a few of its lengths; then along the rows up to its own height lower or
+        // higher, a quarter of it at a time, the nearer first (it stays at the head of its view)
+        const float reach = std::min(3 * w + 30, 320.0f);
+        for (int step = 0; step <= 4; ++step)
+            for (const float side : {1.0f, -1.0f}) {
+                if (step == 0 && side < 0) continue;
+                const float at = std::floor(drawn.top + side * static_cast<float>(step) * h / 4);
+                add(true, at, drawn.left - reach, drawn.left + reach, drawn.left);
+            }
+        break;
+    }
+    }
+    return runs;
+}
+
+// Where a text goes: its box, and whether a place clear of everything was found.
 struct Place {
-    float left = 0, top = 0;
+    Box box{};
     bool found = false;
 };
 
-// The least move of a text of `length` by `thick` px turned by `rotation` from its corner (left,
-// top) to a place inside a canvas of `right` x `bottom` px where it stands on nothing of `grid`
-// and its leader, if it needs one, crosses no text: along its own direction if there is one
-// within reach, else across and along.
-Place Search(Grid& grid, float left, float top, int rotation, float length, float thick, float right,
-             float bottom, int self) {
-    // what a text keeps clear of: the drawing, the texts placed, and where the captions drawn
-    // before it stand as drawn (a caption drawn after it keeps clear of it)
-    const auto other = [self](const Item& it) {
-        return it.owner == kNobody || (it.owner >= 0 && it.owner != self && it.owner < self);
-    };
-    const bool level = rotation == 0;
-    auto boxAt = [&](float l, float t) {
-        return level ? Box{l, t, l + length, t + thick} : Box{l, t - length, l + thick, t};
-    };
-    // a drawing that used up its search stays as drawn from here on
-    if (grid.work > kWorkPerDrawing) return {left, top, false};
-    const std::size_t enough = std::min(grid.work + kWorkPerText, kWorkPerDrawing);
-    const Box start = boxAt(left, top);
-    const bool inside = start.left >= 0 && start.top >= 0 && start.right <= right && start.bottom <= bottom;
-    if (inside && !grid.Any(start, [&](std::size_t i) {
-            const Item& it = grid.item(i);
-            return other(it) && (it.line ? Through(it.segment(), start) : Meet(it.box, start));
-        }))
-        return {left, top, true};
+// What a text keeps clear of: the drawing, the texts placed, and where the captions drawn before
+// it stand as drawn (a caption drawn after it keeps clear of it).
+bool Other(const Item& it, int self) {
+    return it.owner == kNobody || (it.owner >= 0 && it.owner != self && it.owner < self);
+}
 
-    // What lies near: along the text's own direction up to a few of its lengths, across it up to a
-    // few of its thicknesses.
-    const float along = std::min(3 * length + 30, kMostReach),
-                across = std::min(4 * thick + 30, kMostReach / 2);
-    const Box near =
-        level ? Box{start.left - along, start.top - across, start.right + along, start.bottom + across}
-              : Box{start.left - across, start.top - along, start.right + across, start.bottom + along};
-    Grid::Scratch& k = grid.scratch;
-    std::vector<std::size_t>& things = k.things;
-    things.clear();
-    // their extents across (y of a level text, x of a rotated one), for a quick look past those
-    // that miss a band
-    std::vector<std::pair<float, float>>& acrossExtents = k.acrossExtents;
-    acrossExtents.clear();
-    grid.Any(near, [&](std::size_t i) {
+// Whether a text standing at `box` stands on nothing of `grid`.
+bool ClearAt(Grid& grid, const Box& box, int self) {
+    return !grid.Any(box, [&](std::size_t i) {
         const Item& it = grid.item(i);
-        if (other(it) && it.box.left <= near.right && near.left <= it.box.right &&
-            it.box.top <= near.bottom && near.top <= it.box.bottom) {
-            things.push_back(i);
-            acrossExtents.emplace_back(level ? it.box.top : it.box.left,
-                                       level ? it.box.bottom : it.box.right);
-        }
-        return false;
+        return Other(it, self) && (it.line ? Through(it.segment(), box) : Meet(it.box, box));
     });
+}
 
-    // The things in bands across, each as thick as the text, so that a place across looks only at
-    // those in its one or two bands.
-    const float binLow = level ? near.top : near.left;
-    const float binSize = std::max(thick, 1.0f);
-    const auto binOf = [&](float v) { return static_cast<int>(std::floor((v - binLow) / binSize)); };
-    const int binCount = binOf(level ? near.bottom : near.right) + 1;
-    std::vector<std::vector<std::uint32_t>>& bins = k.bins;
-    if (bins.size() < static_cast<std::size_t>(std::max(binCount, 1)))
-        bins.resize(static_cast<std::size_t>(binCount));
-    for (int b = 0; b < binCount; ++b)
-        bins[static_cast<std::size_t>(b)].clear();
-    for (std::size_t i = 0; i < things.size(); ++i) {
-        const int first = std::max(0, binOf(acrossExtents[i].first));
-        const int last = std::min(binCount - 1, binOf(acrossExtents[i].second));
-        for (int b = first; b <= last; ++b)
-            bins[static_cast<std::size_t>(b)].push_back(static_cast<std::uint32_t>(i));
-        grid.work += static_cast<std::size_t>(std::max(0, last - first + 1));
-    }
-    std::vector<unsigned>& looked = k.looked;
-    if (looked.size() < things.size()) looked.resize(things.size(), k.look);
-    unsigned& look = k.look;
-
-    // A leader, where the text needs one at (l, t), crosses no text.
-    auto leaderClear = [&](float l, float t) {
-        const Box b = boxAt(l, t);
-        if (Meet(b, start)) return true;
-        const Segment leader = Between(start, b);
+// The first place on the runs, nearest its start on each run and run by run, where a text drawn at
+// `drawn` stands kClearance clear of everything of `grid` and its leader, where it needs one,
+// crosses no text; not found where none is or the drawing's search is used up.
+Place AlongRuns(Grid& grid, const std::vector<Run>& runs, const Box& drawn, int self) {
+    if (grid.work > kWorkPerDrawing) return {drawn, false};
+    const std::size_t enough = std::min(grid.work + kWorkPerText, kWorkPerDrawing);
+    const float w = drawn.right - drawn.left, h = drawn.bottom - drawn.top;
+    auto leaderClear = [&](const Box& b) {
+        if (Meet(b, drawn)) return true;
+        const Segment leader = Between(drawn, b);
         if (Length(leader) <= PlacingCanvas::kLeaderGap) return true;
         const Box reach{std::min(leader.x1, leader.x2), std::min(leader.y1, leader.y2),
                         std::max(leader.x1, leader.x2), std::max(leader.y1, leader.y2)};
         return !grid.Any(reach, [&](std::size_t i) {
             const Item& it = grid.item(i);
-            return other(it) && it.text && Through(leader, it.box);
+            return Other(it, self) && it.text && Through(leader, it.box);
         });
     };
-
-    // The corner along the text's direction (x of a level text, y of a rotated one) runs within
-    // the canvas and the reach.
-    const float was = level ? left : top;
-    const float lowest = std::max(level ? 0.0f : length, was - along);
-    const float highest = std::min(level ? right - length : bottom, was + along);
-    // The nearest whole place to `was` in each stretch along where the text, its corner across at
-    // `at`, stands kClearance clear of everything near; nearest first.
-    std::vector<std::pair<float, float>>& blocked = k.blocked;
-    std::vector<float>& places = k.places;
-    auto placesAlong = [&](float at) {
-        places.clear();
+    std::vector<std::pair<float, float>>& blocked = grid.scratch.blocked;
+    std::vector<float>& places = grid.scratch.places;
+    for (const Run& run : runs) {
+        if (grid.work > enough) break;
+        const float size = run.inX ? w : h, thick = run.inX ? h : w;
+        const Box sweep = run.inX ? Box{run.from - kClearance, run.at, run.to + w + kClearance, run.at + h}
+                                  : Box{run.at, run.from - kClearance, run.at + w, run.to + h + kClearance};
+        // the places along the run at which the box would meet something, kClearance kept
         blocked.clear();
-        ++look;
-        for (int bin = std::max(0, binOf(at)); bin <= std::min(binCount - 1, binOf(at + thick)); ++bin)
-            for (const std::uint32_t j : bins[static_cast<std::size_t>(bin)]) {
-                ++grid.work;
-                if (looked[j] == look) continue;
-                looked[j] = look;
-                if (acrossExtents[j].second < at || acrossExtents[j].first > at + thick) continue;
-                const Item& it = grid.item(things[j]);
-                float from = 0, to = 0;
-                if (it.line) {
-                    if (!ExtentInBand(it.segment(), level, at, at + thick, from, to)) continue;
-                } else {
-                    const Box& o = it.box;
-                    if (level ? !(o.top < at + thick && at < o.bottom)
-                              : !(o.left < at + thick && at < o.right))
-                        continue;
-                    from = level ? o.left : o.top;
-                    to = level ? o.right : o.bottom;
-                }
-                // the corners at which the text would meet it
-                if (level)
-                    blocked.emplace_back(from - length - kClearance, to + kClearance);
-                else
-                    blocked.emplace_back(from - kClearance, to + length + kClearance);
+        grid.Any(sweep, [&](std::size_t i) {
+            const Item& it = grid.item(i);
+            if (!Other(it, self)) return false;
+            float from = 0, to = 0;
+            if (it.line) {
+                if (!ExtentInBand(it.segment(), run.inX, run.at, run.at + thick, from, to)) return false;
+            } else {
+                const Box& o = it.box;
+                if (run.inX ? !(o.top < run.at + thick && run.at < o.bottom)
+                            : !(o.left < run.at + thick && run.at < o.right))
+                    return false;
+                from = run.inX ? o.left : o.top;
+                to = run.inX ? o.right : o.bottom;
             }
+            blocked.emplace_back(from - size - kClearance, to + kClearance);
+            return false;
+        });
         std::sort(blocked.begin(), blocked.end(),
                   [](const auto& a, const auto& b) { return a.first < b.first; });
         grid.work += 4 * blocked.size();
+        // the whole place nearest the run's start in each free stretch, nearest first
+        places.clear();
         auto take = [&](float low, float high) {
-            const float v = std::clamp(was, std::ceil(low), std::floor(high));
+            const float v = std::clamp(run.start, std::ceil(low), std::floor(high));
             if (v >= low && v <= high) places.push_back(v);
         };
-        float free = lowest;
+        float free = run.from;
         for (const auto& [low, high] : blocked) {
-            if (free > highest) break;
-            if (low > free) take(free, std::min(low, highest));
+            if (free > run.to) break;
+            if (low > free) take(free, std::min(low, run.to));
             free = std::max(free, high);
         }
-        if (free <= highest) take(free, highest);
+        if (free <= run.to) take(free, run.to);
+
         std::sort(places.begin(), places.end(), [&](float a, float c) {
-            return std::abs(a - was) < std::abs(c - was) || (std::abs(a - was) == std::abs(c - was) && a < c);
+            const float da = std::abs(a - run.start), dc = std::abs(c - run.start);
+            return da < dc || (da == dc && a < c);
         });
-    };
-
-    // along its own direction first
-    const float acrossAt = level ? top : left;
-    placesAlong(acrossAt);
-    for (const float v : places)
-        if (level ? leaderClear(v, top) : leaderClear(left, v))
-            return level ? Place{v, top, true} : Place{left, v, true};
-
-    // else the least move across and along, inside the canvas
-    if (grid.work > enough) return {left, top, false};
-    const float acrossHighest = (level ? bottom : right) - thick;
-    std::vector<float>& acrossPlaces = k.acrossPlaces;
-    acrossPlaces.clear();
-    auto addAcross = [&](float v) {
-        v = std::floor(v);
-        if (std::abs(v - acrossAt) <= across && v >= 0 && v <= acrossHighest) acrossPlaces.push_back(v);
-    };
-    for (const std::size_t i : things) {
-        const Box& o = grid.item(i).box;
-        if (level) {
-            addAcross(o.bottom + kClearance);
-            addAcross(o.top - kClearance - thick);
-        } else {
-            addAcross(o.right + kClearance);
-            addAcross(o.left - kClearance - thick);
-        }
-    }
-    const auto nearer = [&](float a, float c) {
-        return std::abs(a - acrossAt) < std::abs(c - acrossAt) ||
-               (std::abs(a - acrossAt) == std::abs(c - acrossAt) && a < c);
-    };
-    std::sort(acrossPlaces.begin(), acrossPlaces.end());
-    acrossPlaces.erase(std::unique(acrossPlaces.begin(), acrossPlaces.end()), acrossPlaces.end());
-    if (acrossPlaces.size() > kMostAcross) {
-        std::nth_element(acrossPlaces.begin(), acrossPlaces.begin() + kMostAcross, acrossPlaces.end(),
-                         nearer);
-        acrossPlaces.resize(kMostAcross);
-    }
-    std::sort(acrossPlaces.begin(), acrossPlaces.end(), nearer);
-    Place best{left, top, false};
-    float bestMove = -1;
-    for (const float a : acrossPlaces) {
-        if (grid.work > enough || (bestMove >= 0 && std::abs(a - acrossAt) >= bestMove)) break;
-        placesAlong(a);
         for (const float v : places) {
-            const float move = std::abs(a - acrossAt) + std::abs(v - was);
-            if (bestMove >= 0 && move >= bestMove) break;
-            if (level ? leaderClear(v, a) : leaderClear(a, v)) {
-                bestMove = move;
-                best = level ? Place{v, a, true} : Place{a, v, true};
-                break;
-            }
+            const Box b = run.inX ? Box{v, run.at, v + w, run.at + h} : Box{run.at, v, run.at + w, v + h};
+            if (leaderClear(b)) return {b, true};
         }
     }
-    return best;
+    return {drawn, false};
 }
 
 } // namespace placement
@@ -477,6 +452,15 @@ void UseBrush(canvas::Canvas& c, canvas::Rgb b) {
 }
 
 } // namespace
+
+namespace {
+std::vector<PlacedText>* gLog = nullptr;
+unsigned gDrawings = 0;
+} // namespace
+
+void LogPlacements(std::vector<PlacedText>* log) {
+    gLog = log;
+}
 
 PlacingCanvas::PlacingCanvas(canvas::Canvas& target, DrawingState& m)
     : target_(target), m_(m), grid_(std::make_unique<placement::Grid>(static_cast<float>(target.width()),
@@ -542,8 +526,10 @@ void PlacingCanvas::drawText(int x, int y, const std::string& text) {
 }
 
 void PlacingCanvas::LabelOut(float left, float top, int rotation, float length, float thickness,
-                             const std::string& text, std::size_t box, TLabelHotSpot* spot) {
+                             const std::string& text, std::size_t box, TLabelHotSpot* spot,
+                             const LabelPart& part) {
     Text t;
+    t.part = part;
     t.text = text;
     t.left = left;
     t.top = top;
@@ -565,6 +551,7 @@ void PlacingCanvas::CaptionOut(float left, float top, float width, float height,
     t.length = width;
     t.thickness = height;
     t.kind = Text::Caption;
+    t.part.kind = LabelPart::Kind::Caption;
     t.box = box;
     addText(std::move(t));
 }
@@ -620,28 +607,40 @@ void PlacingCanvas::Finish() {
         if (const Text& t = texts_[i]; t.kind == Text::Caption)
             grid.AddBox(boxOf(t, static_cast<float>(t.x), static_cast<float>(t.y)), true,
                         static_cast<int>(i));
+    // the parts of the labels, each kept nearer its own than an alike one
+    std::vector<LabelPart> parts;
+    for (const Text& t : texts_)
+        if (t.kind == Text::Label && t.part.kind != LabelPart::Kind::None) parts.push_back(t.part);
+    std::vector<PlacedText::Outcome> outcomes(texts_.size(), PlacedText::Outcome::AsDrawn);
     for (const Text::Kind kind : {Text::Label, Text::Caption})
         for (std::size_t i = 0; i < texts_.size(); ++i) {
             Text& t = texts_[i];
             if (t.kind != kind) continue;
             const auto x = static_cast<float>(t.x), y = static_cast<float>(t.y);
-            const Place to =
-                Search(grid, x, y, t.rotation, t.length, t.thickness, right, bottom, static_cast<int>(i));
+            const Box from = boxOf(t, x, y);
+            const int self = static_cast<int>(i);
+            Place to{from, true};
+            if (!ClearAt(grid, from, self)) {
+                to = AlongRuns(grid, RunsAlong(t.part, from, right, bottom, parts), from, self);
+                outcomes[i] = to.found ? PlacedText::Outcome::Moved : PlacedText::Outcome::Crowded;
+            }
             // A caption with no place clear stays where it was drawn, clear of the labels as they
             // were drawn: a label placed onto it goes back there.
             if (kind == Text::Caption && !to.found)
-                for (Text& label : texts_)
-                    if (label.kind == Text::Label && label.moved &&
-                        Meet(boxOf(label, static_cast<float>(label.x), static_cast<float>(label.y)),
-                             boxOf(t, x, y)))
+                for (std::size_t k = 0; k < texts_.size(); ++k)
+                    if (Text& label = texts_[k];
+                        label.kind == Text::Label && label.moved &&
+                        Meet(boxOf(label, static_cast<float>(label.x), static_cast<float>(label.y)), from)) {
                         Unplace(label);
-            if (to.found && (to.left != x || to.top != y)) {
+                        outcomes[k] = PlacedText::Outcome::Crowded;
+                    }
+            if (to.found && !(to.box == from)) {
                 t.moved = true;
-                t.x = Px(to.left);
-                t.y = Px(to.top);
-                const Box from = boxOf(t, x, y), now = boxOf(t, to.left, to.top);
-                if (!Meet(from, now)) {
-                    const Segment leader = Between(from, now);
+                // the corner of a rotated text is its box's lower left
+                t.x = Px(to.box.left);
+                t.y = Px(t.rotation == 0 ? to.box.top : to.box.bottom);
+                if (!Meet(from, to.box)) {
+                    const Segment leader = Between(from, to.box);
                     if (Length(leader) > kLeaderGap) {
                         t.leader = true;
                         t.lx1 = Px(leader.x1);
@@ -666,6 +665,41 @@ void PlacingCanvas::Finish() {
             } else if (t.box < m_.viewCaptionBoxes.size()) {
                 m_.viewCaptionBoxes[t.box] = box;
             }
+        }
+    // A label moved off something that has since moved on (a caption) goes back where it was
+    // drawn, when it stands on nothing there now: the drawing's lines and dots, the other texts as
+    // they stand and their leaders.
+    for (bool again = true; again;) {
+        again = false;
+        for (std::size_t i = 0; i < texts_.size(); ++i) {
+            Text& t = texts_[i];
+            if (t.kind != Text::Label || !t.moved) continue;
+            const Box drawn = boxOf(t, static_cast<float>(Px(t.left)), static_cast<float>(Px(t.top)));
+            const bool onDrawing = grid.Any(drawn, [&](std::size_t k) {
+                const Item& it = grid.item(k);
+                return grid.Drawn(k) && (it.line ? Through(it.segment(), drawn) : Meet(it.box, drawn));
+            });
+            const bool onText = std::any_of(texts_.begin(), texts_.end(), [&](const Text& o) {
+                if (&o == &t) return false;
+                const Segment leader{static_cast<float>(o.lx1), static_cast<float>(o.ly1),
+                                     static_cast<float>(o.lx2), static_cast<float>(o.ly2)};
+                return Meet(boxOf(o, static_cast<float>(o.x), static_cast<float>(o.y)), drawn) ||
+                       (o.leader && Through(leader, drawn));
+            });
+            if (onDrawing || onText) continue;
+            Unplace(t);
+            outcomes[i] = PlacedText::Outcome::AsDrawn;
+            again = true;
+        }
+    }
+    ++gDrawings;
+    if (gLog)
+        for (std::size_t i = 0; i < texts_.size(); ++i) {
+            const Text& t = texts_[i];
+            if (t.kind == Text::Plain) continue;
+            gLog->push_back({&target_, gDrawings, t.text, t.part,
+                             boxOf(t, static_cast<float>(Px(t.left)), static_cast<float>(Px(t.top))),
+                             boxOf(t, static_cast<float>(t.x), static_cast<float>(t.y)), outcomes[i]});
         }
 
     // the texts over the drawing, in the order drawn, each after its leader

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/Primitives.h"
 #include "platform/canvas/Canvas.h"
 
 struct DrawingState;
@@ -15,7 +16,55 @@ namespace drawing {
 
 namespace placement {
 class Grid;
-}
+
+struct Box {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const Box&) const = default;
+};
+
+// A straight run of places for a text's box: moving in x (inX), its left runs from `from` to `to`
+// with its top at `at`; moving in y, its top runs so with its left at `at`. The places nearer
+// `start` are tried first.
+struct Run {
+    bool inX = true;
+    float at = 0, from = 0, to = 0, start = 0;
+    bool operator==(const Run&) const = default;
+};
+
+// Two parts whose labels could be taken for each other: of the same kind and, but for bolts,
+// running the same way.
+bool Alike(const LabelPart& a, const LabelPart& b);
+
+// The runs along its own part on which a label whose box stands at `drawn` may stand instead, in
+// the order they are tried, inside a canvas of width x height: a bolt's number down the vertical
+// through its bolt, then up from the place mirrored above the bolt; a dimension value along its
+// line with its centre within the line's extent, then the same on the line's other side; a load
+// label along its arrow's line, its centre within the arrow's extent or, on the side where it was
+// drawn (drawn at the load, the way the arrow runs), as far as there and a few of its lengths on;
+// a caption along its row, a few of its lengths, then along the rows up to its height lower or
+// higher. Every place keeps the box's centre nearer its part's anchor than the anchor of any alike
+// part among `others`. A label of no part has none.
+std::vector<Run> RunsAlong(const LabelPart& part, const Box& drawn, float width, float height,
+                           const std::vector<LabelPart>& others);
+
+} // namespace placement
+
+// Where a label or caption of a drawing ended up: the box where its view drew it and the box where
+// it stands. AsDrawn: it stood on nothing there; Moved: it moved along its part; Crowded: it stood
+// on something there and no place along its part was clear, so it stayed.
+struct PlacedText {
+    enum class Outcome { AsDrawn, Moved, Crowded };
+    const canvas::Canvas* canvas = nullptr; // drawn on
+    unsigned drawing = 0;                   // the drawing's number, counted from the program's start
+    std::string text;
+    LabelPart part;
+    placement::Box drawn, placed;
+    Outcome outcome = Outcome::AsDrawn;
+};
+
+// Every drawing placed from now on appends its labels and captions to `log` (nullptr: to none).
+// For checks of the placement on the program's own drawings.
+void LogPlacements(std::vector<PlacedText>* log);
 
 // Stands in for a canvas while the views of one drawing are drawn: lines, outlines and dots go on
 // to the canvas as they come and are kept; the texts wait until the drawing is done (Finish),
@@ -24,14 +73,14 @@ class Grid;
 // measure as on the canvas.
 //
 // Each text is placed in the order drawn, clear of the lines and dots and of the texts placed
-// before it (their leaders too), inside the canvas: where it stands clear it stays; else a label
-// moves along its own direction (a level one left or right, a rotated one up or down) by the least
-// shift that clears it, or, where none within reach does, by the least shift across and along; a
-// caption moves the same way as a level label. A text that ends up farther from where it was drawn
-// than kLeaderGap gets a thin leader in its colour from the nearest point of its old box to its new
-// box, and no place counts as clear whose leader would cross a text. Where no place near is clear
-// the text stays where it was drawn. The boxes in the drawing state (viewLabelBoxes,
-// viewCaptionBoxes) and the label's record follow the text.
+// before it (their leaders too): where it stands clear it stays, exactly where its view drew it;
+// else a label moves only along its own part (placement::RunsAlong) to the first place there that
+// is clear, and a caption near its row. A text that ends up farther from where it was drawn than
+// kLeaderGap gets a thin leader in its colour from the nearest point of its old box to its new box,
+// and no place counts as clear whose leader would cross a text. Where no place along its part is
+// clear the text stays where it was drawn. A label moved off a caption that has since moved on goes
+// back where it was drawn when it stands on nothing there. The boxes in the drawing state
+// (viewLabelBoxes, viewCaptionBoxes) and the label's record follow the text.
 class PlacingCanvas : public canvas::Canvas {
 public:
     static constexpr float kLeaderGap = 6; // px between the old and the new box
@@ -43,7 +92,7 @@ public:
     // direction and thickness across it (px); its box is m.viewLabelBoxes[box], its record `spot`
     // (none: nullptr). Drawn with the font, brush and colour in force.
     void LabelOut(float left, float top, int rotation, float length, float thickness, const std::string& text,
-                  std::size_t box, TLabelHotSpot* spot);
+                  std::size_t box, TLabelHotSpot* spot, const LabelPart& part = {});
     // A view caption's text at (left, top), width x height px; its box is m.viewCaptionBoxes[box].
     void CaptionOut(float left, float top, float width, float height, const std::string& text,
                     std::size_t box);
@@ -72,6 +121,7 @@ private:
         enum Kind { Plain, Label, Caption } kind = Plain;
         std::size_t box = 0;
         TLabelHotSpot* spot = nullptr;
+        LabelPart part;
         // where it is drawn after placing (px) and, when it moved far, its leader
         bool moved = false;
         int x = 0, y = 0;

@@ -147,10 +147,11 @@ void DrawTopLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t p
                     design ? LoadLabelText("Nd", j, m.input.loadNEdPerProfile[p][slot], "kN", settings)
                            : LoadLabelText("Ng", j, m.input.loadNg[slot], "kN", settings));
         const float top = y + first.width() + (m.input.boltLength + 50 + gap) * s;
-        first.Draw(xj - factor * first.height(), top, kRotatedEscapement, j == 1 ? 10 : 0);
+        const LabelPart tension = LabelPart::Load(xj, yf, xj, yf + arrow);
+        first.Draw(xj - factor * first.height(), top, kRotatedEscapement, j == 1 ? 10 : 0, tension);
         if (!design) {
             Label second(c, m, LabelKind::Load, LoadLabelText("Nq", j, m.input.loadNq[slot], "kN", settings));
-            second.Draw(xj + 0.1f * first.height(), top, kRotatedEscapement);
+            second.Draw(xj + 0.1f * first.height(), top, kRotatedEscapement, 0, tension);
         }
         if (m.input.fatigueEnabled == 1) {
             const TLabelHotSpot& load1 = m.channelLabelHotSpots[10];
@@ -159,7 +160,7 @@ void DrawTopLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t p
             const float left = xj + (design ? 0.1f : 1.2f) * load1.textHeight;
             range.Draw(left,
                        y + (m.input.boltLength + 50 + 10) * s + load1.textWidth + (j == 1 ? 10.0f : 5.0f),
-                       kRotatedEscapement);
+                       kRotatedEscapement, 0, tension);
         }
     }
 
@@ -169,10 +170,11 @@ void DrawTopLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t p
     const std::string number = std::to_string(j);
     Label first(c, m, LabelKind::Load, (design ? "Vxd" : "Vxg") + number);
     const float left = xj + 0.8f * w * s;
-    first.Draw(left, y + 0.2f * arrowX, 0);
+    const LabelPart shearX = LabelPart::Load(xj, y, xj + arrowX, y);
+    first.Draw(left, y + 0.2f * arrowX, 0, 0, shearX);
     if (!design) {
         Label second(c, m, LabelKind::Load, "Vxq" + number);
-        second.Draw(left, y + 0.2f * arrowX + second.height(), 0);
+        second.Draw(left, y + 0.2f * arrowX + second.height(), 0, 0, shearX);
     }
 }
 
@@ -483,7 +485,8 @@ void DrawChannelTopView(Canvas& c, ViewInput& m, const ViewSettings& settings, f
         const float from = xs + (a + static_cast<float>(i - 1) * d) * s;
         DrawHorizontalDimension(c, m, 0, from, chainY, d * s);
         Label label(c, m, LabelKind::Dimension, FormatLength(d, settings));
-        label.Draw(from + d * s / 2 - label.width() / 2, chainY - label.height() - 5, 0, i == 1 ? 9 : 0);
+        label.Draw(from + d * s / 2 - label.width() / 2, chainY - label.height() - 5, 0, i == 1 ? 9 : 0,
+                   LabelPart::Dimension(from, chainY, from + d * s, chainY));
     }
 
     for (int j = 1; j <= m.input.loadCount; ++j)
@@ -496,7 +499,8 @@ void DrawChannelTopView(Canvas& c, ViewInput& m, const ViewSettings& settings, f
         Label label(c, m, LabelKind::Dimension,
                     FormatLength(m.savedMemberThickness, settings) +
                         (m.memberThicknessDrawnShortened == 1 ? "*" : ""));
-        label.Draw(dimX - label.width(), y0 + h * s / 2 + label.height() / 2, kRotatedEscapement);
+        label.Draw(dimX - label.width(), y0 + h * s / 2 + label.height() / 2, kRotatedEscapement, 0,
+                   LabelPart::Dimension(dimX, y0, dimX, y0 + h * s));
     }
 
     c.setPenColor(canvas::clRed);

@@ -1,10 +1,12 @@
 // Texts drawn through a placing canvas: where nothing collides the canvas receives what a direct
 // drawing gives it, the texts over the drawing; a label or caption standing on a line, a dot or
-// another text, drawn before or after it, moves clear by the least shift, its box and record with
-// it, and one moved far gets a leader that ends at its box.
+// another text, drawn before or after it, moves clear along its own part by the least shift, its
+// box and record with it, and one moved far gets a leader that ends at its box. The runs along a
+// part are checked on their own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -62,9 +64,10 @@ struct Scene {
         m.viewScale = 1;
         drawing::StartView(m);
     }
-    void Label(const std::string& text, float left, float top, int rotation, int record, canvas::Canvas& on) {
+    void Label(const std::string& text, float left, float top, int rotation, int record, canvas::Canvas& on,
+               const drawing::LabelPart& part = {}) {
         drawing::Label label(on, m, drawing::LabelKind::Dimension, text);
-        label.Draw(left, top, rotation, record);
+        label.Draw(left, top, rotation, record, part);
     }
     // Draws `draw` through a placing canvas.
     void Placed(const std::function<void(canvas::Canvas&)>& draw) { drawing::DrawPlaced(canvas, m, draw); }
@@ -125,8 +128,9 @@ TEST(TextPlacement, ADrawingWhoseTextsStandClearIsPassedOnUnchanged) {
 }
 
 // Each case draws the text "150" (43 x 24 px level) at (x, y) where something else stands, before
-// or after it; it ends up clear of everything, moved by the least shift (`move` px, along its
-// direction or, where that is blocked, across), its record and box where it is drawn.
+// or after it, as the value of a dimension; it ends up clear of everything, moved by the least
+// shift (`move` px) along its dimension line or, where that is blocked, to the line's other side,
+// its record and box where it is drawn.
 TEST(TextPlacement, ATextStandingOnSomethingMovesClearByTheLeastShift) {
     struct Case {
         const char* what;
@@ -135,6 +139,10 @@ TEST(TextPlacement, ATextStandingOnSomethingMovesClearByTheLeastShift) {
         std::function<void(Scene&, canvas::Canvas&)> before, after;
         int move;
     };
+    // a level dimension line 6 px under the level text, 60..250; a vertical one right of the rotated
+    using drawing::LabelPart;
+    const LabelPart level = LabelPart::Dimension(60, 130, 250, 130);
+    const LabelPart upright = LabelPart::Dimension(130, 100, 130, 260);
     const auto nothing = [](Scene&, canvas::Canvas&) {};
     const Case cases[] = {
         // 10 px into the text: 10 + 4 to the right of the line
@@ -149,16 +157,17 @@ TEST(TextPlacement, ATextStandingOnSomethingMovesClearByTheLeastShift) {
         // x 100..124, y 157..200; the dot y 191..199: 9 + 4 up
         {"a rotated label on a dot drawn after it", 100, 200, drawing::kRotatedEscapement, nothing,
          [](Scene&, canvas::Canvas& c) { drawing::DrawCircle(c, 110, 195, 4); }, 13},
-        // y 100..124 crossed at 110 by a line across the canvas: no place along; 10 + 4 down
+        // y 100..124 crossed at 110 by a line across the canvas: no place along; mirrored about
+        // the dimension line at 130, top 2 x 130 - 124 = 136, 36 down
         {"a level label on a line along it", 100, 100, 0, nothing,
-         [](Scene&, canvas::Canvas& c) { drawing::DrawLine(c, 0, 110, 400, 110); }, 14},
+         [](Scene&, canvas::Canvas& c) { drawing::DrawLine(c, 0, 110, 400, 110); }, 36},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         Scene s;
         s.Placed([&](canvas::Canvas& c) {
             k.before(s, c);
-            s.Label("150", k.x, k.y, k.rotation, 1, c);
+            s.Label("150", k.x, k.y, k.rotation, 1, c, k.rotation == 0 ? level : upright);
             k.after(s, c);
         });
         const Call& text = TextCall(s.canvas, "150");
@@ -183,14 +192,15 @@ TEST(TextPlacement, ATextStandingOnSomethingMovesClearByTheLeastShift) {
     }
 }
 
-// A label in a row of close vertical lines has no place along its direction; it moves across,
-// farther than a leader's gap, and a leader in its colour runs from its old box to its new one,
-// drawn just before it and ending on its edge.
+// A bolt's number in a row of close vertical lines has no place beside them; it moves down the
+// vertical through its bolt, farther than a leader's gap, and a leader in its colour runs from its old box to
+// its new one, drawn just before it and ending on its edge.
 TEST(TextPlacement, ALabelMovedFarGetsALeaderToItsOldPlace) {
     Scene s;
     s.Placed([&](canvas::Canvas& c) {
         c.setFontColor(canvas::clBlue);
-        s.Label("150", 100, 150, 0, 1, c); // x 100..143, y 150..174
+        // x 100..143, y 150..174: a bolt's number, the bolt above it
+        s.Label("150", 100, 150, 0, 1, c, drawing::LabelPart::Bolt(121, 120));
         for (int x = 0; x <= 400; x += 30)
             drawing::DrawLine(c, static_cast<float>(x), 140, static_cast<float>(x), 185);
     });
@@ -217,18 +227,39 @@ TEST(TextPlacement, ALabelMovedFarGetsALeaderToItsOldPlace) {
     EXPECT_LE(leader.a, box.right);
 }
 
-// Where no place near is clear (the whole canvas hatched), a text stays where it was drawn.
+// Where no place along its part is clear (the whole canvas hatched), or the label names no part,
+// a text stays where it was drawn.
 TEST(TextPlacement, ATextWithNoPlaceClearStaysWhereDrawn) {
-    Scene s;
-    s.Placed([&](canvas::Canvas& c) {
-        for (int x = 0; x <= 400; x += 8)
-            drawing::DrawLine(c, static_cast<float>(x), 0, static_cast<float>(x), 300);
-        s.Label("150", 100, 150, 0, 1, c);
-    });
-    const Call& text = TextCall(s.canvas, "150");
-    EXPECT_EQ(text.a, 100);
-    EXPECT_EQ(text.b, 150);
-    EXPECT_EQ(s.canvas.calls().size(), 52u); // 51 lines and the text, no leader
+    using drawing::LabelPart;
+    struct Case {
+        const char* what;
+        LabelPart part;
+        int first, lines; // vertical lines 8 px apart from x = first
+    };
+    const Case cases[] = {
+        {"a dimension value in a hatched canvas", LabelPart::Dimension(0, 180, 400, 180), 0, 51},
+        {"a bolt number in a hatched canvas", LabelPart::Bolt(121, 120), 0, 51},
+        {"a label of no part on one line", {}, 110, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Scene s;
+        std::vector<drawing::PlacedText> log;
+        drawing::LogPlacements(&log);
+        s.Placed([&](canvas::Canvas& c) {
+            for (int i = 0; i < k.lines; ++i)
+                drawing::DrawLine(c, static_cast<float>(k.first + i * 8), 0,
+                                  static_cast<float>(k.first + i * 8), 300);
+            s.Label("150", 100, 150, 0, 1, c, k.part);
+        });
+        drawing::LogPlacements(nullptr);
+        const Call& text = TextCall(s.canvas, "150");
+        EXPECT_EQ(text.a, 100);
+        EXPECT_EQ(text.b, 150);
+        EXPECT_EQ(s.canvas.calls().size(), static_cast<std::size_t>(k.lines) + 1); // no leader
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0].outcome, drawing::PlacedText::Outcome::Crowded);
+    }
 }
 
 // A caption drawn first that a dimension's end dot, drawn later, would stand on steps aside.
@@ -245,6 +276,162 @@ TEST(TextPlacement, ACaptionKeepsClearOfWhatIsDrawnAfterIt) {
     EXPECT_EQ(s.m.viewCaptionBoxes.back(),
               (ViewTextBox{static_cast<float>(box.left), static_cast<float>(box.top),
                            static_cast<float>(box.right), static_cast<float>(box.bottom)}));
+}
+
+} // namespace text_placement_test
+
+namespace text_placement_test {
+
+// The runs along a part, derived by hand on a canvas of 400 x 300 px.
+TEST(TextPlacement, RunsAlongALabelsOwnPart) {
+    using drawing::LabelPart;
+    using drawing::placement::Box;
+    using drawing::placement::Run;
+    struct Case {
+        const char* what;
+        LabelPart part;
+        Box drawn;
+        std::vector<LabelPart> others;
+        std::vector<Run> runs;
+    };
+    const Case cases[] = {
+        // 16 px high, reach 4 x 16 + 20 = 84 down; mirrored above the bolt: top 2 x 50 - 76 = 24
+        {"a bolt's number: down, then above the bolt",
+         LabelPart::Bolt(100, 50),
+         {90, 60, 110, 76},
+         {},
+         {{false, 90, 60, 144, 60}, {false, 90, 0, 24, 24}}},
+        // bolt 1 at x 40 is never nearer than bolt 2 on the vertical through bolt 2
+        {"a bolt's number beside another bolt",
+         LabelPart::Bolt(100, 50),
+         {90, 60, 110, 76},
+         {LabelPart::Bolt(40, 50), LabelPart::Bolt(100, 50)},
+         {{false, 90, 60, 144, 60}, {false, 90, 0, 24, 24}}},
+        // centre 60..250, the box 43 wide: left 38.5..228.5; other side top 2 x 130 - 124 = 136
+        {"a level dimension's value",
+         LabelPart::Dimension(60, 130, 250, 130),
+         {100, 100, 143, 124},
+         {},
+         {{true, 100, 38.5f, 228.5f, 100}, {true, 136, 38.5f, 228.5f, 100}}},
+        // centre 100..260, the box 43 high: top 78.5..238.5; other side left 2 x 130 - 124 = 136
+        {"an upright dimension's value",
+         LabelPart::Dimension(130, 100, 130, 260),
+         {100, 157, 124, 200},
+         {},
+         {{false, 100, 78.5f, 238.5f, 157}, {false, 136, 78.5f, 238.5f, 157}}},
+        // the other side, top 2 x 290 - 284 = 296, would run off the canvas (300 - 24 = 276)
+        {"a dimension at the canvas's foot",
+         LabelPart::Dimension(60, 290, 250, 290),
+         {100, 260, 143, 284},
+         {},
+         {{true, 260, 38.5f, 228.5f, 100}}},
+        // the arrow 50..120, drawn with its centre at 150, 40 wide: centre 50 .. 150 + 3 x 40 + 30,
+        // left 30..280 (the canvas: at most 400 - 40 = 360)
+        {"a load label beyond its arrow's tip",
+         LabelPart::Load(50, 200, 120, 200),
+         {130, 205, 170, 221},
+         {},
+         {{true, 205, 30, 280, 130}}},
+        // an upward arrow from the load at y 200 to 100, the label drawn at centre y 150, 40 high:
+        // centre 100 - (3 x 40 + 30) .. 200, top -70 .. 180, from the canvas's top 0
+        {"a load label along an upward arrow",
+         LabelPart::Load(50, 200, 50, 100),
+         {42, 130, 58, 170},
+         {},
+         {{false, 42, 0, 180, 130}}},
+        // own anchor x 50, the next dimension's x 105: centre below the middle 77.5, with the
+        // 1 px margin t <= floor(6104 / 110) = 55 (left 0 from the canvas's edge)
+        {"a dimension value beside the next dimension",
+         LabelPart::Dimension(0, 130, 100, 130),
+         {28, 100, 72, 124},
+         {LabelPart::Dimension(100, 130, 110, 130)},
+         {{true, 100, 0, 55, 28}, {true, 136, 0, 55, 28}}},
+        // an upright dimension's anchor is not alike: no narrowing
+        {"a level dimension value beside an upright one",
+         LabelPart::Dimension(0, 130, 100, 130),
+         {28, 100, 72, 124},
+         {LabelPart::Dimension(80, 90, 80, 170)},
+         {{true, 100, 0, 78, 28}, {true, 136, 0, 78, 28}}},
+        {"a label of no part", {}, {100, 100, 143, 124}, {}, {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const std::vector<Run> runs = drawing::placement::RunsAlong(k.part, k.drawn, 400, 300, k.others);
+        ASSERT_EQ(runs.size(), k.runs.size());
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(runs[i].inX, k.runs[i].inX);
+            EXPECT_FLOAT_EQ(runs[i].at, k.runs[i].at);
+            EXPECT_FLOAT_EQ(runs[i].from, k.runs[i].from);
+            EXPECT_FLOAT_EQ(runs[i].to, k.runs[i].to);
+            EXPECT_FLOAT_EQ(runs[i].start, k.runs[i].start);
+        }
+    }
+}
+
+// Two bolts 30 px apart, their numbers under them, and the second number's place crossed by a
+// line: it moves down the vertical through its own bolt (never beside the first number), or,
+// with that blocked, above its bolt; a load label kept off another load's label moves along its
+// own arrow and stays nearer its own load.
+TEST(TextPlacement, AMovedLabelStaysBesideItsOwnPart) {
+    using drawing::LabelPart;
+    struct Case {
+        const char* what;
+        std::function<void(Scene&, canvas::Canvas&)> draw;
+        const char* label;
+        float anchorX, anchorY;           // the label's own anchor
+        std::vector<float> otherAnchorsX; // the alike anchors, at the same height
+        bool below;                       // below the anchor (else above)
+    };
+    const auto bolts = [](float blockedFrom, float blockedTo) {
+        return [=](Scene& s, canvas::Canvas& c) {
+            // numbers 16 px wide: "1" at 92..108, "2" at 122..138, top 60 (bolts at y 50)
+            s.Label("1", 100 - 8, 60, 0, 1, c, LabelPart::Bolt(100, 50));
+            s.Label("2", 130 - 8, 60, 0, 0, c, LabelPart::Bolt(130, 50));
+            for (float y = blockedFrom; y <= blockedTo; y += 6)
+                drawing::DrawLine(c, 118, y, 145, y);
+        };
+    };
+    const Case cases[] = {
+        {"the second bolt's number on a line", bolts(70, 70), "2", 130, 50, {100}, true},
+        {"the second bolt's number with all below it hatched", bolts(58, 300), "2", 130, 50, {100}, false},
+        {"the second of two close loads' labels",
+         [](Scene& s, canvas::Canvas& c) {
+             // loads at x 100 and 125, arrows 120 px to the right; the labels 40 px right of
+             // the loads, on each other: the second moves right along its arrow
+             s.Label("Vxd1", 140, 200, 0, 0, c, LabelPart::Load(100, 190, 220, 190));
+             s.Label("Vxd2", 165, 200, 0, 0, c, LabelPart::Load(125, 190, 245, 190));
+         },
+         "Vxd2",
+         125,
+         190,
+         {100},
+         true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Scene s;
+        std::vector<drawing::PlacedText> log;
+        drawing::LogPlacements(&log);
+        s.Placed([&](canvas::Canvas& c) { k.draw(s, c); });
+        drawing::LogPlacements(nullptr);
+        const auto it = std::find_if(log.begin(), log.end(),
+                                     [&](const drawing::PlacedText& p) { return p.text == k.label; });
+        ASSERT_NE(it, log.end());
+        EXPECT_EQ(it->outcome, drawing::PlacedText::Outcome::Moved);
+        const Box box = BoxOf(TextCall(s.canvas, k.label));
+        const float cx = static_cast<float>(box.left + box.right) / 2;
+        const float cy = static_cast<float>(box.top + box.bottom) / 2;
+        const float own = std::hypot(cx - k.anchorX, cy - k.anchorY);
+        for (const float x : k.otherAnchorsX)
+            EXPECT_LT(own, std::hypot(cx - x, cy - k.anchorY)) << "centre " << cx << ',' << cy;
+        EXPECT_EQ(cy > k.anchorY, k.below) << cy;
+        // clear of every other text and line
+        for (const Call& call : s.canvas.calls()) {
+            if (call.op == "line") EXPECT_FALSE(Through(call, box)) << call.a << ',' << call.b;
+            if (call.op == "text" && call.text != k.label) EXPECT_FALSE(Meet(BoxOf(call), box)) << call.text;
+        }
+    }
 }
 
 } // namespace text_placement_test

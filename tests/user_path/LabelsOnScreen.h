@@ -8,7 +8,11 @@
 // - the general bracket (variant 3): the load labels stand clear of the section's caption, and
 //   the pointer finds the M_yd label where it is drawn;
 // - the picture hint of the loads grid's N_d header: whole inside the screen's area for windows,
-//   beside the cursor; with the Chinese interface no hint shows.
+//   beside the cursor; with the Chinese interface no hint shows;
+// - two loads 25 mm apart typed into the loads grid; the general bracket after a fresh start and Calculate,
+//   each fitted and zoomed in with the zoom button: every label that had to move stands beside
+//   its own part (nearer its own load, bolt or dimension than any like one), and each bolt's
+//   number stands on the vertical through its own bolt.
 
 #include "user_path/ProgramSteps.h"
 
@@ -16,6 +20,7 @@
 #include <QScrollArea>
 
 #include "app/Form_Hint.h"
+#include "drawing/LabelsBesideTheirParts.h"
 #include "drawing/Primitives.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_07_Belastung.h"
@@ -174,6 +179,90 @@ inline void bracketLabelsClearOfTheCaption(int language) {
     shot(step + QStringLiteral("-pointer-on-myd"));
     QVERIFY(pointTo(canvas->mapToGlobal(QPoint(5, 5))));
     finish(p);
+}
+
+// The placements of the drawings while it lives.
+struct PlacementLog {
+    std::vector<drawing::PlacedText> entries;
+    PlacementLog() { drawing::LogPlacements(&entries); }
+    ~PlacementLog() { drawing::LogPlacements(nullptr); }
+    PlacementLog(const PlacementLog&) = delete;
+    PlacementLog& operator=(const PlacementLog&) = delete;
+};
+
+// The labels of the last drawing on `image` stand beside their own parts.
+inline bool labelsBesideTheirParts(const std::vector<drawing::PlacedText>& log, ui::Image& image) {
+    canvas::Canvas& canvas = image.canvas();
+    const std::vector<drawing::PlacedText> placed = labels_beside_parts::LastDrawing(log, &canvas);
+    if (placed.empty()) return stepFailed(QStringLiteral("no labels placed"));
+    std::vector<std::string> wrong = labels_beside_parts::AwayFromTheirParts(
+        placed, static_cast<float>(canvas.width()), static_cast<float>(canvas.height()));
+    // every bolt's number on the vertical through its own bolt, moved or not
+    for (const drawing::PlacedText& p : placed)
+        if (p.part.kind == drawing::LabelPart::Kind::Bolt &&
+            std::abs((p.placed.left + p.placed.right) / 2 - p.part.x1) > 1)
+            wrong.push_back(labels_beside_parts::Where("a bolt's number off its bolt:", p));
+    for (const std::string& w : wrong)
+        qWarning("%s", w.c_str());
+    return wrong.empty() || stepFailed(QStringLiteral("%1 labels away from their parts").arg(wrong.size()));
+}
+
+// Two loads 25 mm apart, fitted and zoomed in step by step.
+inline void labelsBesideTheirPartsWhenCrowded(int language) {
+    PlacementLog placements;
+    const std::vector<drawing::PlacedText>& log = placements.entries;
+    RunningProgram p;
+    QVERIFY(p.started());
+    const QString step = languageName(language);
+    TForm00_Haupt& main = p.main();
+
+    // loads typed into the grid in German (N, V_y, V_x, x), then the user's language
+    auto& loads = p.app().window<TForm07_Belastung>();
+    QVERIFY(p.openFold(7));
+    QVERIFY(p.choose(loads.CB_Lasttyp, "beliebige Last"));
+    QWidget* grid = p.widget(loads.StrGrid);
+    QVERIFY(clickCell(grid, 1, 1));
+    for (const char* value : {"4", "2", "1", "50"}) {
+        QVERIFY(typeText(value));
+        QVERIFY(pressKey(Qt::Key_Return));
+    }
+    QVERIFY(p.click(loads.BitBtn_Hinzufugen));
+    QTRY_COMPARE(p.app().model().input.loadCount, 2);
+    QVERIFY(clickCell(grid, 2, 1));
+    for (const char* value : {"4", "2", "1", "75"}) {
+        QVERIFY(typeText(value));
+        QVERIFY(pressKey(Qt::Key_Return));
+    }
+    QTRY_COMPARE(p.app().model().input.loadX[2], 75.0f);
+    QVERIFY(useLanguage(p, language));
+    for (int zoom = 0; zoom <= 2; ++zoom) {
+        if (zoom > 0) QVERIFY(p.click(main.SpBtn_ZoomIn));
+        QTest::qWait(300);
+        shot(step + QStringLiteral("-two-loads-25-apart-zoom-%1").arg(zoom));
+        QVERIFY(labelsBesideTheirParts(log, main.Image1));
+    }
+
+    finish(p);
+}
+
+// After a fresh start and Calculate, the general bracket, fitted and zoomed in step by step.
+inline void bracketLabelsBesideTheirPartsWhenZoomed(int language) {
+    PlacementLog placements;
+    const std::vector<drawing::PlacedText>& log = placements.entries;
+    const QString step = languageName(language);
+    RunningProgram q;
+    QVERIFY(q.started());
+    QVERIFY(useLanguage(q, language));
+    const CalculateOutcome calculated = calculate(q);
+    QVERIFY2(calculated.resultsWindow, qPrintable(calculated.refusal));
+    QVERIFY(chooseBracketVariant(q, 3));
+    for (int zoom = 0; zoom <= 3; ++zoom) {
+        if (zoom > 0) QVERIFY(q.click(q.main().SpBtn_ZoomIn));
+        QTest::qWait(300);
+        shot(step + QStringLiteral("-general-bracket-calculated-zoom-%1").arg(zoom));
+        QVERIFY(labelsBesideTheirParts(log, q.main().Image2));
+    }
+    finish(q);
 }
 
 // The picture hint of the loads grid's N_d column header.

@@ -11,9 +11,13 @@ private slots:
     void channelLabelsAfterOrdinaryInputsGerman() { channelLabelsAfterOrdinaryInputs(0); }
     void bracketLabelsClearOfTheCaptionGerman() { bracketLabelsClearOfTheCaption(0); }
     void loadHeaderHintOnScreenGerman() { loadHeaderHintOnScreen(0); }
+    void labelsBesideTheirPartsWhenCrowdedGerman() { labelsBesideTheirPartsWhenCrowded(0); }
+    void bracketLabelsBesideTheirPartsWhenZoomedGerman() { bracketLabelsBesideTheirPartsWhenZoomed(0); }
     void channelLabelsAfterOrdinaryInputsChinese() { channelLabelsAfterOrdinaryInputs(2); }
     void bracketLabelsClearOfTheCaptionChinese() { bracketLabelsClearOfTheCaption(2); }
     void loadHeaderHintOnScreenChinese() { loadHeaderHintOnScreen(2); }
+    void labelsBesideTheirPartsWhenCrowdedChinese() { labelsBesideTheirPartsWhenCrowded(2); }
+    void bracketLabelsBesideTheirPartsWhenZoomedChinese() { bracketLabelsBesideTheirPartsWhenZoomed(2); }
 };
 
 USER_PATH_MAIN(UserPathLabelsOnScreen, "labels_on_screen")

@@ -1,0 +1,117 @@
+#pragma once
+// Where the labels of one drawing stand against their own parts, as the placement logged them
+// (drawing::LogPlacements): a moved label must stand beside its own part, nearer its own bolt,
+// dimension or load than any like one and within its part's span, and not be cut by the canvas's
+// edge where its view's place was not.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "drawing/TextPlacement.h"
+
+namespace labels_beside_parts {
+
+using drawing::LabelPart;
+using drawing::PlacedText;
+
+// Parts whose labels could be taken for each other: the same kind and, but for bolts, running the
+// same way (a bolt's number names the bolt's centre, a dimension value its line's middle, a load
+// label the load's point).
+inline bool Alike(const LabelPart& a, const LabelPart& b) {
+    if (a.kind != b.kind || a.kind == LabelPart::Kind::None || a.kind == LabelPart::Kind::Caption)
+        return false;
+    const auto level = [](const LabelPart& p) { return std::abs(p.x2 - p.x1) >= std::abs(p.y2 - p.y1); };
+    return a.kind == LabelPart::Kind::Bolt || level(a) == level(b);
+}
+inline float AnchorX(const LabelPart& p) {
+    return p.kind == LabelPart::Kind::Dimension ? (p.x1 + p.x2) / 2 : p.x1;
+}
+inline float AnchorY(const LabelPart& p) {
+    return p.kind == LabelPart::Kind::Dimension ? (p.y1 + p.y2) / 2 : p.y1;
+}
+
+inline std::string Where(const char* what, const PlacedText& p) {
+    return std::string(what) + " \"" + p.text + "\" drawn at " + std::to_string(p.drawn.left) + ',' +
+           std::to_string(p.drawn.top) + ", stands at " + std::to_string(p.placed.left) + ',' +
+           std::to_string(p.placed.top);
+}
+
+// The labels of one drawing (on a canvas of width x height) that moved away from their parts.
+inline std::vector<std::string> AwayFromTheirParts(const std::vector<PlacedText>& placed, float width,
+                                                   float height) {
+    std::vector<std::string> out;
+    const auto inside = [&](const drawing::placement::Box& b) {
+        return b.left >= 0 && b.top >= 0 && b.right <= width && b.bottom <= height;
+    };
+    for (const PlacedText& p : placed) {
+        if (p.drawn == p.placed) continue;
+        const drawing::placement::Box& drawn = p.drawn;
+        const drawing::placement::Box& now = p.placed;
+        const float cx = (now.left + now.right) / 2, cy = (now.top + now.bottom) / 2;
+        const LabelPart& part = p.part;
+        if (part.kind != LabelPart::Kind::Caption) {
+            const float own = std::hypot(cx - AnchorX(part), cy - AnchorY(part));
+            for (const PlacedText& o : placed)
+                if (Alike(part, o.part) &&
+                    (AnchorX(o.part) != AnchorX(part) || AnchorY(o.part) != AnchorY(part)) &&
+                    !(own < std::hypot(cx - AnchorX(o.part), cy - AnchorY(o.part))))
+                    out.push_back(Where("nearer another part's anchor than its own:", p) + ", \"" + o.text +
+                                  "\"");
+        }
+        // within its part's span (a pixel for the whole-pixel corner): a bolt's number on the
+        // vertical through its bolt; a dimension value within its line's extent, on its side of
+        // the line or mirrored to the other; a load label on its arrow's line, within the arrow's
+        // extent or on the side of the load where it was drawn; a caption within its height of
+        // where it was drawn
+        const auto within = [](float v, float a, float b) {
+            return v >= std::min(a, b) - 1 && v <= std::max(a, b) + 1;
+        };
+        const auto near = [](float a, float b) { return std::abs(a - b) <= 1; };
+        const bool level = std::abs(part.x2 - part.x1) >= std::abs(part.y2 - part.y1);
+        const float drawnX = (drawn.left + drawn.right) / 2, drawnY = (drawn.top + drawn.bottom) / 2;
+        bool inSpan = true;
+        switch (part.kind) {
+        case LabelPart::Kind::Bolt:
+            inSpan = near(cx, part.x1);
+            break;
+        case LabelPart::Kind::Dimension:
+            inSpan =
+                level ? within(cx, part.x1, part.x2) && (near(cy, drawnY) || near(cy, 2 * part.y1 - drawnY))
+                      : within(cy, part.y1, part.y2) && (near(cx, drawnX) || near(cx, 2 * part.x1 - drawnX));
+            break;
+        case LabelPart::Kind::Load: {
+            const float c = level ? cx : cy, was = level ? drawnX : drawnY;
+            const float load = level ? part.x1 : part.y1, end = level ? part.x2 : part.y2;
+            // the side where it was drawn; drawn at the load (to a pixel), the way the arrow runs
+            const float side = std::abs(was - load) > 1 ? was - load : end - load;
+            inSpan = (level ? near(cy, drawnY) : near(cx, drawnX)) &&
+                     (within(c, load, end) || (c - load) * side > 0);
+            break;
+        }
+        case LabelPart::Kind::Caption:
+            inSpan = std::abs(cy - drawnY) <= drawn.bottom - drawn.top;
+            break;
+        case LabelPart::Kind::None:
+            inSpan = false;
+            break;
+        }
+        if (!inSpan) out.push_back(Where("outside its part's span:", p));
+        if (inside(drawn) && !inside(now)) out.push_back(Where("cut by the canvas's edge:", p));
+    }
+    return out;
+}
+
+// The entries of the last drawing placed on `canvas` in the log.
+inline std::vector<PlacedText> LastDrawing(const std::vector<PlacedText>& log, const void* canvas) {
+    unsigned last = 0;
+    for (const PlacedText& p : log)
+        if (p.canvas == canvas) last = std::max(last, p.drawing);
+    std::vector<PlacedText> out;
+    for (const PlacedText& p : log)
+        if (p.canvas == canvas && p.drawing == last) out.push_back(p);
+    return out;
+}
+
+} // namespace labels_beside_parts
