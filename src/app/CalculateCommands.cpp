@@ -91,11 +91,14 @@ void TForm00_Haupt::CommitOpenEditForCalculation() {
 
 void TForm00_Haupt::SpBtn_CalcClick() {
     capacityTableMode_ = false;
+    LoadPanelEdits* loads = loadEdits(app_);
+    const int refused = loads ? loads->RefusedGridTexts() : 0;
     // What is being typed in any panel commits by its exit handler, without a redraw.
     CommitOpenEditForCalculation();
-    // A grid text that is no number was refused: the command stops there.
-    if (!categoryPanel(7).collapsed())
-        if (LoadPanelEdits* loads = loadEdits(app_); loads && !loads->CommitLoadGridCell()) return;
+    if (loads && !categoryPanel(7).collapsed()) loads->CommitLoadGridCell();
+    // A grid text that is no number was refused by these commits (the grid's own when it lost the
+    // focus, or its cell's): the command stops there.
+    if (loads && loads->RefusedGridTexts() != refused) return;
     for (ui::CategoryPanel* panel : CategoryPanels)
         panel->collapse();
     categoryPanel(8).expand();
@@ -103,6 +106,8 @@ void TForm00_Haupt::SpBtn_CalcClick() {
 
 void TForm00_Haupt::CategoryPanel8Expand() {
     Document& m = app_.model();
+    LoadPanelEdits* loads = loadEdits(app_);
+    const int refused = loads ? loads->RefusedGridTexts() : 0;
     CommitOpenEditForCalculation();
     RunInputChecks();
     if (m.derived.hasInputErrors != 0) {
@@ -112,12 +117,13 @@ void TForm00_Haupt::CategoryPanel8Expand() {
         return;
     }
     // The edits were committed when they lost the focus; the load grid's current cell has a
-    // commit of its own. A value it clamps sets the error flag again; a text it refuses stops here.
-    if (!categoryPanel(7).collapsed())
-        if (LoadPanelEdits* loads = loadEdits(app_); loads && !loads->CommitLoadGridCell()) {
-            categoryPanel(8).collapse();
-            return;
-        }
+    // commit of its own. A value it clamps sets the error flag again; a text refused by these
+    // commits stops the command.
+    if (loads && !categoryPanel(7).collapsed()) loads->CommitLoadGridCell();
+    if (loads && loads->RefusedGridTexts() != refused) {
+        categoryPanel(8).collapse();
+        return;
+    }
     if (!categoryPanel(8).collapsed())
         for (int i = 1; i <= 10; ++i)
             if (i != 8) categoryPanel(i).collapse();

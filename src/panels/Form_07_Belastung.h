@@ -83,6 +83,7 @@ public:
     // and checks. An emptied cell or unreadable text shows the stored value again and changes
     // nothing.
     bool CommitLoadGridCell() override;
+    int RefusedGridTexts() const override { return refusedGridTexts_; }
     // Sorts the load rows by position (when the current column is a position column) and
     // renumbers the load names.
     void SortRowsByPosition();
@@ -105,6 +106,8 @@ public:
 
 private:
     PanelContext& context_;
+    // How many cell texts the grid's commits refused.
+    int refusedGridTexts_ = 0;
     void layOut();
     void wireEvents();
     // The end distance of the selected profile.

@@ -275,6 +275,7 @@ bool TForm07_Belastung::CommitLoadGridCell() {
     } catch (const ui::ConversionError&) {
         std::string message = context_.services().MainWindowText("msgGridCellNotANumber", 0);
         if (const auto at = message.find("%1"); at != std::string::npos) message.replace(at, 2, text);
+        ++refusedGridTexts_;
         host().showException(message);
         showLoadCell(c, r, r);
         return false;

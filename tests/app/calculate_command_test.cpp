@@ -37,6 +37,7 @@ struct RecordingLoadEdits : LoadPanelEdits {
         calls.push_back("CommitLoadGridCell");
         return true;
     }
+    int RefusedGridTexts() const override { return 0; }
 };
 
 struct CalculateFixture : PanelFixture {

@@ -39,7 +39,8 @@ void typeWithoutCommit(StateFixture& f, Reaches reaches, const std::string& text
     }
 }
 
-void commit(StateFixture& f, Commit commit) {
+// The commit; for Calculate, whether the results window came.
+bool commit(StateFixture& f, Commit commit) {
     switch (commit) {
     case Commit::Return:
         ui::runGuarded(f.host, [&] { f.loads().StrGrid.keyDown(ui::keyReturn); });
@@ -47,12 +48,20 @@ void commit(StateFixture& f, Commit commit) {
     case Commit::LeaveTheGrid:
         ui::runGuarded(f.host, [&] { f.concrete().E_BetonDicke.setFocus(); });
         break;
-    case Commit::Calculate:
-        // the refusal stops the command: no design, no results window
-        EXPECT_FALSE(f.calculate());
-        EXPECT_EQ(f.m().design.results.hasValidResults, 0);
-        break;
+    case Commit::Calculate: {
+        // the toolbar's Calculate; the results window, when it comes, left with Weiter
+        bool shown = false;
+        f.host.modalAnswers.push_back([&](ui::Form&) {
+            shown = true;
+            f.results().BitBtn_Weiter.click();
+            return ui::ModalResult::None;
+        });
+        f.main().SpBtn_CalcClick();
+        if (!shown) f.host.modalAnswers.clear();
+        return shown;
     }
+    }
+    return false;
 }
 
 class LoadGridHeldText : public ::testing::TestWithParam<HeldTextCase> {};
@@ -61,7 +70,9 @@ TEST_P(LoadGridHeldText, PastedDigitsAreRefusedOnceAtTheCommit) {
     StateFixture f;
     const std::string pasted(500, '7');
     typeWithoutCommit(f, GetParam().reaches, pasted);
-    commit(f, GetParam().commit);
+    // refused at Calculate, the text stops the command: no design, no results window
+    EXPECT_FALSE(commit(f, GetParam().commit));
+    EXPECT_EQ(f.m().design.results.hasValidResults, 0);
     ASSERT_EQ(f.host.exceptions.size(), 1u);
     std::string sentence = f.mainText("msgGridCellNotANumber");
     ASSERT_NE(sentence.find("%1"), std::string::npos);
@@ -79,7 +90,7 @@ TEST_P(LoadGridHeldText, PastedDigitsAreRefusedOnceAtTheCommit) {
 TEST_P(LoadGridHeldText, ATypedNumberIsCommitted) {
     StateFixture f;
     typeWithoutCommit(f, GetParam().reaches, "6.5");
-    commit(f, GetParam().commit);
+    EXPECT_EQ(commit(f, GetParam().commit), GetParam().commit == Commit::Calculate);
     EXPECT_TRUE(f.host.exceptions.empty());
     for (size_t p = 1; p <= 10; ++p)
         EXPECT_EQ(f.m().input.loadNEdPerProfile[p][1], 6.5f) << p;

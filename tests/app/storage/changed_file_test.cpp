@@ -17,6 +17,7 @@
 #include "platform/db/Database.h"
 #include "storage/ProjectSchema.h"
 
+namespace changed_file_tests {
 namespace {
 
 std::string bytesOf(const std::string& file) {
@@ -315,3 +316,5 @@ TEST_F(ChangedFileTest, APositionRenamedOrRemovedByAnotherProgramIsToldAsAChange
 }
 
 } // namespace
+
+} // namespace changed_file_tests

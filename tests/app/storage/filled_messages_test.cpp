@@ -1,7 +1,8 @@
 // Every message whose text has fill marks ("Die Datei %1 ist nicht vorhanden.") is shown by the
 // running program in each of the four languages with its values filled in: the refusals of Open,
 // every file problem the storage words, the working copy kept at a start, an unknown visual
-// style, a DXF or PDF export that cannot write, and the update window's failures. Each shown text is scanned
+// style, a DXF or PDF export that cannot write, a printer that cannot start, a load grid text that
+// is no number, and the update window's failures. Each shown text is scanned
 // for a mark left unfilled, and each row of the text tables that has a mark must have been seen
 // filled in every language, so that a new message with a mark needs a place here.
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "ProgramInFolder.h"
 #include "app/Form_00_Haupt.h"
 #include "app/Form_Update.h"
+#include "panels/Form_07_Belastung.h"
 #include "platform/db/Database.h"
 #include "platform/net/FtpTransfer.h"
 #include "platform/net/ProcessLauncher.h"
@@ -98,6 +100,13 @@ struct Launcher : net::ProcessLauncher {
 struct UnwritablePdf : printdoc::RecordingDocumentOutput {
     void exportPdf(const printdoc::PrintDocument&, const std::string&) override {
         throw std::runtime_error("No such file or directory");
+    }
+};
+
+// A printer output whose printer cannot be started.
+struct NoPrinter : printdoc::RecordingDocumentOutput {
+    void print(const printdoc::PrintDocument&, const printdoc::PrintJob& job) override {
+        throw printdoc::PrinterNotStarted(job.printerName.empty() ? "Drucker 2" : job.printerName, false);
     }
 };
 
@@ -218,6 +227,20 @@ TEST(FilledMessages, EveryMessageWithAFillMarkIsShownFilledInEveryLanguage) {
         report.SpBtn_PDF.click();
         EXPECT_EQ(p.host.messages.size(), 2u);
         seen.takeShown(p.host, "export");
+        // a printer that cannot start
+        NoPrinter printer;
+        report.setOutput(printer);
+        report.SpBtn_Print.click();
+        EXPECT_EQ(p.host.exceptions.size(), 1u);
+        seen.takeShown(p.host, "print");
+
+        // a load grid text that is no number, committed with Return
+        auto& loads = p.app->window<TForm07_Belastung>();
+        loads.StrGrid.selectCell(1, 1);
+        loads.StrGrid.editCellByUser(1, 1, "4,0,0");
+        ui::runGuarded(p.host, [&] { loads.StrGrid.keyDown(ui::keyReturn); });
+        EXPECT_EQ(p.host.exceptions.size(), 1u);
+        seen.takeShown(p.host, "load grid");
 
         // the update window's failures, against a local update server
         LocalUpdateServer server;
