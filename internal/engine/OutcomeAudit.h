@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,3 +37,31 @@ OutcomeAuditor SetOutcomeAuditor(OutcomeAuditor auditor);
 // Each entry point's last step: audits its outcome against its trial while an auditor is set.
 void AuditOutcome(const char* entryPoint, const ProjectInput& caller, const ProjectInput& trialEnd,
                   const InputOutcome& shown);
+
+struct ProductCatalog;
+
+// The input members (or byte ranges) and the catalogue's byte ranges in which `after` differs from
+// `before`: what a call changed of what it was handed const.
+std::vector<std::string> CallerInputChanges(const ProjectInput& before, const ProjectInput& after,
+                                            const ProductCatalog& catalogBefore,
+                                            const ProductCatalog& catalogAfter);
+
+// The caller's input and catalogue as an entry point was handed them. Each entry point's first
+// step: while an auditor is set, it copies both, and at the end of the call (however the call ends)
+// tells the auditor every byte of either that changed. The compiler keeps the engine from writing
+// them through a const reference or a cast that drops the const; a write through an integer, a
+// std::bit_cast or a union it cannot see, and this names it.
+class CallerInputAudit {
+public:
+    CallerInputAudit(const char* entryPoint, const ProjectInput& input, const ProductCatalog& catalog);
+    ~CallerInputAudit();
+    CallerInputAudit(const CallerInputAudit&) = delete;
+    CallerInputAudit& operator=(const CallerInputAudit&) = delete;
+
+private:
+    struct Before;
+    const char* entryPoint_;
+    const ProjectInput& input_;
+    const ProductCatalog& catalog_;
+    std::unique_ptr<Before> before_; // empty while no auditor is set
+};
