@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/InputOutcome.h"
+#include "model/ProductCatalog.h"
+#include "model/ProjectInput.h"
 
 // What an engine call hands back is what its trial chose. Each entry point works on a trial copy of
 // the caller's input (engine/TrialDocument.h) and returns what the input shows of it as its
@@ -38,8 +39,6 @@ OutcomeAuditor SetOutcomeAuditor(OutcomeAuditor auditor);
 void AuditOutcome(const char* entryPoint, const ProjectInput& caller, const ProjectInput& trialEnd,
                   const InputOutcome& shown);
 
-struct ProductCatalog;
-
 // The input members (or byte ranges) and the catalogue's byte ranges in which `after` differs from
 // `before`: what a call changed of what it was handed const.
 std::vector<std::string> CallerInputChanges(const ProjectInput& before, const ProjectInput& after,
@@ -59,9 +58,12 @@ public:
     CallerInputAudit& operator=(const CallerInputAudit&) = delete;
 
 private:
-    struct Before;
     const char* entryPoint_;
     const ProjectInput& input_;
     const ProductCatalog& catalog_;
-    std::unique_ptr<Before> before_; // empty while no auditor is set
+    bool audited_ = false;
+    // The bytes of both as the call found them, while audited_: held here, since the design scan
+    // allocates nothing.
+    alignas(ProjectInput) unsigned char inputBefore_[sizeof(ProjectInput)];
+    alignas(ProductCatalog) unsigned char catalogBefore_[sizeof(ProductCatalog)];
 };

@@ -146,21 +146,24 @@ std::vector<std::string> CallerInputChanges(const ProjectInput& before, const Pr
     return changed;
 }
 
-struct CallerInputAudit::Before {
-    ProjectInput input;
-    ProductCatalog catalog;
-};
-
 CallerInputAudit::CallerInputAudit(const char* entryPoint, const ProjectInput& input,
                                    const ProductCatalog& catalog)
     : entryPoint_(entryPoint), input_(input), catalog_(catalog) {
-    if (auditor.load() != nullptr) before_ = std::make_unique<Before>(Before{input, catalog});
+    if (auditor.load() == nullptr) return;
+    std::memcpy(inputBefore_, &input, sizeof(ProjectInput));
+    std::memcpy(catalogBefore_, &catalog, sizeof(ProductCatalog));
+    audited_ = true;
 }
 
 CallerInputAudit::~CallerInputAudit() {
     const OutcomeAuditor audit = auditor.load();
-    if (!before_ || audit == nullptr) return;
-    const std::vector<std::string> changed =
-        CallerInputChanges(before_->input, input_, before_->catalog, catalog_);
-    if (!changed.empty()) audit(entryPoint_, changed);
+    if (!audited_ || audit == nullptr) return;
+    if (std::memcmp(inputBefore_, &input_, sizeof(ProjectInput)) == 0 &&
+        std::memcmp(catalogBefore_, &catalog_, sizeof(ProductCatalog)) == 0)
+        return;
+    ProjectInput input;
+    std::memcpy(&input, inputBefore_, sizeof(ProjectInput));
+    ProductCatalog catalog;
+    std::memcpy(&catalog, catalogBefore_, sizeof(ProductCatalog));
+    audit(entryPoint_, CallerInputChanges(input, input_, catalog, catalog_));
 }
