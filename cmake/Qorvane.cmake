@@ -51,6 +51,12 @@ endfunction()
 option(QORVANE_UNITY_PARTS "Compile the part libraries' sources in batches" ON)
 set(QORVANE_UNITY_PARTS_BATCH 8 CACHE STRING "Source files per batch of a part library")
 
+# The internal headers of a part live outside src/, in internal/<part>/, and keep their "<part>/X.h"
+# spelling: only the part's own library has them on its include path (PRIVATE), so code of another
+# part that includes one, directly or through a header of its own, does not compile. The headers
+# left in src/<part>/ are the part's public surface.
+set(QORVANE_INTERNAL_ROOT "${PROJECT_SOURCE_DIR}/internal")
+
 # One static library per part, from the sources of the calling folder (src/<part>/CMakeLists.txt):
 #   qorvane_library(<part> [EXCLUDE <file>...] [APART <file>...] [LINKS <external target>...])
 # APART names the files compiled on their own when the sources are batched (QORVANE_UNITY_PARTS):
@@ -64,8 +70,21 @@ function(qorvane_library part)
     list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${excluded}")
   endforeach()
   qorvane_library_target(target "${part}")
+  set(internal "${QORVANE_INTERNAL_ROOT}/${part}")
+  if(IS_DIRECTORY "${internal}")
+    qorvane_glob_sources(internal_headers "${internal}")
+    list(APPEND sources ${internal_headers})
+  endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  if(IS_DIRECTORY "${internal}")
+    target_include_directories(${target} PRIVATE "${QORVANE_INTERNAL_ROOT}")
+    # The test programs that test the part's internals (qorvane_included_parts finds them) link
+    # this target for the internal headers.
+    add_library(${target}_internal INTERFACE)
+    target_include_directories(${target}_internal INTERFACE "${QORVANE_INTERNAL_ROOT}")
+    target_link_libraries(${target}_internal INTERFACE ${target})
+  endif()
   if(QORVANE_UNITY_PARTS)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QORVANE_UNITY_PARTS_BATCH})
     set(apart ${ARG_APART})
@@ -107,13 +126,16 @@ endforeach()
 # change in a part relinks only the programs that use it.
 #   qorvane_included_parts(<out_var> <sources>...)
 # Sets <out_var> to the library targets, <out_var>_RUNS_PROGRAM to TRUE when a source starts the
-# built program (names its path below the build folder) and <out_var>_USES_GTEST to TRUE when a
-# source includes a GoogleTest header.
+# built program (names its path below the build folder), <out_var>_USES_GTEST to TRUE when a
+# source includes a GoogleTest header and <out_var>_INTERNAL to the internal-header targets of the
+# parts whose internal headers (internal/<part>/) a source includes: only a test program may link
+# those (tests/CMakeLists.txt).
 function(qorvane_included_parts out_var)
   set(tests_root "${PROJECT_SOURCE_DIR}/tests")
   set(queue ${ARGN})
   set(seen ${ARGN})
   set(parts)
+  set(internal_parts)
   set(runs_program FALSE)
   set(uses_gtest FALSE)
   while(queue)
@@ -151,6 +173,9 @@ function(qorvane_included_parts out_var)
         string(REGEX REPLACE "/$" "" part "${part}")
         if(part IN_LIST QORVANE_PARTS)
           list(APPEND parts "${part}")
+          if(EXISTS "${QORVANE_INTERNAL_ROOT}/${header}")
+            list(APPEND internal_parts "${part}")
+          endif()
         endif()
       endif()
     endforeach()
@@ -161,7 +186,14 @@ function(qorvane_included_parts out_var)
     qorvane_library_target(target "${part}")
     list(APPEND targets ${target})
   endforeach()
+  list(REMOVE_DUPLICATES internal_parts)
+  set(internal_targets)
+  foreach(part IN LISTS internal_parts)
+    qorvane_library_target(target "${part}")
+    list(APPEND internal_targets ${target}_internal)
+  endforeach()
   set(${out_var} ${targets} PARENT_SCOPE)
+  set(${out_var}_INTERNAL ${internal_targets} PARENT_SCOPE)
   set(${out_var}_RUNS_PROGRAM ${runs_program} PARENT_SCOPE)
   set(${out_var}_USES_GTEST ${uses_gtest} PARENT_SCOPE)
 endfunction()

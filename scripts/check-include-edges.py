@@ -6,7 +6,10 @@ header of another part is an edge "from -> to", however the include is written (
 <part/...>, or a path relative to the includer such as "../part/..."); it must be listed in the
 edges file, one edge a line ("engine model"), '#' starting a comment. A line may also name a single
 source file as the starting point ("app/main.cpp qt"). A line "public part/Header.h" names a public
-header of its part: once a part has one, code of the other parts includes only its public headers.
+header of its part: once a part has one, code of the other parts includes only its public headers,
+and a public header includes no other header of its own part (which would hand that one to every
+includer). The internal headers of a part (internal/<part>/, spelled "<part>/X.h" as well) are read
+with the part's sources.
 Prints every edge that is not allowed, and every include of a part's header that is not public, with
 its file and line and exits 1; exits 0 when all are allowed.
 
@@ -67,13 +70,16 @@ def included_header(src: pathlib.Path, file: pathlib.Path, header: str, parts: s
     return header if part_of(header) in parts else None
 
 
-def violations(src: pathlib.Path, edges: set[tuple[str, str]], public: dict[str, set[str]]) -> list[str]:
+def violations(src: pathlib.Path, edges: set[tuple[str, str]], public: dict[str, set[str]],
+               internal: pathlib.Path | None = None) -> list[str]:
     parts = {folder_part(p.relative_to(src).as_posix()) for p in src.rglob("*") if p.is_dir()}
     found = []
-    for file in sorted(src.rglob("*")):
+    roots = [src] + ([internal] if internal and internal.is_dir() else [])
+    for root, file in [(root, f) for root in roots for f in sorted(root.rglob("*"))]:
         if file.suffix not in SOURCE_SUFFIXES or not file.is_file():
             continue
-        relative = file.relative_to(src).as_posix()
+        relative = file.relative_to(root).as_posix()
+        shown = f"{root.name}/{relative}"
         if "/" not in relative:
             continue
         source_part = part_of(relative)
@@ -86,13 +92,18 @@ def violations(src: pathlib.Path, edges: set[tuple[str, str]], public: dict[str,
             written = f'"{header}"' if match.group(1) else f"<{header}>"
             target = included_header(src, file, header, parts)
             target_part = part_of(target) if target else None
+            if (target_part == source_part and relative in public.get(source_part, set())
+                    and target not in public[source_part]):
+                found.append(f"{shown}:{number}: public header {relative} includes {target}, which is not "
+                             f"public ({written})")
+                continue
             if target_part is None or target_part == source_part:
                 continue
             if (source_part, target_part) not in edges and (relative, target_part) not in edges:
-                found.append(f"src/{relative}:{number}: include edge {source_part} -> {target_part} "
+                found.append(f"{shown}:{number}: include edge {source_part} -> {target_part} "
                              f"is not allowed ({written})")
             elif target_part in public and target not in public[target_part]:
-                found.append(f"src/{relative}:{number}: {target} is not a public header of {target_part} "
+                found.append(f"{shown}:{number}: {target} is not a public header of {target_part} "
                              f"({written})")
     return found
 
@@ -102,8 +113,10 @@ def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--src", type=pathlib.Path, default=root / "src")
     parser.add_argument("--edges", type=pathlib.Path, default=root / "src" / "include-edges.txt")
+    parser.add_argument("--internal", type=pathlib.Path, default=None,
+                        help="the folder of the parts' internal headers (default: SRC/../internal)")
     args = parser.parse_args()
-    found = violations(args.src, *read_edges(args.edges))
+    found = violations(args.src, *read_edges(args.edges), internal=args.internal or args.src.parent / "internal")
     for line in found:
         print(line)
     if found:

@@ -14,7 +14,7 @@ void FailOnUnshownTrialChange(const char* entryPoint, const std::vector<std::str
     ADD_FAILURE()
         << entryPoint
         << " changed in its trial what its outcome does not carry (add it to the outcome, or to the "
-           "trial's scratch values with the reason):"
+           "trial's scratch values with the reason), or wrote what its caller handed it const:"
         << members;
 }
 

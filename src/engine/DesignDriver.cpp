@@ -500,6 +500,7 @@ DesignOutcome Design(const ProjectInput& input, const ProductCatalog& catalog, D
 
 DesignOutcome Design(const ProjectInput& input, const ProductCatalog& catalog, DerivedInput& derived,
                      DesignResults& design, DesignRules& rules, ScanOrder order) {
+    const CallerInputAudit untouched("Design", input, catalog);
     Document trial = TrialDocument(input, catalog, derived, design);
     DesignOutcome outcome = RunDesign(trial, rules, order);
     CommitTrial(trial, derived, design);
@@ -518,6 +519,7 @@ FinishedDesign FinishDesign(const ProjectInput& input, const ProductCatalog& cat
 FinishedDesign FinishDesign(const ProjectInput& input, const ProductCatalog& catalog,
                             const DerivedInput& derived, DesignResults& design, const DesignOutcome& outcome,
                             DesignRules& rules) {
+    const CallerInputAudit untouched("FinishDesign", input, catalog);
     Document trial = TrialDocument(input, catalog, derived, design);
     FinishedDesign finished = RunFinish(trial, outcome, rules);
     design = trial.design;
@@ -529,6 +531,7 @@ FinishedDesign FinishDesign(const ProjectInput& input, const ProductCatalog& cat
 FinishedDesign CalculateDesign(const ProjectInput& input, const ProductCatalog& catalog,
                                DerivedInput& derived, DesignResults& design, DesignRules& rules,
                                ScanOrder order) {
+    const CallerInputAudit untouched("CalculateDesign", input, catalog);
     Document trial = TrialDocument(input, catalog, derived, design);
     FinishedDesign finished = RunFinish(trial, RunDesign(trial, rules, order), rules);
     CommitTrial(trial, derived, design);

@@ -1,6 +1,5 @@
 #include "engine/FailureModes.h"
 
-#include "engine/SteelFailure.h"
 #include "model/Document.h"
 
 void VerifyFailureModes(Document& m, DesignRules& rules) {

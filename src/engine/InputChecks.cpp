@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bracket/BracketModelAdapter.h"
+#include "engine/OutcomeAudit.h"
 #include "model/Document.h"
 #include "model/RulesBolt.h"
 #include "model/RulesIndex.h"
@@ -87,6 +88,7 @@ const char* InputMessageTextId(InputMessage message) {
 }
 
 InputCheck Check(const Document& m) {
+    const CallerInputAudit untouched("Check", m.input, m.catalog);
     InputCheck check;
     CheckAnchorSpacing(m, check);
     CheckAnchorCount(m.input, check);

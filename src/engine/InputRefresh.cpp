@@ -130,6 +130,7 @@ void DeriveTrial(Document& m, RefreshProgress& progress) {
 
 InputOutcome Derive(const ProjectInput& input, const ProductCatalog& catalog, const DesignResults& design,
                     const DrawingGeometry& geometry, DerivedInput& derived, RefreshProgress& progress) {
+    const CallerInputAudit untouched("Derive", input, catalog);
     Document trial = TrialDocument(input, catalog, derived, geometry);
     TakeResultsDeriveReads(design, trial.design);
     DeriveTrial(trial, progress);
@@ -143,6 +144,7 @@ InputOutcome Derive(const ProjectInput& input, const ProductCatalog& catalog, co
 
 InputOutcome DeriveBoltLength(const ProjectInput& input, const ProductCatalog& catalog,
                               const DesignResults& design) {
+    const CallerInputAudit untouched("DeriveBoltLength", input, catalog);
     Document trial = TrialDocument(input, catalog, {});
     TakeResultsDeriveReads(design, trial.design);
     DeriveTrialBoltLength(trial);

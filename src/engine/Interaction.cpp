@@ -5,8 +5,8 @@
 #include "engine/FailureModes.h"
 #include "engine/KeptValues.h"
 #include "engine/ResultsReset.h"
-#include "engine/SteelFailure.h"
 #include "model/Document.h"
+#include "model/NoResistanceRatio.h"
 
 #include <algorithm>
 #include <array>

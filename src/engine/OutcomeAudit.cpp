@@ -1,5 +1,7 @@
 #include "engine/OutcomeAudit.h"
 
+#include "model/ProductCatalog.h"
+
 #include <atomic>
 #include <cstring>
 #include <type_traits>
@@ -8,6 +10,9 @@
 // four bytes, so a ProjectInput holds no padding whose bytes a copy may leave.
 static_assert(std::is_trivially_copyable_v<ProjectInput>);
 static_assert(alignof(ProjectInput) == 4 && sizeof(ProjectInput) % 4 == 0);
+// The caller's catalogue is compared the same way.
+static_assert(std::is_trivially_copyable_v<ProductCatalog>);
+static_assert(alignof(ProductCatalog) == 4 && sizeof(ProductCatalog) % 4 == 0);
 
 namespace {
 
@@ -119,4 +124,46 @@ void AuditOutcome(const char* entryPoint, const ProjectInput& caller, const Proj
     if (audit == nullptr) return;
     const std::vector<std::string> unshown = UnshownTrialChanges(caller, trialEnd, shown);
     if (!unshown.empty()) audit(entryPoint, unshown);
+}
+
+std::vector<std::string> CallerInputChanges(const ProjectInput& before, const ProjectInput& after,
+                                            const ProductCatalog& catalogBefore,
+                                            const ProductCatalog& catalogAfter) {
+    std::vector<std::string> changed;
+    for (std::string& member : UnshownTrialChanges(before, after, InputOutcome{}))
+        changed.push_back("the caller's input: " + member);
+    const auto* a = reinterpret_cast<const unsigned char*>(&catalogBefore);
+    const auto* b = reinterpret_cast<const unsigned char*>(&catalogAfter);
+    for (std::size_t i = 0; i < sizeof(ProductCatalog); i += kWord) {
+        if (std::memcmp(a + i, b + i, kWord) == 0) continue;
+        std::size_t end = i + kWord;
+        while (end < sizeof(ProductCatalog) && std::memcmp(a + end, b + end, kWord) != 0)
+            end += kWord;
+        changed.push_back("the caller's catalogue: ProductCatalog bytes " + std::to_string(i) + ".." +
+                          std::to_string(end - 1));
+        i = end;
+    }
+    return changed;
+}
+
+CallerInputAudit::CallerInputAudit(const char* entryPoint, const ProjectInput& input,
+                                   const ProductCatalog& catalog)
+    : entryPoint_(entryPoint), input_(input), catalog_(catalog) {
+    if (auditor.load() == nullptr) return;
+    std::memcpy(inputBefore_, &input, sizeof(ProjectInput));
+    std::memcpy(catalogBefore_, &catalog, sizeof(ProductCatalog));
+    audited_ = true;
+}
+
+CallerInputAudit::~CallerInputAudit() {
+    const OutcomeAuditor audit = auditor.load();
+    if (!audited_ || audit == nullptr) return;
+    if (std::memcmp(inputBefore_, &input_, sizeof(ProjectInput)) == 0 &&
+        std::memcmp(catalogBefore_, &catalog_, sizeof(ProductCatalog)) == 0)
+        return;
+    ProjectInput input;
+    std::memcpy(&input, inputBefore_, sizeof(ProjectInput));
+    ProductCatalog catalog;
+    std::memcpy(&catalog, catalogBefore_, sizeof(ProductCatalog));
+    audit(entryPoint_, CallerInputChanges(input, input_, catalog, catalog_));
 }

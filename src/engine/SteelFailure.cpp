@@ -3,6 +3,7 @@
 #include "engine/CharacteristicValues.h"
 #include "engine/DesignInvariant.h"
 #include "engine/DesignRules.h"
+#include "engine/FailureModes.h"
 #include "engine/Interaction.h"
 #include "engine/KeptValues.h"
 #include "model/BoltResistance.h"

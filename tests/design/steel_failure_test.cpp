@@ -1,6 +1,7 @@
 #include "DesignTestSupport.h"
 
 #include "engine/CharacteristicValues.h"
+#include "engine/FailureModes.h"
 #include "engine/Interaction.h"
 #include "engine/LoadDistribution.h"
 #include "engine/SteelFailure.h"

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "engine/DesignDriver.h"
+#include "engine/InputRefresh.h"
 #include "engine/OutcomeAudit.h"
 #include "model/Document.h"
 #include "model/InitialState.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -107,6 +112,98 @@ TEST(OutcomeAudit, ACalculationWritingBeyondItsOutcomeIsNamed) {
         const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
             {"Design", factor}, {"CalculateDesign", factor}};
         EXPECT_EQ(audited, expected);
+    }
+}
+
+// A write to what an entry point is handed const, through a cast the compiler lets pass: by an
+// integer, std::bit_cast or a union. The audit of the caller's input and catalogue names it.
+using ConstWrite = void (*)(const ProjectInput& input, const ProductCatalog& catalog);
+
+TEST(OutcomeAudit, AWriteThroughTheConstInputOrCatalogueIsNamed) {
+    const std::string bolt = "the caller's input: boltLength";
+    // bChPerProfile[1]: the second float of the member
+    const std::size_t b = offsetof(ProductCatalog, bChPerProfile) + 4;
+    const std::string width =
+        "the caller's catalogue: ProductCatalog bytes " + std::to_string(b) + ".." + std::to_string(b + 3);
+    const std::vector<std::tuple<const char*, ConstWrite, std::string>> plants = {
+        {"C cast through an integer",
+         [](const ProjectInput& input, const ProductCatalog&) {
+             *(float*)(std::uintptr_t)&input.boltLength = 0.5f;
+         },
+         bolt},
+        {"reinterpret_cast through an integer",
+         [](const ProjectInput& input, const ProductCatalog&) {
+             *reinterpret_cast<float*>(reinterpret_cast<std::uintptr_t>(&input.boltLength)) = 0.5f;
+         },
+         bolt},
+        {"std::bit_cast",
+         [](const ProjectInput& input, const ProductCatalog&) {
+             *std::bit_cast<float*>(&input.boltLength) = 0.5f;
+         },
+         bolt},
+        {"union",
+         [](const ProjectInput& input, const ProductCatalog&) {
+             union {
+                 const float* read;
+                 float* written;
+             } pun{&input.boltLength};
+             *pun.written = 0.5f;
+         },
+         bolt},
+        {"the catalogue through std::bit_cast",
+         [](const ProjectInput&, const ProductCatalog& catalog) {
+             *std::bit_cast<float*>(&catalog.bChPerProfile[1]) = 0.5f;
+         },
+         width},
+    };
+    for (const auto& [name, write, expected] : plants) {
+        SCOPED_TRACE(name);
+        const auto m = NewPosition();
+        ASSERT_NE(m->input.boltLength, 0.5f);
+        ASSERT_NE(m->catalog.bChPerProfile[1], 0.5f);
+        RecordingAuditor recording;
+        {
+            const CallerInputAudit untouched("Plant", m->input, m->catalog);
+            write(m->input, m->catalog);
+        }
+        const std::vector<std::pair<std::string, std::vector<std::string>>> named = {{"Plant", {expected}}};
+        EXPECT_EQ(audited, named);
+    }
+}
+
+// What writes the caller's document while an entry point runs: the rules' load placement and the
+// refresh's progress, holding the caller's document (as a write inside the engine would).
+struct RulesWritingTheCaller : DesignRules {
+    Document* caller = nullptr;
+    void PlaceLoadsAtTypedPositions(Document& m) override {
+        DesignRules::PlaceLoadsAtTypedPositions(m);
+        caller->input.memberThickness += 1.0f;
+    }
+};
+
+struct ProgressWritingTheCaller : RefreshProgress {
+    Document* caller = nullptr;
+    void AdvanceProgressBar(int) override { caller->input.memberThickness += 1.0f; }
+};
+
+TEST(OutcomeAudit, EachEntryPointNamesAWriteToTheCallersInputDuringTheCall) {
+    const std::string thickness = "the caller's input: " + BytesOf(offsetof(ProjectInput, memberThickness));
+    auto m = NewPosition();
+    RecordingAuditor recording;
+    // the refresh before any result (it tells its progress while it places the loads)
+    ProgressWritingTheCaller progress;
+    progress.caller = m.get();
+    Derive(m->input, m->catalog, m->design, m->geometry, m->derived, progress);
+    RulesWritingTheCaller rules;
+    rules.caller = m.get();
+    const DesignOutcome run = Design(m->input, m->catalog, m->derived, m->design, rules);
+    FinishDesign(m->input, m->catalog, m->derived, m->design, run, rules);
+    CalculateDesign(m->input, m->catalog, m->derived, m->design, rules);
+    for (const char* entry : {"Design", "CalculateDesign", "Derive"}) {
+        SCOPED_TRACE(entry);
+        EXPECT_TRUE(std::any_of(audited.begin(), audited.end(), [&](const auto& told) {
+            return told.first == entry && told.second.size() == 1 && told.second[0].rfind(thickness, 0) == 0;
+        }));
     }
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The engine-input check on small source trees: a const input and a trial document of the
-engine's own pass; a mutable input (by its name or an alias), a way past const, or a function of a
-public header taking the whole document (by its name or an alias) fails with its file and line."""
+engine's own pass; a mutable input (by its name or an alias) or a way past const, in a source or in
+an internal header, fails with its file and line. (What the public headers let a caller hand in is
+checked from the compiler's view: check_engine_surface_test.py.)"""
 import pathlib
 import subprocess
 import sys
@@ -10,10 +11,6 @@ import unittest
 
 SCRIPT = pathlib.Path(__file__).resolve().parents[2] / "scripts" / "check-engine-input.py"
 
-EDGES = """engine model
-public engine/Driver.h
-public engine/Rules.h
-"""
 CLEAN_HEADER = """#pragma once
 struct Document;
 DesignOutcome Design(const ProjectInput& input, const ProductCatalog& catalog, DerivedInput& derived,
@@ -45,12 +42,13 @@ class EngineInputCheck(unittest.TestCase):
                   trial: str = CLEAN_TRIAL_HEADER):
         with tempfile.TemporaryDirectory() as tmp:
             engine = pathlib.Path(tmp) / "src" / "engine"
+            internal = pathlib.Path(tmp) / "internal" / "engine"
             engine.mkdir(parents=True)
+            internal.mkdir(parents=True)
             (engine / "Driver.h").write_text(header, encoding="utf-8")
             (engine / "Rules.h").write_text(rules, encoding="utf-8")
-            (engine / "Trial.h").write_text(trial, encoding="utf-8")
+            (internal / "Trial.h").write_text(trial, encoding="utf-8")
             (engine / "Driver.cpp").write_text(source, encoding="utf-8")
-            (engine.parent / "include-edges.txt").write_text(EDGES, encoding="utf-8")
             return subprocess.run([sys.executable, str(SCRIPT), "--src", str(engine.parent)],
                                   capture_output=True, text=True)
 
@@ -78,21 +76,9 @@ class EngineInputCheck(unittest.TestCase):
              "src/engine/Driver.cpp:1: a Typed taken mutable"),
             ("a reference alias", {"source": "using InputRef = ProjectInput&;\n"},
              "src/engine/Driver.cpp:1: a ProjectInput taken mutable"),
-            ("an entry point on the whole document",
-             {"header": CLEAN_HEADER.replace("Derive(const ProjectInput& input,", "Derive(Document& m,")},
-             "src/engine/Driver.h:5: Derive takes the whole document mutable"),
-            ("the document on a later line",
-             {"header": CLEAN_HEADER.replace("DerivedInput& derived,\n", "DerivedInput& derived, Document& m,\n")},
-             "src/engine/Driver.h:3: Design takes the whole document mutable"),
-            ("a new entry point of any name",
-             {"header": CLEAN_HEADER + "void Redesign(Document& m);\n"},
-             "src/engine/Driver.h:7: Redesign takes the whole document mutable"),
-            ("a new entry point on an alias of the document",
-             {"header": CLEAN_HEADER + "using Position = Document;\nvoid Redesign(Position* m);\n"},
-             "src/engine/Driver.h:8: Redesign takes the whole document mutable"),
-            ("a function of another class of a public header",
-             {"rules": CLEAN_RULES + "struct Planner {\n    static void Plan(Document& m);\n};\n"},
-             "src/engine/Rules.h:9: Plan takes the whole document mutable"),
+            ("a mutable input in an internal header",
+             {"trial": CLEAN_TRIAL_HEADER + "void Clamp(ProjectInput& input);\n"},
+             "internal/engine/Trial.h:4: a ProjectInput taken mutable"),
         ]
         for name, files, expected in cases:
             with self.subTest(name):
@@ -104,16 +90,6 @@ class EngineInputCheck(unittest.TestCase):
         result = self.run_check(source=CLEAN_SOURCE + "// never take a ProjectInput& here\n"
                                 "/* nor a Document& in a public header */\n")
         self.assertEqual(result.returncode, 0, result.stdout)
-
-    def test_an_edges_file_without_public_headers_fails(self):
-        with tempfile.TemporaryDirectory() as tmp:
-            src = pathlib.Path(tmp) / "src"
-            (src / "engine").mkdir(parents=True)
-            (src / "include-edges.txt").write_text("engine model\n", encoding="utf-8")
-            result = subprocess.run([sys.executable, str(SCRIPT), "--src", str(src)], capture_output=True,
-                                    text=True)
-            self.assertEqual(result.returncode, 1)
-            self.assertIn("lists no public header of the engine", result.stdout)
 
 
 if __name__ == "__main__":

@@ -108,6 +108,28 @@ class IncludeEdgeCheck(unittest.TestCase):
                       result.stdout)
         self.assertEqual(len(result.stdout.splitlines()), 2, result.stdout)
 
+    def test_internal_headers_stay_inside_their_part(self):
+        # The engine's internal headers live outside src/ (internal/engine/) under the same spelling:
+        # the engine's own files include them; the app, a public header of the engine and a path
+        # relative to the includer do not, and an internal header keeps to the engine's edges.
+        internal = self.src.parent / "internal"
+        self.edges.write_text(EDGES + "public engine/Engine.h\n", encoding="utf-8")
+        write(internal, "engine/Trial.h", '#pragma once\n#include "model/Model.h"\n')
+        write(self.src, "engine/Engine.cpp", '#include "engine/Engine.h"\n#include "engine/Trial.h"\n')
+        result = self.run_check()
+        self.assertEqual(result.returncode, 0, result.stdout)
+        write(self.src, "app/App.cpp", '#include "engine/Engine.h"\n#include "engine/Trial.h"\n')
+        write(self.src, "engine/Engine.h", '#pragma once\n#include "engine/Trial.h"\n')
+        write(internal, "engine/Trial.h", '#pragma once\n#include "app/App.h"\n')
+        result = self.run_check()
+        self.assertEqual(result.returncode, 1)
+        for expected in ['src/app/App.cpp:2: engine/Trial.h is not a public header of engine ("engine/Trial.h")',
+                         'src/engine/Engine.h:2: public header engine/Engine.h includes engine/Trial.h, which is '
+                         'not public ("engine/Trial.h")',
+                         'internal/engine/Trial.h:2: include edge engine -> app is not allowed ("app/App.h")']:
+            self.assertIn(expected, result.stdout)
+        self.assertEqual(len(result.stdout.splitlines()), 4, result.stdout)
+
 
 if __name__ == "__main__":
     unittest.main()

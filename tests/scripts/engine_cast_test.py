@@ -2,6 +2,8 @@
 """The compiler keeps the engine's input const: a cast that drops the const of the caller's input
 inside Derive stops the engine's build. Each plant is compiled (syntax only) with the engine's own
 compile command from the build's compile_commands.json; the same file without the plant compiles.
+And the engine's internal headers are on no include path but the engine's: a source of the app that
+includes one, directly or through a header of its own, does not compile.
 
 Usage: engine_cast_test.py COMPILE_COMMANDS_JSON
 """
@@ -25,13 +27,18 @@ PLANTS = {
 }
 
 
-def engine_command() -> tuple[list[str], pathlib.Path, pathlib.Path]:
+APP_SOURCE_NAME = "src/app/CalculateCommands.cpp"
+
+
+def engine_command(name: str = SOURCE_NAME) -> tuple[list[str], pathlib.Path, pathlib.Path]:
     """The compile command of the planted file, its source and its directory."""
     for entry in json.loads(COMMANDS.read_text(encoding="utf-8")):
-        if entry["file"].endswith(SOURCE_NAME):
+        # a source of a library compiled in batches has its batch's command
+        library = f"/qorvane_{pathlib.PurePosixPath(name).parts[1]}.dir/Unity/"
+        if entry["file"].endswith(name) or library in entry["file"]:
             words = entry.get("arguments") or shlex.split(entry["command"])
             return words, pathlib.Path(entry["file"]), pathlib.Path(entry["directory"])
-    raise AssertionError(f"{SOURCE_NAME} has no compile command in {COMMANDS}")
+    raise AssertionError(f"{name} has no compile command in {COMMANDS}")
 
 
 def syntax_only(words: list[str], source: pathlib.Path, planted: pathlib.Path) -> list[str]:
@@ -58,11 +65,13 @@ def planted_source(text: str, plant: str) -> str:
 
 
 class EngineCast(unittest.TestCase):
-    def compile(self, text: str) -> subprocess.CompletedProcess:
-        words, source, directory = engine_command()
+    def compile(self, text: str, name: str = SOURCE_NAME, bridge: str | None = None) -> subprocess.CompletedProcess:
+        words, source, directory = engine_command(name)
         with tempfile.TemporaryDirectory() as tmp:
             planted = pathlib.Path(tmp) / source.name
             planted.write_text(text, encoding="utf-8")
+            if bridge is not None:
+                (pathlib.Path(tmp) / "Bridge.h").write_text(bridge, encoding="utf-8")
             return subprocess.run(syntax_only(words, source, planted), cwd=directory, capture_output=True,
                                   text=True)
 
@@ -79,6 +88,21 @@ class EngineCast(unittest.TestCase):
                 result = self.compile(planted_source(text, plant))
                 self.assertNotEqual(result.returncode, 0, f"{plant} compiled")
                 self.assertIn("-Werror=cast-qual", result.stderr)
+
+    def test_an_internal_header_of_the_engine_does_not_compile_outside_it(self):
+        text = (pathlib.Path(__file__).resolve().parents[2] / APP_SOURCE_NAME).read_text(encoding="utf-8")
+        self.assertEqual(self.compile(text, APP_SOURCE_NAME).returncode, 0)
+        internal = '#include "engine/TrialRefresh.h"\n'
+        cases = {
+            "directly": (internal + text, None),
+            "through a header of the app's own": ('#include "Bridge.h"\n' + text, "#pragma once\n" + internal),
+            "through a macro": ('#define TRIAL "engine/TrialRefresh.h"\n#include TRIAL\n' + text, None),
+        }
+        for name, (planted, bridge) in cases.items():
+            with self.subTest(name):
+                result = self.compile(planted, APP_SOURCE_NAME, bridge)
+                self.assertNotEqual(result.returncode, 0, "an internal header compiled outside the engine")
+                self.assertIn("engine/TrialRefresh.h", result.stderr)
 
 
 if __name__ == "__main__":

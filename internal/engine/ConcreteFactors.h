@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/SteelFailure.h"
+#include "model/NoResistanceRatio.h"
 #include "model/ResultArrays.h"
 
 #include <cmath>

@@ -8,6 +8,13 @@ class DesignRules;
 // larger bracket bolt (bracketBoltRetryRequested = 1).
 void VerifyFailureModes(Document& m, DesignRules& rules);
 
+// The steel part of the verification of calcProfile at the current scan step: anchor and
+// anchor/channel connection at every anchor, the bolt at every load point (with the automatic bolt
+// size and the request for a larger bracket bolt), the channel lips at every load point and the
+// channel bending. Returns early with bracketBoltRetryRequested = 1 when a bracket bolt needs the
+// next size.
+void VerifySteelFailureModes(Document& m, DesignRules& rules);
+
 // The parts of the verification after the steel checks, in the order VerifyFailureModes runs them.
 void VerifyConcreteTensionFailureModes(Document& m);
 void VerifyConcreteShearFailureModes(Document& m);

@@ -13,13 +13,6 @@ inline constexpr int kNoValidBoltSize = 0;
 
 // kNoResistanceRatio (model/NoResistanceRatio.h) is the ratio of a check without resistance.
 
-// The steel part of the verification of calcProfile at the current scan step: anchor and
-// anchor/channel connection at every anchor, the bolt at every load point (with the automatic bolt
-// size and the request for a larger bracket bolt), the channel lips at every load point and the
-// channel bending. Returns early with bracketBoltRetryRequested = 1 when a bracket bolt needs the
-// next size.
-void VerifySteelFailureModes(Document& m, DesignRules& rules);
-
 // Grade index of the bolts (1..4: 4.6, 8.8, A4-50, A4-70) that the bolt material gives: A4-70 for
 // stainless bolts, 8.8 otherwise.
 int BoltGradeIndex(const ProjectInput& input);
