@@ -258,10 +258,12 @@ bool TForm07_Belastung::CommitLoadGridCell() {
     else
         StrGrid.takeEditText();
     // With a bracket its bolts are the loads, which its analysis writes: the grid is no input then,
-    // and its row shows what the model holds (a cell the analysis left behind is not taken back).
+    // and its rows show what the model holds (a cell the analysis left behind is not taken back).
     if (m.input.bracketVariant != 0 && !loading) {
         StrGrid.cancelEditing();
-        showLoadRow(r, r);
+        for (int row = 1; row <= loadRows(); ++row)
+            showLoadRow(row, row);
+        context_.services().Changed(InputField::LoadGridCell);
         return true;
     }
     // 1. the name column takes no input; an emptied cell shows what the model holds
