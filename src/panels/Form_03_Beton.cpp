@@ -406,10 +406,18 @@ void TForm03_Beton::edgeBoxToggled(int n) {
     for (ui::Label* l : marks)
         l->setEnabled(on);
     if (on) {
-        edit.setFocus();
-        edit.selectAll();
+        // a position's rows being loaded tick the box: the focus stays where it is, so that no
+        // later focus move commits the edit against a half-loaded position
+        if (!rowsLoading()) {
+            edit.setFocus();
+            edit.selectAll();
+        }
         showBound(*this, row(edit.name()), m);
     }
+}
+
+bool TForm03_Beton::rowsLoading() const {
+    return context_.storage() && context_.storage()->tableLoadRunning();
 }
 
 void TForm03_Beton::CommitLimitsForProfile() {
@@ -451,6 +459,10 @@ void TForm03_Beton::ChB_Randabstand2Click() {
 }
 
 void TForm03_Beton::commitEdge(int n) {
+    // While a position's rows load, the edit shows the stored distance and the model holds it; its
+    // limits depend on tables loaded after this one (fire, the edge reinforcement), so nothing is
+    // committed against them: the input checks report a distance below its minimum.
+    if (rowsLoading()) return;
     Document& m = context_.model();
     const Edge e = edge(n);
     auto& edit = get<ui::Edit>("E_Randabstand" + std::to_string(n));

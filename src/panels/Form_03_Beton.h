@@ -72,6 +72,7 @@ private:
     void edgeBoxToggled(int edge);
     // The edge distance commit: rule limits, override floor, label text; returns the edge's row.
     void commitEdge(int edge);
+    bool rowsLoading() const;
     // The notice of a committed edge distance.
     void edgeChanged(int n);
 

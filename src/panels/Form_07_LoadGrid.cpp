@@ -252,10 +252,20 @@ bool TForm07_Belastung::CommitLoadGridCell() {
     const int r = StrGrid.row();
     if (r < 1 || r >= StrGrid.rowCount() || c < 0 || c >= StrGrid.colCount()) return true;
     // What the cell editor still holds is the text to commit; rows being loaded replace it.
-    if (context_.storage() && context_.storage()->tableLoadRunning())
+    const bool loading = context_.storage() && context_.storage()->tableLoadRunning();
+    if (loading)
         StrGrid.cancelEditing();
     else
         StrGrid.takeEditText();
+    // With a bracket its bolts are the loads, which its analysis writes: the grid is no input then,
+    // and its rows show what the model holds (a cell the analysis left behind is not taken back).
+    if (m.input.bracketVariant != 0 && !loading) {
+        StrGrid.cancelEditing();
+        for (int row = 1; row <= loadRows(); ++row)
+            showLoadRow(row, row);
+        context_.services().Changed(InputField::LoadGridCell);
+        return true;
+    }
     // 1. the name column takes no input; an emptied cell shows what the model holds
     const std::string text = StrGrid.cell(c, r);
     if (c == 0 || emptyNumber(text)) {

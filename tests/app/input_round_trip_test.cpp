@@ -505,8 +505,8 @@ INSTANTIATE_TEST_SUITE_P(Positions, RoundTrip, ::testing::Range<size_t>(0, round
 
 // ---- The stored rows --------------------------------------------------------------------------------
 
-// The table's positions and four with a bracket: bracket 1 and 2 entered, the general bracket as
-// it comes when chosen and entered.
+// The table's positions, four with a bracket (bracket 1 and 2 entered, the general bracket as it
+// comes when chosen and entered) and the fire positions.
 std::vector<Position> positionsWithBrackets() {
     std::vector<Position> all = positions();
     all.push_back({"Bracket1",
@@ -523,6 +523,7 @@ std::vector<Position> positionsWithBrackets() {
                     bracketEdit("Form10_3_KonsolenBelastung", "E_3_KonNd", "8"),
                     bracketEdit("Form10_3_KonsolenBelastung", "E_3_KonVyd", "3"),
                     bracketEdit("Form10_3_KonsolenBelastung", "E_3_KonMxd", "0.5")}});
+    all.insert(all.end(), firePositions().begin(), firePositions().end());
     return all;
 }
 
@@ -617,6 +618,55 @@ TEST(StoredRows, OpenAndSaveWithNothingChangedKeepEveryRow) {
         expectSameRows(saved, storedRows(visited));
     }
     EXPECT_TRUE(q.host.exceptions.empty());
+}
+
+// A position's rows load one table after another: a value of an early table is never held to
+// limits that depend on a later one. Position 1 has fire R90 from several sides (its least c1,1
+// is 300); position 2 is Z41/22 with fire from one side and c1,1 200 (2 x its h_ef 70 = 140).
+// Shown after position 1, position 2 keeps c1,1 200 in the model, the edit and the stored row.
+TEST(LoadedPosition, AnEdgeIsNotHeldToTheFireMinimumOfThePositionShownBefore) {
+    ProgramFolder folder;
+    Program p(folder.path);
+    for (const Step& step : {profile("40/25"), length("300"), bolt("M12"), fire(2, 1)})
+        step(p);
+    p.addPosition("Z41/22");
+    for (const Step& step : firePositions().back().steps)
+        step(p);
+    ASSERT_EQ(p.m().input.edgeDistanceC11, 200.0f);
+    p.switchTo(1);
+    p.switchTo(2);
+    EXPECT_EQ(p.m().input.edgeDistanceC11, 200.0f);
+    EXPECT_EQ(p.concrete().E_Randabstand4.text(), "200");
+    const fs::path file = folder.path / "Projects" / "Edge.qor";
+    p.saveAs(file);
+    db::Database d(file.string(), db::OpenMode::ReadOnly);
+    EXPECT_EQ(d.query("SELECT Randabstand4 FROM Menu03_Beton ORDER BY rowid").at(1).real("Randabstand4"),
+              200.0);
+}
+
+// With a bracket its bolts are the loads: a Calculate the input checks refuse (fire on
+// unreinforced concrete) leaves them as the bracket's analysis gave them, and they are stored so.
+// The grid still shows the loads a new position starts with (Vyd 3) where the bracket's give 0.
+TEST(LoadedPosition, ARefusedCalculateLeavesABracketsLoads) {
+    ProgramFolder folder;
+    Program p(folder.path);
+    for (const Step& step :
+         {bracket(1), profile("49/30"), length("300"), bolt("M16"), reinforcement("RB_Unbewehrter"),
+          fire(2, 1), bracketEdit("Form10_1_KonsolenBelastung", "E_KonNd", "2")})
+        step(p);
+    const PerLoad vy = p.m().input.loadVyEd;
+    const PerLoad vx = p.m().input.loadVxEd;
+    ASSERT_EQ(vy[1], 0.0f);
+    Shown shown;
+    ASSERT_FALSE(p.calculate(shown));
+    ASSERT_EQ(p.m().derived.hasInputErrors, 1);
+    EXPECT_EQ(p.m().input.loadVyEd, vy);
+    EXPECT_EQ(p.m().input.loadVxEd, vx);
+    const fs::path file = folder.path / "Projects" / "Bracket.qor";
+    p.saveAs(file);
+    db::Database d(file.string(), db::OpenMode::ReadOnly);
+    for (const db::Row& r : d.query("SELECT KraftVy FROM Menu07_LastGrid"))
+        EXPECT_EQ(r.real("KraftVy"), 0.0);
 }
 
 } // namespace
