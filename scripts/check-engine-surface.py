@@ -60,7 +60,7 @@ class Node:
         return self.text.split("'", 1)[0].split()[-1]
 
     def types(self) -> list[str]:
-        """The type as written and, where clang gives it, desugared."""
+        """The type as the header spells it and, where clang gives it, desugared."""
         found = QUOTED.findall(self.text)
         return found[:2] if self.kind != "FunctionTemplateDecl" else []
 
