@@ -82,7 +82,7 @@ public:
     // the rows sorted by position and every row copied into the model; then placement, refresh
     // and checks. An emptied cell or unreadable text shows the stored value again and changes
     // nothing.
-    bool CommitLoadGridCell() override;
+    void CommitLoadGridCell() override;
     int RefusedGridTexts() const override { return refusedGridTexts_; }
     // Sorts the load rows by position (when the current column is a position column) and
     // renumbers the load names.

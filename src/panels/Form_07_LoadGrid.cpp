@@ -246,31 +246,31 @@ void TForm07_Belastung::StrGridMouseMove(int x, int y) {
 
 // ---- Commit -----------------------------------------------------------------------------------
 
-bool TForm07_Belastung::CommitLoadGridCell() {
+void TForm07_Belastung::CommitLoadGridCell() {
     Document& m = context_.model();
     const int c = StrGrid.col();
     const int r = StrGrid.row();
-    if (r < 1 || r >= StrGrid.rowCount() || c < 0 || c >= StrGrid.colCount()) return true;
-    // What the cell editor still holds is the text to commit; rows being loaded replace it.
+    if (r < 1 || r >= StrGrid.rowCount() || c < 0 || c >= StrGrid.colCount()) return;
+    // What the cell editor still holds is the text to commit; rows being loaded replace it. With a
+    // bracket its bolts are the loads, which its analysis writes: the grid is no input then, and its
+    // rows show what the model holds (a cell the analysis left behind is not taken back).
     const bool loading = context_.storage() && context_.storage()->tableLoadRunning();
-    if (loading)
+    const bool bracketLoads = m.input.bracketVariant != 0 && !loading;
+    if (loading || bracketLoads)
         StrGrid.cancelEditing();
     else
         StrGrid.takeEditText();
-    // With a bracket its bolts are the loads, which its analysis writes: the grid is no input then,
-    // and its rows show what the model holds (a cell the analysis left behind is not taken back).
-    if (m.input.bracketVariant != 0 && !loading) {
-        StrGrid.cancelEditing();
+    if (bracketLoads) {
         for (int row = 1; row <= loadRows(); ++row)
             showLoadRow(row, row);
         context_.services().Changed(InputField::LoadGridCell);
-        return true;
+        return;
     }
     // 1. the name column takes no input; an emptied cell shows what the model holds
     const std::string text = StrGrid.cell(c, r);
     if (c == 0 || emptyNumber(text)) {
         showLoadCell(c, r, r);
-        return true;
+        return;
     }
     // 2. the typed number, shown in the column's format; a text without one brings back the model's
     const char sep = ui().decimalSeparator();
@@ -288,7 +288,7 @@ bool TForm07_Belastung::CommitLoadGridCell() {
         ++refusedGridTexts_;
         host().showException(message);
         showLoadCell(c, r, r);
-        return false;
+        return;
     }
     StrGrid.setCell(c, r, ui::formatFixed(value, 15, decimalsOf(c), sep));
     // 3. a typed position lies within the end distances; a position left as it was stays, and the
@@ -316,7 +316,6 @@ bool TForm07_Belastung::CommitLoadGridCell() {
     if (next < StrGrid.colCount()) StrGrid.selectCell(next, r);
     // 6. the loads along the channel, their sliding range, views and checks
     context_.services().Changed(InputField::LoadGridCell);
-    return true;
 }
 
 void TForm07_Belastung::SortRowsByPosition() {

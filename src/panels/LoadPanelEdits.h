@@ -7,6 +7,6 @@
 class LoadPanelEdits {
 public:
     virtual ~LoadPanelEdits() = default;
-    virtual bool CommitLoadGridCell() = 0;
+    virtual void CommitLoadGridCell() = 0;
     virtual int RefusedGridTexts() const = 0;
 };

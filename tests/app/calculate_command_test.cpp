@@ -33,10 +33,7 @@ struct RecordingReport : ReportWindow {
 
 struct RecordingLoadEdits : LoadPanelEdits {
     std::vector<std::string> calls;
-    bool CommitLoadGridCell() override {
-        calls.push_back("CommitLoadGridCell");
-        return true;
-    }
+    void CommitLoadGridCell() override { calls.push_back("CommitLoadGridCell"); }
     int RefusedGridTexts() const override { return 0; }
 };
 

@@ -917,7 +917,9 @@ TEST(ShownValues, TheLeastEdgeDistanceInForceIsDerived) {
     EXPECT_EQ(f.m().derived.cMinPerProfile[3], 300);
     EXPECT_EQ(f.m().derived.cMinPerProfile[6], 358);
     for (size_t p = 1; p <= 10; ++p)
-        if (p != 3) EXPECT_EQ(f.m().derived.cMinPerProfile[p], c.cMinFireMultiSidedPerProfile[p]) << p;
+        if (p != 3) {
+            EXPECT_EQ(f.m().derived.cMinPerProfile[p], c.cMinFireMultiSidedPerProfile[p]) << p;
+        }
     f.fold(7);
     f.loads().ChB_Brandbelastung07.click();
     EXPECT_EQ(f.m().derived.cMinPerProfile[3], c.z4122CMin);

@@ -68,7 +68,9 @@ TEST(ShownUtilisation, WindowAndLongReportAgree) {
         const Shown s = ShownAfterCalculate(l.nEd, l.vyEd);
         ASSERT_FALSE(s.window.empty());
         EXPECT_EQ(s.report, s.window);
-        if (l.nEd == 4 && l.vyEd == 3) EXPECT_EQ(s.window, "55.38 %");
+        if (l.nEd == 4 && l.vyEd == 3) {
+            EXPECT_EQ(s.window, "55.38 %");
+        }
     }
 }
 
