@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "drawing/PlacementCandidates.h"
+#include "drawing/PlacementChoice.h"
+#include "drawing/PlacementGrid.h"
 #include "drawing/Primitives.h"
 #include "platform/canvas/Canvas.h"
 
@@ -14,46 +16,10 @@ struct TLabelHotSpot;
 
 namespace drawing {
 
-namespace placement {
-class Grid;
-
-struct Box {
-    float left = 0, top = 0, right = 0, bottom = 0;
-    bool operator==(const Box&) const = default;
-};
-
-// A straight run of places for a text's box: moving in x (inX), its left runs from `from` to `to`
-// with its top at `at`; moving in y, its top runs so with its left at `at`. The places nearer
-// `start` are tried first.
-struct Run {
-    bool inX = true;
-    float at = 0, from = 0, to = 0, start = 0;
-    bool operator==(const Run&) const = default;
-};
-
-// Two parts whose labels could be taken for each other: of the same kind and, but for bolts,
-// running the same way.
-bool Alike(const LabelPart& a, const LabelPart& b);
-
-// The runs along its own part on which a label whose box stands at `drawn` may stand instead, in
-// the order they are tried, inside a canvas of width x height: a bolt's number down the vertical
-// through its bolt, then up from the place mirrored above the bolt; a dimension value along its
-// line with its centre within the line's extent, then the same on the line's other side; a load
-// label along its arrow's line, its centre within the arrow's extent or, on the side where it was
-// drawn (drawn at the load, the way the arrow runs), as far as there and a few of its lengths on;
-// a caption along its row, a few of its lengths, then along the rows up to its height lower or
-// higher. Every place keeps the box's centre nearer its part's anchor than the anchor of any alike
-// part among `others`. A label of no part has none.
-std::vector<Run> RunsAlong(const LabelPart& part, const Box& drawn, float width, float height,
-                           const std::vector<LabelPart>& others);
-
-} // namespace placement
-
 // Where a label or caption of a drawing ended up: the box where its view drew it and the box where
-// it stands. AsDrawn: it stood on nothing there; Moved: it moved along its part; Crowded: it stood
-// on something there and no place along its part was clear, so it stayed.
+// it stands, and how it got there (placement::Outcome).
 struct PlacedText {
-    enum class Outcome { AsDrawn, Moved, Crowded };
+    using Outcome = placement::Outcome;
     const canvas::Canvas* canvas = nullptr; // drawn on
     unsigned drawing = 0;                   // the drawing's number, counted from the program's start
     std::string text;
@@ -83,7 +49,7 @@ void LogPlacements(std::vector<PlacedText>* log);
 // (viewLabelBoxes, viewCaptionBoxes) and the label's record follow the text.
 class PlacingCanvas : public canvas::Canvas {
 public:
-    static constexpr float kLeaderGap = 6; // px between the old and the new box
+    static constexpr float kLeaderGap = placement::kLeaderGap; // px between the old and the new box
 
     PlacingCanvas(canvas::Canvas& target, DrawingState& m);
     ~PlacingCanvas() override;
@@ -111,30 +77,26 @@ protected:
     int measureHeight(const std::string& text) const override;
 
 private:
-    struct Text {
+    // A text as drawn on this canvas: what the choice does not see.
+    struct Drawn {
         std::string text;
         canvas::Font font;
         canvas::Rgb brush = 0;
-        float left = 0, top = 0; // the corner as drawn (float, as the record holds it)
-        int rotation = 0;
-        float length = 0, thickness = 0;
-        enum Kind { Plain, Label, Caption } kind = Plain;
         std::size_t box = 0;
         TLabelHotSpot* spot = nullptr;
-        LabelPart part;
-        // where it is drawn after placing (px) and, when it moved far, its leader
-        bool moved = false;
-        int x = 0, y = 0;
-        bool leader = false;
-        int lx1 = 0, ly1 = 0, lx2 = 0, ly2 = 0;
     };
-    void addText(Text t);
+    void addText(placement::Text t, Drawn d);
+    // The boxes and records of the labels and captions follow where they stand.
+    void writeRecords();
+    void logPlacements() const;
+    void drawTexts();
     template <class F> int measuring(F f) const;
 
     canvas::Canvas& target_;
     DrawingState& m_;
-    std::unique_ptr<placement::Grid> grid_; // the lines and dots drawn, the texts placed
-    std::vector<Text> texts_;
+    placement::Grid grid_; // the lines and dots drawn, the texts placed
+    std::vector<placement::Text> texts_;
+    std::vector<Drawn> drawn_; // beside texts_
 };
 
 // Draws what `draw` puts on the canvas it is given through a PlacingCanvas standing in for

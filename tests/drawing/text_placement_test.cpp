@@ -1,8 +1,8 @@
 // Texts drawn through a placing canvas: where nothing collides the canvas receives what a direct
 // drawing gives it, the texts over the drawing; a label or caption standing on a line, a dot or
 // another text, drawn before or after it, moves clear along its own part by the least shift, its
-// box and record with it, and one moved far gets a leader that ends at its box. The runs along a
-// part are checked on their own.
+// box and record with it, and one moved far gets a leader that ends at its box. The grid, the runs
+// along a part and the choice are checked on their own (placement_*_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -281,93 +281,6 @@ TEST(TextPlacement, ACaptionKeepsClearOfWhatIsDrawnAfterIt) {
 } // namespace text_placement_test
 
 namespace text_placement_test {
-
-// The runs along a part, derived by hand on a canvas of 400 x 300 px.
-TEST(TextPlacement, RunsAlongALabelsOwnPart) {
-    using drawing::LabelPart;
-    using drawing::placement::Box;
-    using drawing::placement::Run;
-    struct Case {
-        const char* what;
-        LabelPart part;
-        Box drawn;
-        std::vector<LabelPart> others;
-        std::vector<Run> runs;
-    };
-    const Case cases[] = {
-        // 16 px high, reach 4 x 16 + 20 = 84 down; mirrored above the bolt: top 2 x 50 - 76 = 24
-        {"a bolt's number: down, then above the bolt",
-         LabelPart::Bolt(100, 50),
-         {90, 60, 110, 76},
-         {},
-         {{false, 90, 60, 144, 60}, {false, 90, 0, 24, 24}}},
-        // bolt 1 at x 40 is never nearer than bolt 2 on the vertical through bolt 2
-        {"a bolt's number beside another bolt",
-         LabelPart::Bolt(100, 50),
-         {90, 60, 110, 76},
-         {LabelPart::Bolt(40, 50), LabelPart::Bolt(100, 50)},
-         {{false, 90, 60, 144, 60}, {false, 90, 0, 24, 24}}},
-        // centre 60..250, the box 43 wide: left 38.5..228.5; other side top 2 x 130 - 124 = 136
-        {"a level dimension's value",
-         LabelPart::Dimension(60, 130, 250, 130),
-         {100, 100, 143, 124},
-         {},
-         {{true, 100, 38.5f, 228.5f, 100}, {true, 136, 38.5f, 228.5f, 100}}},
-        // centre 100..260, the box 43 high: top 78.5..238.5; other side left 2 x 130 - 124 = 136
-        {"an upright dimension's value",
-         LabelPart::Dimension(130, 100, 130, 260),
-         {100, 157, 124, 200},
-         {},
-         {{false, 100, 78.5f, 238.5f, 157}, {false, 136, 78.5f, 238.5f, 157}}},
-        // the other side, top 2 x 290 - 284 = 296, would run off the canvas (300 - 24 = 276)
-        {"a dimension at the canvas's foot",
-         LabelPart::Dimension(60, 290, 250, 290),
-         {100, 260, 143, 284},
-         {},
-         {{true, 260, 38.5f, 228.5f, 100}}},
-        // the arrow 50..120, drawn with its centre at 150, 40 wide: centre 50 .. 150 + 3 x 40 + 30,
-        // left 30..280 (the canvas: at most 400 - 40 = 360)
-        {"a load label beyond its arrow's tip",
-         LabelPart::Load(50, 200, 120, 200),
-         {130, 205, 170, 221},
-         {},
-         {{true, 205, 30, 280, 130}}},
-        // an upward arrow from the load at y 200 to 100, the label drawn at centre y 150, 40 high:
-        // centre 100 - (3 x 40 + 30) .. 200, top -70 .. 180, from the canvas's top 0
-        {"a load label along an upward arrow",
-         LabelPart::Load(50, 200, 50, 100),
-         {42, 130, 58, 170},
-         {},
-         {{false, 42, 0, 180, 130}}},
-        // own anchor x 50, the next dimension's x 105: centre below the middle 77.5, with the
-        // 1 px margin t <= floor(6104 / 110) = 55 (left 0 from the canvas's edge)
-        {"a dimension value beside the next dimension",
-         LabelPart::Dimension(0, 130, 100, 130),
-         {28, 100, 72, 124},
-         {LabelPart::Dimension(100, 130, 110, 130)},
-         {{true, 100, 0, 55, 28}, {true, 136, 0, 55, 28}}},
-        // an upright dimension's anchor is not alike: no narrowing
-        {"a level dimension value beside an upright one",
-         LabelPart::Dimension(0, 130, 100, 130),
-         {28, 100, 72, 124},
-         {LabelPart::Dimension(80, 90, 80, 170)},
-         {{true, 100, 0, 78, 28}, {true, 136, 0, 78, 28}}},
-        {"a label of no part", {}, {100, 100, 143, 124}, {}, {}},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.what);
-        const std::vector<Run> runs = drawing::placement::RunsAlong(k.part, k.drawn, 400, 300, k.others);
-        ASSERT_EQ(runs.size(), k.runs.size());
-        for (std::size_t i = 0; i < runs.size(); ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(runs[i].inX, k.runs[i].inX);
-            EXPECT_FLOAT_EQ(runs[i].at, k.runs[i].at);
-            EXPECT_FLOAT_EQ(runs[i].from, k.runs[i].from);
-            EXPECT_FLOAT_EQ(runs[i].to, k.runs[i].to);
-            EXPECT_FLOAT_EQ(runs[i].start, k.runs[i].start);
-        }
-    }
-}
 
 // Two bolts 30 px apart, their numbers under them, and the second number's place crossed by a
 // line: it moves down the vertical through its own bolt (never beside the first number), or,

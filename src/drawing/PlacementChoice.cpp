@@ -1,0 +1,211 @@
+#include "drawing/PlacementChoice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace drawing::placement {
+
+namespace {
+
+// What a text keeps clear of: the drawing, the texts placed, and where the captions drawn before
+// it stand as drawn (a caption drawn after it keeps clear of it).
+bool Other(const Item& it, int self) {
+    return it.owner == kNobody || (it.owner >= 0 && it.owner != self && it.owner < self);
+}
+
+// Whether a text moved from `drawn` to `b` needs no leader or one that crosses no text.
+bool LeaderClear(Grid& grid, const Box& drawn, const Box& b, int self) {
+    if (Meet(b, drawn)) return true;
+    const Segment leader = Between(drawn, b);
+    if (Length(leader) <= kLeaderGap) return true;
+    const Box reach{std::min(leader.x1, leader.x2), std::min(leader.y1, leader.y2),
+                    std::max(leader.x1, leader.x2), std::max(leader.y1, leader.y2)};
+    return !grid.Any(reach, [&](std::size_t i) {
+        const Item& it = grid.item(i);
+        return Other(it, self) && it.text && Through(leader, it.box);
+    });
+}
+
+// The stretches of the run at which a box of w x h would meet something of `grid`, kClearance
+// kept, in `blocked`, ordered by their start.
+void BlockedAlong(Grid& grid, const Run& run, float w, float h, int self,
+                  std::vector<std::pair<float, float>>& blocked) {
+    const float size = run.inX ? w : h, thick = run.inX ? h : w;
+    const Box sweep = run.inX ? Box{run.from - kClearance, run.at, run.to + w + kClearance, run.at + h}
+                              : Box{run.at, run.from - kClearance, run.at + w, run.to + h + kClearance};
+    blocked.clear();
+    grid.Any(sweep, [&](std::size_t i) {
+        const Item& it = grid.item(i);
+        if (!Other(it, self)) return false;
+        float from = 0, to = 0;
+        if (it.line) {
+            if (!ExtentInBand(it.segment(), run.inX, run.at, run.at + thick, from, to)) return false;
+        } else {
+            const Box& o = it.box;
+            if (run.inX ? !(o.top < run.at + thick && run.at < o.bottom)
+                        : !(o.left < run.at + thick && run.at < o.right))
+                return false;
+            from = run.inX ? o.left : o.top;
+            to = run.inX ? o.right : o.bottom;
+        }
+        blocked.emplace_back(from - size - kClearance, to + kClearance);
+        return false;
+    });
+    std::sort(blocked.begin(), blocked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    grid.work += 4 * blocked.size();
+}
+
+// The whole place nearest the run's start in each free stretch between the blocked ones, in
+// `places`, nearest the start first.
+void FreePlaces(const Run& run, const std::vector<std::pair<float, float>>& blocked,
+                std::vector<float>& places) {
+    places.clear();
+    auto take = [&](float low, float high) {
+        const float v = std::clamp(run.start, std::ceil(low), std::floor(high));
+        if (v >= low && v <= high) places.push_back(v);
+    };
+    float free = run.from;
+    for (const auto& [low, high] : blocked) {
+        if (free > run.to) break;
+        if (low > free) take(free, std::min(low, run.to));
+        free = std::max(free, high);
+    }
+    if (free <= run.to) take(free, run.to);
+    std::sort(places.begin(), places.end(), [&](float a, float c) {
+        const float da = std::abs(a - run.start), dc = std::abs(c - run.start);
+        return da < dc || (da == dc && a < c);
+    });
+}
+
+// A moved text back where it was drawn.
+void SendHome(Text& t) {
+    t.moved = t.leader = false;
+    t.home = true;
+    t.x = Px(t.left);
+    t.y = Px(t.top);
+}
+
+// The text moves from `from` to `to`, with a leader (kept clear of from now on) when it ends up
+// farther than kLeaderGap.
+void MoveTo(Grid& grid, Text& t, const Box& from, const Box& to) {
+    t.moved = true;
+    // the corner of a rotated text is its box's lower left
+    t.x = Px(to.left);
+    t.y = Px(t.rotation == 0 ? to.top : to.bottom);
+    if (Meet(from, to)) return;
+    const Segment leader = Between(from, to);
+    if (Length(leader) <= kLeaderGap) return;
+    t.leader = true;
+    t.lx1 = Px(leader.x1);
+    t.ly1 = Px(leader.y1);
+    t.lx2 = Px(leader.x2);
+    t.ly2 = Px(leader.y2);
+    grid.AddLine(leader);
+}
+
+// A caption with no place clear stays where it was drawn, clear of the labels as they were drawn:
+// a label placed onto it goes back there.
+void SendLabelsOffCaptionHome(std::vector<Text>& texts, const Box& caption) {
+    for (Text& label : texts)
+        if (label.kind == Text::Label && label.moved && Meet(label.placedBox(), caption)) {
+            SendHome(label);
+            label.outcome = Outcome::Crowded;
+        }
+}
+
+// Places text i: where it stands if clear, else along its part; its box joins the grid.
+void PlaceOne(Grid& grid, std::vector<Text>& texts, std::size_t i, const std::vector<LabelPart>& parts,
+              float width, float height) {
+    Text& t = texts[i];
+    const Box from = t.placedBox();
+    const int self = static_cast<int>(i);
+    Place to{from, true};
+    if (!ClearAt(grid, from, self)) {
+        to = AlongRuns(grid, RunsAlong(t.part, from, width, height, parts), from, self);
+        t.outcome = to.found ? Outcome::Moved : Outcome::Crowded;
+    }
+    if (t.kind == Text::Caption && !to.found) SendLabelsOffCaptionHome(texts, from);
+    if (to.found && !(to.box == from)) MoveTo(grid, t, from, to.box);
+    if (t.kind == Text::Caption) grid.Drop(self);
+    grid.AddBox(t.placedBox(), true);
+}
+
+// Whether a moved text, were it back at `drawn`, would stand on nothing: the drawing's lines and
+// dots, the other texts as they stand and their leaders.
+bool ClearWhereDrawn(Grid& grid, const std::vector<Text>& texts, const Text& t, const Box& drawn) {
+    const bool onDrawing = grid.Any(drawn, [&](std::size_t k) {
+        const Item& it = grid.item(k);
+        return grid.Drawn(k) && (it.line ? Through(it.segment(), drawn) : Meet(it.box, drawn));
+    });
+    if (onDrawing) return false;
+    return std::none_of(texts.begin(), texts.end(), [&](const Text& o) {
+        if (&o == &t) return false;
+        const Segment leader{static_cast<float>(o.lx1), static_cast<float>(o.ly1), static_cast<float>(o.lx2),
+                             static_cast<float>(o.ly2)};
+        return Meet(o.placedBox(), drawn) || (o.leader && Through(leader, drawn));
+    });
+}
+
+// A label moved off something that has since moved on (a caption) goes back where it was drawn,
+// when it stands on nothing there now; until no more does.
+void SendLabelsHomeWhereClear(Grid& grid, std::vector<Text>& texts) {
+    for (bool again = true; again;) {
+        again = false;
+        for (Text& t : texts) {
+            if (t.kind != Text::Label || !t.moved || !ClearWhereDrawn(grid, texts, t, t.drawnBox())) continue;
+            SendHome(t);
+            t.outcome = Outcome::AsDrawn;
+            again = true;
+        }
+    }
+}
+
+} // namespace
+
+bool ClearAt(Grid& grid, const Box& box, int self) {
+    return !grid.Any(box, [&](std::size_t i) {
+        const Item& it = grid.item(i);
+        return Other(it, self) && (it.line ? Through(it.segment(), box) : Meet(it.box, box));
+    });
+}
+
+Place AlongRuns(Grid& grid, const std::vector<Run>& runs, const Box& drawn, int self) {
+    if (grid.work > kWorkPerDrawing) return {drawn, false};
+    const std::size_t enough = std::min(grid.work + kWorkPerText, kWorkPerDrawing);
+    const float w = drawn.right - drawn.left, h = drawn.bottom - drawn.top;
+    for (const Run& run : runs) {
+        if (grid.work > enough) break;
+        BlockedAlong(grid, run, w, h, self, grid.scratch.blocked);
+        FreePlaces(run, grid.scratch.blocked, grid.scratch.places);
+        for (const float v : grid.scratch.places) {
+            const Box b = run.inX ? Box{v, run.at, v + w, run.at + h} : Box{run.at, v, run.at + w, v + h};
+            if (LeaderClear(grid, drawn, b, self)) return {b, true};
+        }
+    }
+    return {drawn, false};
+}
+
+void ChooseTextPlaces(Grid& grid, std::vector<Text>& texts, float width, float height) {
+    // a text no label or caption drew stays where it is
+    for (Text& t : texts) {
+        t.x = Px(t.left);
+        t.y = Px(t.top);
+        if (t.kind == Text::Plain) grid.AddBox(t.placedBox(), true);
+    }
+    grid.Seal();
+    // the captions as drawn, until each takes its place: a caption, large, moves only onto room no
+    // label takes
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (texts[i].kind == Text::Caption) grid.AddBox(texts[i].placedBox(), true, static_cast<int>(i));
+    // the parts of the labels, each kept nearer its own than an alike one
+    std::vector<LabelPart> parts;
+    for (const Text& t : texts)
+        if (t.kind == Text::Label && t.part.kind != LabelPart::Kind::None) parts.push_back(t.part);
+    for (const Text::Kind kind : {Text::Label, Text::Caption})
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            if (texts[i].kind == kind) PlaceOne(grid, texts, i, parts, width, height);
+    SendLabelsHomeWhereClear(grid, texts);
+}
+
+} // namespace drawing::placement

@@ -1,0 +1,170 @@
+// The choice of the text placement on its own, on a grid of a canvas of 400 x 300 px: which place
+// of the runs a text takes, what it keeps clear of, and where the texts of a drawing end up when a
+// caption moves on or cannot.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "drawing/PlacementChoice.h"
+
+namespace placement_choice_test {
+
+using drawing::LabelPart;
+using drawing::placement::Box;
+using drawing::placement::Grid;
+using drawing::placement::Outcome;
+using drawing::placement::Place;
+using Runs = std::vector<drawing::placement::Run>;
+using drawing::placement::Text;
+
+std::vector<float> Edges(const Box& b) {
+    return {b.left, b.top, b.right, b.bottom};
+}
+
+// A text 40 x 20 drawn at `drawn` with something on it takes the first place of the runs that
+// stands kClearance (4 px) clear of everything and whose leader, where it needs one, crosses no
+// text: on a run the place nearest the run's start, whichever free stretch holds it.
+TEST(PlacementChoice, AlongRunsTakesTheNearestClearPlace) {
+    struct Case {
+        const char* what;
+        void (*drawing)(Grid&);
+        Runs runs;
+        Box drawn;
+        Box expected;
+    };
+    const Case cases[] = {
+        // blocked from 160 - 40 - 4 = 116 to 164: 164 is 14 from the start, 116 is 34
+        {"past a line rather than before it",
+         [](Grid& g) {
+             g.AddLine({160, 0, 160, 100});
+         },
+         {{true, 50, 0, 300, 150}},
+         {150, 50, 190, 70},
+         {164, 50, 204, 70}},
+        // the dot 135..145: blocked 91..149; 91 leaves 4 px to it
+        {"kClearance short of a dot",
+         [](Grid& g) {
+             g.AddBox({135, 55, 145, 65}, false);
+         },
+         {{true, 50, 0, 300, 100}},
+         {100, 50, 140, 70},
+         {91, 50, 131, 70}},
+        // a placed text 95..150 on the row: both ends of it (51, 154) need a leader across it,
+        // so the second run's place, below, is taken (its leader runs down from 70 to 100)
+        {"no leader across a text",
+         [](Grid& g) {
+             g.AddBox({95, 52, 150, 68}, true);
+         },
+         {{true, 50, 0, 300, 100}, {true, 100, 0, 300, 100}},
+         {100, 50, 140, 70},
+         {100, 100, 140, 120}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Grid grid(400, 300);
+        k.drawing(grid);
+        grid.Seal();
+        const Place place = drawing::placement::AlongRuns(grid, k.runs, k.drawn, 0);
+        EXPECT_TRUE(place.found);
+        EXPECT_EQ(Edges(place.box), Edges(k.expected));
+    }
+}
+
+// Past the drawing's bound on the search's work, a text finds no place and stays where drawn.
+TEST(PlacementChoice, AUsedUpSearchFindsNoPlace) {
+    Grid grid(400, 300);
+    grid.Seal();
+    grid.work = drawing::placement::kWorkPerDrawing + 1;
+    const Box drawn{100, 50, 140, 70};
+    const Place place = drawing::placement::AlongRuns(grid, {{true, 50, 0, 300, 0}}, drawn, 0);
+    EXPECT_FALSE(place.found);
+    EXPECT_EQ(Edges(place.box), Edges(drawn));
+}
+
+// A text keeps clear of the drawing, of the texts placed, and of where a caption drawn before it
+// stands as drawn; not of a caption drawn after it, of its own box, or of a box gone.
+TEST(PlacementChoice, ATextKeepsClearOfWhatCameBeforeIt) {
+    const Box box{100, 50, 140, 70};
+    struct Case {
+        const char* what;
+        int owner;
+        bool clear;
+    };
+    const Case cases[] = {
+        {"the drawing's or a placed text", drawing::placement::kNobody, false},
+        {"a caption drawn before it", 1, false},
+        {"its own box", 2, true},
+        {"a caption drawn after it", 3, true},
+        {"a caption that has moved on", drawing::placement::kGone, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Grid grid(400, 300);
+        grid.Seal();
+        grid.AddBox({120, 60, 180, 90}, true, k.owner);
+        EXPECT_EQ(drawing::placement::ClearAt(grid, box, 2), k.clear);
+    }
+}
+
+Text Label(float left, float top, float length, float thickness, const LabelPart& part) {
+    Text t;
+    t.kind = Text::Label;
+    t.left = left;
+    t.top = top;
+    t.length = length;
+    t.thickness = thickness;
+    t.part = part;
+    return t;
+}
+
+Text Caption(float left, float top, float width, float height) {
+    Text t = Label(left, top, width, height, {LabelPart::Kind::Caption});
+    t.kind = Text::Caption;
+    return t;
+}
+
+// A label 30 x 10 drawn at 150, 105 on a caption 60 x 20 drawn before it at 100, 100 moves right
+// along its dimension line to 164 (blocked from 100 - 30 - 4 = 66 to 160 + 4). A dot at the
+// caption's left end moves the caption on: on its row blocked 41..114 (the dot) and 100..198 (the
+// label), the nearest free place to 100 is 41 (59 off; 198 is 98). Where the label was drawn is
+// now clear, so it goes back there and stands as drawn.
+TEST(PlacementChoice, ALabelGoesBackWhenTheCaptionItMovedOffMovesOn) {
+    Grid grid(400, 300);
+    grid.AddBox({105, 101, 110, 104}, false);
+    std::vector<Text> texts = {Caption(100, 100, 60, 20),
+                               Label(150, 105, 30, 10, LabelPart::Dimension(90, 140, 200, 140))};
+    drawing::placement::ChooseTextPlaces(grid, texts, 400, 300);
+    const Text &caption = texts[0], &label = texts[1];
+    EXPECT_EQ(caption.outcome, Outcome::Moved);
+    EXPECT_EQ(caption.x, 41);
+    EXPECT_EQ(caption.y, 100);
+    EXPECT_EQ(label.outcome, Outcome::AsDrawn);
+    EXPECT_FALSE(label.moved);
+    EXPECT_TRUE(label.home);
+    EXPECT_FALSE(label.leader);
+    EXPECT_EQ(label.x, 150);
+    EXPECT_EQ(label.y, 105);
+}
+
+// Lines every 50 px from x = 10 across the canvas: a label 40 x 20 drawn at 100, 100 on the line
+// at 110 moves along its dimension line to 114, between the lines at 110 and 160, onto a caption
+// 100 x 40 drawn after it at 110, 95. The caption, wider than the room between two lines, has no
+// place clear and stays; the label on it goes back where it was drawn, crowded.
+TEST(PlacementChoice, ACaptionThatStaysSendsTheLabelsOnItBack) {
+    Grid grid(400, 300);
+    for (float x = 10; x < 400; x += 50)
+        grid.AddLine({x, 0, x, 300});
+    std::vector<Text> texts = {Label(100, 100, 40, 20, LabelPart::Dimension(60, 130, 250, 130)),
+                               Caption(110, 95, 100, 40)};
+    drawing::placement::ChooseTextPlaces(grid, texts, 400, 300);
+    const Text &label = texts[0], &caption = texts[1];
+    EXPECT_EQ(caption.outcome, Outcome::Crowded);
+    EXPECT_EQ(caption.x, 110);
+    EXPECT_EQ(caption.y, 95);
+    EXPECT_EQ(label.outcome, Outcome::Crowded);
+    EXPECT_FALSE(label.moved);
+    EXPECT_EQ(label.x, 100);
+    EXPECT_EQ(label.y, 100);
+}
+
+} // namespace placement_choice_test
