@@ -1,13 +1,13 @@
 // The panels on their own: each is made on a document of its own with a stand-in for the program
 // around it (PanelsFixture.h), and its handlers and Show run as in the program. A typed value is
-// committed into the document and told once, by its field; what Show writes comes from the
-// document and tells nothing.
-#include <functional>
+// committed into the document and told once, by its field (typed_controls_test.cpp, a row for
+// every typed control); what Show writes comes from the document and tells nothing.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "PanelHarness.h"
 #include "PanelsFixture.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_07_Belastung.h"
@@ -15,55 +15,18 @@
 
 namespace panel_handlers {
 
-struct Typed {
-    const char* edit;
-    const char* text;
-    InputField field;
-    std::function<float(const ProjectInput&)> stored;
-    float value;
-};
-
-// Every edit commits what was typed into its member and tells its field once; nothing else.
-void typedValuesAreCommittedAndToldOnce(ui::Form& panel, PanelsFixture& f, const std::vector<Typed>& cases) {
-    for (const Typed& c : cases) {
-        SCOPED_TRACE(c.edit);
-        f.services.changed.clear();
-        ui::Edit& edit = panel.get<ui::Edit>(c.edit);
-        ASSERT_TRUE(edit.enabled());
-        f.enter(edit, c.text);
-        EXPECT_FLOAT_EQ(c.stored(f.m().input), c.value);
-        EXPECT_EQ(f.services.changed, std::vector<InputField>{c.field});
-    }
-}
-
-TEST(PanelHandlers, ConcretePanelCommitsTypedValues) {
-    PanelsFixture f;
-    TForm03_Beton concrete(f.context);
-    typedValuesAreCommittedAndToldOnce(concrete, f,
-                                       {
-                                           {"E_BetonDicke", "350", InputField::MemberThickness,
-                                            [](const ProjectInput& in) { return in.memberThickness; }, 350},
-                                           {"E_BetonDeckung", "30", InputField::ConcreteCover,
-                                            [](const ProjectInput& in) { return in.concreteCover; }, 30},
-                                       });
-}
-
-// Characteristic loads: the partial factors are typed.
-TEST(PanelHandlers, LoadsPanelCommitsTypedValues) {
-    PanelsFixture f;
-    TForm07_Belastung loads(f.context);
-    loads.ChB_Bemes.setChecked(true);
-    f.services.changed.clear();
-    loads.ChB_Bemes.click();
-    EXPECT_EQ(f.m().input.designLoadsEntered, 0);
-    EXPECT_EQ(f.services.changed, std::vector<InputField>{InputField::DesignLoadsEntered});
-    typedValuesAreCommittedAndToldOnce(loads, f,
-                                       {
-                                           {"E_WertYG", "1.4", InputField::PartialFactorG,
-                                            [](const ProjectInput& in) { return in.gammaG; }, 1.4f},
-                                           {"E_WertYQ", "1.6", InputField::PartialFactorQ,
-                                            [](const ProjectInput& in) { return in.gammaQ; }, 1.6f},
-                                       });
+// Unticking "design loads" (characteristic loads) is stored and told once, by its field. What each
+// typed control commits is in typed_controls_test.cpp.
+TEST(PanelHandlers, LoadsPanelTellsTheDesignLoadsBoxOnce) {
+    panel_harness::PanelHarness h("Form07_Belastung");
+    auto& loads = dynamic_cast<TForm07_Belastung&>(*h.window);
+    ASSERT_TRUE(loads.ChB_Bemes.checked());
+    h.services.changed.clear();
+    ASSERT_TRUE(h.click("ChB_Bemes"));
+    EXPECT_EQ(h.m().input.designLoadsEntered, 0);
+    EXPECT_EQ(h.services.changed, std::vector<InputField>{InputField::DesignLoadsEntered});
+    EXPECT_TRUE(loads.E_WertYG.enabled());
+    EXPECT_TRUE(loads.E_WertYQ.enabled());
 }
 
 // Show writes what the concrete rule and the edge fitting derived (the strengths, the class name,
