@@ -8,24 +8,12 @@
 #include "panels/Form_09_1_Konsolenabmessungen.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "qt/PicturePack.h"
-#include "qt/SceneResourcePack.h"
-#include "started_app.h"
+#include "typed_panels.h"
 
 namespace {
 
-// Counts the message boxes instead of showing them.
-class QuietHost : public CountingHost {
-public:
-    int messages = 0;
-    ui::ModalResult messageBox(const std::string&, const std::string&, ui::MessageIcon, unsigned) override {
-        ++messages;
-        return ui::ModalResult::Ok;
-    }
-};
-
-struct Started : StartedApp<QuietHost> {
-    SceneResourcePack pack{QStringLiteral(QORVANE_BINARY_DIR "/src/app/Qorvane_Bib3D.rcc")};
-    explicit Started(int language = 0) : StartedApp(language) { app->setScenePack(pack); }
+struct Started : StartedWithScenes {
+    using StartedWithScenes::StartedWithScenes;
     TForm09_3_Konsolenabmessungen& bracket() { return app->window<TForm09_3_Konsolenabmessungen>(); }
     QTableWidget* table() { return qobject_cast<QTableWidget*>(widget(bracket().StrGrid_3_Kon)); }
     // The general bracket taken (the variant switch's panel steps) and its dimension panel open.

@@ -2,42 +2,18 @@
 // the menu's variant 1, a force typed and left by mouse, the fire switch by mouse; and (with
 // QORVANE_SCREENSHOT_DIR set) pictures of variant 1 with the dimension and the load panel open.
 #include <QCheckBox>
-#include <QLineEdit>
 
 #include "model/Document.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_10_1_KonsolenBelastung.h"
 #include "qt/PicturePack.h"
-#include "qt/SceneResourcePack.h"
-#include "started_app.h"
+#include "typed_panels.h"
 
 namespace {
 
-// Counts the message boxes instead of showing them.
-class QuietHost : public CountingHost {
-public:
-    int messages = 0;
-    ui::ModalResult messageBox(const std::string&, const std::string&, ui::MessageIcon, unsigned) override {
-        ++messages;
-        return ui::ModalResult::Ok;
-    }
-};
-
-struct Started : StartedApp<QuietHost> {
-    SceneResourcePack pack{QStringLiteral(QORVANE_BINARY_DIR "/src/app/Qorvane_Bib3D.rcc")};
-    explicit Started(int language = 0) : StartedApp(language) { app->setScenePack(pack); }
+struct Started : StartedWithScenes {
+    using StartedWithScenes::StartedWithScenes;
     TForm10_1_KonsolenBelastung& loads1() { return app->window<TForm10_1_KonsolenBelastung>(); }
-    // Types into an edit and leaves it by clicking another edit.
-    void type(ui::Edit& edit, const QString& text, ui::Edit& next) {
-        QWidget* w = widget(edit);
-        QTest::mouseClick(w, Qt::LeftButton);
-        QTRY_VERIFY(edit.focused());
-        static_cast<QLineEdit*>(w)->selectAll();
-        QTest::keyClick(w, Qt::Key_Backspace);
-        QTest::keyClicks(w, text);
-        QTest::mouseClick(widget(next), Qt::LeftButton);
-        QTRY_VERIFY(next.focused());
-    }
 };
 
 } // namespace
@@ -58,10 +34,10 @@ private slots:
         s.open(10);
         QVERIFY(s.widget(s.loads1().E_KonNd)->isVisible());
         // typed "1500" stops at 1000; a second "-" never reaches the edit
-        s.type(s.loads1().E_KonNd, QStringLiteral("1500"), s.loads1().E_KonVyd);
+        typeInto(s, s.loads1().E_KonNd, QStringLiteral("1500"), s.loads1().E_KonVyd);
         QCOMPARE(s.loads1().E_KonNd.text(),
                  std::string(s.app->ui().decimalSeparator() == ',' ? "1000,00" : "1000.00"));
-        s.type(s.loads1().E_KonVyd, QStringLiteral("--4"), s.loads1().E_KonNd);
+        typeInto(s, s.loads1().E_KonVyd, QStringLiteral("--4"), s.loads1().E_KonNd);
         QCOMPARE(s.app->model().input.bracketVyd, -4.0f);
         // the fire switch by mouse ticks the loads panel's too
         QTest::mouseClick(s.widget(s.loads1().ChB_Brandbelastung), Qt::LeftButton, {}, QPoint(6, 8));

@@ -9,7 +9,7 @@
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "qt/PicturePack.h"
-#include "started_app.h"
+#include "typed_panels.h"
 
 namespace {
 
@@ -17,17 +17,6 @@ struct Started : StartedApp<> {
     using StartedApp::StartedApp;
     TForm02_SchieneSchraube& channel() { return app->window<TForm02_SchieneSchraube>(); }
     TForm03_Beton& concrete() { return app->window<TForm03_Beton>(); }
-    // Types into an edit and leaves it by clicking another edit.
-    void type(ui::Edit& edit, const QString& text, ui::Edit& next) {
-        QWidget* w = widget(edit);
-        QTest::mouseClick(w, Qt::LeftButton);
-        QTRY_VERIFY(edit.focused());
-        static_cast<QLineEdit*>(w)->selectAll();
-        QTest::keyClick(w, Qt::Key_Backspace);
-        QTest::keyClicks(w, text);
-        QTest::mouseClick(widget(next), Qt::LeftButton);
-        QTRY_VERIFY(next.focused());
-    }
 };
 
 } // namespace
@@ -43,11 +32,11 @@ private slots:
         s.open(3);
         auto& b = s.concrete();
         QVERIFY(s.widget(b.E_BetonDeckung)->isVisible());
-        s.type(b.E_BetonDeckung, QStringLiteral("150"), b.E_BetonDicke);
+        typeInto(s, b.E_BetonDeckung, QStringLiteral("150"), b.E_BetonDicke);
         QCOMPARE(s.app->model().input.concreteCover, 100.0f);
         QTRY_COMPARE(static_cast<QLineEdit*>(s.widget(b.E_BetonDeckung))->text(), QStringLiteral("100"));
         // the decimal point never reaches a whole-number edit
-        s.type(b.E_BetonDicke, QStringLiteral("3.5"), b.E_BetonDeckung);
+        typeInto(s, b.E_BetonDicke, QStringLiteral("3.5"), b.E_BetonDeckung);
         QCOMPARE(s.app->model().input.memberThickness, 35.0f);
     }
 
