@@ -1,59 +1,175 @@
 #!/usr/bin/env python3
-"""Checks that the panels (src/panels) and the project file's tables (src/storage) keep to their own
-controls: a window looked up by name (`services().window(...)`, `s.window(...)`,
-`(&s)->window(...)`) or cast to a panel class (`dynamic_cast<TForm...>`, `static_cast<TForm...>`)
-is allowed only where the list file names it, with the reason. What one panel needs of another's
-input it reads from the document; what must follow goes through the main window's follow-up table
-or the panel services.
+"""Checks the border around each window of the panels (src/panels) from the headers the compiler
+reads, not from the text of the include lines: every source file of src/panels is run through the
+preprocessor with its own command of the build's compile_commands.json (-MM and -H, so a header
+reached through another header or through `#include MACRO` counts as one the file reads).
 
-A window's files (panels/Form_03_Beton.*, or panels/Form_07_* of the loads window) include no
-other window's header either, however the include is written: a panel that cannot name another
-window's class cannot reach its controls. The panels' binding tables and the bolt grid, which serve
-every window, are no window's files.
+- A window's file (panels/Form_03_Beton.*, or panels/Form_07_* of the loads window) reads no other
+  window's header. A file that belongs to windows without their name (OWNERS) is the file of those
+  windows: the bolt grid of the general bracket's dimension window, the base that the three bracket
+  load windows share. A window's file may read the shared base's header, since it is its own; the
+  base may read none of the windows' own headers.
+- Any other file of src/panels (RuleViews.cpp, DocumentView.cpp, BindingTable.cpp, ...) reads no
+  window's header at all.
 
-Each line of the list file is `path | text | reason`: the file below src/, a text the line holds,
-and why the lookup stays. Prints every lookup the list does not name, and every entry of the list
-that matches no line (a lookup since removed must leave the list too), and exits 1; exits 0 when
-the two agree.
+A panel that cannot name another window's class cannot reach its controls; what the panel services
+hand out (PanelServices::ShowDocumentIn returns nothing) holds no window either, so the compiler
+refuses a cast to one.
 
-Usage: check-panel-borders.py [--src DIR] [--allowed FILE]
+The project file's tables (src/storage) read the headers of the windows whose rows they store. There
+a cast to a panel class (`dynamic_cast<TForm...>`, `static_cast<TForm...>`) or a lookup of a window by
+name (`.window(...)`) is allowed only where the list file names it, with the reason: each line of the
+list file is `path | text | reason`, the file below src/, a text the line holds and why it stays. An
+entry that matches no line (a lookup since removed must leave the list too) fails as well.
+
+Prints every problem and exits 1; exits 0 when there is none.
+
+Usage: check-panel-borders.py --compile-commands FILE [--src DIR] [--allowed FILE]
+  --src names a copy of the source tree to check with the build's commands (the paths of the tree
+  the build was configured from are replaced by the copy's).
 """
 import argparse
+import concurrent.futures
+import json
+import os
 import pathlib
 import re
+import shlex
+import subprocess
 import sys
 
+ROOT = pathlib.Path(__file__).resolve().parent.parent
 LOOKUP = re.compile(r"(?:\.|->)\s*window\s*\(|(?:dynamic|static|reinterpret)_cast\s*<\s*(?:const\s+)?TForm")
-FOLDERS = ("panels", "storage")
+LOOKUP_FOLDERS = ("storage",)
 SOURCE_SUFFIXES = {".h", ".cpp"}
-INCLUDE = re.compile(r'^\s*#\s*include\s*["<]([^">]+)[">]')
 # The window a file of panels/ belongs to: Form_03 of Form_03_Beton.cpp, Form_09_1 of
 # Form_09_1_Konsolenabmessungen.h, Form_07 of Form_07_LoadGrid.cpp, Form_Ergebnis of Form_Ergebnis.h.
 WINDOW = re.compile(r"^(Form_(?:\d+(?:_\d(?=_))?|[A-Za-z]+))")
+# Files of panels/ that belong to windows without bearing their name.
+OWNERS = {
+    "BoltGrid.cpp": ("Form_09_3",),
+    "BracketLoadPanel.h": ("Form_10_1", "Form_10_2", "Form_10_3"),
+    "BracketLoadPanel.cpp": ("Form_10_1", "Form_10_2", "Form_10_3"),
+}
+# Words of a compile command that produce output or name a dependency file, with their argument.
+DROPPED_WITH_ARGUMENT = {"-o", "-MF", "-MT", "-MQ"}
+DROPPED = {"-c", "-MD", "-MMD"}
 
 
-def window_of(name: str) -> str | None:
+def windows_of(name: str) -> frozenset[str]:
+    if name in OWNERS:
+        return frozenset(OWNERS[name])
     match = WINDOW.match(name)
-    return match.group(1) if match else None
+    return frozenset({match.group(1)}) if match else frozenset()
 
 
-def cross_window_includes(src: pathlib.Path) -> list[str]:
-    """Includes of another window's header by a window's file of panels/."""
-    found = []
-    for file in sorted((src / "panels").rglob("Form_*")):
-        if file.suffix not in SOURCE_SUFFIXES or not file.is_file():
-            continue
-        own = window_of(file.name)
-        for number, line in enumerate(file.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
-            include = INCLUDE.match(line)
-            if not include:
+class Commands:
+    """The build's compile commands, each source file of a batched library found in its batch."""
+
+    def __init__(self, path: pathlib.Path, built_src: pathlib.Path, src: pathlib.Path):
+        self.entries = json.loads(path.read_text(encoding="utf-8"))
+        self.built_src = str(built_src)
+        self.src = str(src)
+        self.batches: dict[str, dict] = {}
+        for entry in self.entries:
+            batch = pathlib.Path(entry["file"])
+            if "/Unity/" not in batch.as_posix() or not batch.is_file():
                 continue
-            header = pathlib.PurePosixPath(include.group(1)).name
-            other = window_of(header)
-            if other and other != own:
-                found.append(f"src/panels/{file.name}:{number}: includes the header of another window "
-                             f"({include.group(1)})")
-    return found
+            for line in batch.read_text(encoding="utf-8", errors="replace").splitlines():
+                included = re.match(r'\s*#\s*include\s*"([^"]+)"', line)
+                if included:
+                    self.batches[os.path.normpath(included.group(1))] = entry
+
+    def command(self, source: pathlib.Path) -> tuple[list[str], str] | None:
+        """The source's compile command, ending in the source, and its directory, with the paths of
+        the configured tree replaced by the checked one's and no output written; None without one."""
+        built = os.path.normpath(str(source).replace(self.src, self.built_src, 1))
+        entry = next((e for e in self.entries if os.path.normpath(e["file"]) == built), None)
+        entry = entry or self.batches.get(built)
+        if entry is None:
+            return None
+        words = entry.get("arguments") or shlex.split(entry["command"])
+        out = []
+        skip = False
+        for word in words:
+            if skip:
+                skip = False
+                continue
+            if word in DROPPED_WITH_ARGUMENT:
+                skip = True
+                continue
+            compiled = os.path.normpath(os.path.join(entry["directory"], word)) == os.path.normpath(entry["file"])
+            if word in DROPPED or compiled:
+                continue
+            out.append(word.replace(self.built_src, self.src))
+        return out + [str(source)], entry["directory"]
+
+
+def headers_read(commands: Commands, source: pathlib.Path) -> tuple[list[tuple[str, list[str]]] | None, str]:
+    """The headers the source reads, each with the headers it is reached through, or None and why."""
+    found = commands.command(source)
+    if found is None:
+        return None, "has no compile command in the build (build it, or add it to its library)"
+    words, directory = found
+    # -MM: the headers read, outside the system's; -H: the tree of includes that reaches each.
+    result = subprocess.run(words[:-1] + ["-MM", "-H", words[-1]], cwd=directory, capture_output=True, text=True)
+    if result.returncode != 0:
+        return None, "does not preprocess: " + result.stderr.strip().splitlines()[-1]
+    # -H names every header opened, also one that a `#pragma GCC system_header` keeps out of -MM; a
+    # header is known by its real path, not by a link's name.
+    listed = result.stdout.replace("\\\n", " ").split(":", 1)[1].split()[1:]
+    chain: list[str] = []
+    read: dict[str, list[str]] = {}
+    for line in result.stderr.splitlines():
+        tree = re.match(r"^(\.+) (.+)$", line)
+        if not tree:
+            continue
+        depth = len(tree.group(1))
+        path = os.path.realpath(os.path.join(directory, tree.group(2)))
+        del chain[depth - 1:]
+        read.setdefault(path, list(chain))
+        chain.append(path)
+    for header in listed:
+        read.setdefault(os.path.realpath(os.path.join(directory, header)), [])
+    return sorted(read.items()), ""
+
+
+def in_panels(path: str, src: pathlib.Path) -> pathlib.Path | None:
+    try:
+        relative = pathlib.Path(path).relative_to(src / "panels")
+    except ValueError:
+        return None
+    return relative if len(relative.parts) == 1 else None
+
+
+def border_problems(src: pathlib.Path, commands: Commands) -> list[str]:
+    sources = sorted(f for f in (src / "panels").glob("*.cpp") if f.is_file())
+    with concurrent.futures.ThreadPoolExecutor(max_workers=min(8, os.cpu_count() or 2)) as pool:
+        results = list(pool.map(lambda f: headers_read(commands, f), sources))
+    problems = []
+    for source, (read, why) in zip(sources, results):
+        name = f"src/panels/{source.name}"
+        if read is None:
+            problems.append(f"{name}: {why}")
+            continue
+        own = windows_of(source.name)
+        for header, chain in read:
+            relative = in_panels(header, src)
+            if relative is None or relative.suffix != ".h":
+                continue
+            owners = windows_of(relative.name)
+            if not owners or (own and own <= owners):
+                continue
+            through = ""
+            if chain:
+                through = " through " + ", ".join(os.path.relpath(c, src) for c in chain)
+            if own:
+                problems.append(f"{name}: reads panels/{relative.name}, the header of another window "
+                                f"({', '.join(sorted(owners))}){through}")
+            else:
+                problems.append(f"{name}: reads panels/{relative.name}, the header of a window "
+                                f"({', '.join(sorted(owners))}), and is no file of a window{through}")
+    return problems
 
 
 def read_allowed(path: pathlib.Path) -> list[tuple[int, str, str]]:
@@ -68,44 +184,42 @@ def read_allowed(path: pathlib.Path) -> list[tuple[int, str, str]]:
     return allowed
 
 
-def lookups(src: pathlib.Path) -> list[tuple[str, int, str]]:
-    found = []
-    for folder in FOLDERS:
+def lookup_problems(src: pathlib.Path, allowed_path: pathlib.Path) -> list[str]:
+    allowed = read_allowed(allowed_path)
+    used = set()
+    problems = []
+    for folder in LOOKUP_FOLDERS:
         for file in sorted((src / folder).rglob("*")):
             if file.suffix not in SOURCE_SUFFIXES or not file.is_file():
                 continue
             relative = file.relative_to(src).as_posix()
-            text = file.read_text(encoding="utf-8", errors="replace")
-            for number, line in enumerate(text.splitlines(), 1):
-                if LOOKUP.search(line):
-                    found.append((relative, number, line.strip()))
-    return found
+            for number, line in enumerate(file.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+                if not LOOKUP.search(line):
+                    continue
+                match = next((entry for entry in allowed if entry[1] == relative and entry[2] in line), None)
+                if match is None:
+                    problems.append(f"src/{relative}:{number}: looks up another window: {line.strip()}")
+                else:
+                    used.add(match[0])
+    for number, relative, text in allowed:
+        if number not in used:
+            problems.append(f"{allowed_path.name}:{number}: no lookup left in src/{relative} holding: {text}")
+    return problems
 
 
 def main() -> int:
-    root = pathlib.Path(__file__).resolve().parent.parent
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--src", type=pathlib.Path, default=root / "src")
-    parser.add_argument("--allowed", type=pathlib.Path, default=root / "src" / "panel-window-lookups.txt")
+    parser.add_argument("--compile-commands", type=pathlib.Path, required=True)
+    parser.add_argument("--src", type=pathlib.Path, default=ROOT / "src")
+    parser.add_argument("--allowed", type=pathlib.Path, default=ROOT / "src" / "panel-window-lookups.txt")
     args = parser.parse_args()
-    allowed = read_allowed(args.allowed)
-    used = set()
-    problems = []
-    for relative, number, line in lookups(args.src):
-        match = next((entry for entry in allowed if entry[1] == relative and entry[2] in line), None)
-        if match is None:
-            problems.append(f"src/{relative}:{number}: looks up another window: {line}")
-        else:
-            used.add(match[0])
-    problems += cross_window_includes(args.src)
-    for number, relative, text in allowed:
-        if number not in used:
-            problems.append(f"{args.allowed.name}:{number}: no lookup left in src/{relative} holding: {text}")
+    src = args.src.resolve()
+    commands = Commands(args.compile_commands, ROOT / "src", src)
+    problems = border_problems(src, commands) + lookup_problems(src, args.allowed)
     for line in problems:
         print(line)
     if problems:
-        print(f"{len(problems)} place(s) of panels/ and storage/ reach another window past "
-              f"{args.allowed.name}.")
+        print(f"{len(problems)} place(s) of panels/ and storage/ reach another window.")
         return 1
     return 0
 

@@ -275,6 +275,12 @@ ui::Form* App::findWindow(const WindowName& window) const {
     return nullptr;
 }
 
+const DocumentView* App::viewOf(const WindowName& window) const {
+    for (const auto& [name, view] : views_)
+        if (name == window.name) return view;
+    return nullptr;
+}
+
 // The windows in start order; each window joins this list with one line when it is built.
 void App::createWindows() {
     create<TForm00_Haupt>(*this);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "app/AppServices.h"
@@ -12,6 +13,7 @@
 
 struct Document;
 struct WindowName;
+class DocumentView;
 class TForm00_Haupt;
 class TextStore;
 class FormTextBinding;
@@ -111,6 +113,9 @@ public:
 
     // The window of that constant of model/WindowNames.h (nullptr: none).
     ui::Form* findWindow(const WindowName& window) const;
+    // The view of the document that the window of that constant hands out (nullptr: there is no
+    // such window or it shows no document values).
+    const DocumentView* viewOf(const WindowName& window) const;
 
     // The one window of that class.
     template <class T> T& window() {
@@ -123,8 +128,11 @@ private:
     void build(); // the part both constructors share
     void createWindows();
     // The main window gets the App; an input panel gets the panel context.
+    // A window that shows the document (view()) joins the views by its name.
     template <class T, class Owner> void create(Owner& owner) {
-        windows_.push_back(std::make_unique<T>(owner));
+        auto window = std::make_unique<T>(owner);
+        if constexpr (requires { window->view(); }) views_.emplace_back(window->name(), &window->view());
+        windows_.push_back(std::move(window));
         order_.push_back(windows_.back().get());
         bindTexts(*windows_.back());
         bindChoices(*windows_.back());
@@ -154,6 +162,7 @@ private:
     std::string programFolder_;
     std::vector<std::unique_ptr<ui::Form>> windows_;
     std::vector<ui::Form*> order_;
+    std::vector<std::pair<std::string, const DocumentView*>> views_;
     std::vector<std::unique_ptr<FormTextBinding>> textBindings_;
     // Tells the host the interface language whenever the texts change (ends before the store).
     struct HostLanguage;

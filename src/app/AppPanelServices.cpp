@@ -82,8 +82,8 @@ ui::CategoryPanel& AppPanelServices::categoryPanel(int n) {
     return app_.mainWindow().categoryPanel(n);
 }
 
-DocumentView* AppPanelServices::documentView(const WindowName& window) {
-    return dynamic_cast<DocumentView*>(app_.findWindow(window));
+void AppPanelServices::ShowDocumentIn(const WindowName& window, const Document& m) {
+    if (const DocumentView* view = app_.viewOf(window)) view->Show(m);
 }
 
 void AppPanelServices::SetReportItemsEnabled(bool on) {

@@ -25,7 +25,7 @@ public:
     int32_t hintsEnabled() override;
     int32_t languageIndex() override;
     ui::CategoryPanel& categoryPanel(int n) override;
-    DocumentView* documentView(const WindowName& window) override;
+    void ShowDocumentIn(const WindowName& window, const Document& m) override;
     void SetReportItemsEnabled(bool on) override;
     void SetBracketVariantItemsEnabled(bool on) override;
     void SetMainWindowKeyPreview(bool on) override;

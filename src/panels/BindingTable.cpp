@@ -4,17 +4,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "panels/Form_02_SchieneSchraube.h"
-#include "panels/Form_03_Beton.h"
-#include "panels/Form_05_Zulagebewehrung.h"
-#include "panels/Form_06_Randbewehrung.h"
-#include "panels/Form_07_Belastung.h"
-#include "panels/Form_09_1_Konsolenabmessungen.h"
-#include "panels/Form_09_2_Konsolenabmessungen.h"
-#include "panels/Form_09_3_Konsolenabmessungen.h"
-#include "panels/Form_10_1_KonsolenBelastung.h"
-#include "panels/Form_10_2_KonsolenBelastung.h"
-#include "panels/Form_10_3_KonsolenBelastung.h"
 #include "panels/OptionsBindings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -29,17 +18,17 @@ const ControlBinding* BindingTable::find(const std::string& control) const {
 std::span<const BindingTable* const> bindingTables() {
     // one line per window with a binding table
     static const BindingTable* const all[] = {
-        &TForm02_SchieneSchraube::bindings,
-        &TForm03_Beton::bindings,
-        &TForm05_Zulagebewehrung::bindings,
-        &TForm06_Randbewehrung::bindings,
-        &TForm07_Belastung::bindings,
-        &TForm09_1_Konsolenabmessungen::bindings,
-        &TForm09_2_Konsolenabmessungen::bindings,
-        &TForm09_3_Konsolenabmessungen::bindings,
-        &TForm10_1_KonsolenBelastung::bindings,
-        &TForm10_2_KonsolenBelastung::bindings,
-        &TForm10_3_KonsolenBelastung::bindings,
+        &kChannelBoltBindings,
+        &kConcreteBindings,
+        &kHangerReinforcementBindings,
+        &kEdgeReinforcementBindings,
+        &kLoadsBindings,
+        &kBracketDimensions1Bindings,
+        &kBracketDimensions2Bindings,
+        &kBracketDimensions3Bindings,
+        &kBracketLoads1Bindings,
+        &kBracketLoads2Bindings,
+        &kBracketLoads3Bindings,
         &kOptionsBindings,
     };
     return all;

@@ -120,6 +120,21 @@ bool hasRuleLimits(const ControlBinding& row);
 // Shows the member in its control (the reverse of the commit; raises no change event of a combo box).
 void showBound(ui::Form& window, const ControlBinding& row, const Document& m);
 
+// The binding table of each window that has one, defined beside the window's rows (its Form_*.cpp;
+// the options window's in OptionsBindings) and named by the window's class as its `bindings`.
+// Declared here so that what serves every window reads no window's header.
+extern const BindingTable kChannelBoltBindings;
+extern const BindingTable kConcreteBindings;
+extern const BindingTable kHangerReinforcementBindings;
+extern const BindingTable kEdgeReinforcementBindings;
+extern const BindingTable kLoadsBindings;
+extern const BindingTable kBracketDimensions1Bindings;
+extern const BindingTable kBracketDimensions2Bindings;
+extern const BindingTable kBracketDimensions3Bindings;
+extern const BindingTable kBracketLoads1Bindings;
+extern const BindingTable kBracketLoads2Bindings;
+extern const BindingTable kBracketLoads3Bindings;
+
 // The binding tables of all windows that have one, and the one of a window (nullptr when it has
 // none), by the window's name.
 std::span<const BindingTable* const> bindingTables();

@@ -13,7 +13,7 @@ class PanelContext;
 // lists that show the model's fire settings as the loads panel and the other two bracket load
 // panels do, and the dock into the bracket-load accordion panel. Each panel names its handlers and controls;
 // this class runs them.
-class BracketLoadPanel : public ui::Form, public DocumentView {
+class BracketLoadPanel : public ui::Form {
 public:
     PanelContext& context() { return context_; }
     // The bracket variant whose loads the panel holds (1 to 3).
@@ -37,7 +37,9 @@ public:
     // class and the flame direction (no handler runs). The bracket load tables store what these
     // controls show, so every load of the loads panel's fire settings and every bracket variant
     // chosen or shown ends with it.
-    void Show(const Document& m) override;
+    void Show(const Document& m);
+    // What the window hands out to have it show the document: that Show, and nothing of the window.
+    const DocumentView& view() const { return view_; }
 
     // The fire controls show the model: the switch with its lists' enabling, the resistance class,
     // the flame direction; no handler runs.
@@ -74,6 +76,7 @@ protected:
     void exposureChosen();
 
 private:
+    DocumentView view_{*this};
     PanelContext& context_;
     const int variant_;
     const BindingTable& table_;

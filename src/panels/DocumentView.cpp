@@ -41,7 +41,7 @@ HeldEvents::~HeldEvents() {
 }
 
 void ShowInWindow(PanelServices& s, const WindowName& window, const Document& m) {
-    if (DocumentView* view = s.documentView(window)) view->Show(m);
+    s.ShowDocumentIn(window, m);
 }
 
 void ShowListItems(ui::ComboBox& list, const std::vector<std::string>& items, int selected) {

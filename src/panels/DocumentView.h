@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/ui/Control.h"
@@ -36,18 +37,30 @@ private:
     std::vector<Held> held_;
 };
 
-// A panel that shows the values the catalogue rules derive into the document. Whoever runs a rule
-// asks the panels concerned to show the document afterwards; a panel writes its own controls.
-class DocumentView {
+// What a panel that shows the values the catalogue rules derive into the document hands out: its
+// showing of the document, and nothing else of the window. Whoever runs a rule asks the panels
+// concerned to show the document afterwards (PanelServices::ShowDocumentIn); a panel writes its own
+// controls. The window owns its view; the view is no base of the window and offers no way back to
+// it, so no cast of a view reaches a window's controls.
+class DocumentView final {
 public:
-    virtual ~DocumentView() = default;
-    // Writes the panel's rule-derived controls from the document, with the window's events held
-    // (HeldEvents): showing runs no handler and leaves the document as it is.
-    virtual void Show(const Document& m) = 0;
+    // The view of that window: showing calls its Show(const Document&), which writes the panel's
+    // rule-derived controls from the document with the window's events held (HeldEvents), so
+    // showing runs no handler and leaves the document as it is.
+    template <class Window>
+    requires(!std::is_same_v<Window, DocumentView>) explicit DocumentView(Window& window)
+        : show_([&window](const Document& m) { window.Show(m); }) {}
+    DocumentView(const DocumentView&) = delete;
+    DocumentView& operator=(const DocumentView&) = delete;
+
+    void Show(const Document& m) const { show_(m); }
+
+private:
+    std::function<void(const Document&)> show_;
 };
 
 // Asks the window of that constant (model/WindowNames.h) to show the document (nothing when there
-// is no such window or it shows no document values).
+// is no such window or it shows no document values): PanelServices::ShowDocumentIn.
 void ShowInWindow(PanelServices& s, const WindowName& window, const Document& m);
 
 // The list with these items and item `selected` (out of range: no item and an empty text), written

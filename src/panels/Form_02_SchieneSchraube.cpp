@@ -68,7 +68,8 @@ void showNumber(ui::Edit& edit, double value, int decimals) {
 
 } // namespace
 
-const BindingTable TForm02_SchieneSchraube::bindings{windows::kChannelBolt.name, kRows};
+const BindingTable kChannelBoltBindings{windows::kChannelBolt.name, kRows};
+const BindingTable& TForm02_SchieneSchraube::bindings = kChannelBoltBindings;
 
 TForm02_SchieneSchraube::TForm02_SchieneSchraube(PanelContext& context)
     : ui::Form(context.ui(), windows::kChannelBolt.name), context_(context),

@@ -11,14 +11,14 @@ class PanelContext;
 // Channel and bolt panel: channel material, profile, Plus and Z41/22 options, length and anchor
 // count, fixture thickness; bolt grade and diameter, stand-off installation, slotted hole. Its two
 // group boxes live in the main window's second accordion panel.
-class TForm02_SchieneSchraube : public ui::Form, public DocumentView {
+class TForm02_SchieneSchraube : public ui::Form {
 public:
     explicit TForm02_SchieneSchraube(PanelContext& context);
 
     PanelContext& context() { return context_; }
 
     // The window's bound controls, one row each.
-    static const BindingTable bindings;
+    static const BindingTable& bindings;
 
     // Item texts of the lists, set by the language tables.
     std::string allChannelsText;
@@ -34,7 +34,9 @@ public:
     // The profile list and the material list as the catalogue rules last filled them, the bolt
     // chosen, the Plus and Z41/22 boxes and the selected profile's anchor count; with the controls'
     // events held.
-    void Show(const Document& m) override;
+    void Show(const Document& m);
+    // What the window hands out to have it show the document: that Show, and nothing of the window.
+    const DocumentView& view() const { return view_; }
 
     // Fills the lists, shows the stored values and moves both group boxes into the second
     // accordion panel; once.
@@ -84,6 +86,7 @@ public:
     void ChB_AbstMontMouseLeave();
 
 private:
+    DocumentView view_{*this};
     PanelContext& context_;
     void layOut();
     void wireEvents();

@@ -89,7 +89,8 @@ Edge edge(int n) {
 
 } // namespace
 
-const BindingTable TForm03_Beton::bindings{windows::kConcrete.name, kRows};
+const BindingTable kConcreteBindings{windows::kConcrete.name, kRows};
+const BindingTable& TForm03_Beton::bindings = kConcreteBindings;
 
 TForm03_Beton::TForm03_Beton(PanelContext& context)
     : ui::Form(context.ui(), windows::kConcrete.name), context_(context),

@@ -11,14 +11,14 @@ class PanelContext;
 // Concrete panel: concrete type, strength class or typed strengths, cracked or uncracked
 // concrete, member thickness, cover and the four edges. Its group box lives in the main window's
 // third accordion panel.
-class TForm03_Beton : public ui::Form, public DocumentView {
+class TForm03_Beton : public ui::Form {
 public:
     explicit TForm03_Beton(PanelContext& context);
 
     PanelContext& context() { return context_; }
 
     // The window's bound controls, one row each.
-    static const BindingTable bindings;
+    static const BindingTable& bindings;
 
     // Texts set by the language tables: the two items of CB_Vgrund.
     std::string crackedConcreteText;
@@ -26,7 +26,9 @@ public:
 
     // The strengths and the class name the concrete rule derived, and the edge distances across
     // the channel fitted to the edge reinforcement.
-    void Show(const Document& m) override;
+    void Show(const Document& m);
+    // What the window hands out to have it show the document: that Show, and nothing of the window.
+    const DocumentView& view() const { return view_; }
 
     // Fills the lists, shows the stored values and moves the group box into the third accordion
     // panel; once.
@@ -62,6 +64,7 @@ public:
     void ChB_Randabstand4MouseLeave();
 
 private:
+    DocumentView view_{*this};
     PanelContext& context_;
     void layOut();
     void wireEvents();

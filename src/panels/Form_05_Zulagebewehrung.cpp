@@ -44,7 +44,8 @@ float itemNumber(const ui::ComboBox& box) {
 
 } // namespace
 
-const BindingTable TForm05_Zulagebewehrung::bindings{windows::kHangerReinforcement.name, kRows};
+const BindingTable kHangerReinforcementBindings{windows::kHangerReinforcement.name, kRows};
+const BindingTable& TForm05_Zulagebewehrung::bindings = kHangerReinforcementBindings;
 
 TForm05_Zulagebewehrung::TForm05_Zulagebewehrung(PanelContext& context)
     : ui::Form(context.ui(), windows::kHangerReinforcement.name), context_(context),

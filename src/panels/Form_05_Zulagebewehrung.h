@@ -11,14 +11,14 @@ class PanelContext;
 // Supplementary (hanger) reinforcement panel: whether there is any, the stirrup diameter, the
 // number per anchor, the minimum leg length, the bond condition and the stirrup shape. Its group
 // box lives in the main window's fifth accordion panel.
-class TForm05_Zulagebewehrung : public ui::Form, public DocumentView {
+class TForm05_Zulagebewehrung : public ui::Form {
 public:
     explicit TForm05_Zulagebewehrung(PanelContext& context);
 
     PanelContext& context() { return context_; }
 
     // The window's bound controls, one row each.
-    static const BindingTable bindings;
+    static const BindingTable& bindings;
 
     // Texts set by the language tables: the items of CB_Verbund and CB_Bugelform.
     std::string bondGoodText;
@@ -29,7 +29,9 @@ public:
     std::string automaticChoiceText = "auto";
 
     // The leg length of the selected profile.
-    void Show(const Document& m) override;
+    void Show(const Document& m);
+    // What the window hands out to have it show the document: that Show, and nothing of the window.
+    const DocumentView& view() const { return view_; }
 
     // The bond list shows the model's bond condition (shown only: no handler runs).
     void ShowBond();
@@ -52,6 +54,7 @@ public:
     void ChB_ZbewehrungMouseLeave();
 
 private:
+    DocumentView view_{*this};
     PanelContext& context_;
     void layOut();
     void wireEvents();

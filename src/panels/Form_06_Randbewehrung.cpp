@@ -52,7 +52,8 @@ void selectItem(ui::ComboBox& box, int item) {
 
 } // namespace
 
-const BindingTable TForm06_Randbewehrung::bindings{windows::kEdgeReinforcement.name, kRows};
+const BindingTable kEdgeReinforcementBindings{windows::kEdgeReinforcement.name, kRows};
+const BindingTable& TForm06_Randbewehrung::bindings = kEdgeReinforcementBindings;
 
 TForm06_Randbewehrung::TForm06_Randbewehrung(PanelContext& context)
     : ui::Form(context.ui(), windows::kEdgeReinforcement.name), context_(context),

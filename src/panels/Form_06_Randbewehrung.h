@@ -12,14 +12,14 @@ class PanelContext;
 // at the anchor (hairpins or closed stirrups, leg length computed) or welded rebar next to the
 // anchor. Its group boxes live in the main window's sixth accordion panel, whose height follows
 // the kind.
-class TForm06_Randbewehrung : public ui::Form, public DocumentView {
+class TForm06_Randbewehrung : public ui::Form {
 public:
     explicit TForm06_Randbewehrung(PanelContext& context);
 
     PanelContext& context() { return context_; }
 
     // The window's bound controls, one row each.
-    static const BindingTable bindings;
+    static const BindingTable& bindings;
 
     // Texts set by the language tables.
     std::string noEdgeReinforcementText;
@@ -36,7 +36,9 @@ public:
     std::string automaticChoiceText = "auto";
 
     // The leg length of the selected profile.
-    void Show(const Document& m) override;
+    void Show(const Document& m);
+    // What the window hands out to have it show the document: that Show, and nothing of the window.
+    const DocumentView& view() const { return view_; }
 
     // The bond list shows the model's bond condition (shown only: no handler runs).
     void ShowBond();
@@ -89,6 +91,7 @@ public:
     static constexpr int kTallHeight = 266;
 
 private:
+    DocumentView view_{*this};
     PanelContext& context_;
     // The leg length the user typed (0 once the lengths are computed afresh), and the text the
     // leg-length commit last showed: a commit of that text unchanged is no new entry, so a length

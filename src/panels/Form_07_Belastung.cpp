@@ -66,7 +66,8 @@ void enable(std::initializer_list<ui::Control*> controls, bool on) {
 
 } // namespace
 
-const BindingTable TForm07_Belastung::bindings{windows::kLoads.name, kRows};
+const BindingTable kLoadsBindings{windows::kLoads.name, kRows};
+const BindingTable& TForm07_Belastung::bindings = kLoadsBindings;
 
 TForm07_Belastung::TForm07_Belastung(PanelContext& context)
     : ui::Form(context.ui(), windows::kLoads.name), context_(context),

@@ -12,14 +12,14 @@ class PanelContext;
 // Loads panel: the load arrangement, design or characteristic loads with their partial factors,
 // spacing and number of loads, the displacement range of the load position, fatigue and fire
 // inputs, and the load grid. Its group box lives in the main window's seventh accordion panel.
-class TForm07_Belastung : public ui::Form, public LoadPanelEdits, public DocumentView {
+class TForm07_Belastung : public ui::Form, public LoadPanelEdits {
 public:
     explicit TForm07_Belastung(PanelContext& context);
 
     PanelContext& context() { return context_; }
 
     // The window's bound controls, one row each.
-    static const BindingTable bindings;
+    static const BindingTable& bindings;
 
     // Prefix of the load names in the grid and in the stored load rows, and the items of the
     // arrangement list; set by the language tables.
@@ -34,7 +34,9 @@ public:
     int32_t selectedLoadRow = 1;
 
     // The selected profile's displacement range.
-    void Show(const Document& m) override;
+    void Show(const Document& m);
+    // What the window hands out to have it show the document: that Show, and nothing of the window.
+    const DocumentView& view() const { return view_; }
 
     // Shows the stored values, fills the lists (the bracket load panels' fire lists too), gives
     // the grid its starting layout and moves the group box into the seventh accordion panel; once.
@@ -105,6 +107,7 @@ public:
     int loadRows() const { return StrGrid.rowCount() - 1; }
 
 private:
+    DocumentView view_{*this};
     PanelContext& context_;
     // How many cell texts the grid's commits refused.
     int refusedGridTexts_ = 0;

@@ -47,7 +47,8 @@ float channelWidth(const Document& m) {
 
 } // namespace
 
-const BindingTable TForm09_1_Konsolenabmessungen::bindings{windows::kBracketDimensions1.name, kRows};
+const BindingTable kBracketDimensions1Bindings{windows::kBracketDimensions1.name, kRows};
+const BindingTable& TForm09_1_Konsolenabmessungen::bindings = kBracketDimensions1Bindings;
 
 TForm09_1_Konsolenabmessungen::TForm09_1_Konsolenabmessungen(PanelContext& context)
     : ui::Form(context.ui(), windows::kBracketDimensions1.name), context_(context),

@@ -9,17 +9,19 @@ class PanelContext;
 // Dimension panel of bracket variant 1 (bracket on the slab top): the bracket's plate and its
 // bolts, which sit at equal spacing centred on the plate and, as a load group, on the channel.
 // Its two group boxes live in the main window's ninth accordion panel.
-class TForm09_1_Konsolenabmessungen : public ui::Form, public DocumentView {
+class TForm09_1_Konsolenabmessungen : public ui::Form {
 public:
     explicit TForm09_1_Konsolenabmessungen(PanelContext& context);
 
     PanelContext& context() { return context_; }
 
     // The window's bound controls, one row each.
-    static const BindingTable bindings;
+    static const BindingTable& bindings;
 
     // The bracket's offset along the channel.
-    void Show(const Document& m) override;
+    void Show(const Document& m);
+    // What the window hands out to have it show the document: that Show, and nothing of the window.
+    const DocumentView& view() const { return view_; }
 
     // Shows the model's values and moves the group boxes into the ninth accordion panel; once, and
     // only while the bracket variant is 1.
@@ -43,6 +45,7 @@ public:
     void ChB_Kon_DxClick();
 
 private:
+    DocumentView view_{*this};
     PanelContext& context_;
     void layOut();
     void wireEvents();

@@ -41,7 +41,8 @@ float channelWidth(const Document& m) {
 
 } // namespace
 
-const BindingTable TForm09_2_Konsolenabmessungen::bindings{windows::kBracketDimensions2.name, kRows};
+const BindingTable kBracketDimensions2Bindings{windows::kBracketDimensions2.name, kRows};
+const BindingTable& TForm09_2_Konsolenabmessungen::bindings = kBracketDimensions2Bindings;
 
 TForm09_2_Konsolenabmessungen::TForm09_2_Konsolenabmessungen(PanelContext& context)
     : ui::Form(context.ui(), windows::kBracketDimensions2.name), context_(context),

@@ -8,17 +8,19 @@ class PanelContext;
 
 // Dimension panel of bracket variant 2 (bracket at the slab's front face): as variant 1 without the
 // compression point, with the distance between the bracket's two webs.
-class TForm09_2_Konsolenabmessungen : public ui::Form, public DocumentView {
+class TForm09_2_Konsolenabmessungen : public ui::Form {
 public:
     explicit TForm09_2_Konsolenabmessungen(PanelContext& context);
 
     PanelContext& context() { return context_; }
 
     // The window's bound controls, one row each.
-    static const BindingTable bindings;
+    static const BindingTable& bindings;
 
     // The bracket's offset along the channel.
-    void Show(const Document& m) override;
+    void Show(const Document& m);
+    // What the window hands out to have it show the document: that Show, and nothing of the window.
+    const DocumentView& view() const { return view_; }
 
     // Shows the model's values and moves the group boxes into the ninth accordion panel; once, and
     // only while the bracket variant is 2.
@@ -38,6 +40,7 @@ public:
     void ChB_2_Kon_DxClick();
 
 private:
+    DocumentView view_{*this};
     PanelContext& context_;
     void layOut();
     void wireEvents();

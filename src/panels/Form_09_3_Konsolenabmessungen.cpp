@@ -53,7 +53,8 @@ void signedWholeNumberKeyFilter(ui::Control& sender, char32_t& key) {
 
 } // namespace
 
-const BindingTable TForm09_3_Konsolenabmessungen::bindings{windows::kBracketDimensions3.name, kRows};
+const BindingTable kBracketDimensions3Bindings{windows::kBracketDimensions3.name, kRows};
+const BindingTable& TForm09_3_Konsolenabmessungen::bindings = kBracketDimensions3Bindings;
 
 TForm09_3_Konsolenabmessungen::TForm09_3_Konsolenabmessungen(PanelContext& context)
     : ui::Form(context.ui(), windows::kBracketDimensions3.name), context_(context),

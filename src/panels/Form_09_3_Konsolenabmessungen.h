@@ -11,7 +11,7 @@ class BoltGridStorage;
 
 // Dimension panel of bracket variant 3 (general bracket): the plate, its position on the channel
 // and a grid of freely placed bolts, each of which is one load on the channel.
-class TForm09_3_Konsolenabmessungen : public ui::Form, public DocumentView {
+class TForm09_3_Konsolenabmessungen : public ui::Form {
 public:
     explicit TForm09_3_Konsolenabmessungen(PanelContext& context);
 
@@ -26,10 +26,12 @@ public:
     BoltGridStorage* boltStorage = nullptr;
 
     // The window's bound controls, one row each.
-    static const BindingTable bindings;
+    static const BindingTable& bindings;
 
     // The bracket's offset along the channel.
-    void Show(const Document& m) override;
+    void Show(const Document& m);
+    // What the window hands out to have it show the document: that Show, and nothing of the window.
+    const DocumentView& view() const { return view_; }
 
     // Shows the model's values, sets up the bolt grid with two bolts and moves the group boxes
     // into the ninth accordion panel; once, and only while the bracket variant is 3.
@@ -70,6 +72,7 @@ public:
     int boltRows() const;
 
 private:
+    DocumentView view_{*this};
     PanelContext& context_;
     void layOut();
     void wireEvents();

@@ -28,7 +28,8 @@ constexpr ControlBinding kRows[] = {
 // clang-format on
 } // namespace
 
-const BindingTable TForm10_1_KonsolenBelastung::bindings{windows::kBracketLoads1.name, kRows};
+const BindingTable kBracketLoads1Bindings{windows::kBracketLoads1.name, kRows};
+const BindingTable& TForm10_1_KonsolenBelastung::bindings = kBracketLoads1Bindings;
 
 TForm10_1_KonsolenBelastung::TForm10_1_KonsolenBelastung(PanelContext& context)
     : BracketLoadPanel(context, windows::kBracketLoads1.name, 1, bindings),

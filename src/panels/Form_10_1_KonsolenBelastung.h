@@ -9,7 +9,7 @@ public:
     explicit TForm10_1_KonsolenBelastung(PanelContext& context);
 
     // The window's bound controls, one row each.
-    static const BindingTable bindings;
+    static const BindingTable& bindings;
 
     // ---- Handlers ----
     void E_KonAxExit(); // at most the bracket width

@@ -41,7 +41,8 @@ void followLoadDistance(ui::Edit& e, bool lower, float at, float& member) {
 }
 } // namespace
 
-const BindingTable TForm10_2_KonsolenBelastung::bindings{windows::kBracketLoads2.name, kRows};
+const BindingTable kBracketLoads2Bindings{windows::kBracketLoads2.name, kRows};
+const BindingTable& TForm10_2_KonsolenBelastung::bindings = kBracketLoads2Bindings;
 
 TForm10_2_KonsolenBelastung::TForm10_2_KonsolenBelastung(PanelContext& context)
     : BracketLoadPanel(context, windows::kBracketLoads2.name, 2, bindings),

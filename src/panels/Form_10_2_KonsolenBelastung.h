@@ -9,7 +9,7 @@ public:
     explicit TForm10_2_KonsolenBelastung(PanelContext& context);
 
     // The window's bound controls, one row each.
-    static const BindingTable bindings;
+    static const BindingTable& bindings;
 
     // ---- Handlers ----
     void E_2_KonAyExit(); // at most a_r1 + a_r2

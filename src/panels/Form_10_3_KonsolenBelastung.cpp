@@ -36,7 +36,8 @@ constexpr ControlBinding kRows[] = {
 // clang-format on
 } // namespace
 
-const BindingTable TForm10_3_KonsolenBelastung::bindings{windows::kBracketLoads3.name, kRows};
+const BindingTable kBracketLoads3Bindings{windows::kBracketLoads3.name, kRows};
+const BindingTable& TForm10_3_KonsolenBelastung::bindings = kBracketLoads3Bindings;
 
 TForm10_3_KonsolenBelastung::TForm10_3_KonsolenBelastung(PanelContext& context)
     : BracketLoadPanel(context, windows::kBracketLoads3.name, 3, bindings),

@@ -8,7 +8,6 @@
 
 struct Document;
 struct WindowName;
-class DocumentView;
 class RefreshProgress;
 struct ControlBinding;
 class PanelStorage;
@@ -49,10 +48,10 @@ public:
     virtual int32_t languageIndex() = 0;
     // Accordion panel n of the main window (1 to 10).
     virtual ui::CategoryPanel& categoryPanel(int n) = 0;
-    // The window of that constant of model/WindowNames.h as a view of the document (nullptr when
-    // there is none or it shows no document values): what a panel may ask of another window is that
-    // it show the document (ShowInWindow), never its controls.
-    virtual DocumentView* documentView(const WindowName& window) = 0;
+    // The window of that constant of model/WindowNames.h shows the document (nothing when there is
+    // none or it shows no document values): what a panel may ask of another window is that it show
+    // the document, and nothing of the window comes back.
+    virtual void ShowDocumentIn(const WindowName& window, const Document& m) = 0;
     // The main window's report items (long and short form) enabled or disabled.
     virtual void SetReportItemsEnabled(bool on) = 0;
     // The main window's bracket menu: "no bracket" disabled, the three variants enabled or not.

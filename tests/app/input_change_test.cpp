@@ -36,7 +36,9 @@ struct RecordingServices : PanelServices {
     int32_t hintsEnabled() override { return real.hintsEnabled(); }
     int32_t languageIndex() override { return real.languageIndex(); }
     ui::CategoryPanel& categoryPanel(int n) override { return real.categoryPanel(n); }
-    DocumentView* documentView(const WindowName& window) override { return real.documentView(window); }
+    void ShowDocumentIn(const WindowName& window, const Document& m) override {
+        real.ShowDocumentIn(window, m);
+    }
     void SetReportItemsEnabled(bool on) override { real.SetReportItemsEnabled(on); }
     void SetBracketVariantItemsEnabled(bool on) override { real.SetBracketVariantItemsEnabled(on); }
     void SetMainWindowKeyPreview(bool on) override { real.SetMainWindowKeyPreview(on); }

@@ -16,6 +16,7 @@
 
 #include "CalculationStateSupport.h"
 #include "engine/InputChecks.h"
+#include "model/WindowNames.h"
 #include "panels/DocumentView.h"
 #include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_05_Zulagebewehrung.h"
@@ -619,7 +620,8 @@ TEST_P(ShowChangesNothing, ShowingTheDocumentRunsNoHandlerAndLeavesItAsItWas) {
         SCOPED_TRACE(language);
         languages[language]->click();
         for (ui::Form* window : f.app->windows()) {
-            auto* view = dynamic_cast<DocumentView*>(window);
+            const std::string className = "T" + window->name();
+            const DocumentView* view = f.app->viewOf(WindowName{className.c_str()});
             if (view == nullptr) continue;
             SCOPED_TRACE(window->name());
             const Document before = f.m();

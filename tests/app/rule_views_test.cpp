@@ -2,6 +2,7 @@
 // panels it concerns show the document in their own controls.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "model/ProfileLists.h"
 #include "model/RulesBolt.h"
 #include "model/RulesPlacement.h"
+#include "model/WindowNames.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_07_Belastung.h"
@@ -24,6 +26,7 @@
 #include "panels/PanelContext.h"
 #include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/TextStore.h"
 
@@ -240,6 +243,56 @@ TEST_F(RuleViewsTest, PlacingTheLoadsAdvancesTheProgressWindow) {
     PlaceLoadsAlongChannel(m, services);
     EXPECT_EQ(progress.ProgressBar1.position(), 54);
     progress.End();
+}
+
+// Each window that hands out a view of the document, with a value its Show writes: named through the
+// panel services, the window shows it. A window left out of the App's views would show nothing here;
+// a window that shows no document values has no view.
+TEST_F(RuleViewsTest, EveryWindowThatShowsTheDocumentShowsItWhenNamed) {
+    struct Case {
+        const WindowName* window;
+        const char* control;                // the control its Show writes
+        std::function<void(Document&)> set; // a document value that control shows
+        std::string shown;                  // the control's text afterwards ("1": a box ticked)
+    };
+    const size_t p = static_cast<size_t>(m.input.profileIndex);
+    const Case cases[] = {
+        {&windows::kChannelBolt, "ChB_VIRN_Plus", [](Document& d) { d.input.plusChannelEnabled = 1; }, "1"},
+        {&windows::kConcrete, "E_fck", [](Document& d) { d.input.fck = 47; }, "47"},
+        {&windows::kHangerReinforcement, "E_SchenkelLgZ",
+         [p](Document& d) { d.input.tensionLegLengths.at(p) = 431; }, "431"},
+        {&windows::kEdgeReinforcement, "E_SchenkelLgQ",
+         [p](Document& d) { d.input.shearLegLengths.at(p) = 432; }, "432"},
+        {&windows::kLoads, "E_VerschibDef",
+         [p](Document& d) { d.input.displacementRangePerProfile.at(p) = 33; }, "33"},
+        {&windows::kBracketDimensions1, "E_Kon_Dx", [](Document& d) { d.input.bracketOffsetDx = 17; }, "17"},
+        {&windows::kBracketDimensions2, "E_2_Kon_Dx", [](Document& d) { d.input.bracketOffsetDx = 18; },
+         "18"},
+        {&windows::kBracketDimensions3, "E_3_Kon_Dx", [](Document& d) { d.input.bracketOffsetDx = 19; },
+         "19"},
+        {&windows::kBracketLoads1, "ChB_Brandbelastung", [](Document& d) { d.input.fireDesignEnabled = 1; },
+         "1"},
+        {&windows::kBracketLoads2, "ChB_2_Brandbelastung", [](Document& d) { d.input.fireDesignEnabled = 1; },
+         "1"},
+        {&windows::kBracketLoads3, "ChB_3_Brandbelastung", [](Document& d) { d.input.fireDesignEnabled = 1; },
+         "1"},
+    };
+    const auto shownText = [](ui::Form& window, const char* control) -> std::string {
+        if (auto* box = window.find<ui::CheckBox>(control)) return box->checked() ? "1" : "0";
+        return window.get<ui::Edit>(control).text();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window->name);
+        ui::Form* window = app.findWindow(*c.window);
+        ASSERT_NE(window, nullptr);
+        InitialiseProjectData(m, nullptr);
+        ASSERT_NE(shownText(*window, c.control), c.shown) << "shown before the document holds it";
+        c.set(m);
+        services.ShowDocumentIn(*c.window, m);
+        EXPECT_EQ(shownText(*window, c.control), c.shown);
+    }
+    EXPECT_EQ(app.viewOf(windows::kResults), nullptr);
+    EXPECT_EQ(app.viewOf(windows::kMain), nullptr);
 }
 
 } // namespace

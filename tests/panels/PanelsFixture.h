@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/Document.h"
@@ -27,8 +28,8 @@ struct StandInServices : PanelServices {
             categoryPanels_.push_back(&main_.add<ui::CategoryPanel>("CategoryPanel" + std::to_string(n)));
     }
 
-    // The panels that show the document when a rule asks them.
-    std::vector<DocumentView*> views;
+    // The panels that show the document when a rule asks them, by their window's name.
+    std::vector<std::pair<std::string, const DocumentView*>> views;
     std::vector<InputField> changed;
     std::vector<PanelStep> followed;
     int refreshes = 0;
@@ -49,10 +50,9 @@ struct StandInServices : PanelServices {
     ui::CategoryPanel& categoryPanel(int n) override {
         return *categoryPanels_.at(static_cast<size_t>(n - 1));
     }
-    DocumentView* documentView(const WindowName& window) override {
-        for (DocumentView* view : views)
-            if (auto* form = dynamic_cast<ui::Form*>(view); form && form->name() == window.name) return view;
-        return nullptr;
+    void ShowDocumentIn(const WindowName& window, const Document& m) override {
+        for (const auto& [name, view] : views)
+            if (name == window.name) view->Show(m);
     }
     void SetReportItemsEnabled(bool) override {}
     void SetBracketVariantItemsEnabled(bool) override {}

@@ -67,7 +67,7 @@ TEST(PanelHandlers, ARuleShowsTheDocumentInTheWindowItNames) {
     DeriveConcreteClass(m, f.services, 0);
     EXPECT_FLOAT_EQ(m.input.fckCube, 60);
     EXPECT_EQ(concrete.E_Betongute.text(), shownBefore); // not registered: no window shows it
-    f.services.views.push_back(&concrete);
+    f.services.views.emplace_back(concrete.name(), &concrete.view());
     DeriveConcreteClass(m, f.services, 0);
     EXPECT_EQ(concrete.E_fckcube.text(), "60");
     EXPECT_EQ(concrete.E_Betongute.text(), "C50/60");
