@@ -126,9 +126,9 @@ private:
     // the channel canvas, or the canvas standing in for it while its texts are placed
     canvas::Canvas& canvas() { return drawingOn_ ? *drawingOn_ : app_.mainWindow().Image1.canvas(); }
     drawing::ViewSettings settings() {
-        const auto& edge = app_.window<TForm06_Randbewehrung>();
-        return drawing::ViewSettings{app_.ui().decimalSeparator(), edge.RB_SteckerBu.checked(),
-                                     edge.CB_Bugelform2.itemIndex()};
+        const PanelChoices& shown = app_.model().input.choices;
+        return drawing::ViewSettings{app_.ui().decimalSeparator(), shown.plugStirrupsChecked == 1,
+                                     shown.shearStirrupFormItem};
     }
     App& app_;
     canvas::Canvas* drawingOn_ = nullptr;

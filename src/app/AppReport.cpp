@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
 #include "app/Form_ProgressBar.h"
+#include "model/Document.h"
 #include "model/WindowNames.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "platform/ui/Form.h"
@@ -28,20 +29,21 @@ char AppReportPanel::decimalSeparator() const {
     return app_.ui().decimalSeparator();
 }
 
+// The edge reinforcement panel's choices as the document holds them.
 int32_t AppReportPanel::CB_RandBewehrungItemIndex() const {
-    return app_.window<TForm06_Randbewehrung>().CB_RandBewehrung.itemIndex();
+    return app_.model().input.choices.edgeReinforcementItem;
 }
 
 std::string AppReportPanel::CB_RandBewehrungText() const {
-    return app_.window<TForm06_Randbewehrung>().CB_RandBewehrung.text();
+    return app_.window<TForm06_Randbewehrung>().KindText(app_.model().input.choices.edgeReinforcementItem);
 }
 
 bool AppReportPanel::RB_SteckerBuChecked() const {
-    return app_.window<TForm06_Randbewehrung>().RB_SteckerBu.checked();
+    return app_.model().input.choices.plugStirrupsChecked == 1;
 }
 
 int32_t AppReportPanel::CB_Bugelform2ItemIndex() const {
-    return app_.window<TForm06_Randbewehrung>().CB_Bugelform2.itemIndex();
+    return app_.model().input.choices.shearStirrupFormItem;
 }
 
 std::string AppReportPanel::controlText(const std::string& window, const std::string& control) const {

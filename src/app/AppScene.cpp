@@ -2,9 +2,7 @@
 
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
-#include "panels/Form_05_Zulagebewehrung.h"
-#include "panels/Form_06_Randbewehrung.h"
-#include "panels/Form_07_Belastung.h"
+#include "model/Document.h"
 #include "platform/scene/SceneNavigation.h"
 #include "platform/ui/Host.h"
 #include "scene3d/SceneBuilder.h"
@@ -16,16 +14,19 @@ AppScene::AppScene(App& app) : app_(app) {
 scene3d::ScenePanelState AppScene::panelState() const {
     scene3d::ScenePanelState panels;
     panels.loadsPanelCollapsed = app_.mainWindow().categoryPanel(7).collapsed();
-    panels.designValues = app_.window<TForm07_Belastung>().ChB_Bemes.checked();
+    const Document& m = app_.model();
+    const PanelChoices& shown = m.input.choices;
+    const auto p = static_cast<size_t>(m.input.profileIndex);
+    panels.designValues = m.input.designLoadsEntered == 1;
     panels.decimalSeparator = app_.ui().decimalSeparator();
-    const auto& edge = app_.window<TForm06_Randbewehrung>();
-    panels.edgePanel.RB_SteckerBu = edge.RB_SteckerBu.checked();
-    panels.edgePanel.RB_GeschloseneBu = edge.RB_GeschloseneBu.checked();
-    panels.edgePanel.CB_Bugelform2 = edge.CB_Bugelform2.itemIndex();
-    panels.edgePanel.CB_AnzAnker = edge.CB_AnzAnker.itemIndex();
-    const auto& hanger = app_.window<TForm05_Zulagebewehrung>();
-    panels.hangerPanel.CB_Bugelform = hanger.CB_Bugelform.itemIndex();
-    panels.hangerPanel.CB_AnzAnker = hanger.CB_AnzAnker.itemIndex();
+    // The reinforcement panels' choices. The count lists' items are one and two bars (stirrups) per
+    // anchor, which every profile's count takes when chosen.
+    const auto countItem = [](float count) { return static_cast<int>(count) - 1; };
+    const bool hairpins = shown.plugStirrupsChecked == 1;
+    const bool closed = m.input.closedEdgeStirrups == 1;
+    panels.edgePanel = {hairpins, closed, shown.shearStirrupFormItem,
+                        countItem(m.input.shearStirrupCounts.at(p))};
+    panels.hangerPanel = {shown.tensionStirrupFormItem, countItem(m.input.tensionStirrupCounts.at(p))};
     return panels;
 }
 

@@ -271,19 +271,13 @@ void AppStorage::StoreBracketVariant(int variant) {
 // The reset ticks its radio buttons in code, and a button that is ticked already raises no click:
 // the reinforcement type then follows the button shown, as its click sets it.
 void AppStorage::followShownReinforcementType() {
-    auto& panel = app_.window<TForm04_Bewehrung>();
-    if (panel.RB_Unbewehrter.checked()) panel.RB_UnbewehrterClick();
-    if (panel.RB_Normal.checked()) panel.RB_NormalClick();
-    if (panel.RB_Dicht.checked()) panel.RB_DichtClick();
+    app_.window<TForm04_Bewehrung>().FollowShownReinforcementType();
 }
 
 // The reset leaves the channel's Plus and Z41/22 boxes as they were: they show the model's
 // defaults, set in code as a load sets them (Z41/22 with its profile slot).
 void AppStorage::showChannelVariantsOfModel() {
-    auto& channel = app_.window<TForm02_SchieneSchraube>();
-    const Document& m = app_.model();
-    channel.ChB_VIRN_Plus.setChecked(m.input.plusChannelEnabled != 0);
-    if (m.input.z4122ChannelEnabled == 0 && channel.ChB_VIRN_Z4122.checked()) channel.UntickZ4122Channel();
+    app_.window<TForm02_SchieneSchraube>().ShowChannelVariantsOfModel(app_.model());
 }
 
 void AppStorage::resetForNewProject() {

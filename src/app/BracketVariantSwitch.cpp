@@ -75,11 +75,6 @@ void showModelBracket(App& app, int variant, BracketLoadPanel& loads) {
     loads.ShowModelValues();
 }
 
-void selectItem(ui::ComboBox& box, int item) {
-    if (item >= 0 && item < box.itemCount()) box.setText(box.items()[static_cast<size_t>(item)]);
-    box.setItemIndex(item);
-}
-
 } // namespace
 
 void TForm00_Haupt::wireBracketVariantEvents() {
@@ -107,26 +102,14 @@ void TForm00_Haupt::KonsoleV0Click() {
             item->setEnabled(true);
         SpBtn_Konsolen.setGlyph(kLayouts[0].glyph);
         // 3. a user's choice: one single load on the first profile at the first standard length,
-        // each chosen through its panel's own handler so the model follows the lists
+        // each chosen as the user chooses it in its panel, so the model follows the lists
         if (app_.session().isLoadingProject == 0) {
             m.input.bracketVariant = 0;
             m.input.loadCount = 1;
             m.input.loadArrangement = 1;
             m.input.bracketX = 0;
-            selectItem(channel.CB_Schienenprofil, 1);
-            channel.CB_SchienenprofilChange();
-            selectItem(channel.CB_TypLange, 0);
-            channel.CB_TypLangeChange();
-            channel.CB_Lange.setStyle(ui::ComboStyle::DropDownList);
-            channel.CB_Lange.show();
-            selectItem(channel.CB_Lange, 1);
-            channel.CB_LangeChange();
-            channel.E_AnzahlAnker.setText(
-                std::to_string(m.input.anchorCountPerProfile.at(static_cast<size_t>(m.input.profileIndex))));
-            selectItem(loads.CB_Lasttyp, 0);
-            loads.ApplyLoadType();
-            m.input.loadCount = 1;
-            loads.E_AnzahlLast.setText("1");
+            channel.ChooseFirstProfileAtStandardLength();
+            loads.ChooseSingleLoad();
         }
         // 4. the pages: "2D" and "3D"
         if (PageControl1.activePageIndex() == kTab3D) PageControl1.setActivePageIndex(kTab2D);
@@ -134,9 +117,7 @@ void TForm00_Haupt::KonsoleV0Click() {
         TabSheet3.setTabVisible(true);
         TabSheet2.setTabVisible(false);
         // 5. no slotted hole; the stand-off rows instead of the bracket rows
-        const bool slotted = channel.ChB_Langloch.checked();
-        channel.ChB_Langloch.setChecked(false);
-        if (!slotted) channel.ChB_LanglochClick();
+        channel.UntickSlottedHole();
         for (const PlacedControl& c : kBracketControls)
             if (ui::Control* control = channel.findControl(c.name)) control->hide();
         for (const char* name : kStandoffControls)
@@ -240,9 +221,7 @@ void TForm00_Haupt::switchToBracket(int n) {
                 control->show();
                 control->setTop(c.top);
             }
-        const bool standoff = channel.ChB_AbstMont.checked();
-        channel.ChB_AbstMont.setChecked(false);
-        if (!standoff) channel.ChB_AbstMontClick();
+        channel.UntickStandoffMounting();
         for (const char* name : kStandoffControls)
             if (ui::Control* control = channel.findControl(name)) control->hide();
         // 7. the dimensions panel

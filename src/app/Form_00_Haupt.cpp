@@ -790,9 +790,11 @@ void TForm00_Haupt::refreshChannelViews(bool withChecks) {
 
 void TForm00_Haupt::RefreshBracketViews(bool analysisChecks) {
     Document& m = app_.model();
-    AppBracketHooks hooks(app_.window<TForm07_Belastung>().CB_Lasttyp, [this, analysisChecks] {
-        if (analysisChecks) RunInputChecks();
-    });
+    auto& loads = app_.window<TForm07_Belastung>();
+    AppBracketHooks hooks([&loads](int item) { loads.SelectLoadTypeItem(item); },
+                          [this, analysisChecks] {
+                              if (analysisChecks) RunInputChecks();
+                          });
     const bracket::BracketAnalysisResult result = bracket::ComputeBracketBoltForces(m, &hooks);
     // The outline's frame: bolt 1 from the contact plate's start end, the bolt line above its C1,1
     // edge.
@@ -911,13 +913,7 @@ void TForm00_Haupt::SpBtn_BerRegelClick() {
     FillChannelProfileList(m, c, m.input.profileIndex);
     // 2. profile 7, where the list offers it (a placeholder item is no profile)
     constexpr int kResetProfile = 7;
-    ui::ComboBox& profiles = channel.CB_Schienenprofil;
-    if (profiles.itemCount() > kResetProfile &&
-        profiles.items()[kResetProfile].find("xx/xx") == std::string::npos) {
-        profiles.setItemIndex(kResetProfile);
-        profiles.setText(profiles.items()[kResetProfile]);
-        m.input.profileIndex = kResetProfile;
-    }
+    if (channel.ShowOfferedProfile(kResetProfile)) m.input.profileIndex = kResetProfile;
     // 3. the results are invalid
     InvalidateResults();
     categoryPanel(8).collapse();
@@ -925,12 +921,12 @@ void TForm00_Haupt::SpBtn_BerRegelClick() {
     DeriveConcreteClass(m, c, 0);
     m.input.profilesToEvaluate = 1;
     // 5. a chosen bolt within the profile's sizes
-    if (channel.CB_Durchmesser.itemIndex() != 0) LimitBoltDiameterToProfile(m, c);
+    if (m.input.choices.boltItem != 0) LimitBoltDiameterToProfile(m, c);
     // 6. the anchors for the channel length, spaced evenly
     SetAnchorCountsForLength(m.input);
     const auto p = static_cast<size_t>(m.input.profileIndex);
     const int32_t anchors = m.input.anchorCountPerProfile[p];
-    channel.E_AnzahlAnker.setText(std::to_string(anchors));
+    channel.ShowAnchorCount();
     if (anchors > 1)
         m.derived.anchorSpacingPerProfile[p] =
             (m.input.channelLength - 2 * m.catalog.profileTable[p][ProfileColumn::AnchorEndDistance]) /

@@ -257,12 +257,7 @@ void TFormOptions::ChB_DoppelkerbzahnschraubenClick() {
     TForm00_Haupt& main = app_.mainWindow();
     PanelServices& services = app_.panelContext().services();
     // 2. stainless steel is not offered with these bolts
-    if (m.input.channelMaterial == 2) {
-        auto& channel = app_.window<TForm02_SchieneSchraube>();
-        channel.CB_Material.setItemIndex(0);
-        if (channel.CB_Material.itemCount() > 0) channel.CB_Material.setText(channel.CB_Material.items()[0]);
-        channel.CB_MaterialChange();
-    }
+    if (m.input.channelMaterial == 2) app_.window<TForm02_SchieneSchraube>().ChooseGalvanisedMaterial();
     // 3.-6.
     FillMaterialList(m, services);
     main.SpBtn_BerRegelClick();

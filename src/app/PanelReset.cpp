@@ -77,44 +77,6 @@ void apply(App& app, const PanelResetRow& row) {
     }
 }
 
-std::string fixed(App& app, float value, int decimals) {
-    return ui::formatFixed(value, kEditPrecision, decimals, app.ui().decimalSeparator());
-}
-
-// The load grid down to its header and one load with the model's first load.
-void resetLoadGrid(App& app) {
-    const Document& m = app.model();
-    auto& loads = app.window<TForm07_Belastung>();
-    ui::StringGrid& grid = loads.StrGrid;
-    if (grid.colCount() < 12) grid.setColCount(12);
-    grid.setRowCount(2);
-    grid.setCell(0, 1, loads.loadNamePrefix + "1");
-    grid.setCell(1, 1, fixed(app, m.input.loadNEdPerProfile[p(m.input)][1], 2));
-    grid.setCell(2, 1, fixed(app, m.input.loadVyEd[1], 2));
-    grid.setCell(3, 1, fixed(app, m.input.loadVxEd[1], 2));
-    grid.setCell(4, 1, fixed(app, m.input.gridLoadX[1], 0));
-    const float characteristic[] = {m.input.loadNg[1],  m.input.loadNq[1],  m.input.loadVyg[1],
-                                    m.input.loadVyq[1], m.input.loadVxg[1], m.input.loadVxq[1]};
-    for (int k = 0; k < 6; ++k)
-        grid.setCell(5 + k, 1, fixed(app, characteristic[k], 2));
-    grid.setCell(11, 1, fixed(app, m.input.gridLoadX[1], 0));
-}
-
-// The general bracket's bolt grid: two bolts with their positions; adding is off.
-void resetBoltGrid(App& app) {
-    const Document& m = app.model();
-    auto& bracket = app.window<TForm09_3_Konsolenabmessungen>();
-    ui::StringGrid& grid = bracket.StrGrid_3_Kon;
-    grid.setColCount(2);
-    grid.setRowCount(3);
-    grid.setCell(0, 0, bracket.boltColumnTitle);
-    grid.setCell(1, 0, "X [mm]");
-    for (int i = 1; i <= 2; ++i) {
-        grid.setCell(0, i, bracket.boltColumnTitle + std::to_string(i));
-        grid.setCell(1, i, fixed(app, m.input.bracketBoltX[static_cast<size_t>(i)], 2));
-    }
-}
-
 } // namespace
 
 const std::vector<PanelResetRow>& panelResetRows() {
@@ -423,18 +385,17 @@ void resetInputPanels(App& app, int newProject) {
         const std::string control = row.control;
         // the class's designation, which the reports print and the position stores, names the
         // class the list shows
-        if (row.op == Op::Item && control == "CB_Beton") {
-            auto& concrete = app.window<TForm03_Beton>();
-            concrete.E_Betongute.setText(concrete.CB_Beton.text());
-        }
+        if (row.op == Op::Item && control == "CB_Beton") app.window<TForm03_Beton>().ShowClassDesignation();
         if (window == windows::kEdgeReinforcement.name && control == "CB_RandBewehrung")
-            app.window<TForm06_Randbewehrung>().CB_RandBewehrungChange();
+            app.window<TForm06_Randbewehrung>().ApplyShownKind();
+        // the load grid down to its header and one load with the model's first load
         if (window == windows::kLoads.name && control == "CB_BeflammRichtung" && row.op == Op::Item) {
-            resetLoadGrid(app);
+            loads.ShowFirstLoadInGrid(m);
             loads.ApplyLoadType();
         }
+        // the general bracket's bolt grid: two bolts with their positions; adding is off
         if (window == windows::kBracketDimensions3.name && control == "BitBtn_3_Hinzufugen")
-            resetBoltGrid(app);
+            app.window<TForm09_3_Konsolenabmessungen>().ShowFirstBoltsInGrid(m);
         if (window == windows::kEdgeReinforcement.name && control == "E_SchenkelLgQ") {
             app.window<TForm06_Randbewehrung>().ForgetLegLengthEntry();
             // the edge reinforcement panel's accordion fold takes its reset height
@@ -445,7 +406,7 @@ void resetInputPanels(App& app, int newProject) {
         }
     }
     // 12. one single load, placed along the channel
-    loads.CB_Lasttyp.setItemIndex(0);
+    loads.SelectLoadTypeItem(0);
     m.input.loadCount = 1;
     m.input.loadArrangement = 1;
     PlaceLoadsAlongChannel(m, services);

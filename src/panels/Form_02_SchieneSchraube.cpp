@@ -208,7 +208,7 @@ void TForm02_SchieneSchraube::selectItem(ui::ComboBox& box, int item) {
     box.setItemIndex(item);
 }
 
-void TForm02_SchieneSchraube::showAnchorCount() {
+void TForm02_SchieneSchraube::ShowAnchorCount() {
     const Document& m = context_.model();
     E_AnzahlAnker.setText(
         std::to_string(m.input.anchorCountPerProfile.at(static_cast<size_t>(m.input.profileIndex))));
@@ -226,7 +226,7 @@ void TForm02_SchieneSchraube::updateSelectedSpacing() {
 
 void TForm02_SchieneSchraube::applyStandardLengthCounts() {
     SetAnchorCountsForLength(context_.model().input);
-    showAnchorCount();
+    ShowAnchorCount();
     updateSelectedSpacing();
 }
 
@@ -365,7 +365,7 @@ void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
         updateSelectedSpacing();
     }
     // 10. the anchor count, the views and the checks
-    showAnchorCount();
+    ShowAnchorCount();
     s.Changed(InputField::ChannelProfile);
     s.FocusMainWindow();
 }
@@ -446,7 +446,7 @@ void TForm02_SchieneSchraube::E_AnzahlAnkerExit() {
         if (count < 2) count = 2;
         m.input.anchorCountPerProfile[i] = static_cast<int32_t>(count);
     }
-    showAnchorCount();
+    ShowAnchorCount();
     s.Changed(InputField::AnchorCount);
 }
 
@@ -462,6 +462,50 @@ void TForm02_SchieneSchraube::UntickZ4122Channel() {
 void TForm02_SchieneSchraube::TickZ4122Channel() {
     ChB_VIRN_Z4122.setChecked(true); // set in code: its handler does nothing
     context_.model().input.z4122ChannelEnabled = 1;
+}
+
+void TForm02_SchieneSchraube::ShowChannelVariantsOfModel(const Document& m) {
+    ChB_VIRN_Plus.setChecked(m.input.plusChannelEnabled != 0);
+    if (m.input.z4122ChannelEnabled == 0 && ChB_VIRN_Z4122.checked()) UntickZ4122Channel();
+}
+
+void TForm02_SchieneSchraube::ChooseFirstProfileAtStandardLength() {
+    selectItem(CB_Schienenprofil, 1);
+    CB_SchienenprofilChange();
+    selectItem(CB_TypLange, 0);
+    CB_TypLangeChange();
+    CB_Lange.setStyle(ui::ComboStyle::DropDownList);
+    CB_Lange.show();
+    selectItem(CB_Lange, 1);
+    CB_LangeChange();
+    ShowAnchorCount();
+}
+
+bool TForm02_SchieneSchraube::ShowOfferedProfile(int profile) {
+    if (CB_Schienenprofil.itemCount() <= profile ||
+        CB_Schienenprofil.items()[static_cast<size_t>(profile)].find("xx/xx") != std::string::npos)
+        return false;
+    CB_Schienenprofil.setItemIndex(profile);
+    CB_Schienenprofil.setText(CB_Schienenprofil.items()[static_cast<size_t>(profile)]);
+    return true;
+}
+
+void TForm02_SchieneSchraube::ChooseGalvanisedMaterial() {
+    CB_Material.setItemIndex(0);
+    if (CB_Material.itemCount() > 0) CB_Material.setText(CB_Material.items()[0]);
+    CB_MaterialChange();
+}
+
+void TForm02_SchieneSchraube::UntickSlottedHole() {
+    const bool slotted = ChB_Langloch.checked();
+    ChB_Langloch.setChecked(false);
+    if (!slotted) ChB_LanglochClick();
+}
+
+void TForm02_SchieneSchraube::UntickStandoffMounting() {
+    const bool standoff = ChB_AbstMont.checked();
+    ChB_AbstMont.setChecked(false);
+    if (!standoff) ChB_AbstMontClick();
 }
 
 void TForm02_SchieneSchraube::FollowFatigueOn() {

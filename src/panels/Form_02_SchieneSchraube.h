@@ -70,6 +70,23 @@ public:
     void UntickZ4122Channel();
     // Z41/22 on, as a position stored with it loads: the box ticked in code and the flag set.
     void TickZ4122Channel();
+    // The Plus box shows the model's Plus channel (set in code, as a load sets it: its handler does
+    // nothing), and Z41/22 is unticked where the model has it off.
+    void ShowChannelVariantsOfModel(const Document& m);
+    // The channel without a bracket: the first profile at the first standard length, each chosen
+    // as the user chooses it, and the anchor count shown.
+    void ChooseFirstProfileAtStandardLength();
+    // The profile list shows profile `profile` where it offers it (a placeholder item is no
+    // profile; no handler runs); returns whether it does.
+    bool ShowOfferedProfile(int profile);
+    // The galvanised material, chosen as the user chooses it.
+    void ChooseGalvanisedMaterial();
+    // The selected profile's anchor count in its edit.
+    void ShowAnchorCount();
+    // The slotted hole and the stand-off mounting unticked in code; the box's handler runs once,
+    // whether it was ticked or not.
+    void UntickSlottedHole();
+    void UntickStandoffMounting();
 
     // ---- Bolt ----
     void CB_WerkstoffguteChange();
@@ -93,7 +110,6 @@ private:
     // Anchor counts of all profiles for the length, the count shown and the selected profile's
     // spacing: the standard-length steps of the profile and length handlers.
     void applyStandardLengthCounts();
-    void showAnchorCount();
     void updateSelectedSpacing();
     // Selects a list item as the user would see it: the text first, then the index.
     static void selectItem(ui::ComboBox& box, int item);

@@ -335,6 +335,10 @@ void TForm03_Beton::CB_BetonChange() {
     s.FocusMainWindow();
 }
 
+void TForm03_Beton::ShowClassDesignation() {
+    E_Betongute.setText(CB_Beton.text());
+}
+
 void TForm03_Beton::ChB_zusBetonClick() {
     Document& m = context_.model();
     const bool on = ChB_zusBeton.checked();

@@ -39,6 +39,9 @@ public:
     void RB_BetonLeichtClick();
     void CB_BetonRohdichteChange();
     void CB_BetonChange();
+    // The class's designation, which the reports print and the position stores, names the class
+    // the list shows.
+    void ShowClassDesignation();
     void ChB_zusBetonClick();
     void E_fckExit();
     void E_fckcubeExit();

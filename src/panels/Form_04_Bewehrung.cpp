@@ -55,6 +55,12 @@ void TForm04_Bewehrung::RB_DichtClick() {
     setReinforcementType(3);
 }
 
+void TForm04_Bewehrung::FollowShownReinforcementType() {
+    if (RB_Unbewehrter.checked()) RB_UnbewehrterClick();
+    if (RB_Normal.checked()) RB_NormalClick();
+    if (RB_Dicht.checked()) RB_DichtClick();
+}
+
 void TForm04_Bewehrung::RB_NormalMouseEnter() {
     context_.services().ShowPictureHint(41, context_.services().hintsEnabled());
 }

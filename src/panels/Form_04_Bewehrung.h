@@ -20,6 +20,9 @@ public:
     void RB_UnbewehrterClick();
     void RB_NormalClick();
     void RB_DichtClick();
+    // After the reset ticked the buttons in code (a button ticked already raises no click): the
+    // reinforcement type of the button shown, as its click sets it.
+    void FollowShownReinforcementType();
     // Picture hints: 41 normal, 42 dense; leaving hides the hint.
     void RB_NormalMouseEnter();
     void RB_DichtMouseEnter();

@@ -264,6 +264,17 @@ void TForm06_Randbewehrung::CB_RandBewehrungChange() {
 
 // ---- Leg length -------------------------------------------------------------------------------
 
+void TForm06_Randbewehrung::ApplyShownKind() {
+    CB_RandBewehrungChange();
+}
+
+std::string TForm06_Randbewehrung::KindText(int kind) const {
+    const std::string* const texts[] = {&noEdgeReinforcementText, &straightEdgeReinforcementText,
+                                        &edgeReinforcementWithStirrupText, &anchorReinforcementText,
+                                        &weldedRebarText};
+    return kind >= 0 && kind < 5 ? *texts[kind] : std::string();
+}
+
 void TForm06_Randbewehrung::E_SchenkelLgQExit() {
     Document& m = context_.model();
     PanelServices& s = context_.services();

@@ -53,6 +53,10 @@ public:
 
     // The kind 0 to 4: its members, the panel's height, for kinds 3 and 4 the leg lengths afresh.
     void CB_RandBewehrungChange();
+    // The kind the list shows applied as when it is chosen, after the list was set in code.
+    void ApplyShownKind();
+    // The kind list's item of a kind 0 to 4 in the interface language ("" for none).
+    std::string KindText(int kind) const;
     // The leg length of every profile: the entered length, or the computed one when longer.
     void E_SchenkelLgQExit();
     // After the leg's edit was filled from the model (a position or project loaded, the panels

@@ -450,6 +450,36 @@ void TForm07_Belastung::ShowFlameDirection() {
     ShowListItem(CB_BeflammRichtung, context_.model().input.flameDirection - 1);
 }
 
+void TForm07_Belastung::ChooseSingleLoad() {
+    selectItem(CB_Lasttyp, 0);
+    ApplyLoadType();
+    context_.model().input.loadCount = 1;
+    E_AnzahlLast.setText("1");
+}
+
+void TForm07_Belastung::SelectLoadTypeItem(int item) {
+    CB_Lasttyp.setItemIndex(item);
+}
+
+void TForm07_Belastung::ShowFirstLoadInGrid(const Document& m) {
+    const auto fixed = [this](float value, int decimals) {
+        return ui::formatFixed(value, 6, decimals, ui().decimalSeparator());
+    };
+    const auto p = static_cast<size_t>(std::clamp(m.input.profileIndex, 0, 10));
+    if (StrGrid.colCount() < 12) StrGrid.setColCount(12);
+    StrGrid.setRowCount(2);
+    StrGrid.setCell(0, 1, loadNamePrefix + "1");
+    StrGrid.setCell(1, 1, fixed(m.input.loadNEdPerProfile[p][1], 2));
+    StrGrid.setCell(2, 1, fixed(m.input.loadVyEd[1], 2));
+    StrGrid.setCell(3, 1, fixed(m.input.loadVxEd[1], 2));
+    StrGrid.setCell(4, 1, fixed(m.input.gridLoadX[1], 0));
+    const float characteristic[] = {m.input.loadNg[1],  m.input.loadNq[1],  m.input.loadVyg[1],
+                                    m.input.loadVyq[1], m.input.loadVxg[1], m.input.loadVxq[1]};
+    for (int k = 0; k < 6; ++k)
+        StrGrid.setCell(5 + k, 1, fixed(characteristic[k], 2));
+    StrGrid.setCell(11, 1, fixed(m.input.gridLoadX[1], 0));
+}
+
 void TForm07_Belastung::ShowLoadSpacing() {
     const HeldEvents held(*this);
     ShowEditNumber(E_Lastabst, context_.model().input.loadSpacing, 0);

@@ -46,6 +46,12 @@ public:
     // whose arrangement is shown or stored runs in turn, so a change upwards runs the old
     // arrangement's step before the new one's.
     void ApplyLoadType();
+    // One single load: the first arrangement chosen as the user chooses it, and a count of 1.
+    void ChooseSingleLoad();
+    // The arrangement list on an item, set in code (no handler runs).
+    void SelectLoadTypeItem(int item);
+    // The grid down to its header and one load: the model's first load.
+    void ShowFirstLoadInGrid(const Document& m);
 
     // ---- Handlers ----
     void CB_LasttypChange();

@@ -266,3 +266,16 @@ void TForm09_3_Konsolenabmessungen::ChB_3_DruckpunktClick() {
     enableAll({&L_3_KonBp, &Label5, &Label10, &E_3_KonBp, &L_3_KonCp, &Label6, &Label11, &E_3_KonCp}, on);
     context_.services().Changed(InputField::CompressionPointGiven);
 }
+
+void TForm09_3_Konsolenabmessungen::ShowFirstBoltsInGrid(const Document& m) {
+    StrGrid_3_Kon.setColCount(2);
+    StrGrid_3_Kon.setRowCount(3);
+    StrGrid_3_Kon.setCell(0, 0, boltColumnTitle);
+    StrGrid_3_Kon.setCell(1, 0, "X [mm]");
+    for (int i = 1; i <= 2; ++i) {
+        StrGrid_3_Kon.setCell(0, i, boltColumnTitle + std::to_string(i));
+        StrGrid_3_Kon.setCell(
+            1, i,
+            ui::formatFixed(m.input.bracketBoltX[static_cast<size_t>(i)], 6, 2, ui().decimalSeparator()));
+    }
+}

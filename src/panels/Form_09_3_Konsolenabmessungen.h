@@ -55,6 +55,8 @@ public:
     void InitBoltGrid();
     // The model's bolts shown in the grid (one row each), buttons as the count allows.
     void ShowBoltRows();
+    // The grid down to its header and two bolts at the model's first two positions.
+    void ShowFirstBoltsInGrid(const Document& m);
     // Takes the current X cell into the bolts and loads: read, bounded by plate and channel,
     // sorted, placed.
     void CommitBoltGridCell();

@@ -182,8 +182,8 @@ TEST(MainWindowViews, TheSceneReadsTheLoadsPanel) {
     }
 }
 
-// The reinforcement panels' stirrup choices reach the scene as the controls show them: the
-// defaults first, then every choice moved off its default.
+// The reinforcement panels' stirrup choices reach the scene as the document holds them: the
+// defaults first, then every choice moved off its default as the user moves it.
 TEST(MainWindowViews, TheSceneReadsTheReinforcementPanels) {
     auto pack = generatedPack();
     ViewsApp v(pack.get());
@@ -197,10 +197,10 @@ TEST(MainWindowViews, TheSceneReadsTheReinforcementPanels) {
 
     edge.RB_GeschloseneBu.setChecked(true);
     edge.RB_SteckerBu.setChecked(false);
-    edge.CB_Bugelform2.setItemIndex(1);
-    edge.CB_AnzAnker.setItemIndex(1);
-    hanger.CB_Bugelform.setItemIndex(1);
-    hanger.CB_AnzAnker.setItemIndex(1);
+    edge.CB_Bugelform2.selectByUser(1);
+    edge.CB_AnzAnker.selectByUser(1);
+    hanger.CB_Bugelform.selectByUser(1);
+    hanger.CB_AnzAnker.selectByUser(1);
     state = scene.panelState();
     EXPECT_FALSE(state.edgePanel.RB_SteckerBu);
     EXPECT_TRUE(state.edgePanel.RB_GeschloseneBu);
