@@ -11,6 +11,7 @@
 #include "platform/ui/Control.h"
 
 struct Document;
+struct ProductCatalog;
 struct WindowName;
 class TForm00_Haupt;
 class TextStore;
@@ -45,6 +46,8 @@ public:
     App();
     // With the host that serves the person at the screen.
     explicit App(ui::Host& host);
+    // The same over a product catalog of the caller's instead of the run's; it must outlive the App.
+    App(ui::Host& host, const ProductCatalog& catalog);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -120,7 +123,7 @@ public:
     }
 
 private:
-    void build(); // the part both constructors share
+    void build(const ProductCatalog& catalog); // the part the constructors share
     void createWindows();
     // The main window gets the App; an input panel gets the panel context.
     template <class T, class Owner> void create(Owner& owner) {
