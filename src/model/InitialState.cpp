@@ -406,7 +406,8 @@ void setFatigueTables(ProductCatalog& catalog) {
     setRows(catalog.deltaNRkS0FatTable, kDeltaNRkS0Fat);
     for (int material = 1; material <= 2; ++material)
         for (int c = 1; c <= 7; ++c)
-            catalog.deltaNRkS0FatPlusProfile3ByMaterial[material][c] = kDeltaNRkS0FatPlusProfile3[material - 1][c - 1];
+            catalog.deltaNRkS0FatPlusProfile3ByMaterial[material][c] =
+                kDeltaNRkS0FatPlusProfile3[material - 1][c - 1];
     setRows(catalog.etaFatConcreteTable, kEtaFatConcrete);
 }
 
@@ -490,8 +491,8 @@ void setSerratedBoltTables(ProductCatalog& catalog) {
         for (int size = 3; size <= 4; ++size) {
             const float galvanised = kSerratedFire[d - 1][size - 3];
             const float stainless = kSerratedFire[d - 1][size - 1];
-            catalog.serratedBoltNRkSFireGalvanised[d][size] = catalog.serratedBoltVRkSFireGalvanised[d][size] =
-                galvanised;
+            catalog.serratedBoltNRkSFireGalvanised[d][size] =
+                catalog.serratedBoltVRkSFireGalvanised[d][size] = galvanised;
             catalog.serratedBoltNRkSFireStainless[d][size] = catalog.serratedBoltVRkSFireStainless[d][size] =
                 stainless;
         }

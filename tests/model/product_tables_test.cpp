@@ -158,8 +158,10 @@ TEST(DocumentShapes, EqualityComparesEveryRecord) {
     };
     const auto none = [](Document&) {};
     const Change changes[] = {
-        {"catalog geometry", none, [](ProductCatalog& c) { c.profileTable[3][ProfileColumn::SlotWidth] = 1; }},
-        {"catalog least edge distance", none, [](ProductCatalog& c) { c.cMinFireMultiSidedPerProfile[10] = 1; }},
+        {"catalog geometry", none,
+         [](ProductCatalog& c) { c.profileTable[3][ProfileColumn::SlotWidth] = 1; }},
+        {"catalog least edge distance", none,
+         [](ProductCatalog& c) { c.cMinFireMultiSidedPerProfile[10] = 1; }},
         {"catalog Z41/22 values", none, [](ProductCatalog& c) { c.z4122ByMaterial[2].gammaMsBoltShear = 1; }},
         {"catalog default factor", none, [](ProductCatalog& c) { c.gammaMsBoltShearDefaultByGrade[4] = 1; }},
         {"active factor", [](Document& m) { m.design.calc.gammaMsBoltShearByGrade[4] = 1; }},

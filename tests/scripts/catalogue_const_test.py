@@ -7,15 +7,16 @@ compile command from the build's compile_commands.json; the same source without 
 
 Usage: catalogue_const_test.py COMPILE_COMMANDS_JSON
 """
-import json
+import concurrent.futures
+import os
 import pathlib
-import shlex
 import subprocess
 import sys
 import tempfile
 import unittest
 
-COMMANDS: pathlib.Path
+import engine_cast_test  # the compile command of a source, and its syntax-only form
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 
 # Source, and the text before which the plant goes: a statement where the document is `m`.
@@ -47,41 +48,13 @@ PLANTS = {
 PRELUDE = '#include <algorithm>\n#include <cstring>\n#include "model/ProductTables.h"\n'
 
 
-def command_of(name: str) -> tuple[list[str], pathlib.Path, pathlib.Path]:
-    """The compile command of the source, its path and its directory."""
-    for entry in json.loads(COMMANDS.read_text(encoding="utf-8")):
-        # a source of a library compiled in batches has its batch's command
-        library = f"/qorvane_{pathlib.PurePosixPath(name).parts[1]}.dir/Unity/"
-        if entry["file"].endswith(name) or library in entry["file"]:
-            words = entry.get("arguments") or shlex.split(entry["command"])
-            return words, pathlib.Path(entry["file"]), pathlib.Path(entry["directory"])
-    raise AssertionError(f"{name} has no compile command in {COMMANDS}")
-
-
-def syntax_only(words: list[str], source: pathlib.Path, planted: pathlib.Path) -> list[str]:
-    """The command with the source replaced and no object written."""
-    out = []
-    skip = False
-    for word in words:
-        if skip:
-            skip = False
-            continue
-        if word in ("-o", "-c", "-MF", "-MT", "-MQ"):
-            skip = True
-            continue
-        if word in ("-MD", "-MMD") or pathlib.Path(word) == source:
-            continue
-        out.append(word)
-    return out + ["-fsyntax-only", str(planted)]
-
-
 def compile_text(name: str, text: str) -> subprocess.CompletedProcess:
-    words, source, directory = command_of(name)
+    words, source, directory = engine_cast_test.engine_command(name)
     with tempfile.TemporaryDirectory() as tmp:
-        # beside the real source, so that its own relative includes resolve
+        # its own folder on the include path, as for the real source
         planted = pathlib.Path(tmp) / pathlib.PurePosixPath(name).name
         planted.write_text(text, encoding="utf-8")
-        return subprocess.run(syntax_only(words, source, planted) + [f"-I{(ROOT / name).parent}"],
+        return subprocess.run(engine_cast_test.syntax_only(words, source, planted) + [f"-I{(ROOT / name).parent}"],
                               cwd=directory, capture_output=True, text=True)
 
 
@@ -100,15 +73,19 @@ class CatalogueConst(unittest.TestCase):
                 self.assertEqual(result.returncode, 0, result.stderr)
 
     def test_a_write_to_the_catalogue_after_start_stops_the_build(self):
+        cases = []
         for site, (name, before) in SITES.items():
             text = (ROOT / name).read_text(encoding="utf-8")
             for plant_name, plant in PLANTS.items():
-                with self.subTest(site=site, plant=plant_name):
-                    result = compile_text(name, planted(text, before, plant))
-                    self.assertNotEqual(result.returncode, 0, f"{plant} compiled in {name}")
-                    self.assertRegex(result.stderr, r"const|read-only", result.stderr)
+                cases.append((site, plant_name, name, planted(text, before, plant)))
+        with concurrent.futures.ThreadPoolExecutor(max_workers=min(4, os.cpu_count() or 1)) as pool:
+            results = list(pool.map(lambda case: compile_text(case[2], case[3]), cases))
+        for (site, plant_name, name, _), result in zip(cases, results):
+            with self.subTest(site=site, plant=plant_name):
+                self.assertNotEqual(result.returncode, 0, f"{PLANTS[plant_name]} compiled in {name}")
+                self.assertRegex(result.stderr, r"const|read-only", result.stderr)
 
 
 if __name__ == "__main__":
-    COMMANDS = pathlib.Path(sys.argv.pop(1))
+    engine_cast_test.COMMANDS = pathlib.Path(sys.argv.pop(1))
     unittest.main()
