@@ -191,20 +191,24 @@ struct App::HostLanguage {
 };
 
 App::App() : ownHost_(std::make_unique<ui::ScriptedHost>()), ui_(std::make_unique<ui::UiContext>(*ownHost_)) {
-    build();
+    build(StartCatalog());
 }
 
 App::App(ui::Host& host) : ui_(std::make_unique<ui::UiContext>(host)) {
-    build();
+    build(StartCatalog());
 }
 
-void App::build() {
+App::App(ui::Host& host, const ProductCatalog& catalog) : ui_(std::make_unique<ui::UiContext>(host)) {
+    build(catalog);
+}
+
+void App::build(const ProductCatalog& catalog) {
     defaults_ = std::make_unique<Defaults>(*this);
     services_ = AppServices{&defaults_->storage,         &defaults_->report,
                             &defaults_->drawing,         nullptr,
                             &defaults_->bracketVariants, nullptr,
                             &defaults_->update,          &defaults_->urls};
-    model_ = std::make_unique<Document>();
+    model_ = std::make_unique<Document>(catalog);
     texts_ = std::make_unique<TextStore>();
     panels_ = std::make_unique<PanelContext>(*ui_, *model_);
     panelServices_ = std::make_unique<AppPanelServices>(*this);

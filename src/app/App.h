@@ -12,6 +12,7 @@
 #include "platform/ui/Control.h"
 
 struct Document;
+struct ProductCatalog;
 struct WindowName;
 class DocumentView;
 class TForm00_Haupt;
@@ -47,6 +48,8 @@ public:
     App();
     // With the host that serves the person at the screen.
     explicit App(ui::Host& host);
+    // The same over a product catalog of the caller's instead of the run's; it must outlive the App.
+    App(ui::Host& host, const ProductCatalog& catalog);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -125,7 +128,7 @@ public:
     }
 
 private:
-    void build(); // the part both constructors share
+    void build(const ProductCatalog& catalog); // the part the constructors share
     void createWindows();
     // The main window gets the App; an input panel gets the panel context.
     // A window that shows the document (view()) joins the views by its name.

@@ -41,7 +41,11 @@ void SelectCharacteristicValues(Document& m) {
     const int exponentRow = (stainless ? 2 : 1) + (plus ? 2 : 0);
     const int k1Row = (plus ? 3 : 1) + (cracked ? 0 : 1);
     for (int p = 1; p <= kProfileCount; ++p) {
-        m.design.calc.k12PerProfile[p] = m.catalog.k12ByCase[k12Row][p];
+        // The max k_cr,V option raises every row of profiles 2..10 to the raised set.
+        m.design.calc.k12PerProfile[p] =
+            m.input.maxKcrVEnabled == 1 && p >= 2
+                ? (cracked ? m.catalog.k12RaisedCracked : m.catalog.k12RaisedUncracked)
+                : m.catalog.k12ByCase[k12Row][p];
         if (IsZ4122Profile(m.input, p))
             m.design.calc.k12PerProfile[p] =
                 cracked ? m.catalog.z4122K12Cracked : m.catalog.z4122K12Uncracked;

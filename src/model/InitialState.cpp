@@ -366,42 +366,49 @@ void setConcreteClassTables(ProductCatalog& catalog) {
     }
 }
 
-void setPartialFactors(Document& m) {
-    m.design.calc.gammaMsCa = m.catalog.gammaMsCaDefault = 1.8f;
-    m.design.calc.gammaMsL = m.catalog.gammaMsLDefault = 1.8f;
-    m.catalog.gammaMsADefault = 1.8f;
-    m.catalog.gammaMsAnchorCenTs = 1.8f;
-    m.catalog.gammaMsAnchorTr047Stainless = 1.8f;
-    fillSlots(m.catalog.gammaMsAnchorTr047GalvanisedPerProfile, 1.8f);
-    m.catalog.gammaMsAnchorPlusGalvanised = 1.8f;
-    m.catalog.gammaMsFlex = 1.15f;
-    m.catalog.gammaMc = 1.5f;
-    m.catalog.gammaMcBond = 1.0f;
-    m.catalog.gammaMsRe = 1.15f;
-    m.catalog.gammaMsFat = 1.35f;
-    m.catalog.gammaMcFat = 1.5f;
-    m.catalog.gammaMsFire = 1.0f;
-    m.catalog.gammaMsFireZ4122Bolts = 1.0f;
+void setPartialFactors(ProductCatalog& catalog) {
+    catalog.gammaMsCaDefault = 1.8f;
+    catalog.gammaMsLDefault = 1.8f;
+    catalog.gammaMsADefault = 1.8f;
+    catalog.gammaMsAnchorCenTs = 1.8f;
+    catalog.gammaMsAnchorTr047Stainless = 1.8f;
+    fillSlots(catalog.gammaMsAnchorTr047GalvanisedPerProfile, 1.8f);
+    catalog.gammaMsAnchorPlusGalvanised = 1.8f;
+    catalog.gammaMsFlex = 1.15f;
+    catalog.gammaMc = 1.5f;
+    catalog.gammaMcBond = 1.0f;
+    catalog.gammaMsRe = 1.15f;
+    catalog.gammaMsFat = 1.35f;
+    catalog.gammaMcFat = 1.5f;
+    catalog.gammaMsFire = 1.0f;
+    catalog.gammaMsFireZ4122Bolts = 1.0f;
     for (int g = 1; g <= 4; ++g) {
-        m.design.calc.gammaMsBoltTensionByGrade[g] = m.catalog.gammaMsBoltTensionDefaultByGrade[g] =
-            kGammaMsBoltTension[g - 1];
-        m.design.calc.gammaMsBoltShearByGrade[g] = m.catalog.gammaMsBoltShearDefaultByGrade[g] =
-            kGammaMsBoltShear[g - 1];
+        catalog.gammaMsBoltTensionDefaultByGrade[g] = kGammaMsBoltTension[g - 1];
+        catalog.gammaMsBoltShearDefaultByGrade[g] = kGammaMsBoltShear[g - 1];
     }
-    m.catalog.k8CenTs = 2.0f;
-    m.catalog.k5Cracked = 8.7f;
-    m.catalog.k5Uncracked = 12.2f;
-    m.catalog.fykChannel = 275;
+    catalog.k8CenTs = 2.0f;
+    catalog.k5Cracked = 8.7f;
+    catalog.k5Uncracked = 12.2f;
+    catalog.fykChannel = 275;
 }
 
-void setFatigueTables(Document& m) {
-    setRows(m.catalog.deltaNRkS0FatTable, kDeltaNRkS0Fat);
-    m.design.calc.deltaNRkS0Fat = m.catalog.deltaNRkS0FatTable; // in force until a calculation selects
+// The active partial factors a new project starts with: the catalogue's permanent values.
+void setActivePartialFactors(Document& m) {
+    m.design.calc.gammaMsCa = m.catalog.gammaMsCaDefault;
+    m.design.calc.gammaMsL = m.catalog.gammaMsLDefault;
+    for (int g = 1; g <= 4; ++g) {
+        m.design.calc.gammaMsBoltTensionByGrade[g] = m.catalog.gammaMsBoltTensionDefaultByGrade[g];
+        m.design.calc.gammaMsBoltShearByGrade[g] = m.catalog.gammaMsBoltShearDefaultByGrade[g];
+    }
+}
+
+void setFatigueTables(ProductCatalog& catalog) {
+    setRows(catalog.deltaNRkS0FatTable, kDeltaNRkS0Fat);
     for (int material = 1; material <= 2; ++material)
         for (int c = 1; c <= 7; ++c)
-            m.catalog.deltaNRkS0FatPlusProfile3ByMaterial[material][c] =
+            catalog.deltaNRkS0FatPlusProfile3ByMaterial[material][c] =
                 kDeltaNRkS0FatPlusProfile3[material - 1][c - 1];
-    setRows(m.catalog.etaFatConcreteTable, kEtaFatConcrete);
+    setRows(catalog.etaFatConcreteTable, kEtaFatConcrete);
 }
 
 void setResistancesByCase(ProductCatalog& catalog) {
@@ -427,35 +434,32 @@ void setBoltTables(ProductCatalog& catalog) {
     setBoltTypes(catalog);
 }
 
-void setPerProfileValues(Document& m) {
-    setProfileRow(m.catalog.bChPerProfile, kBCh);
-    setProfileRow(m.catalog.hChPerProfile, kHCh);
-    setProfileRow(m.catalog.iyPerProfile, kIy);
-    setProfileRow(m.catalog.anchorEndDistancePerProfile, kAnchorEndDistance);
-    setProfileRow(m.catalog.sMinPerProfile, kSMin);
-    setProfileRow(m.catalog.sMaxPerProfile, kSMax);
-    setProfileRow(m.design.calc.hefPerProfile, kHef);
-    // Fire c_min from the h_ef row just set: 2 h_ef from one side, at least 300 from several sides.
-    // Formed from the row itself, never from hefPerProfile as a design or a rule may have left it;
-    // nothing writes these rows after the reset (ValuesInForce reads them).
+void setPerProfileValues(ProductCatalog& catalog) {
+    setProfileRow(catalog.bChPerProfile, kBCh);
+    setProfileRow(catalog.hChPerProfile, kHCh);
+    setProfileRow(catalog.iyPerProfile, kIy);
+    setProfileRow(catalog.anchorEndDistancePerProfile, kAnchorEndDistance);
+    setProfileRow(catalog.sMinPerProfile, kSMin);
+    setProfileRow(catalog.sMaxPerProfile, kSMax);
+    // Fire c_min from the h_ef row a new project puts in force: 2 h_ef from one side, at least 300
+    // from several sides (ValuesInForce reads them).
     for (int p = 1; p <= kProfileCount; ++p) {
         const float hef = kHef[static_cast<size_t>(p - 1)];
-        m.catalog.cMinFireOneSidedPerProfile[p] = 2 * hef;
-        m.catalog.cMinFireMultiSidedPerProfile[p] = std::max(2 * hef, 300.0f);
+        catalog.cMinFireOneSidedPerProfile[p] = 2 * hef;
+        catalog.cMinFireMultiSidedPerProfile[p] = std::max(2 * hef, 300.0f);
     }
-    setProfileRow(m.catalog.hefCenTsPerProfile, kHefCenTs);
-    setProfileRow(m.catalog.hefTr047PerProfile, kHefTr047);
-    setProfileRow(m.catalog.hefTr047PlusPerProfile, kHefTr047Plus);
-    setProfileRow(m.catalog.anchorHeadThicknessPerProfile, kAnchorHeadThickness);
-    setProfileRow(m.catalog.anchorHeadAreaPerProfile, kAnchorHeadArea);
-    setProfileRow(m.catalog.alphaChPerProfile, kAlphaCh);
-    setProfileRow(m.catalog.k8PerProfile, kK8);
-    setProfileRow(m.catalog.scrNCenTsPerProfile, kScrNCenTs);
-    setProfileRow(m.catalog.ccrNCenTsPerProfile, kCcrNCenTs);
-    setProfileRow(m.catalog.slNCenTsPerProfile, kSlNCenTs);
-    setProfileRow(m.catalog.slNTr047PerProfile, kSlNTr047);
-    setProfileRow(m.catalog.cMinNormalPerProfile, kCMinNormal);
-    setProfileRow(m.derived.cMinPerProfile, kCMinNormal);
+    setProfileRow(catalog.hefCenTsPerProfile, kHefCenTs);
+    setProfileRow(catalog.hefTr047PerProfile, kHefTr047);
+    setProfileRow(catalog.hefTr047PlusPerProfile, kHefTr047Plus);
+    setProfileRow(catalog.anchorHeadThicknessPerProfile, kAnchorHeadThickness);
+    setProfileRow(catalog.anchorHeadAreaPerProfile, kAnchorHeadArea);
+    setProfileRow(catalog.alphaChPerProfile, kAlphaCh);
+    setProfileRow(catalog.k8PerProfile, kK8);
+    setProfileRow(catalog.scrNCenTsPerProfile, kScrNCenTs);
+    setProfileRow(catalog.ccrNCenTsPerProfile, kCcrNCenTs);
+    setProfileRow(catalog.slNCenTsPerProfile, kSlNCenTs);
+    setProfileRow(catalog.slNTr047PerProfile, kSlNTr047);
+    setProfileRow(catalog.cMinNormalPerProfile, kCMinNormal);
 }
 
 void setZ4122Values(ProductCatalog& catalog) {
@@ -472,33 +476,55 @@ void setZ4122Values(ProductCatalog& catalog) {
     catalog.z4122GammaMsCa = 1.8f;
 }
 
-void setSerratedBoltTables(Document& m) {
+void setSerratedBoltTables(ProductCatalog& catalog) {
     for (int size = 1; size <= 4; ++size) {
-        m.catalog.serratedBoltNRkSGalvanised[size] = kSerratedNRkSGalvanised[size - 1];
-        m.catalog.serratedBoltNRkSStainless[size] = kSerratedNRkSStainless[size - 1];
-        m.catalog.serratedBoltVRkSGalvanised[size] = kSerratedVRkSGalvanised[size - 1];
-        m.catalog.serratedBoltVRkSStainless[size] = kSerratedVRkSStainless[size - 1];
-        m.catalog.serratedBoltM0RkSGalvanised[size] = kSerratedM0RkSGalvanised[size - 1];
-        m.catalog.serratedBoltM0RkSStainless[size] = kSerratedM0RkSStainless[size - 1];
-        m.catalog.serratedBoltLeverArmGalvanised[size] = kSerratedLeverArmGalvanised[size - 1];
-        m.catalog.serratedBoltLeverArmStainless[size] = kSerratedLeverArmStainless[size - 1];
+        catalog.serratedBoltNRkSGalvanised[size] = kSerratedNRkSGalvanised[size - 1];
+        catalog.serratedBoltNRkSStainless[size] = kSerratedNRkSStainless[size - 1];
+        catalog.serratedBoltVRkSGalvanised[size] = kSerratedVRkSGalvanised[size - 1];
+        catalog.serratedBoltVRkSStainless[size] = kSerratedVRkSStainless[size - 1];
+        catalog.serratedBoltM0RkSGalvanised[size] = kSerratedM0RkSGalvanised[size - 1];
+        catalog.serratedBoltM0RkSStainless[size] = kSerratedM0RkSStainless[size - 1];
+        catalog.serratedBoltLeverArmGalvanised[size] = kSerratedLeverArmGalvanised[size - 1];
+        catalog.serratedBoltLeverArmStainless[size] = kSerratedLeverArmStainless[size - 1];
     }
     for (int d = 1; d <= 4; ++d) {
         for (int size = 3; size <= 4; ++size) {
             const float galvanised = kSerratedFire[d - 1][size - 3];
             const float stainless = kSerratedFire[d - 1][size - 1];
-            m.catalog.serratedBoltNRkSFireGalvanised[d][size] =
-                m.catalog.serratedBoltVRkSFireGalvanised[d][size] = galvanised;
-            m.catalog.serratedBoltNRkSFireStainless[d][size] =
-                m.catalog.serratedBoltVRkSFireStainless[d][size] = stainless;
+            catalog.serratedBoltNRkSFireGalvanised[d][size] =
+                catalog.serratedBoltVRkSFireGalvanised[d][size] = galvanised;
+            catalog.serratedBoltNRkSFireStainless[d][size] = catalog.serratedBoltVRkSFireStainless[d][size] =
+                stainless;
         }
     }
-    // Lips under shear along the channel with serrated bolts: two cases per profile.
+}
+
+// Lips under shear along the channel with serrated bolts: two cases per profile.
+void setSerratedLipResistances(CalculationValues& calc) {
     for (int p = 1; p <= kProfileCount; ++p) {
         const bool serratedProfile = p >= 7 && p <= 9;
-        m.design.calc.vRkSLXSerrated[p][1] = serratedProfile ? 25.2f : 1.0f;
-        m.design.calc.vRkSLXSerrated[p][2] = serratedProfile ? 37.8f : 1.0f;
+        calc.vRkSLXSerrated[p][1] = serratedProfile ? 25.2f : 1.0f;
+        calc.vRkSLXSerrated[p][2] = serratedProfile ? 37.8f : 1.0f;
     }
+}
+
+// Every product table and value, as the run's catalogue holds them.
+ProductCatalog LoadCatalog() {
+    ProductCatalog catalog;
+    LoadProductTables(catalog);
+    setConcreteClassTables(catalog);
+    setPartialFactors(catalog);
+    setFatigueTables(catalog);
+    setResistancesByCase(catalog);
+    setRows(catalog.k12ByCase, kK12);
+    catalog.k12RaisedCracked = kMaxKcrVCracked;
+    catalog.k12RaisedUncracked = kMaxKcrVUncracked;
+    setRows(catalog.steelResistanceFireByClass, kSteelResistanceFire);
+    setBoltTables(catalog);
+    setPerProfileValues(catalog);
+    setZ4122Values(catalog);
+    setSerratedBoltTables(catalog);
+    return catalog;
 }
 
 void setDefaultLoads(ProjectInput& input) {
@@ -567,23 +593,21 @@ void setReinforcementInputs(Document& m) {
 
 } // namespace
 
+const ProductCatalog& StartCatalog() {
+    static const ProductCatalog catalog = LoadCatalog();
+    return catalog;
+}
+
 void SetConcreteEdgeFactors(Document& m) {
     fillSlots(m.design.calc.alphaPFromExpertReport, 0.0f);
-    setRows(m.catalog.k12ByCase, kK12);
     if (m.input.maxKcrVEnabled == 0) return;
 
-    // Rows of the channel material and Plus/fatigue state in force: the cracked row, then the
-    // uncracked row.
+    // The cracked row of the channel material and Plus/fatigue state in force.
     const bool plus = m.input.fatigueEnabled == 1 || m.input.plusChannelEnabled == 1;
     const int crackedRowInForce = (m.input.channelMaterial == 2 ? 3 : 1) + (plus ? 4 : 0);
-    for (int p = 2; p <= kProfileCount; ++p) {
-        if (m.catalog.k12ByCase[crackedRowInForce][p] < kMaxKcrVCracked)
+    for (int p = 2; p <= kProfileCount; ++p)
+        if (m.catalog.k12ByCase[crackedRowInForce][p] < m.catalog.k12RaisedCracked)
             m.design.calc.alphaPFromExpertReport[p] = 1;
-        for (int row = 1; row <= 7; row += 2) {
-            m.catalog.k12ByCase[row][p] = kMaxKcrVCracked;
-            m.catalog.k12ByCase[row + 1][p] = kMaxKcrVUncracked;
-        }
-    }
 }
 
 void InitialiseProjectData(Document& m, InitialStateControls* controls) {
@@ -597,9 +621,6 @@ void InitialiseProjectData(Document& m, InitialStateControls* controls) {
         controls->clearProjectDate();
         controls->setProjectDateToToday();
     }
-
-    // The geometry tables.
-    LoadProductTables(m.catalog);
 
     // Options, report and view state, edges, channel length, member and fixture.
     m.input.designRule = 1;
@@ -619,7 +640,7 @@ void InitialiseProjectData(Document& m, InitialStateControls* controls) {
     fillSlots(m.input.anchorCountPerProfile, int32_t{2});
 
     // Drawing constants, concrete, channel and bolt, loads layout, ranges, fatigue, load factors,
-    //    member and reinforcement inputs; then the k12 product rows.
+    //    member and reinforcement inputs; then the profiles the raised k12 set lifts.
     m.geometry.drawingEdgeDistanceLimit = 250;
     m.geometry.dimExtLineLength = 40;
     m.geometry.dimDotRadius = 4;
@@ -678,8 +699,8 @@ void InitialiseProjectData(Document& m, InitialStateControls* controls) {
     m.input.maxKcrVEnabled = 0;
     SetConcreteEdgeFactors(m);
 
-    // Edge flags, options, loads, capacity table, bracket, partial factors, fire, fatigue and
-    //    product tables.
+    // Edge flags, options, loads, capacity table, bracket, partial factors, fire, the fatigue and
+    //    per-profile values in force.
     m.input.edgeC11Present = m.input.edgeC12Present = m.input.edgeC21Present = m.input.edgeC22Present = 0;
     m.design.results.edgeCheckC11Required = m.design.results.edgeCheckC12Required =
         m.design.results.edgeCheckC21Required = m.design.results.edgeCheckC22Required = 0;
@@ -697,16 +718,12 @@ void InitialiseProjectData(Document& m, InitialStateControls* controls) {
 
     m.input.bracketVariant = 0;
     setBracketInputs(m.input);
-    setPartialFactors(m);
+    setActivePartialFactors(m);
     m.input.fireResistanceClass = 1;
     m.input.flameDirection = 1;
-    setFatigueTables(m);
+    m.design.calc.deltaNRkS0Fat = m.catalog.deltaNRkS0FatTable; // in force until a calculation selects
     m.input.reinforcementYieldStrength = 500;
-    setConcreteClassTables(m.catalog);
-    setResistancesByCase(m.catalog);
-    setRows(m.catalog.steelResistanceFireByClass, kSteelResistanceFire);
-    setBoltTables(m.catalog);
-    setPerProfileValues(m);
-    setZ4122Values(m.catalog);
-    setSerratedBoltTables(m);
+    setProfileRow(m.design.calc.hefPerProfile, kHef);
+    setProfileRow(m.derived.cMinPerProfile, kCMinNormal);
+    setSerratedLipResistances(m.design.calc);
 }

@@ -45,14 +45,15 @@ public:
 inline constexpr int kInitialCategoryPanelHeights[8] = {210, 382, 374, 110, 210, 84, 624, 158};
 
 // Puts the model into the state of a new project: every design input to its default, the state
-// flags cleared, every product table and product value written. Leaves untouched: the result arrays
-// (apart from designOkPerProfile), z4122ChannelEnabled, fireDesignEnabled,
+// flags cleared, the values in force that a new project starts with taken from the product catalog,
+// which it reads and never writes (StartCatalog, model/ProductCatalog.h). Leaves untouched: the
+// result arrays (apart from designOkPerProfile), z4122ChannelEnabled, fireDesignEnabled,
 // doubleSerratedBolts, anchorSpacingPerProfile, boltLength, the current characteristic values
 // (apart from hefPerProfile, cMinPerProfile, gammaMsCa, gammaMsL and the active bolt factors) and
 // the 3D state. Reads no file; cannot fail. `controls` may be null.
 void InitialiseProjectData(Document& model, InitialStateControls* controls);
 
-// Fills k12ByCase with the product values (or, with maxKcrVEnabled, the raised set) and flags in
-// alphaPFromExpertReport the profiles whose cracked k12 the raised set lifted, for the channel
-// material and Plus/fatigue state in force.
+// Flags in alphaPFromExpertReport the profiles whose cracked k12 the raised set of maxKcrVEnabled
+// lifts, for the channel material and Plus/fatigue state in force (none while the option is off).
+// The k12 in force is chosen where the characteristic values are selected; the catalog keeps both.
 void SetConcreteEdgeFactors(Document& model);

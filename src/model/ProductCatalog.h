@@ -6,12 +6,13 @@
 
 // The product catalog: the geometry and characteristic values of the channels, anchors, T-bolts and
 // washers, the concrete class values, the Z41/22 channel and the default and fixed partial factors.
-// Written by LoadProductTables and InitialiseProjectData (model/ProductTables.h,
-// model/InitialState.h); held by Document as `catalog`. Besides them, the channel panel's
-// Z41/22 switch rewrites the slot of profile 3 (b_ch, h_ch, c_min) and the fire edge distances, and
-// the selection of the characteristic values copies the Plus fatigue values of profile 3 into
-// deltaNRkS0FatTable. The conventions of ProjectInput.h apply (1-based, slot 0 empty, [p] profile
-// 1..10, [m] bolt size, [g] bolt grade, [c] concrete class, [d] fire resistance class).
+// Loaded once at start (StartCatalog below) and constant after that: a document reads it as
+// `catalog` and cannot write it. What an input changes about the values in force is formed where
+// they are read: slot 3 of the Z41/22 option and the fire minima by ValuesInForce
+// (model/RulesMember.h), the raised k12 set and the Plus fatigue values of profile 3 by the
+// selection of the characteristic values. The conventions of ProjectInput.h apply (1-based, slot 0
+// empty, [p] profile 1..10, [m] bolt size, [g] bolt grade, [c] concrete class, [d] fire resistance
+// class).
 
 // The array shapes of ProjectInput.h (repeated here, identical).
 using PerProfile = std::array<float, 11>;                                         // [p], p = 1..10
@@ -129,6 +130,9 @@ struct ProductCatalog {
     ProfileRows<4> mRkSFlexByCase{}; // 1 CEN/TS galv, 2 CEN/TS stainless, 3 TR 047 galv, 4 TR 047 stainless
     ProfileRows<4> k1ByCase{};       // 1 cracked, 2 uncracked, 3 Plus cracked, 4 Plus uncracked
     ProfileRows<8> k12ByCase{};      // galv cracked/uncracked, stainless cracked/uncracked, then Plus
+    // The raised k12 set of the max k_cr,V option, in force for profiles 2..10 in place of every row.
+    float k12RaisedCracked = 0;
+    float k12RaisedUncracked = 0;
     ProfileRows<12>
         alphaPByCase{}; // option 1 galv (none, kinds 1/3/4, kind 2), option 1 stainless, option 2 ...
     ProfileRows<4> interactionExponentLoadByCase{};   // galv, stainless, Plus galv, Plus stainless
@@ -161,9 +165,9 @@ struct ProductCatalog {
     ProfileRows<7> deltaNRkS0FatTable{};         // [steel cycle class 1..7][p], kN
     std::array<std::array<float, 8>, 3> deltaNRkS0FatPlusProfile3ByMaterial{}; // [material][class 1..7]
     ProfileRows<6> etaFatConcreteTable{}; // [concrete cycle class 1..6][p]
-    // Least edge distances of the product as the reset loads them: normal, under fire from one side
-    // (2 h_ef), under fire from several sides (2 h_ef, at least 300). Nothing rewrites them; the
-    // values in force, slot 3 of the Z41/22 option included, come from ValuesInForce
+    // Least edge distances of the product as loaded: normal, under fire from one side (2 h_ef),
+    // under fire from several sides (2 h_ef, at least 300). The values in force, slot 3 of the
+    // Z41/22 option included, come from ValuesInForce
     // (model/RulesMember.h), and derived.cMinPerProfile holds the one in force.
     PerProfile cMinNormalPerProfile{};
     PerProfile cMinFireOneSidedPerProfile{};
@@ -214,3 +218,8 @@ struct ProductCatalog {
 
     bool operator==(const ProductCatalog&) const = default;
 };
+
+// The product catalog of this run: built from the tables in code the first time it is asked for
+// (at start, when the App makes its document) and constant from then on. Every document reads it
+// unless a test binds one to a copy of its own.
+const ProductCatalog& StartCatalog();

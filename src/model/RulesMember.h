@@ -24,14 +24,13 @@ struct InputLimits {
 float AnchorLengthBelowChannel(const Document& m, int32_t profile);
 
 // The values of profile slot p (1..10) that the Z41/22 option and the fire design decide, as they
-// hold for this input: the catalogue's rows as the reset loaded them (fire from one side 2 h_ef,
-// from several sides 2 h_ef raised to 300, from the reset's h_ef row), and while the Z41/22 option
-// is on, slot 3 takes the Z41/22 channel: its width, height and normal c_min, and its fire minima
-// from its own h_ef (one side 2 h_ef, several sides at least 300). Every other slot keeps its own
-// fire minima with the option on. cMin is the least edge distance in force: the normal c_min, or
-// with fire design the fire c_min of the flame direction. This is the one place these values are
-// formed: nothing writes them into the catalogue, so a tick, a reset, an Open or a position switch
-// cannot leave another value behind.
+// hold for this input: the catalogue's rows as loaded at start (fire from one side 2 h_ef, from
+// several sides 2 h_ef raised to 300, from the h_ef row a new project puts in force), and while the Z41/22
+// option is on, slot 3 takes the Z41/22 channel: its width, height and normal c_min, and its fire minima from
+// its own h_ef (one side 2 h_ef, several sides at least 300). Every other slot keeps its own fire minima with
+// the option on. cMin is the least edge distance in force: the normal c_min, or with fire design the fire
+// c_min of the flame direction. This is the one place these values are formed: nothing writes them into the
+// catalogue, so a tick, a reset, an Open or a position switch cannot leave another value behind.
 struct ProfileValuesInForce {
     float bCh = 0;
     float hCh = 0;

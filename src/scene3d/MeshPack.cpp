@@ -3,12 +3,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <numbers>
 #include <vector>
 
 #include "model/Document.h"
-#include "model/ProductTables.h"
 #include "scene3d/SceneBuilder.h"
 
 namespace scene3d {
@@ -174,12 +172,11 @@ template <class F> std::string bmp(int w, int h, F rgb) {
 } // namespace
 
 std::map<std::string, std::string> GenerateMeshes() {
-    auto model = std::make_unique<Document>();
-    LoadProductTables(model->catalog);
+    const ProductCatalog& catalog = StartCatalog();
     std::map<std::string, std::string> out;
     for (int p = 1; p <= 9; ++p) {
         const ProfileGeometry& g = *profileGeometry(p);
-        const auto& row = model->catalog.profileTable[p];
+        const auto& row = catalog.profileTable[p];
         out[g.railMesh] = channel(g.width, g.height, g.wallThickness, row[ProfileColumn::SlotWidth]);
         // Profiles 5, 7, 8 and 9 borrow an anchor or head of an earlier profile, which made it.
         if (!out.count(g.anchorMesh)) {
@@ -192,11 +189,11 @@ std::map<std::string, std::string> GenerateMeshes() {
                 out[meshLevelName(g.anchorMesh, level)] = make(kLevelSides[level - 1]);
         }
         const int group = p == 1 ? 1 : p == 2 ? 2 : (p == 3 || p == 7) ? 3 : p == 6 ? 5 : 4;
-        const auto& head = model->catalog.boltHeadTable[group];
+        const auto& head = catalog.boltHeadTable[group];
         if (!out.count(g.boltMesh)) out[g.boltMesh] = boltHead(head[0], head[1], head[2]);
     }
     for (int m = 1; m <= 7; ++m) {
-        const auto& row = model->catalog.boltDimensionTable[m];
+        const auto& row = catalog.boltDimensionTable[m];
         out[nutMeshName(m)] = nut(row[BoltColumn::NutWidthAcrossCorners], row[BoltColumn::NutHeight], false);
         out[standoffNutMeshName(m)] =
             nut(row[BoltColumn::NutWidthAcrossCorners], row[BoltColumn::NutHeight], true);

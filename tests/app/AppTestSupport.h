@@ -180,14 +180,17 @@ struct AppFixture {
     RecordingUrls urls{log};
     RecordingBracketVariants bracketVariants{log};
 
-    AppFixture() {
+    AppFixture() { open(nullptr); }
+    // The App over a product catalog of the test's own, which must outlive the fixture.
+    explicit AppFixture(const ProductCatalog& catalog) { open(&catalog); }
+    void open(const ProductCatalog* catalog) {
         static int counter = 0;
         folder = std::filesystem::temp_directory_path() /
                  ("qorvane_app_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "Projects");
         host.settingsPath = (folder / "Qorvane.ini").string();
-        app = std::make_unique<App>(host);
+        app = catalog != nullptr ? std::make_unique<App>(host, *catalog) : std::make_unique<App>(host);
         app->setProgramFolder(folder.string());
         AppServices& s = app->services();
         s.storage = &storage;

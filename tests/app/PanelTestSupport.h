@@ -16,6 +16,7 @@
 // A started App (panels docked, German texts) and the user's ways into the two panels.
 struct PanelFixture : AppFixture {
     PanelFixture() { start(); }
+    explicit PanelFixture(const ProductCatalog& catalog) : AppFixture(catalog) { start(); }
 
     Document& m() { return app->model(); }
     TForm02_SchieneSchraube& channel() { return app->window<TForm02_SchieneSchraube>(); }

@@ -117,15 +117,13 @@ TEST(BracketLoadPanels, KeyFiltersDiscardWhatTheEditCannotHold) {
 
 // Ticking the fire switch of the variant-2 panel ticks the loads panel's and the other two bracket
 // panels' switches, enables every fire list and takes c_min of all ten profiles from the fire
-// table of the flame direction; clearing it anywhere puts the normal table back.
+// table of the flame direction; clearing it anywhere puts the normal table back. The product's
+// c_min: from one side 2 h_ef, from several sides 2 h_ef but at least 300, with h_ef 45, 76, 79,
+// 94, 155, 179, 76, 94, 156, 179 of profiles 1..10; normal c_min of 50/30 is 75, of 72/48 150.
 TEST(BracketLoadPanels, FireSwitchAndListsMirrorTheFourPanels) {
     BracketLoadsFixture f;
     Document& m = f.m();
-    for (size_t p = 1; p <= 10; ++p) {
-        m.catalog.cMinNormalPerProfile[p] = 50.0f + static_cast<float>(p);
-        m.catalog.cMinFireOneSidedPerProfile[p] = 100.0f + static_cast<float>(p);
-        m.catalog.cMinFireMultiSidedPerProfile[p] = 200.0f + static_cast<float>(p);
-    }
+    const float oneSided[11] = {0, 90, 152, 158, 188, 310, 358, 152, 188, 312, 358};
     m.input.flameDirection = 1;
     f.p2().ChB_2_Brandbelastung.toggleByUser(true);
     EXPECT_EQ(m.input.fireDesignEnabled, 1);
@@ -138,7 +136,7 @@ TEST(BracketLoadPanels, FireSwitchAndListsMirrorTheFourPanels) {
                               static_cast<ui::Control*>(&f.p3().CB_3_Beflammungs)})
         EXPECT_TRUE(list->enabled()) << list->name();
     for (size_t p = 1; p <= 10; ++p)
-        EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[p], 100.0f + static_cast<float>(p)) << p;
+        EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[p], oneSided[p]) << p;
     // a class chosen on panel 3 shows on the other three; a direction with fire on takes effect
     f.choose(f.p3().CB_3_Feuerwiderst, 3);
     EXPECT_EQ(m.input.fireResistanceClass, 4);
@@ -148,14 +146,14 @@ TEST(BracketLoadPanels, FireSwitchAndListsMirrorTheFourPanels) {
     EXPECT_EQ(m.input.flameDirection, 2);
     EXPECT_EQ(f.loads().CB_BeflammRichtung.itemIndex(), 1);
     EXPECT_EQ(f.p2().CB_2_Beflammungs.itemIndex(), 1);
-    EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[7], 207);
+    EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[7], 300); // 2 * 76 = 152, raised to 300
     EXPECT_TRUE(f.main().E_FocusAus.focused());
     // cleared on the loads panel: all four off, the lists disabled, normal c_min
     f.loads().ChB_Brandbelastung07.toggleByUser(false);
     EXPECT_EQ(m.input.fireDesignEnabled, 0);
     EXPECT_FALSE(f.p2().ChB_2_Brandbelastung.checked());
     EXPECT_FALSE(f.p3().CB_3_Feuerwiderst.enabled());
-    EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[10], 60);
+    EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[10], 150);
 }
 
 // The dock acts only while its own variant is active, once, and shows the model's loads.

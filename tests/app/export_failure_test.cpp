@@ -10,6 +10,7 @@
 #include "app/App.h"
 #include "app/AppTestSupport.h"
 #include "app/Form_00_Haupt.h"
+#include "model/Document.h"
 #include "report/ReportWindow.h"
 #include "texts/LanguageRoutines.h"
 

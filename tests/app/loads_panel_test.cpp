@@ -219,26 +219,23 @@ TEST(LoadsPanel, AddingStaysOffAtFiftyLoadsWhenTheArrangementIsApplied) {
     EXPECT_EQ(f.m().input.loadCount, 50);
 }
 
+// 49/30 (h_ef 94): c_min 75, under fire from one side 2 * 94 = 188, from several sides 188 raised
+// to 300.
 TEST(LoadsPanel, FireSelectsTheMinimumEdgeDistanceOfTheFlameDirection) {
     LoadsFixture f;
     auto& l = f.loads();
     auto& m = f.m();
-    for (size_t p = 1; p <= 10; ++p) {
-        m.catalog.cMinNormalPerProfile[p] = 50;
-        m.catalog.cMinFireOneSidedPerProfile[p] = 111;
-        m.catalog.cMinFireMultiSidedPerProfile[p] = 222;
-    }
     m.input.flameDirection = 2;
     l.ChB_Brandbelastung07.toggleByUser(true);
     EXPECT_EQ(m.input.fireDesignEnabled, 1);
-    EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[4], 222);
+    EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[4], 300);
     EXPECT_TRUE(l.CB_BeflammRichtung.enabled());
     EXPECT_TRUE(f.app->window<TForm10_1_KonsolenBelastung>().ChB_Brandbelastung.checked());
     EXPECT_TRUE(f.app->window<TForm10_3_KonsolenBelastung>().ChB_3_Brandbelastung.checked());
     // a direction change while fire is on takes that direction's c_min at once
     f.choose(l.CB_BeflammRichtung, 0);
     EXPECT_EQ(m.input.flameDirection, 1);
-    EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[4], 111);
+    EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[4], 188);
     EXPECT_EQ(f.app->window<TForm10_2_KonsolenBelastung>().CB_2_Beflammungs.itemIndex(), 0);
     f.choose(l.CB_FeuerWiderStDauer, 2);
     EXPECT_EQ(m.input.fireResistanceClass, 3);
@@ -246,7 +243,7 @@ TEST(LoadsPanel, FireSelectsTheMinimumEdgeDistanceOfTheFlameDirection) {
     // the panel reset unticks the box, whose handler puts the normal values back
     resetInputPanels(*f.app, 0);
     EXPECT_EQ(m.input.fireDesignEnabled, 0);
-    EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[4], 50);
+    EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[4], 75);
     EXPECT_FALSE(l.CB_BeflammRichtung.enabled());
     EXPECT_FALSE(f.app->window<TForm10_1_KonsolenBelastung>().ChB_Brandbelastung.checked());
 }

@@ -254,13 +254,15 @@ TEST(OptionsWindow, DoubleSerratedBoltsSetInCodeOnlyMirrorTheBox) {
     EXPECT_EQ(f.m().input.doubleSerratedBolts, 0);
 }
 
+// A new project is galvanised without Plus: the raised k12 (7.5 cracked) lifts 40/25 (7.2), 49/30
+// (6.8) and 40/22 (6.5), which the report flags.
 TEST(OptionsWindow, MaxKcrVRefillsTheEdgeFactors) {
     OptionsFixture f;
     auto& o = f.options();
-    const Document before = f.m();
     o.ChB_maxKcrV.click();
     EXPECT_EQ(f.m().input.maxKcrVEnabled, 1);
-    EXPECT_NE(f.m().catalog.k12ByCase, before.catalog.k12ByCase);
+    for (int p = 1; p <= 10; ++p)
+        EXPECT_EQ(f.m().design.calc.alphaPFromExpertReport[p], p == 3 || p == 4 || p == 7 ? 1.0f : 0.0f) << p;
 }
 
 // The profile reset under CEN/TS: the galvanised list offers no profile 7, so the list keeps its

@@ -25,6 +25,7 @@ struct Row {
 };
 
 struct ResultsFixture : PanelFixture {
+    using PanelFixture::PanelFixture;
     TFormErgebnis& results() { return app->window<TFormErgebnis>(); }
     ui::TreeView& tree() { return results().VST; }
 
@@ -158,7 +159,7 @@ TEST(ResultsWindow, ProfileRowGeometryChecks) {
     m.input.anchorCountPerProfile[1] = 2;
     m.input.loadCount = 1;
     m.derived.cMinPerProfile[1] = 50;
-    m.catalog.anchorEndDistancePerProfile[1] = 25;
+    ASSERT_EQ(m.catalog.anchorEndDistancePerProfile[1], 25); // 28/15
     m.design.results.utilisationPerProfile[1] = 0.5f;
     const std::string c11 = f.mainText("msgEdgeDistanceTooSmall", 0);
     const std::string c21 = f.mainText("msgEdgeDistanceTooSmall", 2);
@@ -206,7 +207,6 @@ TEST(ResultsWindow, ProfileRowGeometryChecks) {
         m.input.memberThickness = c.thickness;
         m.derived.anchorSpacingPerProfile[1] = c.spacing;
         m.derived.cMinPerProfile[1] = 50;
-        m.catalog.anchorEndDistancePerProfile[1] = 25;
         f.build(1);
         const ui::TreeNode& profile = *f.tree().roots().at(0);
         const ResultNodeData& r = TFormErgebnis::record(profile);
@@ -345,7 +345,8 @@ TEST(ResultsWindow, BoltLengthList) {
 
 // Designations of the channel and the bolt, also written into the result summary panel.
 TEST(ResultsWindow, Designations) {
-    ResultsFixture f;
+    ProductCatalog catalog = StartCatalog(); // the bolt types are set by hand below
+    ResultsFixture f{catalog};
     Document& m = f.m();
     auto& summary = f.app->window<TForm08_Ergebnis>();
     m.input.profileIndex = 1;
@@ -376,7 +377,7 @@ TEST(ResultsWindow, Designations) {
         m.input.channelLength = c.channelLength;
         f.app->settings().languageIndex = c.language;
         applyLanguageIndex(c.language, f.app->texts(), m.input, f.app->settings().firmaNom);
-        m.catalog.boltTypeTable[static_cast<size_t>(m.input.boltGrade)][3][1] = c.qor;
+        catalog.boltTypeTable[static_cast<size_t>(m.input.boltGrade)][3][1] = c.qor;
         f.results().UpdateDesignations();
         EXPECT_EQ(f.results().L_Schiene_Bez.caption(), c.channel);
         EXPECT_EQ(f.results().L_Schraube_Bez.caption(), c.bolt);
@@ -389,7 +390,7 @@ TEST(ResultsWindow, Designations) {
     applyLanguageIndex(1, f.app->texts(), m.input, f.app->settings().firmaNom);
     f.channel().CB_Werkstoffgute.selectByUser(1);
     m.input.boltLength = 60;
-    m.catalog.boltTypeTable[static_cast<size_t>(m.input.boltGrade)][3][1] = 2;
+    catalog.boltTypeTable[static_cast<size_t>(m.input.boltGrade)][3][1] = 2;
     m.design.results.boltGradeIndexPerProfile[1] = 4;
     f.results().UpdateDesignations();
     EXPECT_EQ(f.results().L_Schraube_Bez.caption(), "HS/QOR M12x60Stainless steel A4-70");

@@ -14,9 +14,9 @@
 #include <vector>
 
 // A new project's model (TR 047, 28/15 channel of 150 mm with anchors at 25 and 125 mm, C30/37
-// cracked, h = 240 mm, normal reinforcement, no edges) evaluated for profile 1.
-inline std::unique_ptr<Document> NewConcreteModel() {
-    auto m = std::make_unique<Document>();
+// cracked, h = 240 mm, normal reinforcement, no edges) evaluated for profile 1, reading `catalog`.
+inline std::unique_ptr<Document> NewConcreteModel(const ProductCatalog& catalog = StartCatalog()) {
+    auto m = std::make_unique<Document>(catalog);
     InitialiseProjectData(*m, nullptr);
     m->design.results.calcProfile = 1;
     m->design.results.loadComponentCase = 2;

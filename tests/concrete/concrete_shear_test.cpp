@@ -200,9 +200,10 @@ TEST(EdgeFailureC1, NarrowThinMemberReducesTheEdgeDistance) {
 TEST(EdgeFailureThickness, PublishedValue) {
     // h = 152.4 mm, c1 = 127 mm, h_ch = 31 mm: h_cr,V = 2 * 127 + 2 * 31 = 316 mm,
     // psi_h,V = (152.4/316)^0.5 = 0.6945.
-    auto m = NewConcreteModel();
+    ProductCatalog catalog = StartCatalog();
+    catalog.hChPerProfile[1] = 31;
+    auto m = NewConcreteModel(catalog);
     m->input.memberThickness = 152.4f;
-    m->catalog.hChPerProfile[1] = 31;
     m->input.edgeC11Present = 1;
     m->input.edgeDistanceC11 = 127;
     VerifyShearOverAnchor1(*m);
@@ -266,8 +267,9 @@ TEST(ChannelHeightFactor, StepsAbove17mm) {
     EXPECT_FLOAT_EQ(ChannelHeightFactor(17.5f), 2.5f);
     for (float hCh : {17.0f, 17.5f}) {
         SCOPED_TRACE(hCh);
-        auto m = NewConcreteModel();
-        m->catalog.hChPerProfile[1] = hCh;
+        ProductCatalog catalog = StartCatalog();
+        catalog.hChPerProfile[1] = hCh;
+        auto m = NewConcreteModel(catalog);
         m->input.edgeC11Present = 1;
         m->input.edgeDistanceC11 = 100;
         VerifyShearOverAnchor1(*m);

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-// A new project's model.
-inline std::unique_ptr<Document> NewModel() {
-    auto m = std::make_unique<Document>();
+// A new project's model, reading `catalog` (the run's unless a test passes its own).
+inline std::unique_ptr<Document> NewModel(const ProductCatalog& catalog = StartCatalog()) {
+    auto m = std::make_unique<Document>(catalog);
     InitialiseProjectData(*m, nullptr);
     return m;
 }

@@ -16,7 +16,8 @@ namespace {
 
 // Channel of 350 mm with end distance 25 and three anchors at s = 150 (25, 175, 325) on profile 2.
 struct LoadDistributionTest : ::testing::Test {
-    std::unique_ptr<Document> m = NewModel();
+    ProductCatalog catalog = StartCatalog(); // the fixture's own: the tests set I_y by hand
+    std::unique_ptr<Document> m = NewModel(catalog);
     static constexpr int p = 2;
 
     void SetUp() override {
@@ -42,7 +43,7 @@ struct LoadDistributionTest : ::testing::Test {
 // sum 1.87072, shares 0.2403 / 0.5295 / 0.2302.
 // Load at 325: d = 300, 150, 0; weights 0, 0.44010, 1; sum 1.44010, shares 0 / 0.3056 / 0.6944.
 TEST_F(LoadDistributionTest, PublishedWorkedExample) {
-    m->catalog.iyPerProfile[p] = 33125;
+    catalog.iyPerProfile[p] = 33125;
     EXPECT_NEAR(InfluenceLength(33125, 150), 267.9f, 0.05f);
     struct Case {
         float x;
@@ -81,7 +82,7 @@ TEST(InfluenceLength, ProductProfiles) {
 TEST_F(LoadDistributionTest, LoadOverAnchorBeyondNeighboursReach) {
     // 28/15 with s = 300: li = 13 * 1.50858 * 17.3205 = 339.7 > 300, so use s = 400 (li = 392.2):
     // a load over anchor 2 reaches neither neighbour; weight 1, fatigue weight 1.
-    m->catalog.iyPerProfile[p] = 3727;
+    catalog.iyPerProfile[p] = 3727;
     m->derived.anchorSpacingPerProfile[p] = 400;
     for (int i = 1; i <= 3; ++i)
         m->design.results.anchorX[i][p] = 25 + 400.0f * (i - 1);
@@ -96,7 +97,7 @@ TEST_F(LoadDistributionTest, LoadOverAnchorBeyondNeighboursReach) {
 }
 
 TEST_F(LoadDistributionTest, LoadOutOfReachOfEveryAnchorContributesNothing) {
-    m->catalog.iyPerProfile[p] = 3727;
+    catalog.iyPerProfile[p] = 3727;
     m->derived.anchorSpacingPerProfile[p] = 1000;
     for (int i = 1; i <= 3; ++i)
         m->design.results.anchorX[i][p] = 25 + 1000.0f * (i - 1);
@@ -106,7 +107,7 @@ TEST_F(LoadDistributionTest, LoadOutOfReachOfEveryAnchorContributesNothing) {
     EXPECT_GT(N(1), 0); // within reach
     m->design.results.scanLoadX[1] = 525;
     m->derived.anchorSpacingPerProfile[p] = 1000;
-    m->catalog.iyPerProfile[p] = 1; // li = 13 * 1 * 31.62 = 411 < 500
+    catalog.iyPerProfile[p] = 1; // li = 13 * 1 * 31.62 = 411 < 500
     DistributeLoadsToAnchors(*m);
     for (int i = 1; i <= 3; ++i)
         EXPECT_FLOAT_EQ(N(i), 0);
@@ -115,7 +116,7 @@ TEST_F(LoadDistributionTest, LoadOutOfReachOfEveryAnchorContributesNothing) {
 // Two loads of 10 at the places of the worked example add their shares anchor by anchor, whichever
 // of them the list holds first: 2.403 / 5.295 + 3.056 / 2.302 + 6.944.
 TEST_F(LoadDistributionTest, LoadsListedInEitherOrder) {
-    m->catalog.iyPerProfile[p] = 33125;
+    catalog.iyPerProfile[p] = 33125;
     m->input.loadCount = 2;
     m->input.loadArrangement = 4;
     m->input.loadNEdPerProfile[p][2] = 10;
@@ -134,7 +135,7 @@ TEST_F(LoadDistributionTest, LoadsListedInEitherOrder) {
 // A load out of reach beyond the last anchor (325 + 267.9 < 1600) listed before the load of the
 // worked example leaves its shares as they are: 2.403 / 5.295 / 2.302 of 10.
 TEST_F(LoadDistributionTest, LoadBeyondTheLastAnchorListedFirst) {
-    m->catalog.iyPerProfile[p] = 33125;
+    catalog.iyPerProfile[p] = 33125;
     m->input.loadCount = 2;
     m->input.loadArrangement = 4;
     m->input.loadNEdPerProfile[p][2] = 10;
@@ -147,7 +148,7 @@ TEST_F(LoadDistributionTest, LoadBeyondTheLastAnchorListedFirst) {
 }
 
 TEST_F(LoadDistributionTest, ShearPermanentPartAndFatigueShares) {
-    m->catalog.iyPerProfile[p] = 33125;
+    catalog.iyPerProfile[p] = 33125;
     m->design.results.scanLoadX[1] = 325; // triangular shares 0 / 0.3056 / 0.6944
     m->input.loadVyEd[1] = -4;
     m->input.loadVxEd[1] = 6;
@@ -171,7 +172,7 @@ TEST_F(LoadDistributionTest, ShearPermanentPartAndFatigueShares) {
 }
 
 TEST_F(LoadDistributionTest, ClearsThisAndHigherProfilesOnly) {
-    m->catalog.iyPerProfile[p] = 33125;
+    catalog.iyPerProfile[p] = 33125;
     m->design.results.scanLoadX[1] = 175;
     m->design.results.anchorNEd[1][1] = 7;  // lower profile: untouched
     m->design.results.anchorNEd[40][9] = 7; // higher profile: cleared
@@ -219,6 +220,7 @@ TEST_F(LoadDistributionTest, KeptSharesFollowEveryInputTheyRead) {
     struct Case {
         const char* name;
         std::function<void(Document&)> change;
+        void (*changeCatalog)(ProductCatalog&) = nullptr; // a change of the product values instead
     };
     constexpr int n = 12;
     constexpr int loads = 10;
@@ -239,7 +241,7 @@ TEST_F(LoadDistributionTest, KeptSharesFollowEveryInputTheyRead) {
         {"a load past the last anchor", [](Document& d) { d.design.results.scanLoadX[loads] = 1190; }},
         {"an anchor moved", [](Document& d) { d.design.results.anchorX[5][p] += 3; }},
         {"anchor spacing", [](Document& d) { d.derived.anchorSpacingPerProfile[p] = 150; }},
-        {"second moment of area", [](Document& d) { d.catalog.iyPerProfile[p] *= 2; }},
+        {"second moment of area", [](Document&) {}, [](ProductCatalog& c) { c.iyPerProfile[p] *= 2; }},
         {"anchor count", [](Document& d) { d.input.anchorCountPerProfile[p] = n - 1; }},
         // Out of order, every load works on all twelve anchors: wider than any kept shares.
         {"anchors out of order",
@@ -261,7 +263,7 @@ TEST_F(LoadDistributionTest, KeptSharesFollowEveryInputTheyRead) {
                  d.design.results.scanLoadX[j] = 980.0f - 100.0f * static_cast<float>(j - 1);
          }},
     };
-    m->catalog.iyPerProfile[p] = 19448;
+    catalog.iyPerProfile[p] = 19448;
     m->input.channelLength = 1150;
     m->input.anchorCountPerProfile[p] = n;
     m->derived.anchorSpacingPerProfile[p] = 100;
@@ -286,12 +288,17 @@ TEST_F(LoadDistributionTest, KeptSharesFollowEveryInputTheyRead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto kept = std::make_unique<KeptLoadShares>();
+        ProductCatalog secondCatalog = catalog, aloneCatalog = catalog;
+        if (c.changeCatalog != nullptr) {
+            c.changeCatalog(secondCatalog);
+            c.changeCatalog(aloneCatalog);
+        }
         auto first = std::make_unique<Document>(base);
-        auto second = std::make_unique<Document>(base);
+        auto second = std::make_unique<Document>(secondCatalog, base);
         c.change(*second);
         DistributeLoadsToProfileAnchors(*first, kept.get());
         DistributeLoadsToProfileAnchors(*second, kept.get());
-        auto alone = std::make_unique<Document>(base);
+        auto alone = std::make_unique<Document>(aloneCatalog, base);
         c.change(*alone);
         DistributeLoadsToProfileAnchors(*alone);
         EXPECT_TRUE(sameBits(forcesOf(*second), forcesOf(*alone)));

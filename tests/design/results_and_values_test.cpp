@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 // ---- Result arrays and reset ---------------------------------------------------------------------
 
 TEST(ResetResultArrays, StartValuesAndWhatItLeavesAlone) {
@@ -86,6 +88,68 @@ TEST(SelectCharacteristicValues, Tr047CharacteristicSpacing) {
         EXPECT_NEAR(m->design.calc.scrNPerProfile[4], c.scr, 0.01);
         EXPECT_NEAR(m->design.calc.ccrNPerProfile[4], c.scr / 2, 0.01);
         EXPECT_FLOAT_EQ(m->design.calc.slNPerProfile[4], 98);
+    }
+}
+
+// The raised k_cr,V set follows the option's flag alone: while it is on, every profile but 28/15
+// takes 7.5 cracked and 10.5 uncracked whatever the material and Plus/fatigue state, and 28/15 keeps
+// its row (6.1 / 8.5 galvanised, 5.1 / 7.1 stainless, with and without Plus); while it is off the
+// product rows are in force (stainless cracked 38/17 6.4, stainless Plus cracked 40/25 7.5,
+// galvanised Plus uncracked 40/22 10.2, galvanised cracked 40/25 7.2).
+TEST(SelectCharacteristicValues, RaisedKcrVSetFollowsTheOption) {
+    struct Case {
+        const char* name;
+        int maxKcrV, material, plus, fatigue, cracked;
+        std::array<float, 11> k12; // profiles 1..10
+    };
+    const float r = 7.5f, u = 10.5f;
+    const Case cases[] = {
+        {"galvanised cracked", 1, 1, 0, 0, 1, {0, 6.1f, r, r, r, r, r, r, r, r, r}},
+        {"galvanised uncracked", 1, 1, 0, 0, 0, {0, 8.5f, u, u, u, u, u, u, u, u, u}},
+        {"galvanised Plus cracked", 1, 1, 1, 0, 1, {0, 6.1f, r, r, r, r, r, r, r, r, r}},
+        {"stainless cracked", 1, 2, 0, 0, 1, {0, 5.1f, r, r, r, r, r, r, r, r, r}},
+        {"stainless Plus uncracked", 1, 2, 1, 0, 0, {0, 7.1f, u, u, u, u, u, u, u, u, u}},
+        {"stainless fatigue cracked", 1, 2, 0, 1, 1, {0, 5.1f, r, r, r, r, r, r, r, r, r}},
+        {"off: stainless cracked",
+         0,
+         2,
+         0,
+         0,
+         1,
+         {0, 5.1f, 6.4f, 5.4f, 6.8f, 7.0f, 7.5f, 5.4f, 6.8f, 7.0f, 7.5f}},
+        {"off: stainless Plus cracked",
+         0,
+         2,
+         1,
+         0,
+         1,
+         {0, 5.1f, 6.4f, 7.5f, 6.8f, 7.0f, 7.5f, 5.4f, 6.8f, 7.0f, 7.5f}},
+        {"off: galvanised Plus uncracked",
+         0,
+         1,
+         1,
+         0,
+         0,
+         {0, 8.5f, 10.5f, 9.4f, 9.5f, 10.5f, 10.5f, 10.2f, 10.5f, 10.5f, 10.5f}},
+        {"off: galvanised cracked",
+         0,
+         1,
+         0,
+         0,
+         1,
+         {0, 6.1f, 7.5f, 7.2f, 6.8f, 7.5f, 7.5f, 6.5f, 7.5f, 7.5f, 7.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto m = NewModel();
+        m->input.maxKcrVEnabled = c.maxKcrV;
+        m->input.channelMaterial = c.material;
+        m->input.plusChannelEnabled = c.plus;
+        m->input.fatigueEnabled = c.fatigue;
+        m->input.isCrackedConcrete = c.cracked;
+        SelectCharacteristicValues(*m);
+        for (int p = 1; p <= 10; ++p)
+            EXPECT_FLOAT_EQ(m->design.calc.k12PerProfile[p], c.k12[p]) << p;
     }
 }
 

@@ -19,7 +19,8 @@ namespace {
 // A new project (TR 047, galvanised channel, bolt grade 8.8: gamma_Ms 1.5 tension, 1.25 shear) with
 // the characteristic values selected and one load on profile p.
 struct SteelTest : ::testing::Test {
-    std::unique_ptr<Document> m = NewModel();
+    ProductCatalog catalog = StartCatalog(); // the fixture's own, for a case that changes product values
+    std::unique_ptr<Document> m = NewModel(catalog);
     FakeDesignEnvironment env{*m};
 
     void Prepare(int p, int anchors = 2, float s = 100) {
@@ -367,6 +368,7 @@ TEST_F(SteelTest, KeptChecksFollowEveryInputTheyRead) {
     struct Case {
         const char* name;
         std::function<void(Document&)> change;
+        void (*changeCatalog)(ProductCatalog&) = nullptr; // a change of the product values instead
     };
     const Case cases[] = {
         {"tension of a load", [](Document& d) { d.input.loadNEdPerProfile[1][2] = 6; }},
@@ -382,10 +384,10 @@ TEST_F(SteelTest, KeptChecksFollowEveryInputTheyRead) {
         {"size fixed", [](Document& d) { d.design.results.boltSizeFixed = 1; }},
         {"largest size", [](Document& d) { d.design.results.maxBoltSize = 1; }},
         {"bolt grade", [](Document& d) { d.input.boltGrade = 2; }},
-        {"catalogue bending resistance",
-         [](Document& d) {
+        {"catalogue bending resistance", [](Document&) {},
+         [](ProductCatalog& c) {
              for (int size = 1; size <= kBoltSizeCount; ++size)
-                 d.catalog.boltM0RkSTable[1][size][1] *= 0.5f;
+                 c.boltM0RkSTable[1][size][1] *= 0.5f;
          }},
         {"gap", [](Document& d) { d.design.results.scanLoadX[2] = 152; }},
         {"serrated bolts", [](Document& d) { d.input.doubleSerratedBolts = 1; }},
@@ -410,12 +412,17 @@ TEST_F(SteelTest, KeptChecksFollowEveryInputTheyRead) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        ProductCatalog secondCatalog = catalog, aloneCatalog = catalog;
+        if (c.changeCatalog != nullptr) {
+            c.changeCatalog(secondCatalog);
+            c.changeCatalog(aloneCatalog);
+        }
         auto first = std::make_unique<Document>(base);
-        auto second = std::make_unique<Document>(base);
+        auto second = std::make_unique<Document>(secondCatalog, base);
         c.change(*second);
         check(*first);
         check(*second);
-        auto alone = std::make_unique<Document>(base);
+        auto alone = std::make_unique<Document>(aloneCatalog, base);
         c.change(*alone);
         std::thread([&] { check(*alone); }).join();
         EXPECT_EQ(std::memcmp(&second->design.results, &alone->design.results, sizeof(ResultArrays)), 0);

@@ -180,7 +180,7 @@ TEST_F(SectionTest, WeldedBarPointsTowardsTheEdgeItServes) {
 class SectionReinforcementTest : public SectionTest {
 protected:
     SectionReinforcementTest() {
-        m.catalog.hChPerProfile[1] = 15;
+        EXPECT_EQ(m.catalog.hChPerProfile[1], 15); // 28/15
         m.input.concreteCover = 25; // near face U0 = 25 - 15 = 10, far face 240 - 15 - 25 = 200
     }
     void Reinforcement() {

@@ -21,8 +21,8 @@
 namespace outcome_audit {
 namespace {
 
-std::unique_ptr<Document> NewPosition() {
-    auto m = std::make_unique<Document>();
+std::unique_ptr<Document> NewPosition(const ProductCatalog& catalog = StartCatalog()) {
+    auto m = std::make_unique<Document>(catalog);
     InitialiseProjectData(*m, nullptr);
     m->input.choices.profileItem = 1;
     m->input.choices.boltItem = 0;
@@ -158,7 +158,8 @@ TEST(OutcomeAudit, AWriteThroughTheConstInputOrCatalogueIsNamed) {
     };
     for (const auto& [name, write, expected] : plants) {
         SCOPED_TRACE(name);
-        const auto m = NewPosition();
+        const ProductCatalog catalog = StartCatalog(); // a copy of the test's own: a plant writes it
+        const auto m = NewPosition(catalog);
         ASSERT_NE(m->input.boltLength, 0.5f);
         ASSERT_NE(m->catalog.bChPerProfile[1], 0.5f);
         RecordingAuditor recording;

@@ -11,7 +11,8 @@ namespace {
 class BoltSelection : public ::testing::Test {
 protected:
     void SetUp() override { InitialiseProjectData(*m, nullptr); }
-    std::unique_ptr<Document> m = std::make_unique<Document>();
+    ProductCatalog catalog = StartCatalog(); // the fixture's own: a test marks its tables
+    std::unique_ptr<Document> m = std::make_unique<Document>(catalog);
 };
 
 // Each table the selection may read gets a value of its own, so the value returned names its source.
@@ -41,15 +42,15 @@ TEST_F(BoltSelection, ReadsTheTableTheChannelAndFireStateSelect) {
     for (int g = 1; g <= 2; ++g)
         for (int k = 1; k <= kBoltSizeCount; ++k)
             for (int p = 1; p <= kProfileCount; ++p)
-                s.catalog.boltNRkSTable[g][k][p] = 100.0f + 10.0f * g + k;
+                catalog.boltNRkSTable[g][k][p] = 100.0f + 10.0f * g + k;
     for (int p = 1; p <= kProfileCount; ++p)
         s.design.calc.boltNRkSFirePerProfile[p] = 300.0f + p;
     for (int k = 1; k <= 4; ++k) {
-        s.catalog.serratedBoltNRkSGalvanised[k] = 400.0f + k;
-        s.catalog.serratedBoltNRkSStainless[k] = 500.0f + k;
+        catalog.serratedBoltNRkSGalvanised[k] = 400.0f + k;
+        catalog.serratedBoltNRkSStainless[k] = 500.0f + k;
         for (int d = 1; d <= 4; ++d) {
-            s.catalog.serratedBoltNRkSFireGalvanised[d][k] = 600.0f + 10.0f * d + k;
-            s.catalog.serratedBoltNRkSFireStainless[d][k] = 700.0f + 10.0f * d + k;
+            catalog.serratedBoltNRkSFireGalvanised[d][k] = 600.0f + 10.0f * d + k;
+            catalog.serratedBoltNRkSFireStainless[d][k] = 700.0f + 10.0f * d + k;
         }
     }
     for (const Case& c : cases) {

@@ -318,9 +318,6 @@ TEST(InitialStateReset, RestoresTheNewProjectStateAfterEdits) {
     m.design.results.hasValidResults = 1;
     m.design.results.designOkPerProfile[4] = 0;
     m.design.capacity.storedTableCount = 1;
-    m.catalog.profileTable[1][1] = 0;
-    m.catalog.nRkSAByCase[3][5] = 1;
-    m.catalog.ecmByClass[15] = 0;
     m.design.calc.gammaMsCa = 1.0f;
 
     InitialiseProjectData(m, nullptr);
@@ -376,9 +373,9 @@ TEST(InitialStateReset, WritesTheWindowControlsThroughTheSeam) {
     EXPECT_EQ(controls.calls, expected);
 }
 
-// k12 rows and the expert-report flags with the raised k_cr,V option: profiles 2..10 get 7.5 / 10.5 in
-// every row, profile 1 keeps its values; a profile is flagged where the raised set lifted the
-// cracked value of the row pair in force.
+// The expert-report flags with the raised k_cr,V option (7.5 cracked for profiles 2..10, the k12 in
+// force is checked with the selection of the characteristic values): a profile is flagged where the
+// raised set lifts the cracked value of the row pair in force.
 TEST(ConcreteEdgeFactors, RaisedSetAndFlaggedProfiles) {
     struct Case {
         const char* name;
@@ -403,15 +400,6 @@ TEST(ConcreteEdgeFactors, RaisedSetAndFlaggedProfiles) {
         m.input.fatigueEnabled = c.fatigue;
         m.input.maxKcrVEnabled = 1;
         SetConcreteEdgeFactors(m);
-        for (int row = 1; row <= 8; ++row) {
-            const bool cracked = row % 2 == 1;
-            for (int p = 2; p <= 10; ++p)
-                EXPECT_FLOAT_EQ(m.catalog.k12ByCase[row][p], cracked ? 7.5f : 10.5f) << row << "," << p;
-        }
-        // Profile 1: 6.1 / 8.5 galvanised, 5.1 / 7.1 stainless, with and without Plus.
-        const float p1[] = {6.1f, 8.5f, 5.1f, 7.1f, 6.1f, 8.5f, 5.1f, 7.1f};
-        for (int row = 1; row <= 8; ++row)
-            EXPECT_FLOAT_EQ(m.catalog.k12ByCase[row][1], p1[row - 1]) << row;
         for (int p = 1; p <= 10; ++p) {
             const bool expected = std::find(c.flagged.begin(), c.flagged.end(), p) != c.flagged.end();
             EXPECT_FLOAT_EQ(m.design.calc.alphaPFromExpertReport[p], expected ? 1.0f : 0.0f) << p;
@@ -419,7 +407,7 @@ TEST(ConcreteEdgeFactors, RaisedSetAndFlaggedProfiles) {
     }
 }
 
-TEST(ConcreteEdgeFactors, SwitchingTheOptionOffRestoresTheProductValues) {
+TEST(ConcreteEdgeFactors, SwitchingTheOptionOffClearsTheFlags) {
     Document m;
     InitialiseProjectData(m, nullptr);
     m.input.channelMaterial = 2;
@@ -427,9 +415,6 @@ TEST(ConcreteEdgeFactors, SwitchingTheOptionOffRestoresTheProductValues) {
     SetConcreteEdgeFactors(m);
     m.input.maxKcrVEnabled = 0;
     SetConcreteEdgeFactors(m);
-    EXPECT_FLOAT_EQ(m.catalog.k12ByCase[3][2], 6.4f);  // stainless cracked p2
-    EXPECT_FLOAT_EQ(m.catalog.k12ByCase[7][3], 7.5f);  // stainless Plus cracked p3
-    EXPECT_FLOAT_EQ(m.catalog.k12ByCase[6][7], 10.2f); // galvanised Plus uncracked p7
     for (int p = 1; p <= 10; ++p)
         EXPECT_EQ(m.design.calc.alphaPFromExpertReport[p], 0.0f) << p;
 }

@@ -65,8 +65,9 @@ const std::vector<GeometryRow> kGeometryRows = {
 
 class ProductTables : public ::testing::Test {
 protected:
-    void SetUp() override { LoadProductTables(model.catalog); }
-    Document model;
+    void SetUp() override { LoadProductTables(catalog); }
+    ProductCatalog catalog; // empty until the geometry tables are loaded into it
+    Document model{catalog};
 };
 
 TEST_F(ProductTables, GeometryCellsMatchTheCatalogue) {
@@ -125,15 +126,15 @@ TEST_F(ProductTables, EmptyCellsStayZero) {
     EXPECT_EQ(model.catalog.washerThicknesses[0], 0.0f);
 }
 
-// Only the geometry tables are written: clearing them again gives a fresh model.
+// Only the geometry tables are written: clearing them again gives an empty catalogue.
 TEST_F(ProductTables, WritesNothingElse) {
-    model.catalog.profileTable = {};
-    model.catalog.boltDimensionTable = {};
-    model.catalog.boltHeadTable = {};
-    model.catalog.washerThicknesses = {};
-    model.catalog.washerDiameters = {};
-    model.catalog.minChannelLengthPerProfile = {};
-    EXPECT_TRUE(model == Document{});
+    catalog.profileTable = {};
+    catalog.boltDimensionTable = {};
+    catalog.boltHeadTable = {};
+    catalog.washerThicknesses = {};
+    catalog.washerDiameters = {};
+    catalog.minChannelLengthPerProfile = {};
+    EXPECT_TRUE(catalog == ProductCatalog{});
 }
 
 TEST(DocumentShapes, TablesHoldTheCatalogueCounts) {
@@ -153,12 +154,16 @@ TEST(DocumentShapes, EqualityComparesEveryRecord) {
     struct Change {
         const char* what;
         void (*apply)(Document&);
+        void (*applyToCatalog)(ProductCatalog&) = nullptr; // a document over a catalogue so changed
     };
+    const auto none = [](Document&) {};
     const Change changes[] = {
-        {"catalog geometry", [](Document& m) { m.catalog.profileTable[3][ProfileColumn::SlotWidth] = 1; }},
-        {"catalog least edge distance", [](Document& m) { m.catalog.cMinFireMultiSidedPerProfile[10] = 1; }},
-        {"catalog Z41/22 values", [](Document& m) { m.catalog.z4122ByMaterial[2].gammaMsBoltShear = 1; }},
-        {"catalog default factor", [](Document& m) { m.catalog.gammaMsBoltShearDefaultByGrade[4] = 1; }},
+        {"catalog geometry", none,
+         [](ProductCatalog& c) { c.profileTable[3][ProfileColumn::SlotWidth] = 1; }},
+        {"catalog least edge distance", none,
+         [](ProductCatalog& c) { c.cMinFireMultiSidedPerProfile[10] = 1; }},
+        {"catalog Z41/22 values", none, [](ProductCatalog& c) { c.z4122ByMaterial[2].gammaMsBoltShear = 1; }},
+        {"catalog default factor", none, [](ProductCatalog& c) { c.gammaMsBoltShearDefaultByGrade[4] = 1; }},
         {"active factor", [](Document& m) { m.design.calc.gammaMsBoltShearByGrade[4] = 1; }},
         {"user h_ef", [](Document& m) { m.input.userHefPerProfile[10] = 1; }},
         {"panel choice", [](Document& m) { m.input.choices.profileOffered[10] = 1; }},
@@ -169,10 +174,15 @@ TEST(DocumentShapes, EqualityComparesEveryRecord) {
         {"drawing geometry", [](Document& m) { m.geometry.captionTopView = "x"; }},
     };
     for (const Change& c : changes) {
-        Document changed;
+        ProductCatalog catalog = StartCatalog();
+        if (c.applyToCatalog != nullptr) c.applyToCatalog(catalog);
+        Document changed{catalog};
         c.apply(changed);
         EXPECT_FALSE(changed == Document{}) << c.what;
     }
+    // A document over an unchanged copy of the run's catalogue is equal to one over the run's own.
+    const ProductCatalog copy = StartCatalog();
+    EXPECT_TRUE(Document{copy} == Document{});
 }
 
 } // namespace

@@ -57,15 +57,22 @@ inline ReportPanelValues ScreenOfDefaultPosition(ReportPanelValues v) {
     return v;
 }
 
+// The run's catalogue with the galvanised M12 bolt of profile 1 of type 1 ("HS "), as the position
+// below reads it.
+inline ProductCatalog PositionCatalog() {
+    ProductCatalog catalog = StartCatalog();
+    catalog.boltTypeTable[1][3][1] = 1;
+    return catalog;
+}
+
 // The default position with results set by hand: profile 1 passes at 85 %, anchor 1 and load 1
-// decide, M12 8.8 bolt.
-inline std::unique_ptr<Document> PositionWithResults() {
-    auto m = sketchtest::DefaultPosition();
+// decide, M12 8.8 bolt; it reads `catalog` (a PositionCatalog, which a test may edit further).
+inline std::unique_ptr<Document> PositionWithResults(const ProductCatalog& catalog) {
+    auto m = sketchtest::DefaultPosition(catalog);
     const int p = 1;
     m->input.boltSizePerProfile[p] = 3;
     m->input.boltGrade = 1;
     m->design.results.boltGradeIndexPerProfile[p] = 2;
-    m->catalog.boltTypeTable[1][3][p] = 1;
     m->design.results.designOkPerProfile[p] = 1;
     m->design.results.utilisationPerProfile[p] = 0.85f;
     m->design.results.decisiveAnchor[p] = 1;
@@ -74,6 +81,12 @@ inline std::unique_ptr<Document> PositionWithResults() {
     m->design.results.maxUtilisationPerLoadPoint[p][1] = 0.85f;
     m->input.allowedUtilisation = 1.0f;
     return m;
+}
+
+// The same position over one PositionCatalog that every such position shares and nothing edits.
+inline std::unique_ptr<Document> PositionWithResults() {
+    static const ProductCatalog catalog = PositionCatalog();
+    return PositionWithResults(catalog);
 }
 
 struct TextAt {
@@ -112,16 +125,22 @@ inline std::string textAtOrEmpty(const std::vector<TextAt>& texts, double left, 
     return t ? t->text : std::string("<none>");
 }
 
-// A builder over a fresh document with the fixed-pitch measurer, German texts.
+// A builder over a fresh document with the fixed-pitch measurer, German texts. `restart` gives the
+// fixture's document and catalogue their first state again.
 struct BuilderFixture : ::testing::Test {
     printdoc::PrintDocument doc;
     printdoc::FixedPitchTextMeasurer measurer;
     ReportPageEngine engine{doc, &measurer};
     ReportPanelValues panel = ScreenOfDefaultPosition(GermanPanel());
-    std::unique_ptr<Document> m = PositionWithResults();
+    ProductCatalog catalog = PositionCatalog(); // the fixture's own, for a test to edit
+    std::unique_ptr<Document> m = PositionWithResults(catalog);
     ReportSlotReader de = reportTableReader(0);
     ReportBuilder builder{engine, *m, panel, de};
 
+    void restart() {
+        catalog = PositionCatalog();
+        *m = *PositionWithResults(catalog);
+    }
     std::vector<TextAt> page(const std::string& name = "Page1") { return contentTexts(doc, name); }
     // Every content text of the document, page by page.
     std::vector<std::pair<std::string, TextAt>> all() {

@@ -11,11 +11,11 @@ namespace sketchtest {
 // 15, outer anchor 25 mm from the end), L = 150 with two anchors 100 apart, member 240 thick, all edges
 // 150 and missing, cover 25, bolt M12 of length 60, fixture 10, no stand-off, one design load at
 // x = 100 (N = 4, V_y = 3, V_x = 0). The screen's left view margin that goes with it is
-// kScreenMarginLeft.
+// kScreenMarginLeft. The document reads `catalog`, the run's unless a test passes its own.
 inline constexpr float kScreenMarginLeft = 100;
 
-inline std::unique_ptr<Document> DefaultPosition() {
-    auto m = std::make_unique<Document>();
+inline std::unique_ptr<Document> DefaultPosition(const ProductCatalog& catalog = StartCatalog()) {
+    auto m = std::make_unique<Document>(catalog);
     InitialiseProjectData(*m, nullptr);
     const size_t p = 1;
     m->derived.anchorSpacingPerProfile[p] = 100;

@@ -136,7 +136,7 @@ TEST_F(ClosingNotes, NotesByCase) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        *m = *PositionWithResults();
+        restart();
         m->input.designRule = 1;
         unmeasured.slotValues = {};
         unmeasured.boltNoteRequired = 0;

@@ -215,12 +215,12 @@ TEST_F(InputDataChapter, Variants) {
              EXPECT_EQ(textAtOrEmpty(p, 289, 134), "   = 60 mm,");
          }},
         {"user-defined h_ef",
-         [](Document& m, ReportPanelValues& v) {
+         [this](Document& m, ReportPanelValues& v) {
              v.checks["TFormOptions.ChB_hefbenutzerdef"] = true;
              m.input.userHefEnabled = 1;
              m.design.calc.hefPerProfile[1] = 60;
-             m.catalog.anchorHeadThicknessPerProfile[1] = 3;
-             m.catalog.hChPerProfile[1] = 15;
+             catalog.anchorHeadThicknessPerProfile[1] = 3;
+             catalog.hChPerProfile[1] = 15;
          },
          [](InputDataChapter& f, const std::vector<TextAt>& p) {
              // Special length 60 + 3 - 15 = 48 mm.
@@ -342,7 +342,7 @@ TEST_F(InputDataChapter, Variants) {
     for (const Variant& v : variants) {
         SCOPED_TRACE(v.name);
         doc.clear();
-        *m = *PositionWithResults();
+        restart();
         panel = ScreenOfDefaultPosition(GermanPanel());
         v.setUp(*m, panel);
         engine.frame.reportTableMode = v.tableMode;
@@ -369,7 +369,7 @@ TEST_F(InputDataChapter, BoltLineByMaterialAndGrade) {
         doc.clear();
         panel.indexes["TForm02_SchieneSchraube.CB_Werkstoffgute"] = c.materialItem;
         m->design.results.boltGradeIndexPerProfile[1] = c.grade;
-        m->catalog.boltTypeTable[1][3][1] = c.type;
+        catalog.boltTypeTable[1][3][1] = c.type;
         m->input.doubleSerratedBolts = c.doubleSerrated;
         builder.WriteInputDataChapter();
         EXPECT_EQ(textAtOrEmpty(page(), 263, 44), c.expected);

@@ -38,10 +38,10 @@ struct FatigueReport : BuilderFixture {
         r.fatigueSteelCycleClass = 4;
         r.fatigueConcreteCycleClass = 4;
         s.design.calc.deltaNRkS0Fat[4][1] = 10;
-        s.catalog.etaFatConcreteTable[4][1] = 0.582f;
-        s.catalog.gammaMsFat = 1.35f;
-        s.catalog.gammaMcFat = 1.5f;
-        s.catalog.gammaMc = 1.5f;
+        catalog.etaFatConcreteTable[4][1] = 0.582f;
+        catalog.gammaMsFat = 1.35f;
+        catalog.gammaMcFat = 1.5f;
+        catalog.gammaMc = 1.5f;
         s.design.calc.nRkSC[1] = 13;
         s.design.calc.gammaMsAnchorPerProfile[1] = 1.8f;
         s.design.calc.nRkSL[1] = 13;

@@ -96,7 +96,7 @@ struct EdgeBlocks : Chapter {
         x.input.designRule = 1;
         x.design.results.vEdAReinforcement[p] = -10; // toward the other edge
         r.kChPerProfile[p] = 2.5f;
-        x.catalog.gammaMc = 1.5f;
+        catalog.gammaMc = 1.5f;
         r.vRkCPerAnchor[2][p] = 12;    // anchor S
         r.kChVRkCPerAnchor[2][p] = 30; // 2.5 * 12
         r.vRkCPerAnchor[1][p] = 99;    // anchor A: never printed
@@ -108,7 +108,7 @@ struct EdgeBlocks : Chapter {
         x.input.shearBarDiameters[p] = 8;
         x.input.reinforcementYieldStrength = 500;
         x.input.psi1Reinforcement = 0.67f;
-        x.catalog.gammaMsRe = 1.15f;
+        catalog.gammaMsRe = 1.15f;
         x.design.results.nRkReShear[p] = 33.68f;
         x.design.results.psi2Shear[p] = 0.8f;
         x.design.results.psi3Shear[p] = 1.0f;
@@ -263,8 +263,8 @@ struct Welded : EdgeBlocks {
     void SetUp() override {
         EdgeBlocks::SetUp();
         m->input.edgeReinforcementKind = 4;
-        m->catalog.bChPerProfile[p] = 28;
-        m->catalog.fykChannel = 275;
+        catalog.bChPerProfile[p] = 28;
+        catalog.fykChannel = 275;
         m->design.results.nRdWeld[p] = 43.9f; // 2 * 6 * 18 * 0.85 * 275 / 1.15 / 1000
         m->design.calc.weldFactor = 0.6f;
         m->input.shearLegLengths[p] = 200;

@@ -362,7 +362,7 @@ TEST_F(ShearBlocks, BoltWithLeverArm) {
         m->input.restraintFactor = 2;
         m->input.boltGrade = 1;
         m->input.boltSizePerProfile[1] = 3;
-        m->catalog.boltNRkSTable[1][3][1] = stored;
+        catalog.boltNRkSTable[1][3][1] = stored;
         m->design.calc.gammaMsBoltTensionByGrade[2] = 1.5f;
         m->design.calc.gammaMsBoltShearByGrade[2] = 1.25f;
         m->input.loadNEdPerProfile[1][1] = 10;
@@ -499,13 +499,13 @@ TEST_F(ShearBlocks, PryOutDesignResistance) {
         m->input.designRule = c.rule;
         m->input.tensionReinforcementEnabled = c.reinforcement;
         m->design.calc.k8ReinforcementFactor = 0.75f; // under CEN/TS a value left from an earlier TR 047 run
-        m->catalog.k8PerProfile[1] = 1;
-        m->catalog.k8CenTs = 2;
-        m->catalog.gammaMc = 1.5f;
+        catalog.k8PerProfile[1] = 1;
+        catalog.k8CenTs = 2;
+        catalog.gammaMc = 1.5f;
         m->design.calc.hefPerProfile[1] = 100;
         m->input.fck = m->input.fckCube = 25;
         m->design.calc.k1PerProfile[1] = 5;
-        m->catalog.alphaChPerProfile[1] = 0.588235f;
+        catalog.alphaChPerProfile[1] = 0.588235f;
         r.psiChSNPerProfile[1] = r.psiChSNCenTsPerProfile[1] = 0.8f;
         r.psiChCNPerAnchor[1][1] = r.psiChCNCenTsPerAnchor[1][1] = 1;
         r.psiChENPerProfile[1] = r.psiChENCenTsPerProfile[1] = 1;
@@ -644,7 +644,7 @@ TEST_F(ShearBlocks, CubeFormPositionsAndValues) {
         r.psiChHVPerEdgeCase[2][1] = 0.5f;
         r.psiCh90V = 2.5f;
         m->design.calc.edgeShearExtraFactor = 1.0f;
-        m->catalog.gammaMc = 1.5f;
+        catalog.gammaMc = 1.5f;
         r.anchorVEdY[1][1] = -3;
         r.anchorVEdX[1][1] = 4;
         r.anchorVEd[1][1] = 5;
@@ -688,7 +688,7 @@ TEST_F(ShearBlocks, Tr047FormAcross) {
     r.psiChHVPerEdgeCase[3][1] = 0.7f;
     r.psiCh90V = 2.5f;
     r.psiReV = 1.0f;
-    m->catalog.gammaMc = 1.5f;
+    catalog.gammaMc = 1.5f;
     r.anchorVEdY[1][1] = -8;
     r.betaV7yPerAnchor[1][2][1] = 0.25036f; // 8 / 31.954
     fresh();
@@ -753,7 +753,7 @@ TEST_F(ShearBlocks, AlongTheChannelUnderBothRules) {
         m->input.designRule = rule;
         SetEdgeCase(*m, {"", 1, 0, 0, 0, 0, 1, 1, 2, 3, {}});
         m->design.calc.k9 = 1.7f;
-        m->catalog.profileTable[1][6] = 6;
+        catalog.profileTable[1][6] = 6;
         m->design.calc.hefPerProfile[1] = 45;
         m->input.fck = 30;
         m->design.results.alphaVxC1[1] = 0.0866025f;
@@ -766,7 +766,7 @@ TEST_F(ShearBlocks, AlongTheChannelUnderBothRules) {
         m->design.results.psiSVVxC1[1] = 0.916667f;
         m->design.results.psiHVVxC1[1] = 1;
         r.psiReV = 1;
-        m->catalog.gammaMc = 1.5f;
+        catalog.gammaMc = 1.5f;
         m->design.results.vRdCVxC1[1] = 5.563202f;
         r.betaV7xC1[1] = 0.269629f;
         r.betaV7yPerAnchor[1][1][1] = 0.11f;

@@ -52,13 +52,13 @@ struct TensionReport : BuilderFixture {
         s.design.calc.psiLN = 0.5f; // another load's factor: never printed
         r.mEdChannelPerProfile[p] = 500;
         s.design.calc.mRkSFlexPerProfile[p] = 1150;
-        s.catalog.gammaMsFlex = 1.15f;
+        catalog.gammaMsFlex = 1.15f;
         s.design.calc.nRkP[p] = 10;
         s.derived.psiC = 1.22f;
         s.design.calc.psiUcrN = 1.0f;
-        s.catalog.gammaMc = 1.5f;
+        catalog.gammaMc = 1.5f;
         s.design.calc.hefPerProfile[p] = 45;
-        s.catalog.alphaChPerProfile[p] = 0.8f;
+        catalog.alphaChPerProfile[p] = 0.8f;
         s.design.calc.k1PerProfile[p] = 7.7f;
         s.input.fck = 30;
         s.input.fckCube = 37;
@@ -307,7 +307,7 @@ TEST_F(TensionReport, BoltResistanceFromTheBoltSelection) {
 
 // A stored bolt value is printed as the calculation uses it, also above 1000: 1012.5 / 1.5 = 675.00.
 TEST_F(TensionReport, BoltValueAsStored) {
-    m->catalog.boltNRkSTable[1][3][1] = 1012.5f;
+    catalog.boltNRkSTable[1][3][1] = 1012.5f;
     build();
     EXPECT_EQ(at(block(heading(843)), 163), std::vector<std::string>{"= 1012.50 kN / 1.50 = 675.00 kN"});
 }
@@ -528,7 +528,7 @@ TEST_F(TensionReport, ConeVerdictTexts) {
 TEST_F(TensionReport, BlowOut) {
     m->design.calc.k5 = 12.2f;
     m->design.results.blowOutEdgeDistancePerProfile[1] = 40;
-    m->catalog.anchorHeadAreaPerProfile[1] = 84.82f;
+    catalog.anchorHeadAreaPerProfile[1] = 84.82f;
     m->design.results.psiChSNPerProfile[1] = 0.9f;
     m->design.results.psiHNbPerProfile[1] = 0.8f;
     build();
@@ -553,7 +553,7 @@ struct HangerReport : TensionReport {
         s.input.tensionStirrupCounts[1] = 2;
         s.input.tensionStirrupDiameters[1] = 8;
         s.input.reinforcementYieldStrength = 500;
-        s.catalog.gammaMsRe = 1.15f;
+        catalog.gammaMsRe = 1.15f;
         s.input.psi1Reinforcement = 0.5f;
         s.derived.fbdGood = 2.7f;
         s.derived.fbdPoor = 1.9f;

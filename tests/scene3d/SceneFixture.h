@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "model/Document.h"
-#include "model/ProductTables.h"
 #include "platform/scene/SceneResources.h"
 #include "scene3d/MeshPack.h"
 #include "scene3d/SceneBuilder.h"
@@ -24,13 +23,10 @@ inline std::unique_ptr<scene::MemoryResourceSource> fullPack() {
 // one load at 75 (the channel's middle), member 200 deep with 100 to every edge.
 inline std::unique_ptr<Document> defaultModel() {
     auto m = std::make_unique<Document>();
-    LoadProductTables(m->catalog);
     m->input.profileIndex = 1;
     m->input.channelLength = 150;
     for (int p = 1; p <= 9; ++p) {
         m->input.anchorCountPerProfile[p] = 2;
-        m->catalog.anchorEndDistancePerProfile[p] =
-            m->catalog.profileTable[p][ProfileColumn::AnchorEndDistance];
         m->input.boltSizePerProfile[p] = 2;
     }
     m->input.boltLength = 60;

@@ -42,9 +42,9 @@ protected:
         m.design.calc.nRkSC[p] = 20;
         m.design.calc.gammaMsAnchorPerProfile[p] = 1.8f;
         m.design.calc.nRkP[p] = 25;
-        m.catalog.gammaMc = 1.5f;
-        m.catalog.gammaMsFat = 1.35f;
-        m.catalog.gammaMcFat = 1.5f;
+        catalog.gammaMc = 1.5f;
+        catalog.gammaMsFat = 1.35f;
+        catalog.gammaMcFat = 1.5f;
         m.design.calc.nRkSL[p] = 18;
         m.design.calc.gammaMsL = 1.8f;
         m.input.fatigueLoadRange = 1.0f;
@@ -56,7 +56,8 @@ protected:
         m.input.loadNEdPerProfile[p][1] = 3;
     }
     static constexpr int p = 8;
-    Document m;
+    ProductCatalog catalog = StartCatalog(); // the fixture's own, for its values set by hand
+    Document m{catalog};
 };
 
 TEST_F(Fatigue, ResistancesAndRatiosOfAnchorAndLoad) {

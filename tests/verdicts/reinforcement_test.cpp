@@ -21,8 +21,8 @@ protected:
         m.design.results.calcProfile = p;
         m.input.anchorCountPerProfile[p] = 2;
         m.design.calc.hefPerProfile[p] = 100;
-        m.catalog.hChPerProfile[p] = 15;
-        m.catalog.bChPerProfile[p] = 28;
+        catalog.hChPerProfile[p] = 15;
+        catalog.bChPerProfile[p] = 28;
         m.input.concreteCover = 25;
         m.input.memberThickness = 300;
         m.input.fck = 30;
@@ -31,8 +31,8 @@ protected:
         m.input.bondCondition = 1;
         m.input.tensionAnchorageFactor = 1;
         m.input.reinforcementYieldStrength = 500;
-        m.catalog.gammaMsRe = 1.15f;
-        m.catalog.gammaMcBond = 1.0f;
+        catalog.gammaMsRe = 1.15f;
+        catalog.gammaMcBond = 1.0f;
         m.input.psi1Reinforcement = 0.67f;
         m.design.calc.crackedFactor = 0.7f;
         m.input.fixtureThickness = 10;
@@ -66,7 +66,8 @@ protected:
         r.c1EdgeC1[p] = 150;
     }
     static constexpr int p = 1;
-    Document m;
+    ProductCatalog catalog = StartCatalog(); // the fixture's own, for its values set by hand
+    Document m{catalog};
     ResultArrays& r = m.design.results;
 };
 
@@ -232,7 +233,8 @@ TEST_F(Reinforcement, Tr047OverlapRatioBelongsToTheStoredLeg) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cone);
-        m = *std::make_unique<Document>();
+        catalog = StartCatalog();
+        m = Document(catalog);
         SetUp();
         Tr047Kind3();
         m.input.edgeBarDiameterAutomatic = 0;
@@ -306,7 +308,7 @@ TEST_F(Reinforcement, Tr047WeldedRebarKind4) {
     m.input.designRule = 1;
     m.input.edgeReinforcementKind = 4;
     m.input.channelMaterial = 1;
-    m.catalog.fykChannel = 275;
+    catalog.fykChannel = 275;
     m.input.shearLegLengths[p] = 100;
     r.c1EdgeC1[p] = 150;
     Verify();

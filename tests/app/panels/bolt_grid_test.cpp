@@ -30,7 +30,7 @@ struct BoltGrid : ::testing::Test, PanelFixture {
         m().input.bracketX = 0;
         m().input.channelLength = 1000;
         m().input.profileIndex = 1;
-        m().catalog.profileTable[1][ProfileColumn::AnchorEndDistance] = 25;
+        EXPECT_EQ(m().catalog.profileTable[1][ProfileColumn::AnchorEndDistance], 25); // 28/15
         channel().CB_Schienenprofil.setItemIndex(1);
         channel().CB_Durchmesser.setItemIndex(3);
         for (size_t p = 1; p <= 10; ++p)
