@@ -330,3 +330,25 @@ void TFormOptions::BitBtn_CloseClick() {
         hide();
     afterClosing();
 }
+
+const std::vector<ControlResetRow>& TFormOptions::ResetRows() {
+    using Op = ControlResetRow::Op;
+    static const std::vector<ControlResetRow> rows = {
+        {"E_Streckgrenze", Op::Number, 0,
+         [](const Document& m) { return static_cast<float>(m.input.reinforcementYieldStrength); }},
+        {"ChB_AuslastZul", Op::Checked, 0},
+        {"RB_Options1", Op::Checked, 1},
+        {"ChB_hefbenutzerdef", Op::Checked, 0},
+        {"E_hefbenutzerdef", Op::Enabled, 0},
+        {"E_hefbenutzerdef", Op::Number, 0,
+         [](const Document& m) {
+             return static_cast<float>(m.catalog.hefTr047PerProfile[ResetProfileIndex(m.input)]);
+         }},
+        {"ChB_Doppelkerbzahnschrauben", Op::Checked, 0},
+    };
+    return rows;
+}
+
+void TFormOptions::ResetControls(const Document& m) {
+    ApplyControlResetRows(*this, ResetRows(), m);
+}

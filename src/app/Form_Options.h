@@ -3,6 +3,7 @@
 #include <array>
 
 #include "panels/BindingTable.h"
+#include "panels/ControlReset.h"
 #include "platform/ui/Form.h"
 
 class App;
@@ -12,6 +13,12 @@ class App;
 class TFormOptions : public ui::Form {
 public:
     explicit TFormOptions(App& app);
+
+    // The reset to the state of a new position: the rows of ResetRows written in order (the main
+    // window's reset runs every input window's step in turn).
+    void ResetControls(const Document& m);
+    // The control writes of that reset, in order, each naming a control of this window.
+    static const std::vector<ControlResetRow>& ResetRows();
 
     // The window's bound controls (see panels/OptionsBindings.h).
     static const BindingTable& bindings;

@@ -682,3 +682,41 @@ void TForm02_SchieneSchraube::ChB_AbstMontMouseEnter() {
 void TForm02_SchieneSchraube::ChB_AbstMontMouseLeave() {
     context_.services().ShowPictureHint(21, 0);
 }
+
+const std::vector<ControlResetRow>& TForm02_SchieneSchraube::ResetRows() {
+    using Op = ControlResetRow::Op;
+    static const std::vector<ControlResetRow> rows = {
+        {"CB_Material", Op::Item, 0},
+        {"CB_Schienenprofil", Op::Item, 1},
+        {"CB_TypLange", Op::Item, 0},
+        {"CB_Lange", Op::Visible, 1},
+        {"CB_Lange", Op::DropDownList, 0},
+        {"CB_Lange", Op::Item, 1},
+        {"E_Lange", Op::Visible, 0},
+        {"ChB_AnzahlAnker", Op::Enabled, 0},
+        {"ChB_AnzahlAnker", Op::Checked, 0},
+        {"E_AnzahlAnker", Op::WholeNumber, 0,
+         [](const Document& m) {
+             return static_cast<float>(m.input.anchorCountPerProfile[ResetProfileIndex(m.input)]);
+         }},
+        {"E_Anbauteildicke", Op::Number, 0,
+         [](const Document& m) { return static_cast<float>(m.input.fixtureThickness); }},
+        {"CB_Werkstoffgute", Op::Item, 0},
+        {"CB_Durchmesser", Op::Item, 0},
+        {"ChB_AbstMont", Op::Checked, 0},
+        {"E_Abstand", Op::Number, 0,
+         [](const Document& m) { return static_cast<float>(m.input.standoffDistance); }},
+        {"E_Einspanngrad", Op::Number, 1,
+         [](const Document& m) { return static_cast<float>(m.input.restraintFactor); }},
+        {"ChB_Langloch", Op::Checked, 0},
+        {"E_Zahnschebendicke", Op::Number, 0,
+         [](const Document& m) { return static_cast<float>(m.input.serratedWasherThickness); }},
+        {"E_KonsoleEinspanngrad", Op::Number, 1,
+         [](const Document& m) { return static_cast<float>(m.input.bracketRestraintFactor); }},
+    };
+    return rows;
+}
+
+void TForm02_SchieneSchraube::ResetControls(const Document& m) {
+    ApplyControlResetRows(*this, ResetRows(), m);
+}

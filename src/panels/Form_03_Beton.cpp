@@ -1,6 +1,7 @@
 #include "panels/Form_03_Beton.h"
 
 #include <array>
+#include <string_view>
 #include <tuple>
 
 #include "model/Document.h"
@@ -513,4 +514,54 @@ void TForm03_Beton::ShowHint(int picture) {
 
 void TForm03_Beton::ChB_Randabstand4MouseLeave() {
     context_.services().ShowPictureHint(31, 0);
+}
+
+const std::vector<ControlResetRow>& TForm03_Beton::ResetRows() {
+    using Op = ControlResetRow::Op;
+    constexpr int kResetConcreteClassItem = 4; // C30/37 in the concrete class list
+    static const std::vector<ControlResetRow> rows = {
+        {"RB_BetonNormal", Op::Checked, 1},
+        {"RB_BetonLeicht", Op::Enabled, 0},
+        {"RB_BetonLeicht", Op::Checked, 0},
+        {"ChB_zusBeton", Op::Checked, 0},
+        // the class the reset designs with (C30/37), shown beside its fck and fck,cube
+        {"CB_Beton", Op::Item, kResetConcreteClassItem},
+        {"E_fck", Op::Number, 0, [](const Document& m) { return static_cast<float>(m.input.fck); }},
+        {"E_fckcube", Op::Number, 0, [](const Document& m) { return static_cast<float>(m.input.fckCube); }},
+        {"L_BetonRohdichte", Op::Enabled, 0},
+        {"CB_BetonRohdichte", Op::Enabled, 0},
+        {"CB_Vgrund", Op::Item, 0},
+        {"E_BetonDicke", Op::Number, 0,
+         [](const Document& m) { return static_cast<float>(m.input.memberThickness); }},
+        {"E_BetonDeckung", Op::Number, 0,
+         [](const Document& m) { return static_cast<float>(m.input.concreteCover); }},
+        {"ChB_Randabstand4", Op::Checked, 0},
+        {"ChB_Randabstand3", Op::Checked, 0},
+        {"ChB_Randabstand1", Op::Checked, 0},
+        {"ChB_Randabstand2", Op::Checked, 0},
+        {"E_Randabstand4", Op::Enabled, 0},
+        {"E_Randabstand4", Op::Number, 0,
+         [](const Document& m) { return static_cast<float>(m.input.edgeDistanceC11); }},
+        {"E_Randabstand3", Op::Enabled, 0},
+        {"E_Randabstand3", Op::Number, 0,
+         [](const Document& m) { return static_cast<float>(m.input.edgeDistanceC12); }},
+        {"E_Randabstand1", Op::Enabled, 0},
+        {"E_Randabstand1", Op::Number, 0,
+         [](const Document& m) { return static_cast<float>(m.input.edgeDistanceC21); }},
+        {"E_Randabstand2", Op::Enabled, 0},
+        {"E_Randabstand2", Op::Number, 0,
+         [](const Document& m) { return static_cast<float>(m.input.edgeDistanceC22); }},
+    };
+    return rows;
+}
+
+void TForm03_Beton::ResetControls(const Document& m) {
+    // the class's designation, which the reports print and the position stores, names the class
+    // the list shows
+    ControlResetOptions options;
+    options.after = [this](const ControlResetRow& row) {
+        if (row.op == ControlResetRow::Op::Item && std::string_view(row.control) == "CB_Beton")
+            ShowClassDesignation();
+    };
+    ApplyControlResetRows(*this, ResetRows(), m, options);
 }

@@ -72,3 +72,15 @@ void TForm04_Bewehrung::RB_DichtMouseEnter() {
 void TForm04_Bewehrung::RB_NormalMouseLeave() {
     context_.services().ShowPictureHint(31, 0);
 }
+
+const std::vector<ControlResetRow>& TForm04_Bewehrung::ResetRows() {
+    using Op = ControlResetRow::Op;
+    static const std::vector<ControlResetRow> rows = {
+        {"RB_Unbewehrter", Op::Checked, 1},
+    };
+    return rows;
+}
+
+void TForm04_Bewehrung::ResetControls(const Document& m) {
+    ApplyControlResetRows(*this, ResetRows(), m);
+}

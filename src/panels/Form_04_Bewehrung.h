@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panels/ControlReset.h"
 #include "platform/ui/Form.h"
 
 class PanelContext;
@@ -9,6 +10,12 @@ class PanelContext;
 class TForm04_Bewehrung : public ui::Form {
 public:
     explicit TForm04_Bewehrung(PanelContext& context);
+
+    // The reset to the state of a new position: the rows of ResetRows written in order (the main
+    // window's reset runs every input window's step in turn).
+    void ResetControls(const Document& m);
+    // The control writes of that reset, in order, each naming a control of this window.
+    static const std::vector<ControlResetRow>& ResetRows();
 
     PanelContext& context() { return context_; }
 

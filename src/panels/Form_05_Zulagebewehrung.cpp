@@ -245,3 +245,16 @@ void TForm05_Zulagebewehrung::ChB_ZbewehrungMouseEnter() {
 void TForm05_Zulagebewehrung::ChB_ZbewehrungMouseLeave() {
     context_.services().ShowPictureHint(31, 0);
 }
+
+const std::vector<ControlResetRow>& TForm05_Zulagebewehrung::ResetRows() {
+    using Op = ControlResetRow::Op;
+    static const std::vector<ControlResetRow> rows = {
+        {"ChB_Zbewehrung", Op::Checked, 0}, {"CB_DurchmesBug", Op::Item, 0}, {"CB_AnzAnker", Op::Item, 0},
+        {"CB_Verbund", Op::Item, 0},        {"CB_Bugelform", Op::Item, 0},
+    };
+    return rows;
+}
+
+void TForm05_Zulagebewehrung::ResetControls(const Document& m) {
+    ApplyControlResetRows(*this, ResetRows(), m);
+}

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <string_view>
 #include <tuple>
 
 #include "model/Document.h"
@@ -453,4 +455,50 @@ void TForm06_Randbewehrung::CB_RandBewehrungMouseEnter() {
 
 void TForm06_Randbewehrung::CB_RandBewehrungMouseLeave() {
     context_.services().ShowPictureHint(31, 0);
+}
+
+const std::vector<ControlResetRow>& TForm06_Randbewehrung::ResetRows() {
+    using Op = ControlResetRow::Op;
+    static const std::vector<ControlResetRow> rows = {
+        {"CB_RandBewehrung", Op::Item, 0},
+        {"RB_SteckerBu", Op::Checked, 1},
+        {"CB_Bugelform2", Op::Item, 0},
+        {"CB_Bugelform2", Op::Enabled, 1},
+        {"CB_DurchmesBug", Op::Item, 0},
+        {"CB_AnzAnker", Op::Item, 0},
+        {"E_SchenkelLgQ", Op::Number, 0,
+         [](const Document& m) {
+             return static_cast<float>(m.input.shearLegLengths[ResetProfileIndex(m.input)]);
+         }},
+        {"CB_Verbund2", Op::Item, 0},
+        {"CB_Bugelform2", Op::Item, 0},
+    };
+    return rows;
+}
+
+namespace {
+
+// The rows after the shear leg length: the bond and stirrup shape lists.
+size_t barListRowsStart() {
+    const auto& rows = TForm06_Randbewehrung::ResetRows();
+    const auto leg = std::find_if(rows.begin(), rows.end(), [](const ControlResetRow& row) {
+        return std::string_view(row.control) == "E_SchenkelLgQ";
+    });
+    return leg == rows.end() ? rows.size() : static_cast<size_t>(leg - rows.begin()) + 1;
+}
+
+} // namespace
+
+void TForm06_Randbewehrung::ResetControls(const Document& m) {
+    ControlResetOptions options;
+    options.after = [this](const ControlResetRow& row) {
+        const std::string_view control = row.control;
+        if (control == "CB_RandBewehrung") ApplyShownKind();
+        if (control == "E_SchenkelLgQ") ForgetLegLengthEntry();
+    };
+    ApplyControlResetRows(*this, std::span(ResetRows()).first(barListRowsStart()), m, options);
+}
+
+void TForm06_Randbewehrung::ResetBarListControls(const Document& m) {
+    ApplyControlResetRows(*this, std::span(ResetRows()).subspan(barListRowsStart()), m);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "panels/BindingTable.h"
+#include "panels/ControlReset.h"
 #include "panels/DocumentView.h"
 #include "platform/ui/Form.h"
 
@@ -15,6 +16,16 @@ class PanelContext;
 class TForm06_Randbewehrung : public ui::Form {
 public:
     explicit TForm06_Randbewehrung(PanelContext& context);
+
+    // The reset to the state of a new position: the rows of ResetRows written in order (the main
+    // window's reset runs every input window's step in turn).
+    void ResetControls(const Document& m);
+    // The control writes of that reset, in order, each naming a control of this window.
+    static const std::vector<ControlResetRow>& ResetRows();
+    // The reset to the state of a new position runs in two steps, since the main window folds this
+    // window's accordion panel between them: ResetControls writes the rows up to the shear leg
+    // length, ResetBarListControls the bond and stirrup shape lists after it.
+    void ResetBarListControls(const Document& m);
 
     PanelContext& context() { return context_; }
 

@@ -599,3 +599,59 @@ void TForm07_Belastung::ChB_VerschibDefMouseEnter() {
 void TForm07_Belastung::ChB_VerschibDefMouseLeave() {
     context_.services().ShowPictureHint(31, 0);
 }
+
+const std::vector<ControlResetRow>& TForm07_Belastung::ResetRows() {
+    using Op = ControlResetRow::Op;
+    static const std::vector<ControlResetRow> rows = {
+        {"CB_Lasttyp", Op::Item, 0},
+        {"ChB_Bemes", Op::Checked, 1},
+        {"L_WertYG", Op::Enabled, 0},
+        {"L_WertYQ", Op::Enabled, 0},
+        {"Label3", Op::Enabled, 0},
+        {"Label4", Op::Enabled, 0},
+        {"Label5", Op::Enabled, 0},
+        {"Label6", Op::Enabled, 0},
+        {"E_WertYG", Op::Enabled, 0},
+        {"E_WertYG", Op::Number, 2, [](const Document& m) { return static_cast<float>(m.input.gammaG); }},
+        {"E_WertYQ", Op::Enabled, 0},
+        {"E_WertYQ", Op::Number, 2, [](const Document& m) { return static_cast<float>(m.input.gammaQ); }},
+        {"L_Lastabst", Op::Enabled, 0},
+        {"Label1", Op::Enabled, 0},
+        {"E_Lastabst", Op::Number, 1,
+         [](const Document& m) { return static_cast<float>(m.input.loadSpacing); }},
+        {"L_AnzahlLast", Op::Enabled, 0},
+        {"Label2", Op::Enabled, 0},
+        {"E_AnzahlLast", Op::WholeNumber, 0,
+         [](const Document& m) { return static_cast<float>(float(m.input.loadCount)); }},
+        {"ChB_VerschibDef", Op::Enabled, 1},
+        {"ChB_VerschibDef", Op::Checked, 0},
+        {"E_VerschibDef", Op::Enabled, 0},
+        {"E_VerschibDef", Op::Number, 1,
+         [](const Document& m) {
+             return static_cast<float>(m.input.displacementRangePerProfile[ResetProfileIndex(m.input)]);
+         }},
+        {"ChB_Dynam", Op::Checked, 0},
+        {"L_Lastwechselzahl", Op::Enabled, 0},
+        {"Label7", Op::Enabled, 0},
+        {"E_Lastwechselzahl", Op::Enabled, 0},
+        {"L_Lastschwingbreite", Op::Enabled, 0},
+        {"Label13", Op::Enabled, 0},
+        {"Label14", Op::Enabled, 0},
+        {"E_Lastschwingbreite", Op::Enabled, 0},
+        {"ChB_Brandbelastung07", Op::Checked, 0},
+        {"L_FeuerWiderStDauer", Op::Enabled, 0},
+        {"CB_FeuerWiderStDauer", Op::Enabled, 0},
+        {"L_BeflammRichtung", Op::Enabled, 0},
+        {"CB_BeflammRichtung", Op::Enabled, 0},
+        {"CB_FeuerWiderStDauer", Op::Item, 0},
+        {"CB_BeflammRichtung", Op::Item, 0},
+    };
+    return rows;
+}
+
+void TForm07_Belastung::ResetControls(const Document& m) {
+    ApplyControlResetRows(*this, ResetRows(), m);
+    // the load grid down to its header and one load with the model's first load
+    ShowFirstLoadInGrid(m);
+    ApplyLoadType();
+}

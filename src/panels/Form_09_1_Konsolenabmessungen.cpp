@@ -250,3 +250,37 @@ void TForm09_1_Konsolenabmessungen::ChB_DruckpunktClick() {
     enableAll({&L_KonBp, &Label5, &Label10, &E_KonBp, &L_KonCp, &Label6, &Label11, &E_KonCp}, on);
     context_.services().Changed(InputField::CompressionPointGiven);
 }
+
+const std::vector<ControlResetRow>& TForm09_1_Konsolenabmessungen::ResetRows() {
+    using Op = ControlResetRow::Op;
+    static const std::vector<ControlResetRow> rows = {
+        {"E_KonAr1", Op::Enabled, 1},
+        {"E_KonAr1", Op::Number, 0, [](const Document& m) { return static_cast<float>(m.input.bracketAr1); }},
+        {"E_KonAr2", Op::Enabled, 1},
+        {"E_KonAr2", Op::Number, 0, [](const Document& m) { return static_cast<float>(m.input.bracketAr2); }},
+        {"E_KonH", Op::Enabled, 1},
+        {"E_KonH", Op::Number, 0, [](const Document& m) { return static_cast<float>(m.input.bracketH); }},
+        {"E_KonB", Op::Enabled, 1},
+        {"E_KonB", Op::Number, 0, [](const Document& m) { return static_cast<float>(m.input.bracketB); }},
+        {"ChB_Druckpunkt", Op::Checked, 0},
+        {"E_KonBp", Op::Enabled, 0},
+        {"E_KonBp", Op::Number, 0, [](const Document& m) { return static_cast<float>(m.input.bracketBp); }},
+        {"E_KonCp", Op::Enabled, 0},
+        {"E_KonCp", Op::Number, 0, [](const Document& m) { return static_cast<float>(m.input.bracketCp); }},
+        {"E_KonDS", Op::Enabled, 1},
+        {"E_KonDS", Op::Number, 0,
+         [](const Document& m) { return static_cast<float>(m.input.bracketBoltSpacing); }},
+        {"E_KonAnz", Op::Enabled, 1},
+        {"E_KonAnz", Op::WholeNumber, 0,
+         [](const Document& m) { return static_cast<float>(float(m.input.bracketBoltCount)); }},
+        {"ChB_Kon_Dx", Op::Checked, 0},
+        {"E_Kon_Dx", Op::Enabled, 0},
+        {"E_Kon_Dx", Op::Number, 0,
+         [](const Document& m) { return static_cast<float>(m.input.bracketOffsetDx); }},
+    };
+    return rows;
+}
+
+void TForm09_1_Konsolenabmessungen::ResetControls(const Document& m) {
+    ApplyControlResetRows(*this, ResetRows(), m, ControlResetOptions{.labelsFollowEdits = true});
+}

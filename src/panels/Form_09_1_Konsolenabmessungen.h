@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panels/BindingTable.h"
+#include "panels/ControlReset.h"
 #include "panels/DocumentView.h"
 #include "platform/ui/Form.h"
 
@@ -12,6 +13,12 @@ class PanelContext;
 class TForm09_1_Konsolenabmessungen : public ui::Form {
 public:
     explicit TForm09_1_Konsolenabmessungen(PanelContext& context);
+
+    // The reset to the state of a new position: the rows of ResetRows written in order (the main
+    // window's reset runs every input window's step in turn).
+    void ResetControls(const Document& m);
+    // The control writes of that reset, in order, each naming a control of this window.
+    static const std::vector<ControlResetRow>& ResetRows();
 
     PanelContext& context() { return context_; }
 

@@ -212,3 +212,39 @@ void TForm09_2_Konsolenabmessungen::ChB_2_Kon_DxClick() {
     placeRegularBoltLoads(m, context_.services());
     context_.services().Changed(InputField::BracketSlidingToleranceGiven);
 }
+
+const std::vector<ControlResetRow>& TForm09_2_Konsolenabmessungen::ResetRows() {
+    using Op = ControlResetRow::Op;
+    static const std::vector<ControlResetRow> rows = {
+        {"GrB_Konsole2", Op::Visible, 1},
+        {"GrB_Schrauben2", Op::Visible, 1},
+        {"E_2_KonAr1", Op::Enabled, 1},
+        {"E_2_KonAr1", Op::Number, 0,
+         [](const Document& m) { return static_cast<float>(m.input.bracketAr1); }},
+        {"E_2_KonAr2", Op::Enabled, 1},
+        {"E_2_KonAr2", Op::Number, 0,
+         [](const Document& m) { return static_cast<float>(m.input.bracketAr2); }},
+        {"E_2_KonH", Op::Enabled, 1},
+        {"E_2_KonH", Op::Number, 0, [](const Document& m) { return static_cast<float>(m.input.bracketH); }},
+        {"E_2_KonB", Op::Enabled, 1},
+        {"E_2_KonB", Op::Number, 0, [](const Document& m) { return static_cast<float>(m.input.bracketB); }},
+        {"E_2_KonA", Op::Enabled, 1},
+        {"E_2_KonA", Op::Number, 0, [](const Document& m) { return static_cast<float>(m.input.bracketA); }},
+        {"E_2_KonDS", Op::Enabled, 1},
+        {"E_2_KonDS", Op::Number, 0,
+         [](const Document& m) { return static_cast<float>(m.input.bracketBoltSpacing); }},
+        {"E_2_KonAnz", Op::Enabled, 1},
+        {"E_2_KonAnz", Op::WholeNumber, 0,
+         [](const Document& m) { return static_cast<float>(float(m.input.bracketBoltCount)); }},
+        {"ChB_2_Kon_Dx", Op::Checked, 0},
+        {"Label21", Op::Enabled, 0},
+        {"E_2_Kon_Dx", Op::Enabled, 0},
+        {"E_2_Kon_Dx", Op::Number, 0,
+         [](const Document& m) { return static_cast<float>(m.input.bracketOffsetDx); }},
+    };
+    return rows;
+}
+
+void TForm09_2_Konsolenabmessungen::ResetControls(const Document& m) {
+    ApplyControlResetRows(*this, ResetRows(), m, ControlResetOptions{.labelsFollowEdits = true});
+}

@@ -279,3 +279,39 @@ void TForm09_3_Konsolenabmessungen::ShowFirstBoltsInGrid(const Document& m) {
             ui::formatFixed(m.input.bracketBoltX[static_cast<size_t>(i)], 6, 2, ui().decimalSeparator()));
     }
 }
+
+const std::vector<ControlResetRow>& TForm09_3_Konsolenabmessungen::ResetRows() {
+    using Op = ControlResetRow::Op;
+    static const std::vector<ControlResetRow> rows = {
+        {"GrB_Konsole3", Op::Visible, 1},
+        {"GrB_Schrauben3", Op::Visible, 1},
+        {"E_3_KonX", Op::Enabled, 1},
+        {"E_3_KonX", Op::Number, 0, [](const Document& m) { return static_cast<float>(m.input.bracketX); }},
+        {"E_3_KonAr1", Op::Enabled, 1},
+        {"E_3_KonAr1", Op::Number, 0,
+         [](const Document& m) { return static_cast<float>(m.input.bracketAr1); }},
+        {"E_3_KonAr2", Op::Enabled, 1},
+        {"E_3_KonAr2", Op::Number, 0,
+         [](const Document& m) { return static_cast<float>(m.input.bracketAr2); }},
+        {"E_3_KonB", Op::Enabled, 1},
+        {"E_3_KonB", Op::Number, 0, [](const Document& m) { return static_cast<float>(m.input.bracketB); }},
+        {"ChB_3_Druckpunkt", Op::Checked, 0},
+        {"E_3_KonBp", Op::Enabled, 0},
+        {"E_3_KonBp", Op::Number, 0, [](const Document& m) { return static_cast<float>(m.input.bracketBp); }},
+        {"E_3_KonCp", Op::Enabled, 0},
+        {"E_3_KonCp", Op::Number, 0, [](const Document& m) { return static_cast<float>(m.input.bracketCp); }},
+        {"ChB_3_Kon_Dx", Op::Checked, 0},
+        {"Label21", Op::Enabled, 0},
+        {"E_3_Kon_Dx", Op::Enabled, 0},
+        {"E_3_Kon_Dx", Op::Number, 0,
+         [](const Document& m) { return static_cast<float>(m.input.bracketOffsetDx); }},
+        {"BitBtn_3_Hinzufugen", Op::Enabled, 0},
+    };
+    return rows;
+}
+
+void TForm09_3_Konsolenabmessungen::ResetControls(const Document& m) {
+    ApplyControlResetRows(*this, ResetRows(), m, ControlResetOptions{.labelsFollowEdits = true});
+    // the bolt grid: two bolts with their positions; adding is off
+    ShowFirstBoltsInGrid(m);
+}

@@ -111,3 +111,29 @@ void TForm10_1_KonsolenBelastung::E_KonVydExit() {
 void TForm10_1_KonsolenBelastung::E_KonVxdExit() {
     commitForce("E_KonVxd");
 }
+
+const std::vector<ControlResetRow>& TForm10_1_KonsolenBelastung::ResetRows() {
+    using Op = ControlResetRow::Op;
+    static const std::vector<ControlResetRow> rows = {
+        {"E_KonAx", Op::Enabled, 1},
+        {"E_KonAx", Op::Number, 0, [](const Document& m) { return static_cast<float>(m.input.bracketAx); }},
+        {"E_KonAz", Op::Enabled, 1},
+        {"E_KonAz", Op::Number, 0, [](const Document& m) { return static_cast<float>(m.input.bracketAz); }},
+        {"E_KonNd", Op::Enabled, 1},
+        {"E_KonNd", Op::Number, 2, [](const Document& m) { return static_cast<float>(m.input.bracketNd); }},
+        {"E_KonVyd", Op::Enabled, 1},
+        {"E_KonVyd", Op::Number, 2, [](const Document& m) { return static_cast<float>(m.input.bracketVyd); }},
+        {"E_KonVxd", Op::Enabled, 1},
+        {"E_KonVxd", Op::Number, 2, [](const Document& m) { return static_cast<float>(m.input.bracketVxd); }},
+        {"ChB_Brandbelastung", Op::Checked, 0},
+        {"CB_Feuerwiderst", Op::Enabled, 0},
+        {"CB_Feuerwiderst", Op::Item, 0},
+        {"CB_Beflammungs", Op::Enabled, 0},
+        {"CB_Beflammungs", Op::Item, 0},
+    };
+    return rows;
+}
+
+void TForm10_1_KonsolenBelastung::ResetControls(const Document& m) {
+    ApplyControlResetRows(*this, ResetRows(), m, ControlResetOptions{.labelsFollowEdits = true});
+}

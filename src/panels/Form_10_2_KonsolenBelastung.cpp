@@ -132,3 +132,32 @@ void TForm10_2_KonsolenBelastung::E_2_KonVydExit() {
 void TForm10_2_KonsolenBelastung::E_2_KonVxdExit() {
     commitForce("E_2_KonVxd");
 }
+
+const std::vector<ControlResetRow>& TForm10_2_KonsolenBelastung::ResetRows() {
+    using Op = ControlResetRow::Op;
+    static const std::vector<ControlResetRow> rows = {
+        {"GrB_KonsoleBelastung2", Op::Visible, 1},
+        {"E_2_KonAy", Op::Enabled, 1},
+        {"E_2_KonAy", Op::Number, 0, [](const Document& m) { return static_cast<float>(m.input.bracketAy); }},
+        {"E_2_KonAz", Op::Enabled, 1},
+        {"E_2_KonAz", Op::Number, 0, [](const Document& m) { return static_cast<float>(m.input.bracketAz); }},
+        {"E_2_KonNd", Op::Enabled, 1},
+        {"E_2_KonNd", Op::Number, 2, [](const Document& m) { return static_cast<float>(m.input.bracketNd); }},
+        {"E_2_KonVyd", Op::Enabled, 1},
+        {"E_2_KonVyd", Op::Number, 2,
+         [](const Document& m) { return static_cast<float>(m.input.bracketVyd); }},
+        {"E_2_KonVxd", Op::Enabled, 1},
+        {"E_2_KonVxd", Op::Number, 2,
+         [](const Document& m) { return static_cast<float>(m.input.bracketVxd); }},
+        {"ChB_2_Brandbelastung", Op::Checked, 0},
+        {"CB_2_Feuerwiderst", Op::Enabled, 0},
+        {"CB_2_Feuerwiderst", Op::Item, 0},
+        {"CB_2_Beflammungs", Op::Enabled, 0},
+        {"CB_2_Beflammungs", Op::Item, 0},
+    };
+    return rows;
+}
+
+void TForm10_2_KonsolenBelastung::ResetControls(const Document& m) {
+    ApplyControlResetRows(*this, ResetRows(), m, ControlResetOptions{.labelsFollowEdits = true});
+}

@@ -150,3 +150,41 @@ void TForm10_3_KonsolenBelastung::E_3_KonMxdExit() {
 void TForm10_3_KonsolenBelastung::E_3_KonMydExit() {
     commitForce("E_3_KonMyd");
 }
+
+const std::vector<ControlResetRow>& TForm10_3_KonsolenBelastung::ResetRows() {
+    using Op = ControlResetRow::Op;
+    static const std::vector<ControlResetRow> rows = {
+        {"GrB_KonsoleBelastung3", Op::Visible, 1},
+        {"E_3_KonAx", Op::Enabled, 1},
+        {"E_3_KonAx", Op::Number, 0, [](const Document& m) { return static_cast<float>(m.input.bracketAx); }},
+        {"E_3_KonAy", Op::Enabled, 1},
+        {"E_3_KonAy", Op::Number, 0, [](const Document& m) { return static_cast<float>(m.input.bracketAy); }},
+        {"E_3_KonNd", Op::Enabled, 1},
+        {"E_3_KonNd", Op::Number, 2, [](const Document& m) { return static_cast<float>(m.input.bracketNd); }},
+        {"E_3_KonVyd", Op::Enabled, 1},
+        {"E_3_KonVyd", Op::Number, 2,
+         [](const Document& m) { return static_cast<float>(m.input.bracketVyd); }},
+        {"E_3_KonVxd", Op::Enabled, 1},
+        {"E_3_KonVxd", Op::Number, 2,
+         [](const Document& m) { return static_cast<float>(m.input.bracketVxd); }},
+        {"E_3_KonMzd", Op::Enabled, 1},
+        {"E_3_KonMzd", Op::Number, 2,
+         [](const Document& m) { return static_cast<float>(m.input.bracketMzd); }},
+        {"E_3_KonMxd", Op::Enabled, 1},
+        {"E_3_KonMxd", Op::Number, 2,
+         [](const Document& m) { return static_cast<float>(m.input.bracketMxd); }},
+        {"E_3_KonMyd", Op::Enabled, 1},
+        {"E_3_KonMyd", Op::Number, 2,
+         [](const Document& m) { return static_cast<float>(m.input.bracketMyd); }},
+        {"ChB_3_Brandbelastung", Op::Checked, 0},
+        {"CB_3_Feuerwiderst", Op::Enabled, 0},
+        {"CB_3_Feuerwiderst", Op::Item, 0},
+        {"CB_3_Beflammungs", Op::Enabled, 0},
+        {"CB_3_Beflammungs", Op::Item, 0},
+    };
+    return rows;
+}
+
+void TForm10_3_KonsolenBelastung::ResetControls(const Document& m) {
+    ApplyControlResetRows(*this, ResetRows(), m, ControlResetOptions{.labelsFollowEdits = true});
+}

@@ -1,12 +1,19 @@
 #pragma once
 
 #include "panels/BracketLoadPanel.h"
+#include "panels/ControlReset.h"
 
 // Bracket loads panel of the general bracket: load distances a_x and a_y, the design loads N_d,
 // V_yd, V_xd, the design moments M_zd, M_xd, M_yd and the fire exposure.
 class TForm10_3_KonsolenBelastung : public BracketLoadPanel {
 public:
     explicit TForm10_3_KonsolenBelastung(PanelContext& context);
+
+    // The reset to the state of a new position: the rows of ResetRows written in order (the main
+    // window's reset runs every input window's step in turn).
+    void ResetControls(const Document& m);
+    // The control writes of that reset, in order, each naming a control of this window.
+    static const std::vector<ControlResetRow>& ResetRows();
 
     // The window's bound controls, one row each.
     static const BindingTable& bindings;

@@ -73,11 +73,12 @@ TEST(PanelReset, ControlsShowTheNewPositionWithTheirDecimals) {
 TEST(PanelReset, StatesOfTheTables) {
     ResetFixture f;
     // the states the previous position left, all the other way round
-    for (const PanelResetRow& row : panelResetRows()) {
-        ui::Control& c = f.control(row.window, row.control);
-        if (row.op == PanelResetRow::Op::Enabled) c.setEnabled(row.arg == 0);
-        if (row.op == PanelResetRow::Op::Visible) c.setVisible(row.arg == 0);
-    }
+    for (const PanelResetTable& table : panelResetTables(*f.app))
+        for (const ControlResetRow& row : *table.rows) {
+            ui::Control& c = *table.window->findControl(row.control);
+            if (row.op == ControlResetRow::Op::Enabled) c.setEnabled(row.arg == 0);
+            if (row.op == ControlResetRow::Op::Visible) c.setVisible(row.arg == 0);
+        }
     f.control("Form02_SchieneSchraube", "E_Lange").show();
     f.app->mainWindow().ResetInputForms(0);
     struct Case {
