@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
+#include "panels/Form_07_Belastung.h"
 #include "platform/ui/Controls.h"
 
 int AppBracketViews::Panel_SpBtnWidth() const {
@@ -81,12 +82,8 @@ void AppLabelInputs::RunChange(const std::string& name) {
     if (auto* combo = find<ui::ComboBox>(name); combo && combo->OnChange) combo->OnChange(*combo);
 }
 void AppLabelInputs::SelectLoadGridCell(int column, int row) {
-    auto* grid = find<ui::StringGrid>("StrGrid");
-    if (!grid) return;
-    grid->setSelection(ui::GridRect{column, row, column, row});
-    app_.ui().setFocus(grid);
+    app_.window<TForm07_Belastung>().FocusLoadGridCell(column, row);
 }
 bool AppLabelInputs::LoadTypeIsItem3() const {
-    auto* combo = find<ui::ComboBox>("CB_Lasttyp");
-    return combo && combo->itemCount() > 3 && combo->text() == combo->items()[3];
+    return app_.window<TForm07_Belastung>().LoadTypeIsItem3();
 }

@@ -59,5 +59,5 @@ void AppInitialStateControls::setProjectDateToToday() {
 }
 
 void AppInitialStateControls::setChannelLengthText(const std::string& text) {
-    if (auto* edit = app_.window<TForm02_SchieneSchraube>().find<ui::Edit>("E_Lange")) edit->setText(text);
+    app_.window<TForm02_SchieneSchraube>().ShowChannelLengthText(text);
 }

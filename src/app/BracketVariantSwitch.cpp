@@ -46,18 +46,6 @@ constexpr std::array<VariantLayout, 4> kLayouts = {{
 constexpr int kDimensionPanelTop = 200;
 constexpr int kLoadPanelTop = 250;
 
-// The channel panel's bracket controls and where they stand with a bracket.
-struct PlacedControl {
-    const char* name;
-    int top;
-};
-constexpr PlacedControl kBracketControls[] = {
-    {"ChB_Langloch", 75}, {"E_Zahnschebendicke", 98},     {"Label9", 100},  {"L_Zahnschebendicke", 106},
-    {"Label10", 124},     {"E_KonsoleEinspanngrad", 125}, {"Label11", 132}, {"L_KonsoleEinspanngrad", 134},
-};
-constexpr const char* kStandoffControls[] = {"ChB_AbstMont",   "L_Abstand", "Label2", "E_Abstand",
-                                             "L_Einspanngrad", "Label4",    "Label5", "E_Einspanngrad"};
-
 // The dimension windows' group boxes by variant.
 constexpr const WindowName* kDimensionWindows[] = {
     nullptr, &windows::kBracketDimensions1, &windows::kBracketDimensions2, &windows::kBracketDimensions3};
@@ -118,10 +106,7 @@ void TForm00_Haupt::KonsoleV0Click() {
         TabSheet2.setTabVisible(false);
         // 5. no slotted hole; the stand-off rows instead of the bracket rows
         channel.UntickSlottedHole();
-        for (const PlacedControl& c : kBracketControls)
-            if (ui::Control* control = channel.findControl(c.name)) control->hide();
-        for (const char* name : kStandoffControls)
-            if (ui::Control* control = channel.findControl(name)) control->show();
+        channel.ShowStandoffRows();
         // 6. the channel loads again
         m.design.results.hasValidResults = 0;
         PlaceLoadsAlongChannel(m, panelServices());
@@ -216,14 +201,9 @@ void TForm00_Haupt::switchToBracket(int n) {
         TabSheet1.setTabVisible(false);
         TabSheet2.setTabVisible(true);
         // 6. the bracket rows of the channel panel in the stand-off rows' places; no stand-off
-        for (const PlacedControl& c : kBracketControls)
-            if (ui::Control* control = channel.findControl(c.name)) {
-                control->show();
-                control->setTop(c.top);
-            }
+        channel.ShowBracketRows();
         channel.UntickStandoffMounting();
-        for (const char* name : kStandoffControls)
-            if (ui::Control* control = channel.findControl(name)) control->hide();
+        channel.HideStandoffRows();
         // 7. the dimensions panel
         ui::CategoryPanel& dimensions = categoryPanel(9);
         dimensions.expand();

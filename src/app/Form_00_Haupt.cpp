@@ -627,8 +627,7 @@ void TForm00_Haupt::CategoryPanelExpand(int n) {
 }
 
 void TForm00_Haupt::CategoryPanel7Collapse() {
-    auto* grid = app_.window<TForm07_Belastung>().find<ui::StringGrid>("StrGrid");
-    if (grid) grid->setSelection(ui::GridRect{0, grid->row(), 11, grid->row()});
+    app_.window<TForm07_Belastung>().SelectCurrentLoadRow();
 }
 
 void TForm00_Haupt::PageControl1Change() {

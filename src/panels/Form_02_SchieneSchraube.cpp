@@ -496,6 +496,42 @@ void TForm02_SchieneSchraube::ChooseGalvanisedMaterial() {
     CB_MaterialChange();
 }
 
+namespace {
+
+// The channel panel's bracket controls and where they stand with a bracket.
+struct PlacedControl {
+    const char* name;
+    int top;
+};
+constexpr PlacedControl kBracketControls[] = {
+    {"ChB_Langloch", 75}, {"E_Zahnschebendicke", 98},     {"Label9", 100},  {"L_Zahnschebendicke", 106},
+    {"Label10", 124},     {"E_KonsoleEinspanngrad", 125}, {"Label11", 132}, {"L_KonsoleEinspanngrad", 134},
+};
+constexpr const char* kStandoffControls[] = {"ChB_AbstMont",   "L_Abstand", "Label2", "E_Abstand",
+                                             "L_Einspanngrad", "Label4",    "Label5", "E_Einspanngrad"};
+
+} // namespace
+
+void TForm02_SchieneSchraube::ShowStandoffRows() {
+    for (const PlacedControl& c : kBracketControls)
+        if (ui::Control* control = findControl(c.name)) control->hide();
+    for (const char* name : kStandoffControls)
+        if (ui::Control* control = findControl(name)) control->show();
+}
+
+void TForm02_SchieneSchraube::ShowBracketRows() {
+    for (const PlacedControl& c : kBracketControls)
+        if (ui::Control* control = findControl(c.name)) {
+            control->show();
+            control->setTop(c.top);
+        }
+}
+
+void TForm02_SchieneSchraube::HideStandoffRows() {
+    for (const char* name : kStandoffControls)
+        if (ui::Control* control = findControl(name)) control->hide();
+}
+
 void TForm02_SchieneSchraube::UntickSlottedHole() {
     const bool slotted = ChB_Langloch.checked();
     ChB_Langloch.setChecked(false);
@@ -719,4 +755,8 @@ const std::vector<ControlResetRow>& TForm02_SchieneSchraube::ResetRows() {
 
 void TForm02_SchieneSchraube::ResetControls(const Document& m) {
     ApplyControlResetRows(*this, ResetRows(), m);
+}
+
+void TForm02_SchieneSchraube::ShowChannelLengthText(const std::string& text) {
+    E_Lange.setText(text);
 }

@@ -56,6 +56,8 @@ public:
     void CB_TypLangeChange();
     void CB_LangeChange();
     void E_LangeExit();
+    // Shows a channel length in the edit of a user length, as it was typed (no handler runs).
+    void ShowChannelLengthText(const std::string& text);
     void ChB_AnzahlAnkerClick();
     // The anchor count typed, per profile within the profile's spacing limits.
     void E_AnzahlAnkerExit();
@@ -94,6 +96,13 @@ public:
     // whether it was ticked or not.
     void UntickSlottedHole();
     void UntickStandoffMounting();
+    // The rows of a channel without a bracket: the bracket rows (slotted hole, serrated washer,
+    // bracket restraint) hidden, the stand-off and restraint rows shown.
+    void ShowStandoffRows();
+    // The bracket rows shown in the places the stand-off rows take without a bracket.
+    void ShowBracketRows();
+    // The stand-off and restraint rows hidden (a bracket has none).
+    void HideStandoffRows();
 
     // ---- Bolt ----
     void CB_WerkstoffguteChange();

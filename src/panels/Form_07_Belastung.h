@@ -102,6 +102,12 @@ public:
     // Sorts the load rows by position (when the current column is a position column) and
     // renumbers the load names.
     void SortRowsByPosition();
+    // Selects the whole current row of the load grid (as its fold closes).
+    void SelectCurrentLoadRow();
+    // Selects the grid cell at column, row and moves the focus to the grid.
+    void FocusLoadGridCell(int column, int row);
+    // Whether the load arrangement list shows its fourth item (loads at any place).
+    bool LoadTypeIsItem3() const;
     void BitBtn_HinzufugenClick();
     void BitBtn_EntfernenClick();
     void StrGridClick();

@@ -470,3 +470,16 @@ void TForm07_Belastung::StrGridMouseActivate(ui::MouseButton, ui::ShiftState) {
     CommitLoadGridCell();
     if (PanelStorage* storage = context_.storage()) storage->UpdateMenu07_LastGridRows();
 }
+
+void TForm07_Belastung::SelectCurrentLoadRow() {
+    StrGrid.setSelection(ui::GridRect{0, StrGrid.row(), 11, StrGrid.row()});
+}
+
+void TForm07_Belastung::FocusLoadGridCell(int column, int row) {
+    StrGrid.setSelection(ui::GridRect{column, row, column, row});
+    StrGrid.setFocus();
+}
+
+bool TForm07_Belastung::LoadTypeIsItem3() const {
+    return CB_Lasttyp.itemCount() > 3 && CB_Lasttyp.text() == CB_Lasttyp.items()[3];
+}

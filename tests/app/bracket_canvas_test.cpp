@@ -7,6 +7,7 @@
 #include "model/Document.h"
 #include "model/InitialState.h"
 #include "panels/Form_03_Beton.h"
+#include "panels/Form_07_Belastung.h"
 #include "texts/LanguageRoutines.h"
 
 namespace {
@@ -67,6 +68,20 @@ TEST(BracketCanvas, ClickOnASwitchedOffEdgeLabelBringsTheEdgeBack) {
     EXPECT_TRUE(concrete.ChB_Randabstand4.checked());
     EXPECT_TRUE(concrete.E_Randabstand4.focused());
     EXPECT_EQ(concrete.E_Randabstand4.selText(), concrete.E_Randabstand4.text());
+}
+
+// A click on a load label selects the label's cell of the load grid and focuses that grid; the
+// project window's hidden position grid, which shares the grid's name, keeps its selection.
+TEST(BracketCanvas, LoadLabelSelectsTheCellOfTheLoadGrid) {
+    BracketCanvasFixture f;
+    auto& grid = f.app.window<TForm07_Belastung>().StrGrid;
+    AppLabelInputs inputs(f.app);
+    inputs.SelectLoadGridCell(7, 1);
+    EXPECT_EQ(grid.selection().left, 7);
+    EXPECT_EQ(grid.selection().top, 1);
+    EXPECT_EQ(grid.selection().right, 7);
+    EXPECT_EQ(grid.selection().bottom, 1);
+    EXPECT_TRUE(grid.focused());
 }
 
 } // namespace
