@@ -27,6 +27,9 @@ import pathlib
 import re
 import sys
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from allow_list import read_allowed  # noqa: E402
+
 SOURCE_SUFFIXES = {".h", ".cpp"}
 CONTROL = re.compile(r"^\s*ui::\w+\s*&\s*(\w+)\s*;", re.M)
 DECLARED_FUNCTION = re.compile(r"\b(\w+)\s*\(")
@@ -74,21 +77,6 @@ def panel_members(src: pathlib.Path) -> tuple[set[str], set[str]]:
         functions |= set(DECLARED_FUNCTION.findall(text))
     handlers = {f for f in functions for c in controls for e in EVENTS if f == c + e}
     return controls, handlers
-
-
-def read_allowed(path: pathlib.Path) -> list[tuple[int, str, str]]:
-    """The allow-list's entries: line number, path below src/ and a text of the line."""
-    allowed = []
-    if not path.is_file():
-        return allowed
-    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
-        if not line.strip() or line.lstrip().startswith("#"):
-            continue
-        pieces = [p.strip() for p in line.split("|")]
-        if len(pieces) != 3 or not all(pieces):
-            raise SystemExit(f"{path}:{number}: expected 'path | text | reason', got: {line}")
-        allowed.append((number, pieces[0], pieces[1]))
-    return allowed
 
 
 def own_controls(file: pathlib.Path) -> set[str]:

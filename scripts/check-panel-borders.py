@@ -38,6 +38,9 @@ import shlex
 import subprocess
 import sys
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from allow_list import read_allowed  # noqa: E402
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LOOKUP = re.compile(r"(?:\.|->)\s*window\s*\(|(?:dynamic|static|reinterpret)_cast\s*<\s*(?:const\s+)?TForm")
 LOOKUP_FOLDERS = ("storage",)
@@ -170,18 +173,6 @@ def border_problems(src: pathlib.Path, commands: Commands) -> list[str]:
                 problems.append(f"{name}: reads panels/{relative.name}, the header of a window "
                                 f"({', '.join(sorted(owners))}), and is no file of a window{through}")
     return problems
-
-
-def read_allowed(path: pathlib.Path) -> list[tuple[int, str, str]]:
-    allowed = []
-    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
-        if not line.strip() or line.lstrip().startswith("#"):
-            continue
-        pieces = [p.strip() for p in line.split("|")]
-        if len(pieces) != 3 or not all(pieces):
-            raise SystemExit(f"{path}:{number}: expected 'path | text | reason', got: {line}")
-        allowed.append((number, pieces[0], pieces[1]))
-    return allowed
 
 
 def lookup_problems(src: pathlib.Path, allowed_path: pathlib.Path) -> list[str]:
