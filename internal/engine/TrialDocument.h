@@ -17,5 +17,9 @@ inline Document TrialDocument(const ProjectInput& input, const ProductCatalog& c
 // and is spared a copy of all the results (most of the document).
 inline Document TrialDocument(const ProjectInput& input, const ProductCatalog& catalog,
                               const DerivedInput& derived, const DrawingGeometry& geometry = {}) {
-    return Document{catalog, {input, derived, {}, geometry}};
+    Document trial{catalog};
+    trial.input = input;
+    trial.derived = derived;
+    trial.geometry = geometry;
+    return trial;
 }

@@ -27,7 +27,7 @@ int ResetProfileIndex(const ProjectInput& input);
 // state; `after` runs after each row, for a window's own step that follows one of its rows.
 struct ControlResetOptions {
     bool labelsFollowEdits = false;
-    std::function<void(const ControlResetRow&)> after;
+    std::function<void(const ControlResetRow&)> after = {};
 };
 
 // Writes the rows to the controls of `form`, in order; a row naming a control the window does not

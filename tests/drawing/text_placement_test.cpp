@@ -341,8 +341,12 @@ TEST(TextPlacement, AMovedLabelStaysBesideItsOwnPart) {
         EXPECT_EQ(cy > k.anchorY, k.below) << cy;
         // clear of every other text and line
         for (const Call& call : s.canvas.calls()) {
-            if (call.op == "line") EXPECT_FALSE(Through(call, box)) << call.a << ',' << call.b;
-            if (call.op == "text" && call.text != k.label) EXPECT_FALSE(Meet(BoxOf(call), box)) << call.text;
+            if (call.op == "line") {
+                EXPECT_FALSE(Through(call, box)) << call.a << ',' << call.b;
+            }
+            if (call.op == "text" && call.text != k.label) {
+                EXPECT_FALSE(Meet(BoxOf(call), box)) << call.text;
+            }
         }
     }
 }

@@ -108,9 +108,10 @@ TEST(BracketPageFit, EveryObjectEndsAboveTheFooterAndInsideTheMargin) {
                     for (const auto& band : page.f.page("Page2").bands)
                         if (band->kind == BandKind::ColumnHeader)
                             for (const auto& o : band->objects)
-                                if (const auto* t = std::get_if<TextObject>(&o))
+                                if (const auto* t = std::get_if<TextObject>(&o)) {
                                     EXPECT_LE(band->bounds.top + t->bounds.top + 16, page.footerTop)
                                         << t->text;
+                                }
                 }
 }
 

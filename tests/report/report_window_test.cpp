@@ -143,7 +143,8 @@ TEST_F(ReportWindow, PdfNamedByThePosition) {
 
 TEST_F(ReportWindow, ChosenPrinterIsKept) {
     host.printerAnswers.push_back(std::nullopt); // the first dialog is cancelled
-    host.printerAnswers.push_back(ui::PrinterChoice{"Buero-Laser", 1});
+    host.printerAnswers.push_back(
+        ui::PrinterChoice{.printerName = "Buero-Laser", .copies = 1, .outputFileName = {}});
     show([](TForm_FR& f) {
         f.SpBtn_Print.click();
         f.SpBtn_PrintOpt.click();
