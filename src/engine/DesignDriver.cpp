@@ -13,6 +13,7 @@
 #include "engine/TrialDocument.h"
 #include "engine/TrialRefresh.h"
 #include "model/Document.h"
+#include "model/ProfileGeometry.h"
 #include "model/ProfileLists.h"
 #include "model/RulesBolt.h"
 #include "model/RulesMember.h"
@@ -419,14 +420,19 @@ DesignOutcome RunDesign(Document& m, DesignRules& rules, ScanOrder order) {
         for (int p = 1; p <= kProfileCount; ++p)
             if (evaluated[p]) EvaluateProfile(m, rules, p, allChannels, userLoadX, order);
 
-        // Proposal: the lowest-numbered candidate within the allowed utilisation, else the last.
+        // Proposal: the lowest-numbered candidate within the allowed utilisation that fits the
+        // member and the edges by its own values; where none does, the lowest-numbered candidate
+        // within the allowed utilisation, else the last.
         if (allChannels && lastCandidate > 0) {
-            m.design.results.autoChosenProfile = lastCandidate;
-            for (int p = 1; p <= lastCandidate; ++p)
-                if (evaluated[p] && r.utilisationPerProfile[p] <= m.input.allowedUtilisation) {
-                    m.design.results.autoChosenProfile = p;
-                    break;
-                }
+            int withinUtilisation = 0;
+            int fitting = 0;
+            for (int p = 1; p <= lastCandidate && fitting == 0; ++p) {
+                if (!evaluated[p] || r.utilisationPerProfile[p] > m.input.allowedUtilisation) continue;
+                if (withinUtilisation == 0) withinUtilisation = p;
+                if (CheckProfileGeometry(m, p).fits()) fitting = p;
+            }
+            m.design.results.autoChosenProfile =
+                fitting != 0 ? fitting : (withinUtilisation != 0 ? withinUtilisation : lastCandidate);
         }
     }
 

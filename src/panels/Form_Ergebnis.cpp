@@ -12,6 +12,7 @@
 
 #include "model/Document.h"
 #include "model/NoResistanceRatio.h"
+#include "model/ProfileGeometry.h"
 #include "model/ProfileLists.h"
 #include "model/RulesBolt.h"
 #include "model/WindowNames.h"
@@ -333,7 +334,7 @@ void TFormErgebnis::VSTFocusChanged(ui::TreeNode* node) {
         if (!node->parent) m.input.profileIndex = record(*node).profile;
         FillBoltLengthList();
         UpdateDesignations();
-        setReportItemsEnabled(true);
+        setReportItemsEnabled(profileFits());
     }
     if (node->children.empty()) {
         // A verification line: back to the row selected when the tree was built.
@@ -343,8 +344,13 @@ void TFormErgebnis::VSTFocusChanged(ui::TreeNode* node) {
         VST.setFocus();
         setReportItemsEnabled(false);
     } else {
-        setReportItemsEnabled(true);
+        setReportItemsEnabled(profileFits());
     }
+}
+
+bool TFormErgebnis::profileFits() const {
+    const int p = context_.model().input.profileIndex;
+    return p >= 1 && p <= kProfileCount && CheckProfileGeometry(context_.model(), p).fits();
 }
 
 void TFormErgebnis::BitBtn_WeiterClick() {
@@ -357,7 +363,8 @@ void TFormErgebnis::BitBtn_WeiterClick() {
     context_.services().Follow(PanelStep::ConfirmedBoltSize);
     VST.clear();
     selectedProfileRow = nullptr;
-    setReportItemsEnabled(true);
+    // No report prints a profile that does not fit the member or its edges as verified.
+    setReportItemsEnabled(profileFits());
     m.design.results.confirmedBoltLength = m.input.boltLength;
     // The calculation's finish places the loads where the profile left here governs, and its
     // redraw checks the inputs for that profile.
@@ -428,7 +435,8 @@ ui::TreeNode& TFormErgebnis::addRow(ui::TreeNode* parent, ResultNodeData data) {
     return node;
 }
 
-// The geometry checks of a profile row; true when an edge check failed.
+// The geometry checks of a profile row, each profile judged by its own values; true when an edge
+// check failed.
 bool TFormErgebnis::checkProfileGeometry(int p, ResultNodeData& row) const {
     const Document& m = context_.model();
     const auto ps = static_cast<size_t>(p);
@@ -441,45 +449,27 @@ bool TFormErgebnis::checkProfileGeometry(int p, ResultNodeData& row) const {
     auto message = [this](const char* id, int32_t slot = 0) {
         return context_.services().MainWindowText(id, slot);
     };
-    const float depth =
-        m.catalog.profileTable[ps][ProfileColumn::Height] + m.derived.anchorLengthBelowChannelPerProfile[ps];
-    if (depth > m.input.memberThickness)
+    const ProfileGeometry g = CheckProfileGeometry(m, p);
+    if (g.memberTooThin)
         mark(3, "- " + message("msgMemberTooThin") + whole(m.input.memberThickness) + " mm < " +
-                    whole(depth) + " mm\n");
-    if (m.input.choices.standoffMountingTicked == 1) {
-        const float s = m.derived.anchorSpacingPerProfile[ps];
-        if (s < m.catalog.sMinPerProfile[ps])
-            mark(2, "- " + message("msgAnchorSpacingTooSmall") + whole(s) + " mm < " +
-                        whole(m.catalog.sMinPerProfile[ps]) + " mm\n");
-        if (s > m.catalog.sMaxPerProfile[ps])
-            mark(2, "- " + message("msgAnchorSpacingTooLarge") + whole(s) + " mm > " +
-                        whole(m.catalog.sMaxPerProfile[ps]) + " mm\n");
-    }
-    const PanelChoices& ticked = m.input.choices;
-    const float cMin = m.derived.cMinPerProfile[ps];
-    const float cMinEnd = cMin - m.catalog.anchorEndDistancePerProfile[ps];
-    const struct {
-        bool present;
-        int32_t overridden;
-        float distance;
-        float limit;
-    } edges[] = {
-        {ticked.edgeC11Ticked == 1, m.input.edgeC11MinOverrideEnabled, m.input.edgeDistanceC11, cMin},
-        {ticked.edgeC12Ticked == 1, m.input.edgeC12MinOverrideEnabled, m.input.edgeDistanceC12, cMin},
-        {ticked.edgeC21Ticked == 1, m.input.edgeC21MinOverrideEnabled, m.input.edgeDistanceC21, cMinEnd},
-        {ticked.edgeC22Ticked == 1, m.input.edgeC22MinOverrideEnabled, m.input.edgeDistanceC22, cMinEnd},
-    };
-    bool edgeFailed = false;
+                    whole(g.memberDepth) + " mm\n");
+    const float s = m.derived.anchorSpacingPerProfile[ps];
+    if (g.spacingTooSmall)
+        mark(2, "- " + message("msgAnchorSpacingTooSmall") + whole(s) + " mm < " +
+                    whole(m.catalog.sMinPerProfile[ps]) + " mm\n");
+    if (g.spacingTooLarge)
+        mark(2, "- " + message("msgAnchorSpacingTooLarge") + whole(s) + " mm > " +
+                    whole(m.catalog.sMaxPerProfile[ps]) + " mm\n");
+    const float distances[] = {m.input.edgeDistanceC11, m.input.edgeDistanceC12, m.input.edgeDistanceC21,
+                               m.input.edgeDistanceC22};
     for (size_t e = 0; e < 4; ++e) {
-        const auto& edge = edges[e];
-        if (!edge.present || edge.overridden != 0 || edge.distance >= edge.limit) continue;
-        edgeFailed = true;
+        if (!g.edgeTooSmall[e]) continue;
         row.utilisationText.clear();
         mark(1, message("msgEdgeDistanceTooSmall", static_cast<int32_t>(e)) + "\n" +
-                    ui::formatGeneral(edge.distance, sep) + " mm < " + ui::formatGeneral(edge.limit, sep) +
+                    ui::formatGeneral(distances[e], sep) + " mm < " + ui::formatGeneral(g.edgeLimit[e], sep) +
                     " mm\n");
     }
-    return edgeFailed;
+    return g.edgeFailed();
 }
 
 void TFormErgebnis::addProfileRows(int p) {
@@ -507,14 +497,17 @@ void TFormErgebnis::addProfileRows(int p) {
         d.utilisation = isStartValue(ratio) ? 0.0f : ratio;
         return d;
     };
-    // A verification: action and the resistance that follows from it (0 when the ratio is 0).
+    // A verification: action and the resistance that follows from it (0 when the ratio is 0). The
+    // sign between them goes with the line's colour: "<=" up to 100 %, ">" above, as the reports
+    // compare action and resistance.
     auto verification = [&](ui::TreeNode* parent, const std::string& name, float ratio,
                             const std::string& actionLabel, float action,
                             const std::string& resistanceLabel) {
         ResultNodeData d = ratioRow(name, ratio);
         const float resistance = d.utilisation == 0.0f ? 0.0f : action / d.utilisation;
+        const char* sign = d.utilisation <= 1.0f ? " kN <= " : " kN > ";
         d.detail =
-            actionLabel + kilonewtons(action) + " kN <= " + resistanceLabel + kilonewtons(resistance) + " kN";
+            actionLabel + kilonewtons(action) + sign + resistanceLabel + kilonewtons(resistance) + " kN";
         addRow(parent, std::move(d));
     };
     auto interaction = [&](ui::TreeNode* parent, const std::string& name, float ratio,

@@ -86,6 +86,9 @@ private:
     void placeEdgeButtons();
     void fillGradeList();
     void setReportItemsEnabled(bool on);
+    // Whether the profile in force (profileIndex) passes the geometry checks of its row: the report
+    // items are offered only for such a profile.
+    bool profileFits() const;
     // The channel panel's profile list as the document says it is filled (item p is profile p).
     std::vector<std::string> profileItems() const;
     // The percentage text of a ratio; a start value of a running maximum is no number and shows

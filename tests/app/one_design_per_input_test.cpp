@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "CalculationStateSupport.h"
+#include "ProgramRun.h"
 #include "engine/InputChecks.h"
 #include "model/WindowNames.h"
 #include "panels/DocumentView.h"
@@ -960,3 +961,266 @@ TEST(ShownValues, TheUntickedEdgeShowsTheInputsDistance) {
 }
 
 } // namespace
+
+// ---- "Alle Schienen": what is confirmed fits the member and its edges, or is never printed ------
+
+namespace all_channels_geometry {
+
+using program_run::Program;
+using program_run::ProgramFolder;
+using Step = std::function<void(Program&)>;
+
+// The C30/37 cracked member, `thickness` thick, with normal reinforcement, "Alle Schienen" on L
+// `length` and edge c1,1 ticked at `c11` (none when empty).
+Step member(const std::string& c11, const std::string& thickness = "240", const std::string& length = "150") {
+    return [c11, thickness, length](Program& p) {
+        p.fold(2);
+        Program::choose(p.channel().CB_Schienenprofil, 0);
+        Program::choose(p.channel().CB_Lange, length);
+        p.fold(3);
+        Program::choose(p.concrete().CB_Beton, "C30/37");
+        Program::choose(p.concrete().CB_Vgrund, 0);
+        p.enter(p.concrete().E_BetonDicke, thickness);
+        if (!c11.empty()) {
+            Program::tick(p.concrete().ChB_Randabstand4, true);
+            p.enter(p.concrete().E_Randabstand4, c11);
+        }
+        p.fold(4);
+        p.app->window<TForm04_Bewehrung>().RB_Normal.click();
+    };
+}
+// The Z41/22 box clicked as the user does, then "Alle Schienen" again.
+Step z4122() {
+    return [](Program& p) {
+        p.fold(2);
+        p.channel().ChB_VIRN_Z4122.click();
+        Program::choose(p.channel().CB_Schienenprofil, 0);
+    };
+}
+// Fire: class item 0 R30, 1 R60, 2 R90; direction item 0 one side, 1 several sides.
+Step fire(int classItem, int directionItem) {
+    return [classItem, directionItem](Program& p) {
+        p.fold(7);
+        Program::tick(p.loads().ChB_Brandbelastung07, true);
+        Program::choose(p.loads().CB_FeuerWiderStDauer, classItem);
+        Program::choose(p.loads().CB_BeflammRichtung, directionItem);
+    };
+}
+Step load(const std::vector<std::string>& values) {
+    return [values](Program& p) {
+        p.fold(7);
+        p.typeLoad(1, values);
+    };
+}
+
+struct Row {
+    const char* name;
+    std::vector<Step> steps;
+    // Whether any offered profile is within the allowed utilisation and fits by its own values.
+    bool someProfileFits;
+    // Refused before any design: the edge is below the least edge distance of profile 1, which the
+    // input checks judge over all channels.
+    bool refused = false;
+    // The message of the check a profile that does not fit fails.
+    const char* message = "msgEdgeDistanceTooSmall";
+};
+
+void PrintTo(const Row& r, std::ostream* os) {
+    *os << r.name;
+}
+
+// Least edge distances in force over the fire c_min of each profile (2 h_ef from one side, at least
+// 300 from several sides): 28/15 90 / 300, 38/17 152 / 300, 40/25 158 / 300, 49/30 188 / 300,
+// 54/33 310, 72/49 358, 40/22 152 / 300, 50/30 188 / 300, 52/34 312; the Z41/22 channel in slot 3
+// (h_ef 70) 140 / 300.
+// clang-format off
+const std::vector<Row> kRows = {
+    // Only the Z41/22 channel is offered: 100 < 140.
+    {"Z4122FireOneSideBelowItsMinimum",
+     {z4122(), member("100"), fire(0, 0), load({"0.3", "0.2", "0"})}, false},
+    {"Z4122FireOneSideAboveItsMinimum",
+     {z4122(), member("150"), fire(0, 0), load({"0.3", "0.2", "0"})}, true},
+    // 300 from several sides, for the Z41/22 channel as for 28/15, which the input checks judge.
+    {"Z4122FireSeveralSidesAtItsMinimum",
+     {z4122(), member("300"), fire(0, 1), load({"0.3", "0.2", "0"})}, true},
+    // 100 < 300: refused before any design.
+    {"Z4122FireSeveralSidesBelowItsMinimum",
+     {z4122(), member("100"), fire(0, 1), load({"0.3", "0.2", "0"})}, false, true},
+    // 28/15 fits the edge (90) but not the loads; every other profile's minimum is above 100.
+    {"FireOneSideBelowAllButTheWeakest",
+     {member("100"), fire(0, 0), load({"3.5", "1.0", "0"})}, false},
+    // 200 is below 54/33's, 72/49's and 52/34's minima only.
+    {"FireOneSideBelowSomeMinima",
+     {member("200"), fire(0, 0), load({"3.5", "1.0", "0"})}, true},
+    // 100 is below every profile's minimum from several sides: refused before any design.
+    {"FireSeveralSidesBelowEveryMinimum",
+     {member("100"), fire(0, 1), load({"0.3", "0.2", "0"})}, false, true},
+    // 305 is below 54/33's, 72/49's and 52/34's minima only.
+    {"FireSeveralSidesBelowSomeMinima",
+     {member("305"), fire(0, 1), load({"3.5", "1.0", "0"})}, true},
+    // Without fire the least edge distances are 40, 50, 50, 75, 100, 150, 50, 75, 100. With N = 16.5
+    // and V_y = 6.6 on L 300, 28/15 to 49/30 and 40/22 are beyond the allowed utilisation (49/30 by
+    // some 6 %), 54/33, 72/49, 50/30 and 52/34 within it: 54/33 is proposed unless it does not fit.
+    // 150 is thinner than 54/33 (h_ef 155 + head 2), 72/49 (179 + 3) and 52/34 (156 + 2) need: 50/30.
+    {"ThinMemberForSomeProfiles",
+     {member("", "150", "300"), load({"16.5", "6.6", "0"})}, true},
+    // 90 is below 54/33's, 72/49's and 52/34's minima: 50/30.
+    {"EdgeBelowSomeNormalMinima",
+     {member("90", "240", "300"), load({"16.5", "6.6", "0"})}, true},
+    // On L 150 two anchors stand 150 - 2 x 35 = 80 apart on 54/33, 72/49 and 52/34, below their
+    // s_min of 100 (50/30: 150 - 2 x 25 = 100): 50/30.
+    {"ShortChannelBelowSomeSpacings",
+     {member("", "240", "150"), load({"16.5", "6.6", "0"})}, true},
+    // With N = 20 and V_y = 8 only those three are within the allowed utilisation.
+    {"ShortChannelNoProfileFits",
+     {member("", "240", "150"), load({"20", "8", "0"})}, false, false, "msgAnchorSpacingTooSmall"},
+};
+// clang-format on
+
+// What the results window showed of its profile rows and the report items while it was shown.
+struct Window {
+    bool shown = false;
+    int proposed = 0;
+    struct ProfileRow {
+        int profile;
+        float utilisation;
+        int failureKind;
+        bool operator==(const ProfileRow&) const = default;
+    };
+    std::vector<ProfileRow> rows;
+    bool reportsWhileShown = false;
+};
+
+// Calculate from the toolbar; in the results window the proposal stays and Weiter confirms it.
+Window calculate(Program& p) {
+    Window w;
+    p.host.modalAnswers.push_back([&](ui::Form& form) {
+        auto& results = static_cast<TFormErgebnis&>(form);
+        w.shown = true;
+        w.proposed = p.m().input.profileIndex;
+        for (const auto& root : results.VST.roots()) {
+            const ResultNodeData& r = TFormErgebnis::record(*root);
+            w.rows.push_back({r.profile, r.utilisation, r.failureKind});
+        }
+        w.reportsWhileShown = p.main().Kurzform.enabled() || p.main().Langform.enabled();
+        results.BitBtn_Weiter.click();
+        return ui::ModalResult::None;
+    });
+    p.main().SpBtn_CalcClick();
+    if (!w.shown) p.host.modalAnswers.clear();
+    return w;
+}
+
+bool reportsEnabled(Program& p) {
+    return p.main().Kurzform.enabled() && p.main().Langform.enabled();
+}
+bool reportsDisabled(Program& p) {
+    return !p.main().Kurzform.enabled() && !p.main().Langform.enabled();
+}
+
+class AllChannelsGeometry : public ::testing::TestWithParam<Row> {};
+
+// Calculate, Weiter, a second Calculate, and Save as and Open in a fresh program with Calculate
+// there: the proposal is the lowest-numbered profile within the allowed utilisation that fits the
+// member and the edges by its own values, where one does; the confirmed profile fits, or the report
+// items stay disabled and the next Calculate is refused with the message of the edge it fails.
+TEST_P(AllChannelsGeometry, WhatIsConfirmedFitsOrIsNeverPrinted) {
+    const Row& row = GetParam();
+    ProgramFolder folder;
+    const fs::path file = folder.path / "Projects" / "AllChannels.qor";
+    std::string failedMessage;
+    std::vector<Window::ProfileRow> firstRows;
+    int confirmed = 0;
+    bool fits = false;
+    ResultArrays firstResults;
+    {
+        Program p(folder.path);
+        // the message of the row's failing check (an edge: C1,1, the one the rows put below minima)
+        failedMessage = p.app->texts().text(kMainWindow, row.message, 0);
+        for (const Step& step : row.steps)
+            step(p);
+        ASSERT_EQ(p.channel().CB_Schienenprofil.itemIndex(), 0);
+        const Window first = calculate(p);
+        if (row.refused) {
+            EXPECT_FALSE(first.shown);
+            const std::vector<std::string> listed = p.messageList();
+            EXPECT_NE(std::find(listed.begin(), listed.end(), failedMessage), listed.end())
+                << ::testing::PrintToString(listed);
+            EXPECT_TRUE(reportsDisabled(p));
+            return;
+        }
+        ASSERT_TRUE(first.shown) << ::testing::PrintToString(p.messageList());
+        ASSERT_FALSE(first.rows.empty());
+        firstRows = first.rows;
+        firstResults = p.m().design.results;
+        confirmed = p.m().input.profileIndex;
+        EXPECT_EQ(confirmed, first.proposed);
+        const auto confirmedRow = std::find_if(first.rows.begin(), first.rows.end(),
+                                               [&](const auto& r) { return r.profile == confirmed; });
+        ASSERT_NE(confirmedRow, first.rows.end());
+        fits = confirmedRow->failureKind == 0;
+
+        // The proposal: the first row within the allowed utilisation whose geometry passes.
+        const float allowed = p.m().input.allowedUtilisation;
+        const auto fitting = std::find_if(first.rows.begin(), first.rows.end(), [&](const auto& r) {
+            return r.utilisation <= allowed && r.failureKind == 0;
+        });
+        EXPECT_EQ(fitting != first.rows.end(), row.someProfileFits);
+        if (fitting != first.rows.end()) {
+            EXPECT_EQ(first.proposed, fitting->profile);
+            EXPECT_TRUE(fits);
+        }
+        // The report items of the window and after Weiter.
+        if (!fits) {
+            EXPECT_FALSE(first.reportsWhileShown);
+            EXPECT_TRUE(reportsDisabled(p));
+        } else {
+            EXPECT_TRUE(reportsEnabled(p));
+        }
+
+        // A second Calculate on the same input.
+        const Window second = calculate(p);
+        if (fits) {
+            ASSERT_TRUE(second.shown) << ::testing::PrintToString(p.messageList());
+            EXPECT_EQ(second.proposed, first.proposed);
+            EXPECT_TRUE(second.rows == firstRows);
+            EXPECT_TRUE(p.m().design.results == firstResults);
+            EXPECT_TRUE(reportsEnabled(p));
+        } else {
+            EXPECT_FALSE(second.shown);
+            const std::vector<std::string> listed = p.messageList();
+            EXPECT_NE(std::find(listed.begin(), listed.end(), failedMessage), listed.end())
+                << ::testing::PrintToString(listed);
+            EXPECT_TRUE(reportsDisabled(p));
+        }
+        p.saveAs(file);
+        p.quit();
+    }
+
+    // Opened in a fresh program: the position holds the confirmed profile.
+    Program q(folder.path, {file.string()});
+    EXPECT_EQ(q.m().input.profileIndex, confirmed);
+    EXPECT_TRUE(reportsDisabled(q));
+    const Window opened = calculate(q);
+    if (fits) {
+        ASSERT_TRUE(opened.shown) << ::testing::PrintToString(q.messageList());
+        EXPECT_EQ(q.m().input.profileIndex, confirmed);
+        const auto c = static_cast<size_t>(confirmed);
+        EXPECT_EQ(q.m().design.results.utilisationPerProfile[c], firstResults.utilisationPerProfile[c]);
+        EXPECT_TRUE(reportsEnabled(q));
+    } else {
+        EXPECT_FALSE(opened.shown);
+        const std::vector<std::string> listed = q.messageList();
+        EXPECT_NE(std::find(listed.begin(), listed.end(), failedMessage), listed.end())
+            << ::testing::PrintToString(listed);
+        EXPECT_TRUE(reportsDisabled(q));
+    }
+    EXPECT_TRUE(q.host.exceptions.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AllChannelsGeometry, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace all_channels_geometry

@@ -10,8 +10,11 @@
 #include "app/Form_ProgressBar.h"
 #include "model/Document.h"
 #include "model/NoResistanceRatio.h"
+#include "model/RulesMember.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
+#include "panels/Form_04_Bewehrung.h"
+#include "panels/Form_07_Belastung.h"
 #include "panels/Form_08_Ergebnis.h"
 #include "panels/Form_Ergebnis.h"
 #include "platform/ui/TreeView.h"
@@ -110,7 +113,9 @@ TEST(ResultsWindow, DefaultPositionTreeAfterCalculate) {
 
 // Percentages and colours at the limit, a ratio of 0 (resistance 0, not a division by zero), large
 // finite ratios (five significant digits, exponent form past five digits before the point) and the
-// ratio of a check without resistance, the only one shown as unbounded.
+// ratio of a check without resistance, the only one shown as unbounded. The sign between action and
+// resistance goes with the colour: "<=" on a green line (up to 100 %), ">" on a red one, as the
+// reports write it.
 TEST(ResultsWindow, PercentagesAndColoursAtTheLimit) {
     ResultsFixture f;
     Document& m = f.m();
@@ -125,18 +130,20 @@ TEST(ResultsWindow, PercentagesAndColoursAtTheLimit) {
         const char* detail;
     };
     const Case cases[] = {
+        {0.5f, "50.00 %", kResultGreen, "NEd = 4.00 kN <=  NRd,s = 8.00 kN"}, // 4 / 0.5 = 8
         {1.0f, "100.00 %", kResultGreen, "NEd = 4.00 kN <=  NRd,s = 4.00 kN"},
-        {1.0001f, "100.01 %", kResultRed, "NEd = 4.00 kN <=  NRd,s = 4.00 kN"},
+        // 4 / 1.0001 = 3.9996: the resistance rounds to 4.00, the sign says it is exceeded
+        {1.0001f, "100.01 %", kResultRed, "NEd = 4.00 kN >  NRd,s = 4.00 kN"},
         {0.0f, "0.00 %", kResultGreen, "NEd = 4.00 kN <=  NRd,s = 0.00 kN"},
-        {12.345678f, "1234.60 %", kResultRed, "NEd = 4.00 kN <=  NRd,s = 0.32 kN"}, // 4 / 12.345678 = 0.324
+        {12.345678f, "1234.60 %", kResultRed, "NEd = 4.00 kN >  NRd,s = 0.32 kN"}, // 4 / 12.345678 = 0.324
         // 999 is a computed ratio like any other: 99900 %, five digits before the point.
-        {999.0f, "99900.00 %", kResultRed, "NEd = 4.00 kN <=  NRd,s = 0.00 kN"}, // 4 / 999 = 0.004
+        {999.0f, "99900.00 %", kResultRed, "NEd = 4.00 kN >  NRd,s = 0.00 kN"}, // 4 / 999 = 0.004
         // 1203.2 is 120320 %: six digits before the point, 1.2032 * 10^5.
-        {1203.2f, "1.2032E+5 %", kResultRed, "NEd = 4.00 kN <=  NRd,s = 0.00 kN"},
+        {1203.2f, "1.2032E+5 %", kResultRed, "NEd = 4.00 kN >  NRd,s = 0.00 kN"},
         // 1e5 is 1e7 %: 1.0000 * 10^7, the trailing zeros dropped.
-        {1.0e5f, "1E+7 %", kResultRed, "NEd = 4.00 kN <=  NRd,s = 0.00 kN"},
+        {1.0e5f, "1E+7 %", kResultRed, "NEd = 4.00 kN >  NRd,s = 0.00 kN"},
         // A check without resistance is no percentage: shown unbounded, its resistance 0.
-        {kNoResistanceRatio, "\xE2\x88\x9E %", kResultRed, "NEd = 4.00 kN <=  NRd,s = 0.00 kN"},
+        {kNoResistanceRatio, "\xE2\x88\x9E %", kResultRed, "NEd = 4.00 kN >  NRd,s = 0.00 kN"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -149,6 +156,52 @@ TEST(ResultsWindow, PercentagesAndColoursAtTheLimit) {
         EXPECT_EQ(f.tree().cellColor(bolt, 0), ui::colorDefault);
         EXPECT_EQ(f.row(bolt).detail, c.detail);
     }
+}
+
+// Every verification line of a calculated position states what its colour says: the 28/15 of the
+// default position on L 150 with N = 3.5 and V_y = 1.0, c1,1 = 100 and fire R30 from one side has
+// lines far beyond 100 % (the lips' N_Rd,s,l under fire is 0.90 kN, 3.5 / 0.9 = 389 %) beside lines
+// within it; each red line reads ">", each green one "<=".
+TEST(ResultsWindow, EveryLinesSignGoesWithItsColour) {
+    ResultsFixture f;
+    f.main().categoryPanel(3).expand();
+    f.concrete().ChB_Randabstand4.click();
+    f.enter(f.concrete().E_Randabstand4, "100");
+    f.main().categoryPanel(4).expand();
+    f.app->window<TForm04_Bewehrung>().RB_Normal.click();
+    f.main().categoryPanel(7).expand();
+    auto& loads = f.app->window<TForm07_Belastung>();
+    loads.ChB_Brandbelastung07.click();
+    f.choose(loads.CB_FeuerWiderStDauer, 0);
+    f.choose(loads.CB_BeflammRichtung, 0);
+    for (const auto& [col, text] : {std::pair{1, "3.5"}, std::pair{2, "1.0"}}) {
+        loads.StrGrid.selectCell(col, 1);
+        loads.StrGrid.editCellByUser(col, 1, text);
+        loads.StrGrid.keyDown(ui::keyReturn);
+    }
+    int red = 0, green = 0;
+    f.calculate([&](TFormErgebnis& w) {
+        w.BitBtn_TreeCClick();
+        std::function<void(const ui::TreeNode&)> visit = [&](const ui::TreeNode& node) {
+            const std::string detail = w.VST.cellText(node, 2);
+            const bool inequality =
+                detail.find(" kN <= ") != std::string::npos || detail.find(" kN > ") != std::string::npos;
+            if (node.children.empty() && inequality) {
+                SCOPED_TRACE(detail);
+                const bool isRed = w.VST.cellColor(node, 2) == kResultRed;
+                (isRed ? red : green)++;
+                EXPECT_NE(detail.find(isRed ? " kN > " : " kN <= "), std::string::npos);
+                EXPECT_EQ(detail.find(isRed ? " kN <= " : " kN > "), std::string::npos);
+            }
+            for (const auto& child : node.children)
+                visit(*child);
+        };
+        for (const auto& root : w.VST.roots())
+            visit(*root);
+        w.BitBtn_Weiter.click();
+    });
+    EXPECT_GT(red, 0);
+    EXPECT_GT(green, 0);
 }
 
 // Geometry checks of a profile row: which lines it carries, and whether it keeps its subtree.
@@ -175,10 +228,13 @@ TEST(ResultsWindow, ProfileRowGeometryChecks) {
         int kind;
         bool subtree;
     };
-    const float depth =
-        m.catalog.profileTable[1][ProfileColumn::Height] + m.derived.anchorLengthBelowChannelPerProfile[1];
+    // channel height + the anchor length below the channel (h_ef + head - channel height)
+    const float depth = m.design.calc.hefPerProfile[1] + m.catalog.anchorHeadThicknessPerProfile[1];
     const std::string thin = "- " + f.mainText("msgMemberTooThin") + "10 mm < " +
                              std::to_string(static_cast<int>(std::lround(depth))) + " mm\n";
+    ASSERT_EQ(m.catalog.sMinPerProfile[1], 50);
+    ASSERT_EQ(m.catalog.sMaxPerProfile[1], 200);
+    const std::string tooClose = "- " + f.mainText("msgAnchorSpacingTooSmall") + "10 mm < 50 mm\n";
     const Case cases[] = {
         {"all fits", 100, 100, 0, 500, false, 100, "", 0, true},
         // c1,1 = 40 < c_min = 50: the message, then the comparison
@@ -189,12 +245,12 @@ TEST(ResultsWindow, ProfileRowGeometryChecks) {
          c11 + "\n40 mm < 50 mm\n" + c21 + "\n20 mm < 25 mm\n", 1, false},
         {"thin member and an edge", 40, 100, 0, 10, false, 100, thin + c11 + "\n40 mm < 50 mm\n", 1, false},
         {"thin member alone keeps its rows", 100, 100, 0, 10, false, 100, thin, 3, true},
-        // spacing 10 below s_min: listed only with stand-off installation ticked
-        {"spacing below s_min, no stand-off", 100, 100, 0, 500, false, 10, "", 0, true},
-        {"spacing below s_min, stand-off", 100, 100, 0, 500, true, 10,
-         "- " + f.mainText("msgAnchorSpacingTooSmall") + "10 mm < " +
-             std::to_string(static_cast<int>(std::lround(m.catalog.sMinPerProfile[1]))) + " mm\n",
-         2, true},
+        // spacing 10 below s_min (50): listed with or without stand-off installation, as the input
+        // checks refuse it for the selected profile either way; 260 above s_max (200) likewise
+        {"spacing below s_min, no stand-off", 100, 100, 0, 500, false, 10, tooClose, 2, true},
+        {"spacing below s_min, stand-off", 100, 100, 0, 500, true, 10, tooClose, 2, true},
+        {"spacing above s_max, no stand-off", 100, 100, 0, 500, false, 260,
+         "- " + f.mainText("msgAnchorSpacingTooLarge") + "260 mm > 200 mm\n", 2, true},
     };
     f.concrete().ChB_Randabstand4.setChecked(true);
     f.concrete().ChB_Randabstand1.setChecked(true);
@@ -310,6 +366,95 @@ TEST(ResultsWindow, FocusChoosesTheProfile) {
     f.build(5);
     f.tree().clickCell(*f.tree().roots()[0]->children[0], 0);
     EXPECT_EQ(m.input.profileIndex, 5);
+}
+
+// All channels: each profile row is judged by the profile's own anchor length below the channel
+// (h_ef + anchor head - channel height, under the channel's height: the member needs h_ef + head),
+// whatever an earlier selection left in the derived slot of another profile. A member 1 mm thinner
+// than 72/49 needs (its h_ef is the largest) marks that row alone, which keeps its subtree. The
+// report items are offered only while the focused profile fits: focusing 72/49's row disables them,
+// 49/30's enables them; Weiter on 72/49 leaves them disabled, on 49/30 enables them.
+TEST(ResultsWindow, ReportsOnlyForAProfileThatFits) {
+    ResultsFixture f;
+    Document& m = f.m();
+    m.input.profilesToEvaluate = 9;
+    m.input.profileIndex = 4;
+    m.input.loadCount = 1;
+    for (int p = 1; p <= 9; ++p) {
+        m.input.anchorCountPerProfile[p] = 2;
+        m.input.boltSizePerProfile[p] = 3;
+        m.design.results.utilisationPerProfile[p] = 0.5f;
+        m.derived.anchorSpacingPerProfile[p] = 100;          // within every profile's limits
+        m.derived.anchorLengthBelowChannelPerProfile[p] = 0; // as no selection has left it
+    }
+    const ProductCatalog& c = m.catalog;
+    auto needs = [&](int p) { return m.design.calc.hefPerProfile[p] + c.anchorHeadThicknessPerProfile[p]; };
+    m.input.memberThickness = needs(6) - 1;
+    for (int p = 1; p <= 9; ++p) {
+        if (p != 6) {
+            ASSERT_LE(needs(p), m.input.memberThickness) << p;
+        }
+    }
+    f.build(0);
+    ui::TreeNode& row4 = *f.tree().roots()[3];
+    ui::TreeNode& row6 = *f.tree().roots()[5];
+    for (int p = 1; p <= 9; ++p)
+        EXPECT_EQ(TFormErgebnis::record(*f.tree().roots()[static_cast<size_t>(p - 1)]).failureKind,
+                  p == 6 ? 3 : 0)
+            << p;
+    EXPECT_EQ(row6.children.size(), 2u);
+
+    f.tree().clickCell(row6, 0);
+    EXPECT_EQ(m.input.profileIndex, 6);
+    EXPECT_FALSE(f.main().Langform.enabled());
+    EXPECT_FALSE(f.main().Kurzform.enabled());
+    f.tree().clickCell(row4, 0);
+    EXPECT_EQ(m.input.profileIndex, 4);
+    EXPECT_TRUE(f.main().Langform.enabled());
+    EXPECT_TRUE(f.main().Kurzform.enabled());
+    f.tree().clickCell(row6, 0);
+    f.results().BitBtn_WeiterClick();
+    EXPECT_EQ(m.input.profileIndex, 6);
+    EXPECT_FALSE(f.main().Langform.enabled());
+    EXPECT_FALSE(f.main().Kurzform.enabled());
+
+    m.input.profileIndex = 4;
+    f.build(0);
+    f.results().BitBtn_WeiterClick();
+    EXPECT_TRUE(f.main().Langform.enabled());
+    EXPECT_TRUE(f.main().Kurzform.enabled());
+}
+
+// A proposal whose edge is below its own c_min: its row keeps only its failure lines, so focusing it
+// returns to it as to a verification line, and Weiter confirms it with the report items disabled.
+TEST(ResultsWindow, WeiterOnAProfileBelowItsEdgeMinimumOffersNoReport) {
+    ResultsFixture f;
+    Document& m = f.m();
+    m.input.profilesToEvaluate = 9;
+    m.input.profileIndex = 4;
+    m.input.loadCount = 1;
+    for (int p = 1; p <= 9; ++p) {
+        m.input.anchorCountPerProfile[p] = 2;
+        m.input.boltSizePerProfile[p] = 3;
+        m.derived.anchorSpacingPerProfile[p] = 100; // within every profile's limits
+    }
+    f.concrete().ChB_Randabstand4.setChecked(true);
+    m.input.edgeDistanceC11 = 100;
+    m.input.edgeC11MinOverrideEnabled = 0;
+    // fire from one side: 49/30's least edge distance is 2 h_ef = 2 x 94 = 188
+    m.input.fireDesignEnabled = 1;
+    m.input.flameDirection = 1;
+    m.derived.cMinPerProfile = EdgeDistanceMinimaInForce(m.input, m.catalog);
+    ASSERT_EQ(m.derived.cMinPerProfile[4], 188);
+    f.build(0);
+    ASSERT_EQ(TFormErgebnis::record(*f.results().selectedProfileRow).profile, 4);
+    EXPECT_EQ(TFormErgebnis::record(*f.results().selectedProfileRow).failureKind, 1);
+    f.main().Langform.setEnabled(true);
+    f.main().Kurzform.setEnabled(true);
+    f.results().BitBtn_WeiterClick();
+    EXPECT_EQ(m.input.profileIndex, 4);
+    EXPECT_FALSE(f.main().Langform.enabled());
+    EXPECT_FALSE(f.main().Kurzform.enabled());
 }
 
 // Bolt length lists: the candidates at or above the length within the profile's range.

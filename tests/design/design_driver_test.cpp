@@ -293,6 +293,73 @@ TEST_F(DriverTest, CandidatesAreTheOfferedProfiles) {
     }
 }
 
+// All channels proposes the lowest-numbered profile within the allowed utilisation that fits the
+// member and the ticked edges by its own values (its own c_min in force, its own anchor length below
+// the channel); where none does, the lowest within the utilisation, else the last. With c1,1 = 100 a
+// c_min of 150 fails the edge; a member of 94 + head(49/30) thickness holds 40/22 (h_ef 76) and 50/30
+// (h_ef 94) but not 54/33 (155), 72/49 (179) or 52/34 (156).
+TEST_F(DriverTest, TheProposalFitsTheMemberAndItsEdges) {
+    struct Case {
+        const char* name;
+        std::vector<float> utilisation; // by profile 0..10
+        std::vector<int> edgeTooClose;  // profiles whose c_min is 150
+        bool thinMember;
+        int proposal;
+    };
+    const Case cases[] = {
+        {"28/15 below its edge", {0, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0}, {1}, false, 2},
+        {"the first within the loads below its edge",
+         {0, 2, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0},
+         {2},
+         false,
+         3},
+        {"49/30 below its edge, the next too deep for the member",
+         {0, 2, 2, 2, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0},
+         {4},
+         true,
+         7},
+        // none fits: the lowest within the allowed utilisation, as without the geometry
+        {"every profile within the loads below its edge",
+         {0, 2, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9},
+         false,
+         2},
+        {"none within the loads", {0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0}, {}, false, 9},
+        {"every profile fits", {0, 2, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0}, {}, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        env->profileItem = 0;
+        m->input.channelLength = 300;
+        m->input.loadX[1] = 150;
+        m->input.choices.edgeC11Ticked = 1;
+        m->input.edgeC11MinOverrideEnabled = 0;
+        m->input.edgeDistanceC11 = 100;
+        for (int p = 1; p <= 10; ++p)
+            m->derived.cMinPerProfile[p] =
+                std::find(c.edgeTooClose.begin(), c.edgeTooClose.end(), p) != c.edgeTooClose.end() ? 150 : 50;
+        // three anchors on L 300 stand 125 apart (115 on 54/33, 72/49, 52/34), within every profile's
+        // spacing limits
+        for (int p = 1; p <= 10; ++p)
+            m->input.anchorCountPerProfile[p] = 3;
+        m->input.memberThickness =
+            c.thinMember ? m->design.calc.hefPerProfile[4] + m->catalog.anchorHeadThicknessPerProfile[4]
+                         : 1000;
+        Range(150, 151);
+        const std::vector<float> u = c.utilisation;
+        env->interaction = [u](Document& model) {
+            model.design.results.maxOverallAnchorUtilisation[model.design.results.calcProfile] =
+                u[model.design.results.calcProfile];
+            model.design.results.utilisationPerProfile[model.design.results.calcProfile] =
+                u[model.design.results.calcProfile];
+        };
+        Run();
+        EXPECT_EQ(m->design.results.autoChosenProfile, c.proposal);
+        EXPECT_EQ(m->input.profileIndex, c.proposal);
+    }
+}
+
 // The profile evaluated is the one the list shows (the option lists select item 3 for Plus, fatigue
 // and Z41/22 without setting the selected profile).
 TEST_F(DriverTest, EvaluatedProfileIsTheOneShown) {
