@@ -345,6 +345,9 @@ const std::vector<ControlResetRow>& TFormOptions::ResetRows() {
              return static_cast<float>(m.catalog.hefTr047PerProfile[ResetProfileIndex(m.input)]);
          }},
         {"ChB_Doppelkerbzahnschrauben", Op::Checked, 0},
+        // the reset clears max k_cr,V: the box shows it cleared, so that a store of the box keeps
+        // the design the new position shows
+        {"ChB_maxKcrV", Op::Checked, 0},
     };
     return rows;
 }

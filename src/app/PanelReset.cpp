@@ -26,6 +26,11 @@ void resetInputPanels(App& app, int newProject) {
     Document& m = app.model();
     TForm00_Haupt& main = app.mainWindow();
     PanelServices& services = app.panelContext().services();
+    auto& loads = app.window<TForm07_Belastung>();
+    // The load grid's editing ends without its text, and the focus leaving the grid on the way
+    // (the edge window's step moves it) copies none of its rows into the reset model: the loads
+    // are the reset's, whatever the grid held.
+    const TForm07_Belastung::CommitsHeld gridHeld(loads);
     // 1. a new project starts with empty project data
     if (newProject == 1) app.services().storage->ResetProjectData();
     // 2. the design rule's button
@@ -45,7 +50,6 @@ void resetInputPanels(App& app, int newProject) {
     panel.setHeight(86);
     panel.collapse();
     edge.ResetBarListControls(m);
-    auto& loads = app.window<TForm07_Belastung>();
     loads.ResetControls(m);
     app.window<TFormOptions>().ResetControls(m);
     app.window<TForm09_1_Konsolenabmessungen>().ResetControls(m);

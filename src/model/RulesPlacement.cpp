@@ -57,8 +57,10 @@ void CopyFirstLoadTo(ProjectInput& input, int32_t j) {
 }
 
 // The loads where the inputs put them; with copyValues, loads 2..n of a pair or of regular loads
-// take the values of load 1.
+// take the values of load 1. A bracket's loads are its bolts, each with the loads its analysis and
+// the design gave it: they keep their own values.
 void PlaceLoads(ProjectInput& input, bool copyValues) {
+    copyValues = copyValues && input.bracketVariant == 0;
     const float length = input.channelLength;
     const float spacing = input.loadSpacing;
     const int32_t n = LoadSlotsInUse(input);

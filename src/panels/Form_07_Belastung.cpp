@@ -219,6 +219,7 @@ void TForm07_Belastung::wireEvents() {
     StrGrid.OnExit = [this](ui::Control&) { StrGridExit(); };
     StrGrid.OnKeyPress = [this](ui::Control&, char32_t& key) { StrGridKeyPress(key); };
     StrGrid.OnKeyDown = [this](ui::Control&, char32_t key, ui::ShiftState) { StrGridKeyDown(key); };
+    StrGrid.OnEditorLeft = [this](ui::Control&) { StrGridEditorLeft(); };
     StrGrid.OnMouseActivate = [this](ui::Control&, ui::MouseButton button, ui::ShiftState shift, int, int) {
         StrGridMouseActivate(button, shift);
     };

@@ -99,6 +99,20 @@ public:
     // nothing.
     void CommitLoadGridCell() override;
     int RefusedGridTexts() const override { return refusedGridTexts_; }
+    // While one lives the grid takes nothing: its editing ends without taking the editor's text,
+    // now and at its end, and a commit (the grid losing the focus, say) only ends the editing.
+    // The reset to a new position holds the grid so: its rows replace the grid's, and nothing of
+    // the position left reaches the reset model.
+    class CommitsHeld {
+    public:
+        explicit CommitsHeld(TForm07_Belastung& window);
+        ~CommitsHeld();
+        CommitsHeld(const CommitsHeld&) = delete;
+        CommitsHeld& operator=(const CommitsHeld&) = delete;
+
+    private:
+        TForm07_Belastung& window_;
+    };
     // Sorts the load rows by position (when the current column is a position column) and
     // renumbers the load names.
     void SortRowsByPosition();
@@ -115,6 +129,8 @@ public:
     void StrGridExit();
     void StrGridKeyPress(char32_t& key);
     void StrGridKeyDown(char32_t key);
+    // The user left the cell editor (Tab, a click elsewhere in the window): the cell committed.
+    void StrGridEditorLeft();
     void StrGridMouseActivate(ui::MouseButton button, ui::ShiftState shift);
     void StrGridDrawCell(int col, int row);
     void StrGridMouseMove(int x, int y);
@@ -130,6 +146,8 @@ private:
     PanelContext& context_;
     // How many cell texts the grid's commits refused.
     int refusedGridTexts_ = 0;
+    // Holds of the grid's commits (CommitsHeld) alive.
+    int commitsHeld_ = 0;
     void layOut();
     void wireEvents();
     // The end distance of the selected profile.

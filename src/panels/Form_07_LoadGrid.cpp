@@ -246,8 +246,23 @@ void TForm07_Belastung::StrGridMouseMove(int x, int y) {
 
 // ---- Commit -----------------------------------------------------------------------------------
 
+TForm07_Belastung::CommitsHeld::CommitsHeld(TForm07_Belastung& window) : window_(window) {
+    ++window_.commitsHeld_;
+    window_.StrGrid.cancelEditing();
+}
+
+TForm07_Belastung::CommitsHeld::~CommitsHeld() {
+    // a text the editor handed over while held is not taken later either
+    if (window_.StrGrid.holdsEditText()) window_.StrGrid.cancelEditing();
+    --window_.commitsHeld_;
+}
+
 void TForm07_Belastung::CommitLoadGridCell() {
     Document& m = context_.model();
+    if (commitsHeld_ > 0) {
+        StrGrid.cancelEditing();
+        return;
+    }
     const int c = StrGrid.col();
     const int r = StrGrid.row();
     if (r < 1 || r >= StrGrid.rowCount() || c < 0 || c >= StrGrid.colCount()) return;
@@ -463,6 +478,10 @@ void TForm07_Belastung::StrGridKeyPress(char32_t& key) {
 
 void TForm07_Belastung::StrGridKeyDown(char32_t key) {
     if (key == ui::keyReturn) CommitLoadGridCell();
+}
+
+void TForm07_Belastung::StrGridEditorLeft() {
+    CommitLoadGridCell();
 }
 
 void TForm07_Belastung::StrGridMouseActivate(ui::MouseButton, ui::ShiftState) {

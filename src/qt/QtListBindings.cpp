@@ -2,6 +2,7 @@
 // tree view with its columns, and the list box.
 #include "qt/QtKindBinding.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
@@ -91,17 +93,39 @@ private:
     mutable QPointer<QWidget> editor_;
 };
 
+// While a cell editor of its table is open: a mouse press anywhere else in the table's window
+// (the drawing, a tool button, a fold's header, an edit) is the user leaving the cell, which
+// finishes the editor before the press does its own work.
+class CellLeftByPress : public QObject {
+public:
+    explicit CellLeftByPress(GridTable& table) : table_(table) {}
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    GridTable& table_;
+};
+
 // The table of a string grid: a mouse press first finishes an open cell editor and tells the
 // grid (mouse activation), a left release clicks it, moves reach its OnMouseMove, and the
 // window draws the fixed cells before each paint.
+//
+// The cell editor's text reaches the grid when the user leaves the cell (Return, Tab, a press
+// elsewhere in the window, the focus moved away); the program's commit follows at once (the grid
+// losing the focus, its Return, its mouse activation), or else the grid is told that the user left
+// the editor. Escape, and a close by the program (it ended the editing since the editor opened:
+// rows loaded, the reset; or hid the grid) drop the text.
 class GridTable : public QTableWidget {
 public:
-    GridTable(R& r, StringGrid& grid, QWidget* parent) : QTableWidget(parent), r_(r), grid_(grid) {
+    GridTable(R& r, StringGrid& grid, QWidget* parent)
+        : QTableWidget(parent), r_(r), grid_(grid), leftByPress_(*this) {
         delegate_ = new GridDelegate(r, grid, *this);
         delegate_->setParent(this);
         setItemDelegate(delegate_);
         viewport()->setMouseTracking(true);
     }
+    ~GridTable() override { qApp->removeEventFilter(&leftByPress_); }
     // The text of an open cell editor goes into its cell; the editor closes.
     void finishEditing() {
         QWidget* editor = delegate_->openEditor();
@@ -109,8 +133,21 @@ public:
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
-    // A cell editor opens while the program has ended the editing `ended` times.
-    void editorOpening(int ended) { editorOpenedAt_ = ended; }
+    // A cell editor opens while the program has ended the editing `ended` times; presses elsewhere
+    // are watched while it is open.
+    void editorOpening(int ended) {
+        editorOpenedAt_ = ended;
+        qApp->removeEventFilter(&leftByPress_);
+        if (grid_.OnEditorLeft) qApp->installEventFilter(&leftByPress_);
+    }
+    // Whether a cell editor is open now.
+    bool editorOpen() const { return state() == QAbstractItemView::EditingState && delegate_->openEditor(); }
+    // The user left the cell editor by Tab: its text goes into its cell and the program commits it
+    // (its commit moves on to the next cell).
+    void leaveByTab() {
+        finishEditing();
+        tellEditorLeft();
+    }
     // The program ended the editing since the open editor opened (its commit took the text, or
     // the rows are replaced): the editor closes without handing its text over.
     void closeEditorEndedBy(const StringGrid& grid) {
@@ -122,13 +159,27 @@ public:
     }
 
 protected:
-    // Escape closes the editor and its text goes. Closed otherwise (the view hidden, the focus
-    // gone while the program shows its state), a text that did not reach its cell stays held for
-    // the grid's next commit.
+    // Escape closes the editor and its text goes.
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
         QTableWidget::closeEditor(editor, hint);
         if (hint == QAbstractItemDelegate::RevertModelCache && editor == delegate_->openEditor())
             grid_.dropEditText();
+        if (!editorOpen()) qApp->removeEventFilter(&leftByPress_);
+    }
+    // The editor hands its text over (the user left it, or the focus went while the program
+    // closed the editor or hid the grid). Left by the user, the grid is told unless a commit of the
+    // program's takes the text first, in the same turn of the event loop.
+    void commitData(QWidget* editor) override {
+        if (editorOpenedAt_ != grid_.endedEditings()) return;
+        if (!isVisible()) {
+            grid_.dropEditText();
+            return;
+        }
+        QTableWidget::commitData(editor);
+        const int ended = grid_.endedEditings();
+        QTimer::singleShot(0, this, [this, ended] {
+            if (grid_.endedEditings() == ended) tellEditorLeft();
+        });
     }
     void mousePressEvent(QMouseEvent* e) override {
         finishEditing();
@@ -162,12 +213,27 @@ protected:
     }
 
 private:
+    void tellEditorLeft() {
+        if (!grid_.holdsEditText()) return;
+        r_.fromUser([&] { grid_.editorLeftByUser(); });
+        r_.syncAll(grid_);
+    }
     R& r_;
     StringGrid& grid_;
     GridDelegate* delegate_ = nullptr;
+    CellLeftByPress leftByPress_;
     bool painting_ = false;
     int editorOpenedAt_ = 0;
 };
+
+bool CellLeftByPress::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && object->isWidgetType() && table_.editorOpen()) {
+        auto* pressed = static_cast<QWidget*>(object);
+        if (pressed->window() == table_.window() && pressed != &table_ && !table_.isAncestorOf(pressed))
+            table_.finishEditing();
+    }
+    return QObject::eventFilter(object, event);
+}
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
@@ -192,6 +258,10 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
             table_.finishEditing();
             r_.fromUser([&] { grid_.keyDown(keyReturn, shiftFrom(ke->modifiers())); });
             r_.syncAll(grid_);
+            return true;
+        }
+        if ((ke->key() == Qt::Key_Tab || ke->key() == Qt::Key_Backtab) && grid_.OnEditorLeft) {
+            table_.leaveByTab();
             return true;
         }
         const QString text = ke->text();

@@ -335,11 +335,24 @@ const std::vector<Position>& firePositions() {
     return all;
 }
 
-// The round trips' positions: the table above and the fire positions.
+// A bracket position whose two bolts carry tensions of their own: the bracket is symmetric, yet
+// the analysed tensions of its bolts differ in their last bits.
+const std::vector<Position>& bracketPositions() {
+    static const std::vector<Position> all = {
+        {"Bracket1SymmetricBolts",
+         {bracket(1), profile("54/33"), length("450"), bolt("M16"), concreteClass("C30/37"), thickness("260"),
+          bracketEdit("Form10_1_KonsolenBelastung", "E_KonNd", "7"),
+          bracketEdit("Form10_1_KonsolenBelastung", "E_KonVyd", "2")}},
+    };
+    return all;
+}
+
+// The round trips' positions: the table above, the fire positions and the bracket positions.
 const std::vector<Position>& roundTripPositions() {
     static const std::vector<Position> all = [] {
         std::vector<Position> v = positions();
         v.insert(v.end(), firePositions().begin(), firePositions().end());
+        v.insert(v.end(), bracketPositions().begin(), bracketPositions().end());
         return v;
     }();
     return all;
@@ -418,6 +431,29 @@ void expectSameDesign(const Outcome& first, const Outcome& again, bool storedAsI
         << again.shown.designations[0];
 }
 
+// Two states member for member (a float differing in its last bit differs), but for whether the
+// results are valid and where the stale results leave the load group (placed again, centred); the
+// first differing bracket load named.
+void expectSameMembers(const DocumentState& first, DocumentState again) {
+    again.input.loadX = first.input.loadX;
+    for (size_t q = 1; q <= 10; ++q)
+        for (size_t j = 1; j <= 50; ++j)
+            if (again.input.loadNEdPerProfile[q][j] != first.input.loadNEdPerProfile[q][j]) {
+                ADD_FAILURE() << "loadNEdPerProfile[" << q << "][" << j << "] "
+                              << ::testing::PrintToString(first.input.loadNEdPerProfile[q][j]) << " -> "
+                              << ::testing::PrintToString(again.input.loadNEdPerProfile[q][j]);
+                q = 11;
+                break;
+            }
+    EXPECT_TRUE(again.input == first.input);
+    EXPECT_TRUE(again.derived == first.derived);
+    EXPECT_TRUE(again.design.calc == first.design.calc);
+    EXPECT_TRUE(again.design.capacity == first.design.capacity);
+    ResultArrays results = again.design.results;
+    results.hasValidResults = first.design.results.hasValidResults;
+    EXPECT_TRUE(results == first.design.results);
+}
+
 // The input panels whose shown controls a round trip keeps.
 const std::initializer_list<const char*> kPanels = {"Form02_SchieneSchraube", "Form03_Beton",
                                                     "Form04_Bewehrung",       "Form05_Zulagebewehrung",
@@ -457,8 +493,15 @@ TEST_P(RoundTrip, SaveOpenSwitchAndLanguageKeepTheDesign) {
         first = calculated(p);
         ASSERT_FALSE(first.shown.designations.empty());
         // After Weiter, in the same program: the panels shown in French, Chinese and German again.
+        // A bracket position keeps every member as it was (its bolt loads come from the bracket
+        // analysis, which the switch runs again); only the results are stale then.
+        const DocumentState beforeLanguages = p.m();
         for (int language : {3, 2, 0})
             p.switchLanguage(language);
+        if (beforeLanguages.input.bracketVariant != 0) {
+            SCOPED_TRACE("French, Chinese, German: the bracket position as it was");
+            expectSameMembers(beforeLanguages, p.m());
+        }
         {
             SCOPED_TRACE("French, Chinese, German after Weiter");
             expectSameDesign(first, calculated(p), false);

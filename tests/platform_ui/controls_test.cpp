@@ -350,6 +350,34 @@ TEST_F(Controls, GridCellsSelectionAndEditing) {
     EXPECT_EQ(seen, (std::vector<std::string>{"2,1", "3,3", "edit 3,3=12"}));
 }
 
+// The user leaving the cell editor tells the program once a text is held, with the held text's
+// cell current (a move of the current cell in between is taken back); without a held text, or once
+// the program's commit took it, nothing is told.
+TEST_F(Controls, GridEditorLeftByUserTellsTheHeldCell) {
+    auto& grid = form.add<StringGrid>("StrGrid1");
+    grid.setColCount(4);
+    grid.setRowCount(3);
+    std::vector<std::string> told;
+    grid.OnEditorLeft = [&](Control&) {
+        told.push_back(std::to_string(grid.col()) + "," + std::to_string(grid.row()));
+    };
+    grid.editorLeftByUser();
+    EXPECT_TRUE(told.empty()) << "nothing held";
+    grid.selectCell(1, 1);
+    grid.editTextByUser(1, 1, "7.5");
+    grid.selectCell(2, 1);
+    grid.editorLeftByUser();
+    EXPECT_EQ(told, (std::vector<std::string>{"1,1"}));
+    EXPECT_TRUE(grid.takeEditText());
+    EXPECT_EQ(grid.cell(1, 1), "7.5");
+    grid.editorLeftByUser();
+    EXPECT_EQ(told.size(), 1u) << "taken by the program's commit";
+    grid.editTextByUser(1, 1, "8");
+    grid.cancelEditing();
+    grid.editorLeftByUser();
+    EXPECT_EQ(told.size(), 1u) << "the program ended the editing";
+}
+
 TEST_F(Controls, ModalButtonsEndTheModalShowing) {
     Form dialog(ui, "Form01_EditPosition");
     auto& ok = dialog.add<Button>("BitBtn_OK");

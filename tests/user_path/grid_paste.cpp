@@ -1,8 +1,10 @@
 // A text pasted into the load grid's cell editor that is no number: 500 digits pasted over the N_d
 // of a single load (double-click into the cell, Ctrl+A, Ctrl+V with the X server's own mouse and
-// keys). Whichever way the cell is committed (Return, a click that leaves the grid, Calculate),
-// the refusal comes then, once, in the interface language; the cell and the model keep 4.00, no
-// editor is left holding the text, and the next Calculate designs without a further box.
+// keys). Whichever way the cell is committed (Return, a click that leaves the grid, a click on the
+// drawing, Tab, Calculate), the refusal comes then, once, in the interface language; the cell and
+// the model keep their value, no editor is left holding the text, and the next Calculate designs
+// without a further box. A number typed into the cell and left the same ways is what the cell
+// shows then and what Calculate designs with.
 
 #include "user_path/ProgramSteps.h"
 
@@ -83,7 +85,7 @@ bool calculateDesigns(RunningProgram& p) {
     return shown;
 }
 
-enum class Commit { Return, LeaveTheGrid, Calculate };
+enum class Commit { Return, LeaveTheGrid, ClickTheDrawing, Tab, Calculate };
 
 const char* nameOf(Commit commit) {
     switch (commit) {
@@ -91,15 +93,63 @@ const char* nameOf(Commit commit) {
         return "return";
     case Commit::LeaveTheGrid:
         return "leave-the-grid";
+    case Commit::ClickTheDrawing:
+        return "click-the-drawing";
+    case Commit::Tab:
+        return "tab";
     case Commit::Calculate:
         return "calculate";
     }
     return "";
 }
 
+// A click of the X server's mouse on an empty corner of the channel drawing, which the user sees
+// there. The drawing takes no keyboard focus.
+bool xClickTheDrawing(RunningProgram& p) {
+    QWidget* drawing = p.widget(p.main().Image1);
+    const QPoint global = drawing->mapToGlobal(QPoint(12, 12));
+    QWidget* hit = widgetSeenAt(global);
+    if (hit != drawing && !drawing->isAncestorOf(hit))
+        return stepFailed(QStringLiteral("the user sees %1, not the drawing").arg(describe(hit)));
+    const int rc =
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
+                           QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")});
+    QTest::qWait(300);
+    return rc == 0 || stepFailed(QStringLiteral("xdotool does not click"));
+}
+
+// Leaves the cell editor the way `commit` names (Calculate: the toolbar button).
+bool leaveTheCell(RunningProgram& p, Commit commit) {
+    switch (commit) {
+    case Commit::Return:
+        return xKeys(QStringLiteral("Return"));
+    case Commit::LeaveTheGrid: {
+        // a click on the concrete fold's header, then into its member thickness
+        auto& concrete = p.app().window<TForm03_Beton>();
+        return p.openFold(3) && p.click(concrete.E_BetonDicke);
+    }
+    case Commit::ClickTheDrawing:
+        return xClickTheDrawing(p);
+    case Commit::Tab:
+        return xKeys(QStringLiteral("Tab"));
+    case Commit::Calculate:
+        return p.click(p.main().SpBtn_Calc);
+    }
+    return false;
+}
+
+// No cell editor of the grid is open on N_d of load 1.
+bool noEditorOnNd(QTableWidget* table) {
+    for (QLineEdit* open : table->findChildren<QLineEdit*>())
+        if (open->isVisible() && table->indexAt(open->geometry().center()) == table->model()->index(1, 1))
+            return stepFailed(QStringLiteral("an editor on N_d holds \"%1\"").arg(open->text().left(20)));
+    return true;
+}
+
 // 500 digits pasted over N_d and committed by `commit`: one refusal then, in the interface
-// language; the cell and the model keep 4.00 and no editor holds the text; the next Calculate
-// designs without a box.
+// language; the cell and the model keep their value and no editor holds the text; the next
+// Calculate designs without a box.
 void pasteAndCommit(RunningProgram& p, Commit commit) {
     App& app = p.app();
     const Document& m = app.model();
@@ -107,7 +157,9 @@ void pasteAndCommit(RunningProgram& p, Commit commit) {
     QVERIFY(p.openFold(7));
     auto* table = qobject_cast<QTableWidget*>(p.widget(loads.StrGrid));
     QVERIFY(table);
-    QCOMPARE(m.input.loadNEdPerProfile[1][1], 4.0f);
+    const float kept = m.input.loadNEdPerProfile[1][1];
+    const QString keptText = QString::number(kept, 'f', 2);
+    QCOMPARE(QString::fromStdString(loads.StrGrid.cell(1, 1)), keptText);
 
     const QString pasted(500, u'7');
     QGuiApplication::clipboard()->setText(pasted);
@@ -121,22 +173,8 @@ void pasteAndCommit(RunningProgram& p, Commit commit) {
     shot(QStringLiteral("pasted-") + nameOf(commit));
     QVERIFY(boxes.texts.isEmpty());
 
-    switch (commit) {
-    case Commit::Return:
-        QVERIFY(xKeys(QStringLiteral("Return")));
-        break;
-    case Commit::LeaveTheGrid: {
-        // a click on the concrete fold's header, then into its member thickness
-        auto& concrete = app.window<TForm03_Beton>();
-        QVERIFY(p.openFold(3));
-        QVERIFY(p.click(concrete.E_BetonDicke));
-        break;
-    }
-    case Commit::Calculate:
-        // the refusal stops the command: no results window comes
-        QVERIFY(p.click(p.main().SpBtn_Calc));
-        break;
-    }
+    // at Calculate the refusal stops the command: no results window comes
+    QVERIFY(leaveTheCell(p, commit));
     QTRY_COMPARE(boxes.texts.size(), 1);
     const QString sentence =
         QString::fromStdString(app.texts().text(kMainWindow, "msgGridCellNotANumber")).replace("%1", pasted);
@@ -146,17 +184,56 @@ void pasteAndCommit(RunningProgram& p, Commit commit) {
 
     // the cell and the model keep the last good value; no editor holds the text
     for (size_t profile = 1; profile <= 10; ++profile)
-        QCOMPARE(m.input.loadNEdPerProfile[profile][1], 4.0f);
-    QCOMPARE(loads.StrGrid.cell(1, 1), std::string("4.00"));
+        QCOMPARE(m.input.loadNEdPerProfile[profile][1], kept);
+    QCOMPARE(QString::fromStdString(loads.StrGrid.cell(1, 1)), keptText);
     QVERIFY(p.openFold(7));
-    QTRY_COMPARE(table->item(1, 1)->text(), QStringLiteral("4.00"));
-    for (QLineEdit* open : table->findChildren<QLineEdit*>())
-        QVERIFY2(!open->isVisible(), qPrintable(open->text().left(20)));
+    QTRY_COMPARE(table->item(1, 1)->text(), keptText);
+    QVERIFY(noEditorOnNd(table));
+    QVERIFY(!loads.StrGrid.holdsEditText());
     shot(QStringLiteral("cell-kept-") + nameOf(commit));
 
     QVERIFY(calculateDesigns(p));
     QCOMPARE(boxes.texts.size(), 1);
-    QCOMPARE(m.input.loadNEdPerProfile[1][1], 4.0f);
+    QCOMPARE(m.input.loadNEdPerProfile[1][1], kept);
+}
+
+// `typed` typed over N_d with the X server's keys and the cell left by `commit`: no box, and the
+// cell shows the number then, in the column's format, as the model holds it for every profile;
+// the next Calculate designs with it.
+void typeAndLeave(RunningProgram& p, Commit commit, const QString& typed) {
+    App& app = p.app();
+    const Document& m = app.model();
+    auto& loads = app.window<TForm07_Belastung>();
+    QVERIFY(p.openFold(7));
+    auto* table = qobject_cast<QTableWidget*>(p.widget(loads.StrGrid));
+    QVERIFY(table);
+    const float value = typed.toFloat();
+    QVERIFY(m.input.loadNEdPerProfile[1][1] != value);
+    const QString shown = QString::number(value, 'f', 2);
+
+    MessageBoxes boxes;
+    QVERIFY(xDoubleClickAt(table->viewport(), table->visualRect(table->model()->index(1, 1)).center()));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY2(editor && table->isAncestorOf(editor), qPrintable(describe(QApplication::focusWidget())));
+    QVERIFY(xKeys(QStringLiteral("ctrl+a")));
+    QVERIFY(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), typed}) == 0);
+    QTRY_COMPARE(editor->text(), typed);
+    shot(QStringLiteral("typed-") + nameOf(commit));
+
+    QVERIFY(leaveTheCell(p, commit));
+    QTest::qWait(300);
+    shot(QStringLiteral("typed-left-") + nameOf(commit));
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
+    for (size_t profile = 1; profile <= 10; ++profile)
+        QCOMPARE(m.input.loadNEdPerProfile[profile][1], value);
+    QCOMPARE(QString::fromStdString(loads.StrGrid.cell(1, 1)), shown);
+    QTRY_COMPARE(table->item(1, 1)->text(), shown);
+    QVERIFY(noEditorOnNd(table));
+    QVERIFY(!loads.StrGrid.holdsEditText());
+
+    QVERIFY(calculateDesigns(p));
+    QVERIFY(boxes.texts.isEmpty());
+    QCOMPARE(m.input.loadNEdPerProfile[1][1], value);
 }
 
 } // namespace
@@ -172,10 +249,28 @@ private slots:
     void pastedTextRefusedAtItsCommit() {
         RunningProgram p;
         QVERIFY(p.started());
-        for (Commit commit : {Commit::Return, Commit::LeaveTheGrid, Commit::Calculate}) {
+        for (Commit commit : {Commit::Return, Commit::LeaveTheGrid, Commit::ClickTheDrawing, Commit::Tab,
+                              Commit::Calculate}) {
             pasteAndCommit(p, commit);
             if (QTest::currentTestFailed()) QFAIL(nameOf(commit));
         }
+        QVERIFY(p.exit());
+    }
+
+    // One program, a number typed and the cell left in each way in turn (Calculate commits it
+    // itself: that way is the paste's).
+    void typedNumberShownWhenTheCellIsLeft() {
+        RunningProgram p;
+        QVERIFY(p.started());
+        const QList<QPair<Commit, QString>> steps = {{Commit::ClickTheDrawing, QStringLiteral("7.5")},
+                                                     {Commit::Tab, QStringLiteral("5.25")},
+                                                     {Commit::LeaveTheGrid, QStringLiteral("6")},
+                                                     {Commit::Return, QStringLiteral("3.5")}};
+        for (const auto& [commit, typed] : steps) {
+            typeAndLeave(p, commit, typed);
+            if (QTest::currentTestFailed()) QFAIL(nameOf(commit));
+        }
+        QVERIFY(p.exit());
     }
 };
 

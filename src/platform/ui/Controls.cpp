@@ -348,6 +348,12 @@ void StringGrid::cancelEditing() {
     changed(Change::Other);
 }
 
+void StringGrid::editorLeftByUser() {
+    if (!held_ || !OnEditorLeft) return;
+    if (held_->col != col_ || held_->row != row_) selectCell(held_->col, held_->row);
+    if (OnEditorLeft) OnEditorLeft(*this);
+}
+
 void StringGrid::setEditing(bool on) {
     if (on == editing_) return;
     editing_ = on;

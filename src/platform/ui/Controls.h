@@ -292,6 +292,11 @@ public:
     bool takeEditText();
     // Ends the editing without taking its text (the rows are being replaced).
     void cancelEditing();
+    // The user left the open cell editor another way than by Return or Escape (Tab, a click
+    // elsewhere in the window): the held text's cell becomes the current one, then OnEditorLeft,
+    // for the program's commit. Nothing while no text is held, or when the window does not take it
+    // (no OnEditorLeft: the grid's other commits take the text).
+    void editorLeftByUser();
     bool holdsEditText() const { return held_.has_value(); }
     // How often the program ended the editing; a cell editor opened before it last did is closed.
     int endedEditings() const { return endedEditings_; }
@@ -330,6 +335,7 @@ public:
     DrawCellEvent OnDrawCell;
     KeyDownEvent OnKeyDown;
     MouseEvent OnMouseActivate;
+    NotifyEvent OnEditorLeft;
 
 private:
     void resizeCells();
