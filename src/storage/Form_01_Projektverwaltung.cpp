@@ -146,22 +146,49 @@ void TForm01_Projektverwaltung::rebuildTree(bool keepCurrent) {
 
 void TForm01_Projektverwaltung::VST_Form01MouseDown() {
     storedPositionKey = currentName();
-    if (data_) data_->StoreCurrentPosition();
+    if (!data_) return;
+    // A refused store ends the action the press began: the tree stays on the position shown.
+    try {
+        data_->StoreCurrentPosition();
+    } catch (...) {
+        selectShownPosition();
+        throw;
+    }
+}
+
+void TForm01_Projektverwaltung::selectShownPosition() {
+    const int row = currentPositionRow;
+    if (row < 1 || row > positionCount()) return;
+    StrGrid.selectCell(0, row);
+    VST_Form01.setSelected(VST_Form01.nodeAt(row));
+    VST_Form01.setFocusedNode(nullptr);
+    setCaptionForCurrent();
 }
 
 void TForm01_Projektverwaltung::VST_Form01ColumnClick(int column) {
     const int i = VST_Form01.absoluteIndex(VST_Form01.focusedNode());
     if (i < 0) return;
+    // A dialog that ends without its change (cancelled, or its change refused) leaves the tree
+    // on the position the panels show.
     if (i == 0 && column == 2) {
-        if (addPositionDialog) addPositionDialog->showModal();
+        if (addPositionDialog && addPositionDialog->showModal() != ui::ModalResult::Ok) selectShownPosition();
         return;
     }
     if (i >= 1 && column == 2 && VST_Form01.nodeCount() > 2) {
-        if (removePositionDialog) removePositionDialog->showModal();
+        if (removePositionDialog && removePositionDialog->showModal() != ui::ModalResult::Ok)
+            selectShownPosition();
         return;
     }
     if (i == 0 || column != 0) return;
-    if (i != currentPositionRow) switchToPosition(i);
+    if (i != currentPositionRow) {
+        // a refused switch leaves the tree on the position the panels show
+        try {
+            switchToPosition(i);
+        } catch (...) {
+            selectShownPosition();
+            throw;
+        }
+    }
     if (steps_) steps_->refreshAfterPositionLoad();
     if (data_) data_->loadRows("Menu07_deltaX");
     if (data_) data_->files().isLoadingProject = 0;
@@ -288,6 +315,9 @@ void TForm01_Projektverwaltung::RefreshLanguageTexts() {
         bool taken = false;
         for (int row = 2; row < StrGrid.rowCount(); ++row)
             taken = taken || StrGrid.cell(0, row) == newDefault;
+        // a file that takes no writes keeps the name its rows have (nothing is refused: the name
+        // is the program's, and the language switch goes on)
+        if (!taken && data_ && data_->hasLiveDatabase() && !data_->liveTakesWrites()) taken = true;
         if (!taken) {
             if (data_ && data_->hasLiveDatabase()) data_->RenamePositionRows(defaultFirstName_, newDefault);
             if (storedPositionKey == defaultFirstName_) storedPositionKey = newDefault;

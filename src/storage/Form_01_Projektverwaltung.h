@@ -78,6 +78,8 @@ private:
     // The rebuild; `keepCurrent` selects the current position's node instead of the last one.
     void rebuildTree(bool keepCurrent);
     void switchToPosition(int row);
+    // The tree's selection, the list's and the caption on the position the panels show.
+    void selectShownPosition();
     void setCaptionForCurrent();
     Document& model_;
     TDataModule1* data_ = nullptr;

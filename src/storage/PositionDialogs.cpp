@@ -35,7 +35,7 @@ void PositionDialog::FormKeyPress(char32_t& key) {
 }
 
 void PositionDialog::refuseReadOnlyFile() {
-    if (!data_->mayWriteLive()) throw data_->fileError(data_->unwritableProblem(), data_->liveDatabaseFile);
+    data_->requireWritableLive();
 }
 
 void PositionDialog::refuse(ui::Edit& name, const std::string& text, const std::string& caption) {

@@ -72,7 +72,7 @@ void TDataModule1::InsertAddedPositionRows() {
     // The load rows come from the position listed above the new one.
     const int above = tree_.currentPositionRow - 1;
     const std::string source = above >= 1 ? tree_.StrGrid.cell(0, above) : std::string();
-    if (!mayWriteLive()) throw fileError(unwritableProblem(), liveDatabaseFile);
+    requireWritableLive();
     try {
         storage::StoreTransaction tx(d, "add position");
         insertPositionRowInto(d);
@@ -353,15 +353,15 @@ void TDataModule1::RunVariantTableStep(int variant) {
 void TDataModule1::RecordVariantAndStore(int variant) {
     const int row = tree_.currentPositionRow;
     if (row >= 1 && row < tree_.StrGrid.rowCount()) tree_.StrGrid.setCell(2, row, std::to_string(variant));
-    if (suppressStores_ > 0 || !mayWriteLive()) return;
-    UpdateMenu01_PositionKonBerJ();
+    if (suppressStores_ > 0) return;
+    // the variant goes with the store (which writes nothing when the rows hold it already)
     StoreCurrentPosition();
 }
 
 void TDataModule1::RenamePositionRows(const std::string& from, const std::string& to) {
     refuseLongName(to);
     db::Database& d = live();
-    if (!mayWriteLive()) throw fileError(unwritableProblem(), liveDatabaseFile);
+    requireWritableLive();
     storage::StoreTransaction tx(d, "rename rows");
     renameRowsIn(d, from, to);
     tx.commit();
@@ -378,7 +378,7 @@ void TDataModule1::RenamePosition(const std::string& from, const std::string& to
                                   const std::string& quantity) {
     refuseLongName(to);
     db::Database& d = live();
-    if (!mayWriteLive()) throw fileError(unwritableProblem(), liveDatabaseFile);
+    requireWritableLive();
     try {
         storage::StoreTransaction tx(d, "rename position");
         renameRowsIn(d, from, to);
@@ -393,7 +393,7 @@ void TDataModule1::RenamePosition(const std::string& from, const std::string& to
 
 void TDataModule1::DeletePositionRows(const std::string& name) {
     db::Database& d = live();
-    if (!mayWriteLive()) throw fileError(unwritableProblem(), liveDatabaseFile);
+    requireWritableLive();
     try {
         storage::StoreTransaction tx(d, "remove position");
         for (const storage::TableDef* t : keyedTablesIn(d))

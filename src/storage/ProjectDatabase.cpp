@@ -529,7 +529,9 @@ bool TDataModule1::saveAsChosenFile(const std::string& titleKey) {
     live();
     const auto path = askFile(true, titleKey);
     if (!path) {
-        StoreCurrentPosition();
+        // Cancelled in the offer to save elsewhere: the refused write stays refused (the offer's
+        // caller ends its operation), and nothing asks again.
+        if (!offering_) StoreCurrentPosition();
         return false;
     }
     // A link is followed: the file it names is written, the link stays. Another program's open
@@ -599,7 +601,7 @@ void TDataModule1::writeShownPositionAnew(db::Database& d) {
 bool TDataModule1::SaveProject() {
     if (!hasOwnProjectFile(files_)) return saveAsChosenFile("SpBtn_SaveAs");
     live();
-    if (live_.isReadOnly() || liveFileReplaced()) return offerSaveAs(true);
+    if (!liveTakesWrites()) return offerSaveAs();
     StoreCurrentPosition();
     // what interrupted writes of files in this folder left
     storage::removeDeadSavingFiles(folderOf(liveDatabaseFile));
@@ -613,10 +615,16 @@ bool TDataModule1::SaveProjectAs() {
 void TDataModule1::StoreCurrentPosition() {
     if (suppressStores_ > 0) return;
     live();
-    if (!mayWriteLive()) return;
-    // A store that would leave every row as it is writes nothing (the switch to a position stores
-    // the one left and, at the end of its loads, the one shown).
+    // A store that would leave every row as it is writes nothing and asks nothing, whatever the
+    // file (the switch to a position stores the one left and, at the end of its loads, the one
+    // shown; a read-only project can be looked through).
     if (writesNothing([this] { storeInto(live_); })) return;
+    if (!liveTakesWrites()) {
+        // Saved elsewhere: the Save as wrote the shown position whole into the new file, which
+        // holds everything the session has; the store is not run again there.
+        if (!offering_ && offerSaveAs()) return;
+        throw refusedWrite();
+    }
     try {
         // The begin and the commit write no row: the rows known stay known over them.
         const auto beforeBegin = live_.writeMark();
@@ -633,23 +641,41 @@ void TDataModule1::StoreCurrentPosition() {
     }
 }
 
-bool TDataModule1::mayWriteLive() {
-    if (!live().isReadOnly() && !liveFileReplaced()) return true;
-    if (readOnlyDeclined_) return false;
-    return offerSaveAs(false);
+bool TDataModule1::liveTakesWrites() {
+    return !live().isReadOnly() && !liveFileReplaced();
 }
 
-bool TDataModule1::offerSaveAs(bool explicitSave) {
-    if (readOnlyDeclined_ && !explicitSave) return false;
+ui::OperationEnded TDataModule1::refusedWrite() {
+    return ui::OperationEnded(storage::fileMessage(texts_, unwritableProblem(), liveDatabaseFile));
+}
+
+void TDataModule1::requireWritableLive() {
+    if (liveTakesWrites()) return;
+    if (!offering_ && offerSaveAs() && liveTakesWrites()) return;
+    throw refusedWrite();
+}
+
+bool TDataModule1::mayWriteLive() {
+    if (liveTakesWrites()) return true;
+    if (readOnlyDeclined_ || offering_) return false;
+    // Asked once per file: what such a write leaves unwritten stays in the windows and the model,
+    // and the next store of the position, which asks again, carries it.
+    readOnlyDeclined_ = true;
+    return offerSaveAs() && liveTakesWrites();
+}
+
+bool TDataModule1::offerSaveAs() {
     const std::string text = storage::fileMessage(texts_, unwritableProblem(), liveDatabaseFile) + "\n\n" +
                              storage::storageText(texts_, "msgSaveAsQuestion");
-    // Asked once per file: a Save as that is cancelled does not ask again from its own store.
-    readOnlyDeclined_ = true;
     if (host_.messageBox(text, "Qorvane", ui::MessageIcon::Warning, ui::mbYes | ui::mbNo) !=
         ui::ModalResult::Yes)
         return false;
-    if (!saveAsChosenFile("SpBtn_SaveAs")) return false;
-    return !live().isReadOnly() && !liveFileReplaced();
+    offering_ = true;
+    struct Offering {
+        bool& flag;
+        ~Offering() { flag = false; }
+    } offering{offering_};
+    return saveAsChosenFile("SpBtn_SaveAs");
 }
 
 void TDataModule1::storeInto(db::Database& d) {

@@ -23,7 +23,8 @@ class ProjectStorageSteps;
 class TableBinding;
 namespace ui {
 class Host;
-}
+class OperationEnded;
+} // namespace ui
 namespace storage {
 struct TableDef;
 }
@@ -187,9 +188,18 @@ public:
     // read become the position's known rows, which its loads then take.
     void CheckPositionRows(const std::string& name);
 
-    // Whether writes may go to the live database: a read-only project file, or one that another
-    // program replaced or removed, asks once whether to save the project under another name;
-    // declined, the stores write nothing.
+    // Whether the live database takes writes now: it is not read-only, and no other program has
+    // replaced, removed or changed it.
+    bool liveTakesWrites();
+    // Before a write that changes rows (a store with input the file does not hold, an added,
+    // renamed or removed position): a live database that takes no writes is told in one box, which
+    // offers to save the project under another name. Saved there, the write goes on into the new
+    // file; otherwise the operation ends here (ui::OperationEnded, told already).
+    void requireWritableLive();
+    // The windows' own writes of a row (a load grid, the options): a read-only project file, or
+    // one that another program replaced or removed, asks once per file whether to save the
+    // project under another name; declined, those writes write nothing and what they carried
+    // stays in the windows and the model for the next store of the position, which asks again.
     bool mayWriteLive();
     // The file under the live database's name is no longer the one this program has open, or
     // another program has changed what it holds (the engine's count of other connections' writes,
@@ -281,9 +291,11 @@ private:
                                                    const std::vector<db::Row>& rows);
     // The first text of the project data longer than its dialog takes (or an office of more lines).
     static std::optional<storage::DamagePlace> projectDataDamage(db::Database& d);
-    // A read-only live database: asks whether to save the project under another name (always for
-    // an explicit Save, else once per file). Returns whether the live database now takes writes.
-    bool offerSaveAs(bool explicitSave);
+    // The box of a write the live database cannot take: why, and whether to save the project
+    // under another name. Returns whether it was saved there (the shown position written whole).
+    bool offerSaveAs();
+    // The end of an operation whose write was refused in the box just shown.
+    ui::OperationEnded refusedWrite();
     // Runs a write of the live database; an engine error becomes the user's message.
     void addConcreteOverrideColumnsIn(db::Database& d);
     void renameRowsIn(db::Database& d, const std::string& from, const std::string& to);
@@ -388,8 +400,11 @@ private:
     std::optional<StoreProbe> probe_;
     int suppressStores_ = 0;
     int tableLoads_ = 0;
-    // The user declined to save the read-only live database under another name.
+    // The user declined to save the read-only live database under another name for a window's
+    // own write (asked once per file).
     bool readOnlyDeclined_ = false;
+    // The offer to save elsewhere runs: the writes of its Save as ask nothing again.
+    bool offering_ = false;
     std::vector<std::string> unreadableWorkingCopies_;
     // The notes of the projects still to be told about, each with the descriptor that holds it
     // locked (flock) against another program starting in the same folder.

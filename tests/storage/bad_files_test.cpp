@@ -232,24 +232,37 @@ TEST_F(BadFileTest, AReadOnlyProjectOpensAndTheFirstStoreOffersSaveAs) {
             "The project file " + project +
             " is read-only; changes cannot be saved in it.\n\nSave the project under "
             "another name?";
-        // The first store asks; No: nothing is written, and later stores ask no more.
+        // A store with nothing to write asks nothing.
         host.messages.clear();
-        host.messageAnswers.push_back(ModalResult::No);
         EXPECT_NO_THROW(data.StoreCurrentPosition());
-        ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.messages[0].text, question);
-        EXPECT_NO_THROW(data.StoreCurrentPosition());
-        EXPECT_EQ(host.messages.size(), 1u);
-        // Save asks again; Yes saves under the name chosen, which becomes the live database.
+        EXPECT_TRUE(host.messages.empty());
+        // A store with input asks; No: nothing is written, and the operation ends with that box.
+        // The next store with the input asks again.
+        projectData.E_Bauteil.setText("typed");
+        for (std::size_t asked = 1; asked <= 2; ++asked) {
+            host.messageAnswers.push_back(ModalResult::No);
+            EXPECT_THROW(data.StoreCurrentPosition(), ui::OperationEnded);
+            ASSERT_EQ(host.messages.size(), asked);
+            EXPECT_EQ(host.messages.back().text, question);
+        }
+        EXPECT_TRUE(host.exceptions.empty());
+        // Save asks again; Yes saves under the name chosen, which becomes the live database and
+        // holds the input.
         host.messageAnswers.push_back(ModalResult::Yes);
         host.fileAnswers.push_back(path("copy.qor"));
         EXPECT_TRUE(data.SaveProject());
-        ASSERT_EQ(host.messages.size(), 2u);
-        EXPECT_EQ(host.messages[1].text, question);
+        ASSERT_EQ(host.messages.size(), 3u);
+        EXPECT_EQ(host.messages[2].text, question);
         EXPECT_EQ(data.liveDatabaseFile, path("copy.qor"));
         EXPECT_EQ(storedNames(path("copy.qor")), (std::vector<std::string>{" Position  1", "B", "C"}));
+        {
+            db::Database copy(path("copy.qor"), db::OpenMode::ReadOnly);
+            db::Row r;
+            copy.queryOne("SELECT Bauteil FROM Menu01_Projektverwaltung", {}, r);
+            EXPECT_EQ(r.text("Bauteil"), "typed");
+        }
         EXPECT_NO_THROW(data.StoreCurrentPosition());
-        EXPECT_EQ(host.messages.size(), 2u);
+        EXPECT_EQ(host.messages.size(), 3u);
     });
     EXPECT_EQ(bytes(project), before);
 }

@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -109,10 +110,18 @@ public:
     virtual void setInterfaceLanguage(int /*languageIndex*/, const ButtonCaptions& /*captions*/) {}
 };
 
+// Ends an operation whose refusal the user has just been told in a box: the operation stops
+// where it is thrown, and the event loop shows no second box for it.
+class OperationEnded : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Runs an event handler as the event loop does: an escaping error goes to the Host's box.
 template <class F> void runGuarded(Host& host, F&& handler) {
     try {
         handler();
+    } catch (const OperationEnded&) {
     } catch (const std::exception& e) {
         host.showException(e.what());
     } catch (...) {

@@ -117,7 +117,8 @@ TEST_F(ChangedFileTest, AProjectCopiedOverTheOpenFileIsToldAndNothingIsWrittenIn
 
         a.host.messages.clear();
         a.host.messageAnswers.push_back(ui::ModalResult::No);
-        a.setPart("MINE 2");
+        // as the event loop runs the store: the refusal was told in its box
+        ui::runGuarded(a.host, [&] { a.setPart("MINE 2"); });
         a.host.messageAnswers.push_back(ui::ModalResult::No);
         a.click("SpBtn_Save");
         EXPECT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
@@ -142,9 +143,13 @@ TEST_F(ChangedFileTest, ABracketVariantChosenAfterACopyOverTheOpenFileWritesNoth
     a.host.messageAnswers.push_back(ui::ModalResult::No);
     a.app->mainWindow().KonsoleV1.click();
     EXPECT_TRUE(bytesOf(project) == theirs) << "the copied-in project was written into";
-    ASSERT_FALSE(a.host.messages.empty() && a.host.exceptions.empty());
-    const std::string told = a.host.messages.empty() ? a.host.exceptions[0] : a.host.messages[0].text;
-    EXPECT_EQ(told.rfind("Die Projektdatei " + project + kChangedText, 0), 0u) << told;
+    // one box tells it (nothing typed: the store before the change asks nothing, the variant's
+    // rows are refused)
+    std::vector<std::string> told = a.host.exceptions;
+    for (const auto& m : a.host.messages)
+        if (m.text.find(project) != std::string::npos) told.push_back(m.text);
+    ASSERT_EQ(told.size(), 1u) << ::testing::PrintToString(told);
+    EXPECT_EQ(told[0].rfind("Die Projektdatei " + project + kChangedText, 0), 0u) << told[0];
 }
 
 // After the message the project can be saved elsewhere: the new file holds the inputs typed and the
@@ -207,8 +212,9 @@ TEST_F(ChangedFileTest, AfterACopyOverTheOpenFileTheFileIsOpenedAgain) {
     writeInPlace(project, bytesOf(backup));
     a.host.messages.clear();
     a.host.messageAnswers.push_back(ui::ModalResult::No);
-    a.setPart("MINE 2");
+    ui::runGuarded(a.host, [&] { a.setPart("MINE 2"); });
     ASSERT_EQ(a.host.messages.size(), 1u);
+    EXPECT_TRUE(a.host.exceptions.empty());
     a.host.fileAnswers.push_back(project);
     a.click("SpBtn_PrjOpen");
     EXPECT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
@@ -307,10 +313,23 @@ TEST_F(ChangedFileTest, APositionRenamedOrRemovedByAnotherProgramIsToldAsAChange
         a.projectDataWindow().E_Bauteil.setText("MINE 2");
         // as the event loop runs the click: an escaping error goes to the box
         ui::runGuarded(a.host, [&] { tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(2), 0); });
+        // one box: the typed member cannot be stored, which the offer to save elsewhere says
+        EXPECT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
+        ASSERT_EQ(a.host.messages.size(), 1u);
+        EXPECT_EQ(a.host.messages[0].text, "Die Projektdatei " + project + kChangedText + kSaveElsewhere);
+        EXPECT_EQ(tree.currentName(), first);
+        EXPECT_EQ(tree.VST_Form01.selectedNode(), tree.VST_Form01.nodeAt(1));
+        // nothing typed: the store asks nothing, and the switch is refused with the changed-file
+        // message, not as a damaged file
+        a.host.messages.clear();
+        a.projectDataWindow().E_Bauteil.setText(partIn(project));
+        ui::runGuarded(a.host, [&] { tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(2), 0); });
+        EXPECT_TRUE(a.host.messages.empty());
         ASSERT_EQ(a.host.exceptions.size(), 1u);
         EXPECT_EQ(a.host.exceptions[0], "Die Projektdatei " + project + kChangedText);
         EXPECT_EQ(a.host.exceptions[0].find("beschädigt"), std::string::npos);
         EXPECT_EQ(tree.currentName(), first);
+        EXPECT_EQ(tree.VST_Form01.selectedNode(), tree.VST_Form01.nodeAt(1));
         EXPECT_TRUE(bytesOf(project) == changed) << "the changed file was written into";
     }
 }

@@ -70,7 +70,7 @@ TEST_F(ProgramOpenTest, AnUnchangedProjectIsTheSameByteForByteAfterOpen) {
     EXPECT_FALSE(fs::exists(project + "-journal"));
 }
 
-TEST_F(ProgramOpenTest, AReadOnlyProjectIsViewedAndCalculatedAndItsFirstStoreOffersSaveAs) {
+TEST_F(ProgramOpenTest, AReadOnlyProjectIsViewedAndCalculatedWithoutAQuestion) {
     fs::create_directories(folder / "ro");
     const std::string project = (folder / "ro" / "project.qor").string();
     saveProject(project);
@@ -86,16 +86,16 @@ TEST_F(ProgramOpenTest, AReadOnlyProjectIsViewedAndCalculatedAndItsFirstStoreOff
         auto& tree = p.app->window<TForm01_Projektverwaltung>();
         EXPECT_EQ(tree.positionCount(), 3);
         EXPECT_EQ(p.data().liveDatabaseFile, project);
-        // viewed: another position is shown; the store before the switch asks once
+        // viewed: another position is shown; with nothing typed the store before the switch
+        // writes nothing and asks nothing
         p.host.messages.clear();
-        p.host.messageAnswers.push_back(ui::ModalResult::No);
         tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(1), 0);
         EXPECT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
         EXPECT_EQ(tree.currentPositionRow, 1);
         int asked = 0;
         for (const auto& m : p.host.messages)
             asked += m.text.find(project) != std::string::npos;
-        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(asked, 0);
         // calculated
         p.app->mainWindow().SpBtn_CalcClick();
         EXPECT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();

@@ -189,7 +189,8 @@ TEST_F(TwoProgramsTest, AFileReplacedUnderTheProgramIsToldAsReplaced) {
         a.host.messages.clear();
         // the store declines the offer; Save asks again and takes it
         a.host.messageAnswers.push_back(ui::ModalResult::No);
-        a.setPart("A2");
+        // as the event loop runs the store: the refusal was told in its box
+        ui::runGuarded(a.host, [&] { a.setPart("A2"); });
         const std::string saved = (folder / ("saved" + std::to_string(c.language) + ".qor")).string();
         a.host.messageAnswers.push_back(ui::ModalResult::Yes);
         a.host.fileAnswers.push_back(saved);
@@ -331,7 +332,8 @@ TEST_F(TwoProgramsTest, AFileReplacedUnderALinkIsToldAsReplaced) {
     fs::rename(other, project);
     a.host.messages.clear();
     a.host.messageAnswers.push_back(ui::ModalResult::No);
-    a.setPart("A2");
+    // as the event loop runs the store: the refusal was told in its box
+    ui::runGuarded(a.host, [&] { a.setPart("A2"); });
     ASSERT_EQ(a.host.messages.size(), 1u);
     EXPECT_EQ(
         a.host.messages[0].text,
@@ -378,7 +380,8 @@ TEST_F(TwoProgramsTest, AFileOverwrittenInPlaceIsToldAsReplaced) {
         "mehr in ihr gespeichert werden.\n\nSoll das Projekt unter einem anderen Namen "
         "gespeichert werden?";
     a.host.messageAnswers.push_back(ui::ModalResult::No);
-    a.setPart("A3");
+    // as the event loop runs the store: the refusal was told in its box
+    ui::runGuarded(a.host, [&] { a.setPart("A3"); });
     a.host.messageAnswers.push_back(ui::ModalResult::No);
     a.click("SpBtn_Save");
     ASSERT_EQ(a.host.messages.size(), 2u);
