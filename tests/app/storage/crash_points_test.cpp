@@ -221,7 +221,7 @@ TEST_P(storage_crash_point, OldOrNewStateAfterTheKill) {
             fs::copy_file(target, target + ".tmp");
             fs::rename(target + ".tmp", target);
             // taken as the program's own file, with no question
-            if (!p.data().mayWriteLive() || !p.host.messages.empty()) _exit(5);
+            if (p.data().liveFileReplaced() || !p.host.messages.empty()) _exit(5);
             p.projectDataWindow().E_Bauteil.setText("new");
             p.spillStoresEarly();
             arm();
