@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <tuple>
 #include <utility>
 
@@ -382,8 +383,15 @@ std::string concreteStrengthDamage(const db::Row& r, const Document& m) {
         if (!cube.holds(r.real("Fckcube"))) return holds("Fckcube");
         return {};
     }
-    // The class whose values the row holds in the most columns (the first of equals): the row is
-    // sound when it holds all of them, else the first column that differs from it is named.
+    // Without typed strengths the strengths are the class's own: the row of the stored class (the
+    // load takes the class from BInd; the name beside it is only shown), or C30/37's, which a new
+    // position's reset wrote under whichever class the list showed. Of the two, the one the row
+    // holds in more columns (the stored class's of equals) is what the row was meant to be: the
+    // row is sound when it holds all of that class's values, else the first column that differs
+    // from it is named.
+    if (std::string why = table_values::outside(r, "BInd", 1, kConcreteClassCount); !why.empty()) return why;
+    constexpr std::size_t kResetClass = 5; // C30/37
+    const auto storedClass = static_cast<std::size_t>(r.integer("BInd"));
     const ProductCatalog& c = m.catalog;
     struct ClassColumn {
         const char* column;
@@ -399,8 +407,8 @@ std::string concreteStrengthDamage(const db::Row& r, const Document& m) {
         return std::abs(r.real(col.column) - table_values::roundedTo(col.byClass[k], col.decimals)) >
                kStoredSlack;
     };
-    std::size_t nearest = 1, fewest = std::size(columns) + 1;
-    for (std::size_t k = 1; k <= kConcreteClassCount; ++k) {
+    std::size_t nearest = storedClass, fewest = std::size(columns) + 1;
+    for (const std::size_t k : {storedClass, kResetClass}) {
         const auto differing = static_cast<std::size_t>(std::count_if(
             std::begin(columns), std::end(columns), [&](const ClassColumn& col) { return differs(col, k); }));
         if (differing < fewest) std::tie(nearest, fewest) = std::pair{k, differing};

@@ -64,12 +64,12 @@ const ColumnBound* columnBound(std::string_view table, std::string_view column);
 const ControlBinding* editOf(const ColumnBound& c);
 
 // The strengths of a stored row of the concrete table, checked with its switch of typed strengths:
-// without it, Fck, Fckcube, Fbd1, Fbd2 and PsiC are together the values of one class of the class
-// table, as the class list and the switch write them (any class: a file may hold one class's values
-// under another's name); with it, the strengths lie within the edits' limits, widened to what the
-// class rule derives from a strength typed. Empty when sound; otherwise "column X holds Y" for the
-// first column outside its range, or that differs from the class whose values the row holds in the
-// most columns.
+// without it, Fck, Fckcube, Fbd1, Fbd2 and PsiC are together the class table's values of the stored
+// class BInd, as the class list and the switch write them, or of C30/37, which a new position's
+// reset wrote under any class's name; with it, the strengths lie within the edits' limits, widened
+// to what the class rule derives from a strength typed. Empty when sound; otherwise "column X holds
+// Y" for the first column outside its range, or that differs from the one of the two classes whose
+// values the row holds in more columns (the stored class of equals).
 std::string concreteStrengthDamage(const db::Row& r, const Document& m);
 
 // The check of the stored rows (of a position's table) read by one query: the first value of a row

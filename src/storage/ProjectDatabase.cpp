@@ -98,9 +98,10 @@ int TDataModule1::heldDescriptor() const {
 }
 
 bool TDataModule1::liveFileReplaced() {
+    pathHeldElsewhere_ = false;
     if (!live_.isOpen()) return false;
     const int held = heldDescriptor();
-    if (held >= 0 && !storage::sameFile(held, liveDatabaseFile)) return true;
+    if (held >= 0 && !storage::sameFile(held, liveDatabaseFile) && !takeIdenticalFileAtPath()) return true;
     // the same file, written into by another program since this one last wrote it
     bool changed = false;
     try {
@@ -109,6 +110,48 @@ bool TDataModule1::liveFileReplaced() {
     }
     if (reopenLive_ && !live_.inTransaction()) reopenLiveDatabase();
     return changed;
+}
+
+bool TDataModule1::takeIdenticalFileAtPath() {
+    // only the project file, between writes, as the program's own last write left it
+    if (liveDatabaseFile == workingCopyPath_ || changedElsewhere_ || !liveFile_.known() ||
+        live_.inTransaction() || live_.isReadOnly())
+        return false;
+    std::error_code ec;
+    // a journal beside it is another program's write under way (none of this program's is open)
+    if (fs::exists(liveDatabaseFile + "-journal", ec) || ec) return false;
+    bool unprotected = false;
+    const int fd = storage::lockFile(liveDatabaseFile, &unprotected);
+    if (fd == storage::kHeldElsewhere) {
+        pathHeldElsewhere_ = true;
+        return false;
+    }
+    if (fd < 0) return false;
+    storage::ClosedAtEnd lock{fd};
+    // Held locked: the file still under the name, with the bytes the program's last write left.
+    const auto holds = [&] { return storage::sameFile(fd, liveDatabaseFile) && liveFile_.contentHolds(fd); };
+    if (!holds()) return false;
+    db::Database fresh;
+    try {
+        fresh = db::Database(liveDatabaseFile, db::OpenMode::ReadWrite);
+        fresh.query("SELECT count(*) AS n FROM sqlite_schema");
+    } catch (const db::Error&) {
+        return false;
+    }
+    // the connection opened what was checked, and reading it changed nothing
+    if (fresh.isReadOnly() || !holds()) return false;
+    // The file renamed away is left as the program last wrote it: its connection closes, no write.
+    knownRows_.reset();
+    liveColumns_.clear();
+    keyRows_.clear();
+    live_ = std::move(fresh);
+    holdProjectFile(std::exchange(lock.fd, -1));
+    liveVersion_ = dataVersionOf(live_);
+    watchLiveFile();
+    // The state recorded stays the one checked: the file's times differ from it, so the next check
+    // reads the content again (a write by another program since the check is seen there).
+    tellUnprotected(liveDatabaseFile, unprotected);
+    return true;
 }
 
 bool TDataModule1::liveContentChanged() {
@@ -163,15 +206,18 @@ void TDataModule1::watchLiveFile() {
         if (&d != &live_ || changedElsewhere_) return;
         liveFile_.record(heldDescriptor());
     });
-    // No write starts on a file that another program changed.
+    // No write starts on a file that another program changed, nor on one no longer under its name.
     live_.setBeforeWrite([this](db::Database& d) {
-        if (&d == &live_ && liveContentChanged())
+        if (&d != &live_) return;
+        const int held = heldDescriptor();
+        if ((held >= 0 && !storage::sameFile(held, liveDatabaseFile)) || liveContentChanged())
             throw fileError(storage::FileProblem::Replaced, liveDatabaseFile);
     });
 }
 
 storage::FileProblem TDataModule1::unwritableProblem() {
-    return liveFileReplaced() ? storage::FileProblem::Replaced : storage::FileProblem::ReadOnly;
+    if (!liveFileReplaced()) return storage::FileProblem::ReadOnly;
+    return pathHeldElsewhere_ ? storage::FileProblem::OpenElsewhere : storage::FileProblem::Replaced;
 }
 
 db::Database& TDataModule1::live() {

@@ -205,11 +205,14 @@ public:
     // another program has changed what it holds (the engine's count of other connections' writes,
     // or a copy tool writing another project over it in place, whatever its header says). A file
     // whose times moved while its content stayed as this program left it (a mode set again, an
-    // extended attribute, a hard link) is taken as it is. Once changed, the live database reads the
-    // file as it is now, through a connection opened anew, so that nothing the engine kept of the
-    // file as it was mixes with it; the file stays changed until another file becomes live.
+    // extended attribute, a hard link) is taken as it is; so is a file renamed over it that holds
+    // exactly what this program last left (a sync client's copy), which then becomes the live
+    // database. Once changed, the live database reads the file as it is now, through a connection
+    // opened anew, so that nothing the engine kept of the file as it was mixes with it; the file
+    // stays changed until another file becomes live.
     bool liveFileReplaced();
-    // Why the live database takes no writes: replaced, else read-only.
+    // Why the live database takes no writes: held by another running program under its name,
+    // replaced, else read-only.
     storage::FileProblem unwritableProblem();
 
     // While set, stores write nothing (New resets the panels before its file is live).
@@ -266,6 +269,12 @@ private:
     void watchLiveFile();
     // The descriptor that holds the live database's file (-1: none).
     int heldDescriptor() const;
+    // The file under the live project file's name is another than the one held (a sync client's
+    // copy renamed over it): when it holds exactly what the program's last write left, it is locked,
+    // checked again under the lock and becomes the live database, and the file renamed away is not
+    // written again. Returns whether it did; pathHeldElsewhere_ tells that another running program
+    // holds the file under the name.
+    bool takeIdenticalFileAtPath();
     // Another program changed the live file's content (no connection opened anew here: the write
     // gate of the connection asks it while the connection runs a statement).
     bool liveContentChanged();
@@ -334,6 +343,8 @@ private:
     storage::HeldFileState liveFile_;
     // Another program changed the live file's content; the connection is still to be opened anew.
     bool changedElsewhere_ = false;
+    // The file now under the live file's name is held by another running program.
+    bool pathHeldElsewhere_ = false;
     bool reopenLive_ = false;
     // The files told to be unprotected (their folder cannot lock).
     std::set<std::string> unprotectedFiles_;

@@ -4,17 +4,20 @@
 // change, not as a damaged file; a change of the file's times alone (a mode set again, an extended
 // attribute, a hard link) lets the stores and Save write as before.
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include "ProgramInFolder.h"
 #include "platform/db/Database.h"
+#include "storage/ChildProcesses.h"
 #include "storage/ProjectSchema.h"
 
 namespace changed_file_tests {
@@ -40,6 +43,30 @@ ino_t inodeOf(const std::string& file) {
 void writeInPlace(const std::string& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+// Runs a program of the system (found on PATH) with its arguments; true when it ended with 0.
+bool ran(std::vector<std::string> command) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> argv;
+        for (std::string& a : command)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// As several sync clients store a download: a copy beside the file, moved over it (a new file
+// under the name); `change` edits the copy's bytes first.
+void copyRenamedOver(const std::string& file, const std::function<void(const std::string&)>& change = {}) {
+    const std::string temp = file + ".tmp";
+    ASSERT_TRUE(ran({"cp", file, temp}));
+    if (change) change(temp);
+    ASSERT_TRUE(ran({"mv", temp, file}));
 }
 
 const std::string kChangedText =
@@ -271,6 +298,135 @@ TEST_F(ChangedFileTest, AChangeOfTheFileTimesAloneLetsTheStoresWrite) {
         EXPECT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
         for (const auto& m : a.host.messages)
             ADD_FAILURE() << m.text;
+    }
+}
+
+// A sync client stores the file it synced by a copy renamed over it: a new file under the name, with
+// the bytes the program's last write left. The next store and Save write into it without a word,
+// and the program holds it: a second program is refused it. The file renamed away is not written.
+TEST_F(ChangedFileTest, AnIdenticalCopyRenamedOverTheOpenFileIsTakenInSilence) {
+    saveProject(project, "MINE", "A2");
+    Program a(folder, {project});
+    ASSERT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
+    a.setPart("MINE 1");
+    // the file as this program left it, kept open under another name to see it is not written
+    const std::string away = (folder / "renamed-away.qor").string();
+    ASSERT_EQ(::link(project.c_str(), away.c_str()), 0);
+    const std::string mine = bytesOf(project);
+    const ino_t first = inodeOf(project);
+
+    copyRenamedOver(project);
+    ASSERT_NE(inodeOf(project), first);
+    ASSERT_TRUE(bytesOf(project) == mine);
+    a.host.messages.clear();
+    a.setPart("AFTER");
+    EXPECT_EQ(partIn(project), "AFTER");
+
+    // once more, and Save is the first to write
+    const ino_t second = inodeOf(project);
+    copyRenamedOver(project);
+    ASSERT_NE(inodeOf(project), second);
+    a.projectDataWindow().E_Bauteil.setText("SAVED");
+    a.click("SpBtn_Save");
+    EXPECT_EQ(partIn(project), "SAVED");
+    EXPECT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
+    for (const auto& m : a.host.messages)
+        ADD_FAILURE() << m.text;
+    EXPECT_TRUE(bytesOf(away) == mine) << "the file renamed away was written";
+    EXPECT_FALSE(fs::exists(project + "-journal"));
+
+    // the program holds the file now under the name: a second program is refused it
+    const pid_t other = fork();
+    if (other == 0) {
+        Program b(folder, {project});
+        _exit(b.host.exceptions.size() == 1 &&
+                      b.host.exceptions[0] == "Die Projektdatei " + project +
+                                                  " ist in einem anderen Programm geöffnet. Bitte schließen "
+                                                  "Sie sie dort und versuchen Sie es erneut." &&
+                      b.app->session().projectFilePath != project
+                  ? 0
+                  : 1);
+    }
+    int status = 0;
+    waitpid(other, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a second program opened the file";
+    EXPECT_EQ(partIn(project), "SAVED");
+    // and its stores go on into it
+    a.setPart("LAST");
+    EXPECT_EQ(partIn(project), "LAST");
+    EXPECT_TRUE(a.host.messages.empty());
+}
+
+// A copy renamed over the open file that is not what the program last left, or that another running
+// program holds already: the next store says so and writes nothing, neither into the file under the
+// name nor into the one renamed away.
+TEST_F(ChangedFileTest, ACopyRenamedOverTheOpenFileThatDiffersOrIsHeldIsTold) {
+    const std::string changedText = "Die Projektdatei %1" + kChangedText + kSaveElsewhere;
+    const std::string heldText =
+        "Die Projektdatei %1 ist in einem anderen Programm geöffnet. Bitte schließen "
+        "Sie sie dort und versuchen Sie es erneut." +
+        kSaveElsewhere;
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& copy, const std::string& before)> change;
+        bool heldByAnother; // a second program opens the copy before the store
+        const std::string& told;
+    };
+    const Case cases[] = {
+        {"one byte changed",
+         [](const std::string& copy, const std::string&) {
+             std::string bytes = bytesOf(copy);
+             const auto at = bytes.find("MINE 1");
+             ASSERT_NE(at, std::string::npos);
+             bytes[at + 5] = '9';
+             writeInPlace(copy, bytes);
+         },
+         false, changedText},
+        {"the file as it was before the program's last store",
+         [](const std::string& copy, const std::string& before) { writeInPlace(copy, before); }, false,
+         changedText},
+        {"identical, held by a second program", {}, true, heldText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(project);
+        saveProject(project, "MINE", "A2");
+        Program a(folder, {project});
+        ASSERT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
+        const std::string before = bytesOf(project);
+        a.setPart("MINE 1");
+        const std::string mine = bytesOf(project);
+        const std::string away = (folder / "renamed-away.qor").string();
+        fs::remove(away);
+        ASSERT_EQ(::link(project.c_str(), away.c_str()), 0);
+        copyRenamedOver(project, [&](const std::string& copy) {
+            if (c.change) c.change(copy, before);
+        });
+        const std::string theirs = bytesOf(project);
+        ReapedChild holder{0};
+        if (c.heldByAnother) {
+            holder.pid = fork();
+            if (holder.pid == 0) {
+                Program b(folder, {project});
+                raise(SIGSTOP);
+                _exit(0);
+            }
+            int status = 0;
+            waitpid(holder.pid, &status, WUNTRACED);
+            ASSERT_TRUE(WIFSTOPPED(status));
+        }
+        a.host.messages.clear();
+        // the offer declined; as the event loop runs a handler, an escaping error goes to the box
+        a.host.messageAnswers.push_back(ui::ModalResult::No);
+        ui::runGuarded(a.host, [&] { a.setPart("MINE 2"); });
+        ASSERT_FALSE(a.host.messages.empty());
+        std::string told = c.told;
+        told.replace(told.find("%1"), 2, project);
+        EXPECT_EQ(a.host.messages[0].text, told);
+        a.host.messageAnswers.push_back(ui::ModalResult::No);
+        ui::runGuarded(a.host, [&] { a.click("SpBtn_Save"); });
+        EXPECT_TRUE(bytesOf(project) == theirs) << "the file under the name was written";
+        EXPECT_TRUE(bytesOf(away) == mine) << "the file renamed away was written";
     }
 }
 

@@ -60,6 +60,7 @@ std::vector<std::string> leftovers(const fs::path& folder) {
 
 enum class Scenario {
     StoreInFile,
+    StoreInCopyRenamedIn,
     StoreInWorkingCopy,
     SaveAs,
     PanelRows,
@@ -81,6 +82,8 @@ struct CrashCase {
 const CrashCase kCases[] = {
     {"store_row_written", "store: row written", Scenario::StoreInFile},
     {"store_commit", "store: commit", Scenario::StoreInFile},
+    {"renamed_in_copy_store_row_written", "store: row written", Scenario::StoreInCopyRenamedIn},
+    {"renamed_in_copy_store_commit", "store: commit", Scenario::StoreInCopyRenamedIn},
     {"working_copy_store_row_written", "store: row written", Scenario::StoreInWorkingCopy},
     {"working_copy_store_commit", "store: commit", Scenario::StoreInWorkingCopy},
     {"save_as_created", "created", Scenario::SaveAs},
@@ -204,6 +207,32 @@ TEST_P(storage_crash_point, OldOrNewStateAfterTheKill) {
         }
         allowed = {three + "old|Hall 4"};
         EXPECT_TRUE(allowed.count(openedState(target))) << openedState(target);
+        return;
+    }
+    case Scenario::StoreInCopyRenamedIn: {
+        // A sync client's copy of the file, with the same bytes, renamed over it: the store goes into
+        // that file, its journal beside it; the file renamed away keeps the old state.
+        const std::string away = file("away.qor");
+        ASSERT_TRUE(killedAt(c.step, [&](const auto& arm) {
+            Program p(folder);
+            prepare(p);
+            fs::create_hard_link(target, away);
+            p.host.messages.clear();
+            fs::copy_file(target, target + ".tmp");
+            fs::rename(target + ".tmp", target);
+            // taken as the program's own file, with no question
+            if (p.data().liveFileReplaced() || !p.host.messages.empty()) _exit(5);
+            p.projectDataWindow().E_Bauteil.setText("new");
+            p.spillStoresEarly();
+            arm();
+            p.data().StoreCurrentPosition();
+        }));
+        // the store was cut off in the file under the name (its pages spilled into it before the
+        // commit): its journal mends it at the next Open
+        if (std::string_view(c.step) == "store: commit") EXPECT_TRUE(fs::exists(target + "-journal"));
+        EXPECT_EQ(openedState(target), three + "old|Hall 4");
+        EXPECT_EQ(stateOf(away), three + "old|Hall 4");
+        EXPECT_FALSE(fs::exists(away + "-journal"));
         return;
     }
     case Scenario::SaveAs: {

@@ -227,11 +227,12 @@ TEST_F(ValueBoundsTest, TheProgramsOwnLargestAndSmallestValuesOpenAndOneBeyondIs
 }
 
 // The strengths the design takes from the file are those the concrete panel shows. Without typed
-// strengths, fck, fck,cube, psi_c and f_bd are together one class's values as the class table holds
-// them: any class, for files saved before a new position took its own class hold C30/37's values
-// under the name C25/30, and design as they did. With typed strengths, fck lies within its edit's
-// 12..90 and fck,cube within 15..105 or at the 106 that fck 89 derives. Anything else is refused,
-// naming the first column that no class's row holds.
+// strengths, fck, fck,cube, psi_c and f_bd are together the values of the stored class (BInd) as the
+// class table holds them, or C30/37's: files saved before a new position took its own class hold
+// C30/37's values under another class's name, and design as they did; a stronger or weaker class's
+// values under a class's name are refused. With typed strengths, fck lies within its edit's 12..90
+// and fck,cube within 15..105 or at the 106 that fck 89 derives. Anything else is refused, naming
+// the first column that differs from the nearer of the two rows.
 TEST_F(ValueBoundsTest, StoredStrengthsAreOneClassOrTypedWithinTheEdits) {
     struct Case {
         const char* what;
@@ -240,9 +241,13 @@ TEST_F(ValueBoundsTest, StoredStrengthsAreOneClassOrTypedWithinTheEdits) {
         const char* column = ""; // the refusal's column and value; none: the file opens
         const char* value = "";
     };
-    // The class table's rows (class 4 C25/30, 5 C30/37, 6 C35/45, 15 C100/115):
-    //   fck,cube 30 / 37 / 45 / 115; fck 25 / 30 / 35 / 100; psi_c 1.25 / 1.5 / 1.75 / 3;
-    //   f_bd good 2.7 / 3 / 3.4 / 4.6; poor 1.9 / 2.1 / 2.4 / 3.4. The saved file holds C30/37's.
+    // The class table's rows (class 3 C20/25, 4 C25/30, 5 C30/37, 6 C35/45, 15 C100/115):
+    //   fck,cube 25 / 30 / 37 / 45 / 115; fck 20 / 25 / 30 / 35 / 100; psi_c 1 / 1.25 / 1.5 / 1.75 / 3;
+    //   f_bd good 2.3 / 2.7 / 3 / 3.4 / 4.6; poor 1.6 / 1.9 / 2.1 / 2.4 / 3.4. The saved file holds
+    //   C30/37's under BInd 5.
+    const std::string c20 = "BInd = 3, Betongute = 'C20/25'";
+    const std::string c100Values = "Fck = 100, Fckcube = 115, PsiC = 3, Fbd1 = 4.6, Fbd2 = 3.4";
+    const std::string c25Values = "Fck = 25, Fckcube = 30, PsiC = 1.25, Fbd1 = 2.7, Fbd2 = 1.9";
     const Case cases[] = {
         {"fck 91 under C30/37", false, "Fck = 91", "Fck", "91"},
         {"C100/115's fck alone", false, "Fck = 100", "Fck", "100"},
@@ -253,7 +258,15 @@ TEST_F(ValueBoundsTest, StoredStrengthsAreOneClassOrTypedWithinTheEdits) {
         {"C25/30's name holding C30/37's values", false, "BInd = 4, Betongute = 'C25/30'"},
         {"C25/30's own values", false,
          "BInd = 4, Betongute = 'C25/30', Fck = 25, Fckcube = 30, PsiC = 1.25, Fbd1 = 2.7, Fbd2 = 1.9"},
-        {"C100/115's own values", false, "Fck = 100, Fckcube = 115, PsiC = 3, Fbd1 = 4.6, Fbd2 = 3.4"},
+        {"C100/115's own values", false, "BInd = 15, Betongute = 'C100/115', " + c100Values},
+        // a class's name holds its own values or C30/37's, no other class's
+        {"C100/115's values under C30/37", false, c100Values, "Fck", "100"},
+        {"C100/115's values under C20/25", false, c20 + ", " + c100Values, "Fck", "100"},
+        {"C25/30's values under C20/25", false, c20 + ", " + c25Values, "Fck", "25"},
+        {"C20/25's own values", false, c20 + ", Fck = 20, Fckcube = 25, PsiC = 1, Fbd1 = 2.3, Fbd2 = 1.6"},
+        {"C20/25's name holding C30/37's values", false, c20},
+        // nearer C30/37's row than C20/25's: the column that differs from C30/37's is named
+        {"C30/37's values with C20/25's f_bd poor under C20/25", false, c20 + ", Fbd2 = 1.6", "Fbd2", "1.6"},
         {"typed fck 90", true, "Fck = 90"},
         {"typed fck 91", true, "Fck = 91", "Fck", "91"},
         {"typed fck 100", true, "Fck = 100", "Fck", "100"},
@@ -284,9 +297,9 @@ TEST_F(ValueBoundsTest, StoredStrengthsAreOneClassOrTypedWithinTheEdits) {
     }
 }
 
-// A file saved before a new position took its own class holds C30/37's values under the name
-// C25/30: it designs with C30/37's values, as the saved file does, and the panel shows the 30 and
-// 37 the design uses; C25/30's own values give the cone its own resistance.
+// A file saved before a new position took its own class holds C30/37's values under another class's
+// name (C25/30, C20/25): it designs with C30/37's values, as the saved file does, and the panel shows
+// the 30 and 37 the design uses; a class's own values give the cone its own resistance.
 TEST_F(ValueBoundsTest, ClassValuesUnderAnotherClassNameDesignAsBefore) {
     // " Position  1" of the file calculated as the main window runs it, the results window left
     // with Weiter: the results.
@@ -310,26 +323,44 @@ TEST_F(ValueBoundsTest, ClassValuesUnderAnotherClassNameDesignAsBefore) {
             ADD_FAILURE() << line;
         return p.app->model().design.results;
     };
-    const std::string renamed = copyChangedBy(
-        {"UPDATE Menu03_Beton SET BInd = 4, Betongute = 'C25/30' WHERE PositionNames = ' Position  1'"});
-    const std::string own =
-        copyChangedBy({"UPDATE Menu03_Beton SET BInd = 4, Betongute = 'C25/30', Fck = 25, "
-                       "Fckcube = 30, PsiC = 1.25, Fbd1 = 2.7, Fbd2 = 1.9 WHERE "
-                       "PositionNames = ' Position  1'"});
+    struct Case {
+        const char* what;
+        const char* set;
+        double fck; // the strength the design takes; 30: C30/37's values, designed as the saved file
+        const char* fckCube;
+    };
+    const Case cases[] = {
+        {"C25/30's name holding C30/37's values", "BInd = 4, Betongute = 'C25/30'", 30, "37"},
+        {"C20/25's name holding C30/37's values", "BInd = 3, Betongute = 'C20/25'", 30, "37"},
+        {"C25/30's own values",
+         "BInd = 4, Betongute = 'C25/30', Fck = 25, Fckcube = 30, PsiC = 1.25, Fbd1 = 2.7, Fbd2 = 1.9", 25,
+         "30"},
+        {"C20/25's own values",
+         "BInd = 3, Betongute = 'C20/25', Fck = 20, Fckcube = 25, PsiC = 1, Fbd1 = 2.3, Fbd2 = 1.6", 20,
+         "25"},
+    };
     Program p(folder);
     const ResultArrays before = designed(p, saved);
-    const ResultArrays asRenamed = designed(p, renamed);
-    const auto& concrete = p.app->window<TForm03_Beton>();
-    EXPECT_EQ(concrete.E_fck.text(), "30");
-    EXPECT_EQ(concrete.E_fckcube.text(), "37");
-    EXPECT_EQ(std::memcmp(&asRenamed, &before, sizeof(ResultArrays)), 0);
-    // TR 047's cone: N0Rk,c = k1 * sqrt(fck) * hef^1.5, so C25/30 gives sqrt(25 / 30) of C30/37's
-    const ResultArrays asOwn = designed(p, own);
     const auto profile = static_cast<std::size_t>(p.app->model().input.profileIndex);
     ASSERT_EQ(p.app->model().input.designRule, 1);
     ASSERT_GT(before.n0RkCPerProfile[profile], 0);
-    EXPECT_NEAR(asOwn.n0RkCPerProfile[profile] / before.n0RkCPerProfile[profile], std::sqrt(25.0 / 30.0),
-                1e-6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ResultArrays after =
+            designed(p, copyChangedBy({std::string("UPDATE Menu03_Beton SET ") + c.set +
+                                       " WHERE PositionNames = ' Position  1'"}));
+        const auto& concrete = p.app->window<TForm03_Beton>();
+        EXPECT_EQ(concrete.E_fck.text(), std::to_string(static_cast<int>(c.fck)));
+        EXPECT_EQ(concrete.E_fckcube.text(), c.fckCube);
+        if (c.fck == 30) {
+            EXPECT_EQ(std::memcmp(&after, &before, sizeof(ResultArrays)), 0);
+            continue;
+        }
+        // TR 047's cone: N0Rk,c = k1 * sqrt(fck) * hef^1.5, so a class of fck gives sqrt(fck / 30) of
+        // C30/37's (C25/30: 0.9129, C20/25: 0.8165; 11.90 kN becomes 10.87 and 9.72 kN)
+        EXPECT_NEAR(after.n0RkCPerProfile[profile] / before.n0RkCPerProfile[profile], std::sqrt(c.fck / 30.0),
+                    1e-6);
+    }
 }
 
 TEST_F(ValueBoundsTest, DependentValuesAndNamesAreCheckedTogether) {
