@@ -12,6 +12,7 @@
 #include "panels/RuleViews.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/NumberEntry.h"
+#include "platform/ui/ShownText.h"
 
 namespace {
 
@@ -299,7 +300,8 @@ void TForm07_Belastung::CommitLoadGridCell() {
         value = ui::textToFloat(ui::normaliseNumericText(text, sep), sep);
     } catch (const ui::ConversionError&) {
         std::string message = context_.services().MainWindowText("msgGridCellNotANumber", 0);
-        if (const auto at = message.find("%1"); at != std::string::npos) message.replace(at, 2, text);
+        if (const auto at = message.find("%1"); at != std::string::npos)
+            message.replace(at, 2, ui::shownText(text));
         ++refusedGridTexts_;
         host().showException(message);
         showLoadCell(c, r, r);

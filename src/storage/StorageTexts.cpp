@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "model/WindowNames.h"
-#include "platform/base/Utf8.h"
+#include "platform/ui/ShownText.h"
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"
@@ -93,18 +93,6 @@ std::string storageText(const TextStore& texts, const char* key) {
     return key;
 }
 
-namespace {
-
-// A name or value as a message shows it: a text longer than any the program writes is cut after
-// its first 40 characters, so that the message stays readable.
-std::string shownText(const std::string& text) {
-    constexpr std::size_t kShown = 40;
-    if (utf8::length(text) <= kShown) return text;
-    return utf8::encode(std::u32string_view(utf8::decode(text)).substr(0, kShown)) + "…";
-}
-
-} // namespace
-
 std::string rowCountFinding(std::size_t rows, int atLeast, int atMost) {
     return "the position has " + std::to_string(rows) + " rows, " + std::to_string(atLeast) + " to " +
            std::to_string(atMost) + " allowed";
@@ -132,8 +120,8 @@ std::string fileMessage(const TextStore& texts, FileProblem problem, const std::
                               {file, std::to_string(fileVersion), std::to_string(programVersion)});
     if (place) {
         DamagePlace shown = *place;
-        shown.position = shownText(place->position);
-        shown.value = shownText(place->value);
+        shown.position = ui::shownText(place->position);
+        shown.value = ui::shownText(place->value);
         place = &shown;
         std::string where;
         if (place->missing && place->column.empty())

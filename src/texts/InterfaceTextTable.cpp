@@ -1887,7 +1887,7 @@ constexpr TextRow kAddedRows[] = {
     // load grid: a cell text its commit cannot read as a number (%1 the text)
     {MainString, "TForm00_Haupt", "msgGridCellNotANumber", 0,
      /*de*/ " „%1“ ist keine gültige Zahl!",
-     /*en*/ " '%1' is not a valid number!",
+     /*en*/ " \"%1\" is not a valid number!",
      /*zh*/ "“%1”不是有效的数字！",
      /*fr*/ " « %1 » n'est pas un nombre valide !"},
     // capacity table: the load never reaches the allowed utilisation
@@ -1919,7 +1919,7 @@ constexpr TextRow kAddedRows[] = {
      /*fr*/ "Annuler"},
     // start-up: the style named in the settings file is not in the picture pack (%1 its name)
     {MainString, "TForm00_Haupt", "msgUnknownStyle", 0,
-     /*de*/ "Das Bildpaket enthält keinen visuellen Stil \"%1\".",
+     /*de*/ "Das Bildpaket enthält keinen visuellen Stil „%1“.",
      /*en*/ "The picture pack holds no visual style \"%1\".",
      /*zh*/ "图片包中没有视觉样式“%1”。",
      /*fr*/ "Le paquet d'images ne contient aucun style visuel « %1 »."},

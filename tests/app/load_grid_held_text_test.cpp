@@ -1,8 +1,8 @@
 // A text the user has in the load grid's cell editor reaches the grid's commit, whichever commit
 // comes (Return, leaving the grid, Calculate), and also when the program rewrote the cell in
 // between (row 1 follows the model whenever the header is painted): a text that is no number is
-// refused there once, in the interface language, and the model keeps its value; refused at
-// Calculate, it stops the command.
+// refused there once, in the interface language, quoting at most its first 40 characters, and the
+// model keeps its value; refused at Calculate, it stops the command.
 
 #include <string>
 
@@ -74,9 +74,10 @@ TEST_P(LoadGridHeldText, PastedDigitsAreRefusedOnceAtTheCommit) {
     EXPECT_FALSE(commit(f, GetParam().commit));
     EXPECT_EQ(f.m().design.results.hasValidResults, 0);
     ASSERT_EQ(f.host.exceptions.size(), 1u);
+    // the message quotes the text's first 40 characters
     std::string sentence = f.mainText("msgGridCellNotANumber");
     ASSERT_NE(sentence.find("%1"), std::string::npos);
-    sentence.replace(sentence.find("%1"), 2, pasted);
+    sentence.replace(sentence.find("%1"), 2, std::string(40, '7') + "…");
     EXPECT_EQ(f.host.exceptions[0], sentence);
     for (size_t p = 1; p <= 10; ++p)
         EXPECT_EQ(f.m().input.loadNEdPerProfile[p][1], 4.0f) << p;

@@ -196,7 +196,7 @@ TEST(Startup, StyleOfTheSettingsFile) {
          {},
          "Le paquet d'images ne contient aucun style visuel « Nacht »."},
         {"[Language]\nLanguage=2\n[Skin]\nSkin=Nacht\n", {}, "图片包中没有视觉样式“Nacht”。"},
-        {"[Skin]\nSkin=Nacht\n", {}, "Das Bildpaket enthält keinen visuellen Stil \"Nacht\"."},
+        {"[Skin]\nSkin=Nacht\n", {}, "Das Bildpaket enthält keinen visuellen Stil „Nacht“."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -1,8 +1,9 @@
 // Every row of the text tables is read in its own language: each German, English and French word
 // by that language's spelling dictionary (or the project's word list beside these tests), each
 // Latin word of a Chinese row must be a listed symbol, unit, standard or name; no row stands
-// untranslated; every fill mark of the German row is in the other three. The checks take the rows
-// they read as an argument, so the self-tests below plant faults into a copy of the tables.
+// untranslated; every fill mark of the German row is in the other three; every row sets all four
+// languages but the cells of one named list. The checks take the rows they read as an argument, so
+// the self-tests below plant faults into a copy of the tables.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/Dictionaries.h"
@@ -241,6 +243,52 @@ std::vector<Finding> fillMarksThatDiffer(std::span<const TextRow> rows) {
     return out;
 }
 
+// The cells a language may leave unset: that language's switch keeps the text the key already
+// holds. Every other row sets all four languages, so that a new message cannot reach a user in the
+// language shown before the switch (or, for a storage message, in English).
+struct UnsetCell {
+    const char* row; // as idOf names it
+    int language;
+    const char* reason;
+};
+constexpr int kZh = 2;
+constexpr int kFr = 3;
+constexpr UnsetCell kUnsetCells[] = {
+    {"TForm00_Haupt.SpBtn_WWW#3", kFr, "the web button's hint for brand variant 3 has no French text"},
+    {"TForm_FR.#897", kFr,
+     "the approval of the basis note under the TR 047 rule may stay out of the French note; "
+     "the table gives it one today"},
+};
+// The report slots that Chinese may leave unset, by first and last slot: code references and a few
+// verification headings. The table gives each a Chinese text today.
+constexpr std::pair<int, int> kReportSlotsWithoutChinese[] = {
+    {819, 820}, {837, 838}, {851, 851},   {853, 854},   {878, 878},   {880, 880},   {945, 955},
+    {963, 963}, {979, 981}, {1002, 1014}, {1016, 1025}, {1027, 1034}, {1036, 1036},
+};
+
+bool mayBeUnset(const TextRow& r, int language) {
+    const std::string id = idOf(r);
+    for (const UnsetCell& c : kUnsetCells)
+        if (id == c.row && language == c.language) return true;
+    if (language != kZh || r.kind != TextKind::ReportSlot) return false;
+    for (const auto& [first, last] : kReportSlotsWithoutChinese)
+        if (r.slot >= first && r.slot <= last) return true;
+    return false;
+}
+
+// Cells left unset (a composed text counts as set) where the list above does not allow it.
+std::vector<Finding> languagesLeftUnset(std::span<const TextRow> rows) {
+    std::vector<Finding> out;
+    for (const TextRow& r : rows)
+        for (int l = 0; l < 4; ++l) {
+            const char* cell = l == 0 ? r.de : l == 1 ? r.en : l == 2 ? r.zh : r.fr;
+            if (cell == kNotSet && !mayBeUnset(r, l))
+                out.push_back(
+                    {idOf(r), kLanguageCodes[l], "no text, and the row is not listed as left unset"});
+        }
+    return out;
+}
+
 const dictionaries::Reader& reader() {
     static const dictionaries::Reader r;
     return r;
@@ -311,6 +359,73 @@ TEST(RowsInTheirLanguage, EveryFillMarkOfTheGermanRowIsInTheOtherThree) {
     const std::vector<TextRow> rows = tableRows();
     const std::vector<Finding> found = fillMarksThatDiffer(rows);
     EXPECT_TRUE(found.empty()) << listed(found);
+}
+
+TEST(RowsInTheirLanguage, EveryRowSetsEveryLanguageButTheListedCells) {
+    const std::vector<TextRow> rows = tableRows();
+    const std::vector<Finding> found = languagesLeftUnset(rows);
+    EXPECT_TRUE(found.empty()) << found.size() << " cells without a text:\n" << listed(found);
+    // each listed cell is a cell of the tables
+    for (const UnsetCell& c : kUnsetCells)
+        EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [&](const TextRow& r) { return idOf(r) == c.row; }),
+                  1)
+            << c.row;
+    for (const auto& [first, last] : kReportSlotsWithoutChinese)
+        for (int slot = first; slot <= last; ++slot)
+            EXPECT_EQ(std::count_if(
+                          rows.begin(), rows.end(),
+                          [&](const TextRow& r) { return r.kind == TextKind::ReportSlot && r.slot == slot; }),
+                      1)
+                << slot;
+}
+
+// A cell left unset outside the list is named with its row and language, in a row of the tables
+// and in a row added to them; a listed cell passes only in its own language.
+TEST(RowsInTheirLanguage, TheUnsetCheckNamesEveryCellOutsideItsList) {
+    const struct Plant {
+        const char* row;
+        int language;
+        bool named;
+    } plants[] = {
+        {"TForm00_Haupt.msgGridCellNotANumber#0", kZh, true},
+        {"TForm03_Beton.crackedConcreteText#0", 1, true},
+        {"TForm01_Projektverwaltung.msgDiskFull#0", kFr, true},
+        {"TForm_FR.#772", 0, true},
+        {"TForm00_Haupt.SpBtn_WWW#3", kZh, true},
+        {"TForm00_Haupt.SpBtn_WWW#2", kFr, true},
+        {"TForm_FR.#950", kFr, true},
+        {"TForm_FR.#897", kZh, true},
+        {"TForm_FR.#950", kZh, false},
+        {"TForm_FR.#897", kFr, false},
+    };
+    const std::vector<TextRow> table = tableRows();
+    for (const Plant& p : plants) {
+        SCOPED_TRACE(std::string(p.row) + " " + kLanguageCodes[p.language]);
+        std::vector<TextRow> rows = table;
+        int planted = 0;
+        for (TextRow& r : rows)
+            if (idOf(r) == p.row) {
+                (p.language == 0 ? r.de : p.language == 1 ? r.en : p.language == 2 ? r.zh : r.fr) = kNotSet;
+                ++planted;
+            }
+        ASSERT_EQ(planted, 1);
+        const std::vector<Finding> found = languagesLeftUnset(rows);
+        if (!p.named) {
+            EXPECT_TRUE(found.empty()) << listed(found);
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u) << listed(found);
+        EXPECT_EQ(found[0].row, p.row);
+        EXPECT_EQ(found[0].language, kLanguageCodes[p.language]);
+    }
+    // a new message row whose Chinese was forgotten
+    std::vector<TextRow> rows = table;
+    rows.push_back({TextKind::MainString, "TForm00_Haupt", "msgGridCellTooLong", 0, " Der Text ist zu lang!",
+                    " The text is too long!", kNotSet, " Le texte est trop long !"});
+    const std::vector<Finding> found = languagesLeftUnset(rows);
+    ASSERT_EQ(found.size(), 1u) << listed(found);
+    EXPECT_EQ(found[0].row, "TForm00_Haupt.msgGridCellTooLong#0");
+    EXPECT_EQ(found[0].language, "zh");
 }
 
 // The checks find a fault planted into one cell of a copy of the tables, and name its row: a

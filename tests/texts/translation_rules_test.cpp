@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Dictionaries.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/LanguageRoutines.h"
 #include "texts/TextTable.h"
@@ -161,9 +163,11 @@ TEST_F(FrozenTable, EveryDifferenceIsARowOfTheDeparturesList) {
         }
     }
     // Texts the code composed before they became rows are departures too ("(code)" rows, below), and
-    // so are printed positions that moved ("(layout)" rows): neither is a text of the frozen table.
+    // so are printed positions that moved ("(layout)" rows) and what an input does otherwise than
+    // first given ("(behaviour)" rows): none is a text of the frozen table.
     const auto composed = std::count_if(departures.begin(), departures.end(), [](const Departure& d) {
-        return d.oldCell.rfind("(code) ", 0) == 0 || d.oldCell.rfind("(layout) ", 0) == 0;
+        return d.oldCell.rfind("(code) ", 0) == 0 || d.oldCell.rfind("(layout) ", 0) == 0 ||
+               d.oldCell.rfind("(behaviour) ", 0) == 0;
     });
     EXPECT_EQ(static_cast<size_t>(differences) + static_cast<size_t>(composed), departures.size());
 }
@@ -174,11 +178,12 @@ TEST_F(FrozenTable, EveryDepartureIsAppliedAndGivesItsReason) {
     for (const Departure& d : departures) {
         SCOPED_TRACE(d.id + " " + d.language);
         EXPECT_TRUE(seen.insert({d.id, d.language}).second) << "listed twice";
-        if (d.oldCell.rfind("(layout) ", 0) == 0) {
-            // A place on the page that moved (in every language or in one): where it was and where
-            // it is, and why.
+        const std::string kind = d.oldCell.substr(0, d.oldCell.find(' ') + 1);
+        if (kind == "(layout) " || kind == "(behaviour) ") {
+            // A place on the page that moved, or what an input does (in every language or in one):
+            // what was given and what the program does, and why.
             EXPECT_TRUE(d.language == "all" || languages.count(d.language));
-            EXPECT_EQ(d.newCell.rfind("(layout) ", 0), 0u);
+            EXPECT_EQ(d.newCell.rfind(kind, 0), 0u);
             EXPECT_GT(d.oldCell.size(), 12u);
             EXPECT_GT(d.newCell.size(), 12u);
             EXPECT_FALSE(d.reason.empty());
@@ -340,7 +345,89 @@ size_t capitalAfterDash(const std::u32string& t) {
     return std::u32string::npos;
 }
 
+// A value a message fills in (%1 .. %9) is quoted in every language or in none, and each language
+// quotes it with its own marks: German „%1“, English "%1", Chinese “%1”, French « %1 ». The
+// findings name the fill mark, the language and the quote it has.
+const std::u32string kOwnQuote[] = {U"„%“", U"\"%\"", U"“%”", U"« % »"};
+
+bool isQuoteMark(char32_t c) {
+    return std::u32string_view(U"'\"„“”‚‘’«»‹›").find(c) != std::u32string_view::npos;
+}
+
+// The fill mark at `at` with what quotes it ("" when no quote mark stands beside it, blanks
+// between them counted), the mark itself written as "%".
+std::u32string quoteAround(const std::u32string& t, size_t at) {
+    size_t from = at, to = at + 2;
+    while (from > 0 && t[from - 1] == U' ')
+        --from;
+    while (to < t.size() && t[to] == U' ')
+        ++to;
+    if (from == 0 || to == t.size() || !isQuoteMark(t[from - 1]) || !isQuoteMark(t[to])) return {};
+    return t.substr(from - 1, at - from + 1) + U"%" + t.substr(at + 2, to - at - 1);
+}
+
+std::vector<std::string> fillMarksQuotedAsTheirLanguage(const std::array<const char*, 4>& texts) {
+    std::vector<std::string> out;
+    for (char32_t n = U'1'; n <= U'9'; ++n) {
+        const std::u32string mark = {U'%', n};
+        std::array<std::vector<std::u32string>, 4> quotes;
+        bool quotedSomewhere = false;
+        for (size_t l = 0; l < 4; ++l) {
+            if (texts[l] == kNotSet || texts[l] == kComposed) continue;
+            const std::u32string t = codePoints(texts[l]);
+            for (size_t at = t.find(mark); at != std::u32string::npos; at = t.find(mark, at + 2)) {
+                quotes[l].push_back(quoteAround(t, at));
+                quotedSomewhere = quotedSomewhere || !quotes[l].back().empty();
+            }
+        }
+        if (!quotedSomewhere) continue;
+        for (size_t l = 0; l < 4; ++l)
+            for (const std::u32string& q : quotes[l]) {
+                if (q == kOwnQuote[l]) continue;
+                std::u32string shown;
+                for (char32_t c : q)
+                    shown += c == U'%' ? mark : std::u32string(1, c);
+                out.push_back(dictionaries::utf8(mark) + " in " + kLanguageCodes[l] +
+                              (q.empty() ? std::string(" stands unquoted")
+                                         : " stands as " + dictionaries::utf8(shown)));
+            }
+    }
+    return out;
+}
+
 } // namespace
+
+TEST(Typography, AFilledValueIsQuotedInEveryLanguageWithItsOwnMarks) {
+    for (const TextRow& r : allRows())
+        for (const std::string& f : fillMarksQuotedAsTheirLanguage({r.de, r.en, r.zh, r.fr}))
+            ADD_FAILURE() << rowId(r) << ": " << f;
+}
+
+TEST(Typography, TheQuoteCheckOnHandMadeRows) {
+    struct Case {
+        std::array<const char*, 4> texts;
+        std::vector<std::string> found;
+    };
+    const Case cases[] = {
+        {{" „%1“ ist keine gültige Zahl!", " \"%1\" is not a valid number!", "“%1”不是有效的数字！",
+          " « %1 » n'est pas un nombre valide !"},
+         {}},
+        {{" „%1“ ist keine gültige Zahl!", " '%1' is not a valid number!", "“%1”不是有效的数字！",
+          " « %1 » n'est pas un nombre valide !"},
+         {"%1 in en stands as '%1'"}},
+        {{"Kein Stil \"%1\".", "No style \"%1\".", "没有样式“%1”。", "Aucun style « %1 »."},
+         {"%1 in de stands as \"%1\""}},
+        {{"Kein Stil „%1“.", "No style %1.", "没有样式“%1”。", "Aucun style «%1»."},
+         {"%1 in en stands unquoted", "%1 in fr stands as «%1»"}},
+        {{"Datei %1: %2", "File %1: %2", "文件 %1：%2", "Fichier %1 : %2"}, {}},
+        {{"Position „%1“, Datei %2", "Position \"%1\", file %2", kNotSet, "Position « %1 », fichier « %2 »"},
+         {"%2 in de stands unquoted", "%2 in en stands unquoted"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.texts[0]);
+        EXPECT_EQ(fillMarksQuotedAsTheirLanguage(c.texts), c.found);
+    }
+}
 
 TEST(ChineseTexts, UseFullWidthPunctuationExceptTheParsedWeldedRebarCaption) {
     for (const LanguageText& t : textsOf(Language::Chinese)) {

@@ -3,13 +3,19 @@
 // keys). Whichever way the cell is committed (Return, a click that leaves the grid, a click on the
 // drawing, Tab, Calculate), the refusal comes then, once, in the interface language; the cell and
 // the model keep their value, no editor is left holding the text, and the next Calculate designs
-// without a further box. A number typed into the cell and left the same ways is what the cell
-// shows then and what Calculate designs with.
+// without a further box. The message quotes at most the text's first 40 characters, so a long text
+// typed into a cell stays inside the box that refuses it. A number typed into the cell and left the
+// same ways is what the cell shows then and what Calculate designs with.
 
 #include "user_path/ProgramSteps.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 #include "model/Document.h"
 #include "panels/Form_03_Beton.h"
@@ -45,7 +51,32 @@ bool xDoubleClickAt(QWidget* target, const QPoint& local) {
     return rc == 0 || stepFailed(QStringLiteral("xdotool does not double-click"));
 }
 
-// Every message box that comes up: its text kept, answered with a click on its OK.
+// How many pixels the widest line of a message box's text reaches past the box's text area, the
+// text laid out as its label wraps it (at word breaks only) in the label's font; 0 when every
+// line fits and the text area lies within the box on the screen.
+int textOverrun(QMessageBox* box) {
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) return 1 << 20;
+    const int width = label->contentsRect().width();
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    qreal widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    const QRect area(label->mapToGlobal(label->contentsRect().topLeft()), label->contentsRect().size());
+    const QRect shown = QRect(box->mapToGlobal(QPoint(0, 0)), box->size()) & box->screen()->geometry();
+    const int outside = shown.contains(area) ? 0 : std::max(area.right() - shown.right(), 1);
+    return std::max({0, static_cast<int>(std::ceil(widest)) - width, outside});
+}
+
+// Every message box that comes up: its text and how far the text runs past its box kept, answered
+// with a click on its OK.
 class MessageBoxes {
 public:
     MessageBoxes() {
@@ -54,12 +85,14 @@ public:
             if (!box || !box->isVisible() || box == answering_) return;
             answering_ = box;
             texts << box->text();
+            overruns << textOverrun(box);
             shot(QStringLiteral("refusal"));
             clickBoxButton(box, QMessageBox::Ok);
         });
         timer_.start(50);
     }
     QStringList texts;
+    QList<int> overruns;
 
 private:
     QTimer timer_;
@@ -176,10 +209,11 @@ void pasteAndCommit(RunningProgram& p, Commit commit) {
     // at Calculate the refusal stops the command: no results window comes
     QVERIFY(leaveTheCell(p, commit));
     QTRY_COMPARE(boxes.texts.size(), 1);
-    const QString sentence =
-        QString::fromStdString(app.texts().text(kMainWindow, "msgGridCellNotANumber")).replace("%1", pasted);
+    const QString sentence = QString::fromStdString(app.texts().text(kMainWindow, "msgGridCellNotANumber"))
+                                 .replace("%1", pasted.left(40) + QStringLiteral("…"));
     QVERIFY(sentence.contains(QStringLiteral("ist keine gültige Zahl")));
     QCOMPARE(boxes.texts.first(), sentence);
+    QCOMPARE(boxes.overruns.first(), 0);
     QVERIFY(!p.widget(app.window<TFormErgebnis>())->isVisible());
 
     // the cell and the model keep the last good value; no editor holds the text
@@ -270,6 +304,40 @@ private slots:
             typeAndLeave(p, commit, typed);
             if (QTest::currentTestFailed()) QFAIL(nameOf(commit));
         }
+        QVERIFY(p.exit());
+    }
+
+    // 200 characters "1-1-…" typed into N_d and Return: the refusal quotes the first 40 and "…",
+    // and its text stays within the box's width.
+    void longTypedTextStaysWithinItsBox() {
+        RunningProgram p;
+        QVERIFY(p.started());
+        App& app = p.app();
+        auto& loads = app.window<TForm07_Belastung>();
+        QVERIFY(p.openFold(7));
+        auto* table = qobject_cast<QTableWidget*>(p.widget(loads.StrGrid));
+        QVERIFY(table);
+        std::optional<MessageBoxes> boxes(std::in_place);
+        QVERIFY(xDoubleClickAt(table->viewport(), table->visualRect(table->model()->index(1, 1)).center()));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY2(editor && table->isAncestorOf(editor), qPrintable(describe(QApplication::focusWidget())));
+        QVERIFY(xKeys(QStringLiteral("ctrl+a")));
+        const QString typed = QStringLiteral("1-").repeated(100);
+        QCOMPARE(
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
+                                                          QStringLiteral("5"), typed}),
+            0);
+        QTRY_COMPARE(editor->text(), typed);
+        QVERIFY(xKeys(QStringLiteral("Return")));
+        QTRY_COMPARE(boxes->texts.size(), 1);
+        const QString sentence =
+            QString::fromStdString(app.texts().text(kMainWindow, "msgGridCellNotANumber"))
+                .replace("%1", typed.left(40) + QStringLiteral("…"));
+        QCOMPARE(boxes->overruns.first(), 0);
+        QCOMPARE(boxes->texts.first(), sentence);
+        QCOMPARE(loads.StrGrid.cell(1, 1), std::string("4.00"));
+        QCOMPARE(app.model().input.loadNEdPerProfile[1][1], 4.0f);
+        boxes.reset(); // the exit's own question is the exit's
         QVERIFY(p.exit());
     }
 };
