@@ -1,15 +1,18 @@
-// No text of the 2D views stands on another text, on a view's caption or on a line of the drawing:
-// the program's channel and bracket canvases record what they draw, and every text's box is
-// checked against every other text's box and every visible line, end dot and outline. A label
-// that would stand on nothing where its view draws it stands exactly there; one that moved stands
-// beside its own part (nearer its own bolt, dimension or load than any like one, within the
-// part's span) and is not cut by the canvas's edge where its own place was not. The table holds
-// the positions where texts crowd (the reproducers among them: the three bracket variants, the
-// general bracket after Calculate, two loads 25 mm apart), each in the three-view layout and the
-// single views, fitted and zoomed in three steps from there, on a laptop screen in French and a
-// desktop screen in German. A label with no free place along its part stays where its view draws
-// it; those are listed, by screen, position, layout, zoom and text, and nowhere else may two
-// things meet.
+// No text of the 2D views stands on another text, on a view's caption or on a line of the drawing,
+// and no two texts running the same way on one line stand less than a character's width (of the
+// larger font) apart, where they would read as one number: the program's channel and bracket
+// canvases record what they draw, and every text's box is checked against every other text's box
+// and every visible line, end dot and outline (the Qt canvas with the program's fonts is checked
+// the same way in tests/qt/tst_view_text_gaps.cpp). A label that would stand on nothing where its
+// view draws it stands exactly there; one that moved stands beside its own part (nearer its own
+// bolt, dimension or load than any like one, within the part's span) and is not cut by the
+// canvas's edge where its own place was not. The table holds the positions where texts crowd (the
+// reproducers among them: the three bracket variants, the general bracket after Calculate, two
+// loads 25 mm apart, also on a member 1000 mm thick), each in the three-view layout and the single
+// views, fitted and zoomed in three steps from there, on a laptop screen in French and a desktop
+// screen in German. A label with no free place along its part stays where its view draws it;
+// those are listed, by screen, position, layout, zoom and text, and nowhere else may two things
+// meet.
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // the Qt backend, with the program's own fonts, the texts of the drawing shown are recorded with the
 // ink of their glyphs. Two texts running the same way on one line (their cells' extents across it
 // overlap) keep at least one character's width of the larger font between their inks, no two inks
-// meet, and no line or dot of the drawing runs through a text's ink. The screen is the one the
-// offscreen platform is given (ctest runs this at 1280 x 800 in French and at 1600 x 1000 in German);
-// the positions are the reproducers of crowded drawings: the three bracket variants with an upper
-// overhang of 350, and two loads 25 mm apart on a 240 and a 1000 mm thick member, each fitted and
-// zoomed in three steps from there. A text with no free place along its own part stays where its
-// view draws it: those are listed by screen, position, text and zoom step, and a listed case that
-// no longer happens fails too. With QORVANE_SCREENSHOT_DIR set, each drawing is saved for a look.
+// meet, and no line or dot of the drawing runs through a text's ink within its cell. The screen is the one
+// the offscreen platform is given (ctest runs this at 1280 x 800 in French and at 1600 x 1000 in German); the
+// positions are the reproducers of crowded drawings, typed into the panels: the three bracket variants with
+// an upper overhang of 350, and two loads 25 mm apart on a 240 and a 1000 mm thick member, each fitted and
+// zoomed in three steps from there. A text with no free place along its own part stays where its view draws
+// it: those are listed by screen, position, text and zoom step, and a listed case that no longer happens
+// fails too. With QORVANE_SCREENSHOT_DIR set, each drawing is saved for a look.
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -226,6 +226,11 @@ void twoLoads(App& a, const std::string& d) {
         typeCell(a, 2, row, "3");
         typeCell(a, 3, row, "2");
     }
+    const ProjectInput& in = a.model().input;
+    QCOMPARE(in.loadCount, 2);
+    QCOMPARE(in.gridLoadX[1], 50.0f);
+    QCOMPARE(in.gridLoadX[2], 75.0f);
+    QCOMPARE(in.loadVxEd[2], 2.0f);
 }
 
 struct Position {
@@ -259,7 +264,11 @@ const std::vector<Position>& positions() {
 constexpr int kZoomSteps = 3;
 
 // The texts with no free place along their own part, which stay where their views draw them, on
-// or beside another text or a line: by screen, position and text, at the zoom steps listed.
+// or beside another text or a line: by screen, position and text, at the zoom steps listed. They
+// are the values of dimensions shorter than their text (the plate and washer thicknesses 10, 35
+// and 40 of the section, the 50 of the plate's edge, the 25 between two loads, a 200 pushed onto
+// its own line by the canvas's top edge, a zero offset) and the labels of two loads 25 mm apart,
+// which cannot pass each other's load.
 struct Crowded {
     const char* screen;
     const char* position;
@@ -345,14 +354,8 @@ private slots:
         TForm00_Haupt& main = s.main();
         QVERIFY(QTest::qWaitForWindowExposed(s.widget(main)));
         where.set(*s.app);
+        if (QTest::currentTestFailed()) return;
         QCoreApplication::processEvents();
-        if (std::string(where.name).rfind("two loads", 0) == 0) {
-            const ProjectInput& in = s.app->model().input;
-            QCOMPARE(in.loadCount, 2);
-            QCOMPARE(in.gridLoadX[1], 50.0f);
-            QCOMPARE(in.gridLoadX[2], 75.0f);
-            QCOMPARE(in.loadVxEd[2], 2.0f);
-        }
         ui::Image& image = s.app->model().input.bracketVariant != 0 ? main.Image2 : main.Image1;
         auto& canvas = dynamic_cast<InkCanvas&>(image.canvas());
         int told = 0; // the faults not listed, each printed
