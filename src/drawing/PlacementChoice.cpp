@@ -27,29 +27,41 @@ bool LeaderClear(Grid& grid, const Box& drawn, const Box& b, int self) {
     });
 }
 
-// The stretches of the run at which a box of w x h would meet something of `grid`, kClearance
-// kept, in `blocked`, ordered by their start.
-void BlockedAlong(Grid& grid, const Run& run, float w, float h, int self,
+// The stretches of the run at which a box of w x h reading as `along` says would meet something of
+// `grid`, kClearance kept (from a text on its line, the larger of their gaps when that is more),
+// in `blocked`, ordered by their start.
+void BlockedAlong(Grid& grid, const Run& run, float w, float h, int self, const Along& along,
                   std::vector<std::pair<float, float>>& blocked) {
     const float size = run.inX ? w : h, thick = run.inX ? h : w;
-    const Box sweep = run.inX ? Box{run.from - kClearance, run.at, run.to + w + kClearance, run.at + h}
-                              : Box{run.at, run.from - kClearance, run.at + w, run.to + h + kClearance};
+    const Box sweep = Grown(run.inX ? Box{run.from - kClearance, run.at, run.to + w + kClearance, run.at + h}
+                                    : Box{run.at, run.from - kClearance, run.at + w, run.to + h + kClearance},
+                            std::max(along.gap, grid.reach()));
     blocked.clear();
     grid.Any(sweep, [&](std::size_t i) {
         const Item& it = grid.item(i);
         if (!Other(it, self)) return false;
-        float from = 0, to = 0;
+        float from = 0, to = 0, keep = kClearance;
         if (it.line) {
             if (!ExtentInBand(it.segment(), run.inX, run.at, run.at + thick, from, to)) return false;
         } else {
-            const Box& o = it.box;
+            Box o = it.box;
+            if (it.text && it.turned == along.turned) {
+                // a text on the same line keeps the larger gap along it: along the run when the
+                // run follows the line, else the other text's box reaches that far across the run
+                const float gap = std::max(along.gap, it.gap);
+                if (run.inX != along.turned)
+                    keep = std::max(keep, gap);
+                else
+                    o = run.inX ? Box{o.left, o.top - gap, o.right, o.bottom + gap}
+                                : Box{o.left - gap, o.top, o.right + gap, o.bottom};
+            }
             if (run.inX ? !(o.top < run.at + thick && run.at < o.bottom)
                         : !(o.left < run.at + thick && run.at < o.right))
                 return false;
             from = run.inX ? o.left : o.top;
             to = run.inX ? o.right : o.bottom;
         }
-        blocked.emplace_back(from - size - kClearance, to + kClearance);
+        blocked.emplace_back(from - size - keep, to + keep);
         return false;
     });
     std::sort(blocked.begin(), blocked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -76,6 +88,10 @@ void FreePlaces(const Run& run, const std::vector<std::pair<float, float>>& bloc
         const float da = std::abs(a - run.start), dc = std::abs(c - run.start);
         return da < dc || (da == dc && a < c);
     });
+}
+
+Along AlongOf(const Text& t) {
+    return {t.rotation != 0, t.gap};
 }
 
 // A moved text back where it was drawn.
@@ -120,15 +136,16 @@ void PlaceOne(Grid& grid, std::vector<Text>& texts, std::size_t i, const std::ve
     Text& t = texts[i];
     const Box from = t.placedBox();
     const int self = static_cast<int>(i);
+    const Along along = AlongOf(t);
     Place to{from, true};
-    if (!ClearAt(grid, from, self)) {
-        to = AlongRuns(grid, RunsAlong(t.part, from, width, height, parts), from, self);
+    if (!ClearAt(grid, from, self, along)) {
+        to = AlongRuns(grid, RunsAlong(t.part, from, width, height, parts), from, self, along);
         t.outcome = to.found ? Outcome::Moved : Outcome::Crowded;
     }
     if (t.kind == Text::Caption && !to.found) SendLabelsOffCaptionHome(texts, from);
     if (to.found && !(to.box == from)) MoveTo(grid, t, from, to.box);
     if (t.kind == Text::Caption) grid.Drop(self);
-    grid.AddBox(t.placedBox(), true);
+    grid.AddText(t.placedBox(), along.turned, along.gap);
 }
 
 // Whether a moved text, were it back at `drawn`, would stand on nothing: the drawing's lines and
@@ -143,7 +160,8 @@ bool ClearWhereDrawn(Grid& grid, const std::vector<Text>& texts, const Text& t, 
         if (&o == &t) return false;
         const Segment leader{static_cast<float>(o.lx1), static_cast<float>(o.ly1), static_cast<float>(o.lx2),
                              static_cast<float>(o.ly2)};
-        return Meet(o.placedBox(), drawn) || (o.leader && Through(leader, drawn));
+        return TooNear(o.placedBox(), o.rotation != 0, drawn, t.rotation != 0, std::max(o.gap, t.gap)) ||
+               (o.leader && Through(leader, drawn));
     });
 }
 
@@ -161,22 +179,115 @@ void SendLabelsHomeWhereClear(Grid& grid, std::vector<Text>& texts) {
     }
 }
 
+// The leader of a moved text, as drawn.
+Segment LeaderOf(const Text& t) {
+    return {static_cast<float>(t.lx1), static_cast<float>(t.ly1), static_cast<float>(t.lx2),
+            static_cast<float>(t.ly2)};
+}
+
+// A text that found no place and stays where it was drawn may still stand beside or on a label (or
+// that label's leader) that has another place along its own part: the label takes the first such
+// place clear of everything, the crowded text where it stands among it, so that the two are not
+// read as one. Then the crowded text, where it now stands clear, stands as drawn; else it looks
+// once more for a place along its own part. A label with no other place stays.
+void MakeRoomBesideCrowded(Grid& grid, std::vector<Text>& texts, const std::vector<LabelPart>& parts,
+                           float width, float height) {
+    if (std::none_of(texts.begin(), texts.end(), [](const Text& t) { return t.outcome == Outcome::Crowded; }))
+        return;
+    // the texts and leaders as they stand now, each one's things known
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> boxOf(texts.size(), kNone), leaderOf(texts.size(), kNone);
+    grid.DropAdded();
+    const auto add = [&](std::size_t i) {
+        const Text& t = texts[i];
+        if (t.leader) {
+            leaderOf[i] = grid.size();
+            grid.AddLine(LeaderOf(t));
+            if (grid.size() == leaderOf[i]) leaderOf[i] = kNone;
+        }
+        boxOf[i] = grid.size();
+        grid.AddText(t.placedBox(), t.rotation != 0, t.gap);
+        if (grid.size() == boxOf[i]) boxOf[i] = kNone;
+    };
+    const auto gone = [&](std::size_t i, bool g) {
+        for (const std::size_t id : {boxOf[i], leaderOf[i]})
+            if (id != kNone) grid.SetGone(id, g);
+    };
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (texts[i].kind != Text::Plain) add(i);
+    // the place along its part of the text numbered i, its own things gone
+    const auto findPlace = [&](std::size_t i) {
+        const Text& t = texts[i];
+        const Box drawn = t.drawnBox();
+        const int self = static_cast<int>(i);
+        if (ClearAt(grid, drawn, self, AlongOf(t))) return Place{drawn, true};
+        return AlongRuns(grid, RunsAlong(t.part, drawn, width, height, parts), drawn, self, AlongOf(t));
+    };
+    const auto takePlace = [&](std::size_t i, const Place& to) {
+        Text& t = texts[i];
+        const Box drawn = t.drawnBox();
+        t.moved = t.leader = t.home = false;
+        t.x = Px(t.left);
+        t.y = Px(t.top);
+        leaderOf[i] = kNone;
+        if (to.box == drawn) {
+            t.outcome = Outcome::AsDrawn;
+        } else {
+            t.outcome = Outcome::Moved;
+            const std::size_t before = grid.size();
+            MoveTo(grid, t, drawn, to.box);
+            if (grid.size() > before) leaderOf[i] = before;
+        }
+        boxOf[i] = grid.size();
+        grid.AddText(t.placedBox(), t.rotation != 0, t.gap);
+        if (grid.size() == boxOf[i]) boxOf[i] = kNone;
+    };
+    for (std::size_t c = 0; c < texts.size(); ++c) {
+        if (texts[c].outcome != Outcome::Crowded) continue;
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            const Text& t = texts[k];
+            const Text& crowded = texts[c];
+            if (k == c || t.kind != Text::Label || t.outcome == Outcome::Crowded) continue;
+            const Box b = crowded.placedBox();
+            if (!TooNear(t.placedBox(), t.rotation != 0, b, crowded.rotation != 0,
+                         std::max(t.gap, crowded.gap)) &&
+                !(t.leader && Through(LeaderOf(t), b)))
+                continue;
+            gone(k, true);
+            const Place to = findPlace(k);
+            if (to.found)
+                takePlace(k, to);
+            else
+                gone(k, false);
+        }
+        gone(c, true);
+        const Place to = findPlace(c);
+        if (to.found)
+            takePlace(c, to);
+        else
+            gone(c, false);
+    }
+}
+
 } // namespace
 
-bool ClearAt(Grid& grid, const Box& box, int self) {
-    return !grid.Any(box, [&](std::size_t i) {
+bool ClearAt(Grid& grid, const Box& box, int self, const Along& along) {
+    return !grid.Any(Grown(box, std::max(along.gap, grid.reach())), [&](std::size_t i) {
         const Item& it = grid.item(i);
-        return Other(it, self) && (it.line ? Through(it.segment(), box) : Meet(it.box, box));
+        if (!Other(it, self)) return false;
+        if (it.line) return Through(it.segment(), box);
+        if (it.text) return TooNear(box, along.turned, it.box, it.turned, std::max(along.gap, it.gap));
+        return Meet(it.box, box);
     });
 }
 
-Place AlongRuns(Grid& grid, const std::vector<Run>& runs, const Box& drawn, int self) {
+Place AlongRuns(Grid& grid, const std::vector<Run>& runs, const Box& drawn, int self, const Along& along) {
     if (grid.work > kWorkPerDrawing) return {drawn, false};
     const std::size_t enough = std::min(grid.work + kWorkPerText, kWorkPerDrawing);
     const float w = drawn.right - drawn.left, h = drawn.bottom - drawn.top;
     for (const Run& run : runs) {
         if (grid.work > enough) break;
-        BlockedAlong(grid, run, w, h, self, grid.scratch.blocked);
+        BlockedAlong(grid, run, w, h, self, along, grid.scratch.blocked);
         FreePlaces(run, grid.scratch.blocked, grid.scratch.places);
         for (const float v : grid.scratch.places) {
             const Box b = run.inX ? Box{v, run.at, v + w, run.at + h} : Box{run.at, v, run.at + w, v + h};
@@ -191,13 +302,14 @@ void ChooseTextPlaces(Grid& grid, std::vector<Text>& texts, float width, float h
     for (Text& t : texts) {
         t.x = Px(t.left);
         t.y = Px(t.top);
-        if (t.kind == Text::Plain) grid.AddBox(t.placedBox(), true);
+        if (t.kind == Text::Plain) grid.AddText(t.placedBox(), t.rotation != 0, t.gap);
     }
     grid.Seal();
     // the captions as drawn, until each takes its place: a caption, large, moves only onto room no
     // label takes
     for (std::size_t i = 0; i < texts.size(); ++i)
-        if (texts[i].kind == Text::Caption) grid.AddBox(texts[i].placedBox(), true, static_cast<int>(i));
+        if (texts[i].kind == Text::Caption)
+            grid.AddText(texts[i].placedBox(), false, texts[i].gap, static_cast<int>(i));
     // the parts of the labels, each kept nearer its own than an alike one
     std::vector<LabelPart> parts;
     for (const Text& t : texts)
@@ -206,6 +318,7 @@ void ChooseTextPlaces(Grid& grid, std::vector<Text>& texts, float width, float h
         for (std::size_t i = 0; i < texts.size(); ++i)
             if (texts[i].kind == kind) PlaceOne(grid, texts, i, parts, width, height);
     SendLabelsHomeWhereClear(grid, texts);
+    MakeRoomBesideCrowded(grid, texts, parts, width, height);
 }
 
 } // namespace drawing::placement

@@ -9,6 +9,18 @@ bool Meet(const Box& a, const Box& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+bool TooNear(const Box& a, bool aTurned, const Box& b, bool bTurned, float gap) {
+    if (Meet(a, b)) return true;
+    if (aTurned != bTurned || !(gap > 0)) return false;
+    if (!aTurned)
+        return a.top < b.bottom && b.top < a.bottom && std::max(b.left - a.right, a.left - b.right) < gap;
+    return a.left < b.right && b.left < a.right && std::max(b.top - a.bottom, a.top - b.bottom) < gap;
+}
+
+Box Grown(const Box& b, float by) {
+    return {b.left - by, b.top - by, b.right + by, b.bottom + by};
+}
+
 bool Through(const Segment& s, const Box& b) {
     float t0 = 0, t1 = 1;
     const float dx = s.x2 - s.x1, dy = s.y2 - s.y1;
@@ -84,12 +96,28 @@ void Grid::AddLine(const Segment& s) {
          true,
          false,
          (s.x1 < s.x2) != (s.y1 < s.y2) && s.x1 != s.x2 && s.y1 != s.y2,
+         false,
+         0,
          kNobody});
+}
+
+void Grid::AddText(const Box& b, bool turned, float gap, int owner) {
+    add({b, false, true, false, turned, gap, owner});
+    reach_ = std::max(reach_, gap);
 }
 
 void Grid::Drop(int owner) {
     for (std::size_t id = sealed_; id < items_.size(); ++id)
         if (items_[id].owner == owner) items_[id].owner = kGone;
+}
+
+void Grid::DropAdded() {
+    for (std::size_t id = sealed_; id < items_.size(); ++id)
+        items_[id].owner = kGone;
+}
+
+void Grid::SetGone(std::size_t id, bool gone) {
+    if (id >= sealed_ && id < items_.size()) items_[id].owner = gone ? kGone : kNobody;
 }
 
 template <class F> void Grid::ForCells(const Item& it, F f) const {

@@ -20,6 +20,12 @@ struct Segment {
 
 // Whether two boxes overlap (touching edges do not).
 bool Meet(const Box& a, const Box& b);
+// Whether two texts stand too near to be read apart: their boxes overlap, or both run the same
+// way (turned or level) on one line (their extents across it overlap) with less than `gap` px
+// between them along it.
+bool TooNear(const Box& a, bool aTurned, const Box& b, bool bTurned, float gap);
+// The box grown by `by` px on every side.
+Box Grown(const Box& b, float by);
 // Whether the segment passes through the inside of the box (along or onto its edge is not through).
 bool Through(const Segment& s, const Box& b);
 // The part of the segment within the band between `low` and `high` (in y when bandInY, else in x),
@@ -39,6 +45,8 @@ struct Item {
     bool line = false;
     bool text = false;   // the box of a placed text
     bool rising = false; // a line from the bounds' lower left to their upper right
+    bool turned = false; // a text that reads upwards
+    float gap = 0;       // the room a text keeps along its line to another text: a character's width
     int owner = kNobody; // the text whose box it is while the text waits for its place
     Segment segment() const {
         return rising ? Segment{box.left, box.bottom, box.right, box.top}
@@ -65,10 +73,20 @@ public:
     } scratch;
     std::size_t work = 0; // things the searches looked at
 
-    void AddBox(const Box& b, bool text, int owner = kNobody) { add({b, false, text, false, owner}); }
+    void AddBox(const Box& b, bool text, int owner = kNobody) {
+        add({b, false, text, false, false, 0, owner});
+    }
+    // A text's box, reading upwards when turned, keeping `gap` px to the texts on its line.
+    void AddText(const Box& b, bool turned, float gap, int owner = kNobody);
+    // The largest room a text added keeps along its line (how far beyond a box to look for texts).
+    float reach() const { return reach_; }
     void AddLine(const Segment& s);
     // The boxes of `owner` added since the seal count no more.
     void Drop(int owner);
+    // The things added since the seal (texts and leaders) count no more, to be added again.
+    void DropAdded();
+    // The thing added since the seal counts no more (gone), or again (not gone).
+    void SetGone(std::size_t id, bool gone);
     // Puts the things added so far into their cells.
     void Seal();
 
@@ -92,6 +110,7 @@ private:
     int columns_, rows_;
     std::vector<Item> items_;
     std::size_t sealed_ = 0;
+    float reach_ = 0;
     std::vector<std::uint32_t> offsets_; // cell c holds ids_[offsets_[c]] up to ids_[offsets_[c + 1]]
     std::vector<std::uint32_t> ids_;
     std::vector<unsigned> seen_;

@@ -58,6 +58,8 @@ PlacingCanvas::PlacingCanvas(canvas::Canvas& target, DrawingState& m)
 PlacingCanvas::~PlacingCanvas() = default;
 
 void PlacingCanvas::addText(placement::Text t, Drawn d) {
+    // one character's width of its font: the room it keeps to a text on its line
+    t.gap = static_cast<float>(textWidth("0"));
     d.font = font();
     d.brush = brushColor();
     texts_.push_back(std::move(t));

@@ -39,14 +39,18 @@ void LogPlacements(std::vector<PlacedText>* log);
 // measure as on the canvas.
 //
 // Each text is placed in the order drawn, clear of the lines and dots and of the texts placed
-// before it (their leaders too): where it stands clear it stays, exactly where its view drew it;
+// before it (their leaders too), and, from a text running the same way on its line, at least a
+// character's width (of the larger of the two fonts) apart, so that the two are not read as one
+// number: where it stands clear it stays, exactly where its view drew it;
 // else a label moves only along its own part (placement::RunsAlong) to the first place there that
 // is clear, and a caption near its row. A text that ends up farther from where it was drawn than
 // kLeaderGap gets a thin leader in its colour from the nearest point of its old box to its new box,
 // and no place counts as clear whose leader would cross a text. Where no place along its part is
 // clear the text stays where it was drawn. A label moved off a caption that has since moved on goes
-// back where it was drawn when it stands on nothing there. The boxes in the drawing state
-// (viewLabelBoxes, viewCaptionBoxes) and the label's record follow the text.
+// back where it was drawn when it stands on nothing there. A label standing on or beside a text
+// that stays where it was drawn for want of a place (or whose leader crosses that text) moves on
+// along its own part where it can, so that a crowded text does not run into a number beside it. The boxes in
+// the drawing state (viewLabelBoxes, viewCaptionBoxes) and the label's record follow the text.
 class PlacingCanvas : public canvas::Canvas {
 public:
     static constexpr float kLeaderGap = placement::kLeaderGap; // px between the old and the new box

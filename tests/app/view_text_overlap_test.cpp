@@ -1,15 +1,18 @@
-// No text of the 2D views stands on another text, on a view's caption or on a line of the drawing:
-// the program's channel and bracket canvases record what they draw, and every text's box is
-// checked against every other text's box and every visible line, end dot and outline. A label
-// that would stand on nothing where its view draws it stands exactly there; one that moved stands
-// beside its own part (nearer its own bolt, dimension or load than any like one, within the
-// part's span) and is not cut by the canvas's edge where its own place was not. The table holds
-// the positions where texts crowd (the reproducers among them: the three bracket variants, the
-// general bracket after Calculate, two loads 25 mm apart), each in the three-view layout and the
-// single views, fitted and zoomed in three steps from there, on a laptop screen in French and a
-// desktop screen in German. A label with no free place along its part stays where its view draws
-// it; those are listed, by screen, position, layout, zoom and text, and nowhere else may two
-// things meet.
+// No text of the 2D views stands on another text, on a view's caption or on a line of the drawing,
+// and no two texts running the same way on one line stand less than a character's width (of the
+// larger font) apart, where they would read as one number: the program's channel and bracket
+// canvases record what they draw, and every text's box is checked against every other text's box
+// and every visible line, end dot and outline (the Qt canvas with the program's fonts is checked
+// the same way in tests/qt/tst_view_text_gaps.cpp). A label that would stand on nothing where its
+// view draws it stands exactly there; one that moved stands beside its own part (nearer its own
+// bolt, dimension or load than any like one, within the part's span) and is not cut by the
+// canvas's edge where its own place was not. The table holds the positions where texts crowd (the
+// reproducers among them: the three bracket variants, the general bracket after Calculate, two
+// loads 25 mm apart, also on a member 1000 mm thick), each in the three-view layout and the single
+// views, fitted and zoomed in three steps from there, on a laptop screen in French and a desktop
+// screen in German. A label with no free place along its part stays where its view draws it;
+// those are listed, by screen, position, layout, zoom and text, and nowhere else may two things
+// meet.
 
 #include <gtest/gtest.h>
 
@@ -47,6 +50,8 @@ struct Segment {
 struct DrawnText {
     std::string text;
     Box box;
+    bool turned = false; // reads upwards
+    float gap = 0;       // a character's width of its font
 };
 
 // What a recording holds: the texts with their boxes, the visible lines (a white pen paints the
@@ -68,8 +73,10 @@ Drawing Read(const canvas::RecordingCanvas& c) {
             const auto h = static_cast<float>(call.font.height);
             const auto w =
                 static_cast<float>(canvas::RecordingCanvas::formulaWidth(call.text, call.font.height));
+            const auto gap = static_cast<float>(canvas::RecordingCanvas::formulaWidth("0", call.font.height));
+            const bool turned = call.font.escapement != 0;
             d.texts.push_back(
-                {call.text, call.font.escapement != 0 ? Box{a, b - w, a + h, b} : Box{a, b, a + w, b + h}});
+                {call.text, turned ? Box{a, b - w, a + h, b} : Box{a, b, a + w, b + h}, turned, gap});
         } else if (call.op == "line") {
             if (call.pen.color != kWhite) d.lines.push_back({a, b, cc, dd});
         } else if (call.op == "rect") {
@@ -112,6 +119,17 @@ bool Crosses(const Segment& s, const Box& b) {
     return t0 < t1;
 }
 
+// Whether two texts running the same way stand on one line (their extents across it overlap) with
+// less than the larger of their characters' widths between them, where they read as one.
+bool TooNearOnItsLine(const DrawnText& a, const DrawnText& b) {
+    if (a.turned != b.turned) return false;
+    const float gap = std::max(a.gap, b.gap);
+    const Box &p = a.box, &q = b.box;
+    if (!a.turned)
+        return p.top < q.bottom && q.top < p.bottom && std::max(q.left - p.right, p.left - q.right) < gap;
+    return p.left < q.right && q.left < p.right && std::max(q.top - p.bottom, p.top - q.bottom) < gap;
+}
+
 std::string Describe(const DrawnText& t) {
     std::ostringstream out;
     out << '"' << t.text << "\" at " << t.box.left << ',' << t.box.top << " to " << t.box.right << ','
@@ -125,14 +143,20 @@ struct Collision {
     std::string what;
 };
 
-// What stands on the box: another text (not the one at `self`), a line or a dot of the drawing.
-std::vector<Collision> StandingOn(const Drawing& d, const Box& box, const std::string& text, size_t self,
-                                  size_t textsFrom) {
+// What stands on the text `t` (at its box): another text (not the one at `self`) or one on its line
+// less than a character's width away, a line or a dot of the drawing.
+std::vector<Collision> StandingOn(const Drawing& d, const DrawnText& t, size_t self, size_t textsFrom) {
     std::vector<Collision> out;
-    const DrawnText t{text, box};
-    for (size_t k = textsFrom; k < d.texts.size(); ++k)
-        if (k != self && Overlap(box, d.texts[k].box))
+    const Box& box = t.box;
+    const std::string& text = t.text;
+    for (size_t k = textsFrom; k < d.texts.size(); ++k) {
+        if (k == self) continue;
+        if (Overlap(box, d.texts[k].box))
             out.push_back({{text, d.texts[k].text}, Describe(t) + " on " + Describe(d.texts[k])});
+        else if (TooNearOnItsLine(t, d.texts[k]))
+            out.push_back({{text, d.texts[k].text},
+                           Describe(t) + " less than a character's width beside " + Describe(d.texts[k])});
+    }
     for (const Segment& s : d.lines)
         if (Crosses(s, box)) {
             std::ostringstream line;
@@ -156,7 +180,7 @@ std::vector<Collision> StandingOn(const Drawing& d, const Box& box, const std::s
 std::vector<Collision> Collisions(const Drawing& d) {
     std::vector<Collision> out;
     for (size_t i = 0; i < d.texts.size(); ++i)
-        for (Collision& c : StandingOn(d, d.texts[i].box, d.texts[i].text, i, i + 1))
+        for (Collision& c : StandingOn(d, d.texts[i], i, i + 1))
             out.push_back(std::move(c));
     return out;
 }
@@ -180,7 +204,8 @@ std::vector<std::string> LabelsMovedOffAFreePlace(const Drawing& d, const std::v
                 self = k;
         if (self == d.texts.size())
             out.push_back(labels_beside_parts::Where("no text drawn for", p));
-        else if (!(p.drawn == p.placed) && StandingOn(d, drawn, p.text, self, 0).empty())
+        else if (!(p.drawn == p.placed) &&
+                 StandingOn(d, {p.text, drawn, d.texts[self].turned, d.texts[self].gap}, self, 0).empty())
             out.push_back(labels_beside_parts::Where("moved off a free place:", p));
     }
     return out;
@@ -275,6 +300,20 @@ const std::vector<Position>& Positions() {
              in.loadVyEd[1] = in.loadVyEd[2] = 2;
              in.loadVxEd[1] = in.loadVxEd[2] = 1;
          }},
+        // the same on a member 1000 mm thick, where the front view is small
+        {"two loads 25 apart at 50, d 1000",
+         [](App& a) {
+             ProjectInput& in = a.model().input;
+             in.memberThickness = 1000;
+             in.loadArrangement = 4;
+             in.loadCount = 2;
+             in.loadX[1] = 50;
+             in.loadX[2] = 75;
+             for (auto& profile : in.loadNEdPerProfile)
+                 profile[1] = profile[2] = 4;
+             in.loadVyEd[1] = in.loadVyEd[2] = 3;
+             in.loadVxEd[1] = in.loadVxEd[2] = 2;
+         }},
         {"bracket on the slab top", [](App& a) { a.mainWindow().KonsoleV1.click(); }},
         {"bracket at the slab front", [](App& a) { a.mainWindow().KonsoleV2.click(); }},
         {"bracket at the slab front, upper overhang 350",
@@ -319,20 +358,21 @@ struct Crowded {
 const Crowded kCrowded[] = {
     {"1280x800 French", "bracket at the slab front", "35", "0/0 0/1 0/2 1/3 2/0 2/1"},
     {"1280x800 French", "bracket at the slab front", "40", "0/0 0/1 0/3"},
+    {"1280x800 French", "bracket at the slab front", "50", "0/0"},
     {"1280x800 French", "bracket at the slab front", "Nd = 4.00kN", "2/1 2/2 2/3"},
     {"1280x800 French", "bracket at the slab front", "Vyd = 0.00kN", "2/0"},
     {"1280x800 French", "bracket at the slab front, upper overhang 350", "10", "0/0 0/1 0/2 0/3 2/0"},
     {"1280x800 French", "bracket at the slab front, upper overhang 350", "110", "0/0 0/1 0/2"},
-    {"1280x800 French", "bracket at the slab front, upper overhang 350", "200", "1/1 1/2 1/3"},
-    {"1280x800 French", "bracket at the slab front, upper overhang 350", "35",
-     "0/0 0/1 0/2 0/3 2/0 2/1 2/2 2/3"},
+    {"1280x800 French", "bracket at the slab front, upper overhang 350", "200", "1/2"},
+    {"1280x800 French", "bracket at the slab front, upper overhang 350", "35", "0/0 0/1 0/2 2/0 2/1 2/2 2/3"},
     {"1280x800 French", "bracket at the slab front, upper overhang 350", "40", "0/0 0/1 0/2 0/3 2/0 2/1 2/2"},
-    {"1280x800 French", "bracket at the slab front, upper overhang 350", "50", "0/0 0/1"},
+    {"1280x800 French", "bracket at the slab front, upper overhang 350", "50", "0/0 0/1 0/2"},
     {"1280x800 French", "bracket at the slab front, upper overhang 350", "Nd = 4.00kN", "2/1 2/2 2/3"},
     {"1280x800 French", "bracket at the slab front, upper overhang 350", "Vyd = 0.00kN", "2/0 2/1 2/2 2/3"},
     {"1280x800 French", "bracket on the slab top", "10", "2/3"},
     {"1280x800 French", "bracket on the slab top", "35", "0/0 0/1 0/2 0/3 1/3"},
     {"1280x800 French", "bracket on the slab top", "40", "0/0 0/1"},
+    {"1280x800 French", "bracket on the slab top", "50", "0/0"},
     {"1280x800 French", "general bracket", "0", "0/0 0/1 0/2"},
     {"1280x800 French", "general bracket", "10", "2/3"},
     {"1280x800 French", "general bracket", "110", "0/1 0/2 0/3"},
@@ -346,11 +386,15 @@ const Crowded kCrowded[] = {
     {"1280x800 French", "general bracket, calculated", "50", "0/0 0/1"},
     {"1280x800 French", "general bracket, calculated", "Myd = 0.00kNm", "0/1 0/2"},
     {"1280x800 French", "two loads 25 apart", "Vxd1", "0/0 0/1 0/2 0/3 2/0 2/1 2/2 2/3"},
-    {"1280x800 French", "two loads 25 apart", "Vxd2=1.00kN", "0/0"},
-    {"1280x800 French", "two loads 25 apart at 50", "Nd2=4.00kN", "0/0 0/1 0/2 0/3 2/0"},
+    {"1280x800 French", "two loads 25 apart", "Vxd2=1.00kN", "0/0 0/1"},
+    {"1280x800 French", "two loads 25 apart at 50", "Nd2=4.00kN", "0/0 2/0 2/1"},
     {"1280x800 French", "two loads 25 apart at 50", "Vxd2", "0/0 0/1 0/2 0/3 2/0 2/1 2/2"},
-    {"1280x800 French", "two loads 25 apart at 50", "Vxd2=1.00kN", "0/0"},
+    {"1280x800 French", "two loads 25 apart at 50", "Vxd2=1.00kN", "0/0 0/1"},
     {"1280x800 French", "two loads 25 apart at 50", "Vyd2=2.00kN", "0/0 0/1 0/2 0/3 1/0 1/1 1/2"},
+    {"1280x800 French", "two loads 25 apart at 50, d 1000", "Nd2=4.00kN", "0/0 2/0"},
+    {"1280x800 French", "two loads 25 apart at 50, d 1000", "Vxd2", "0/0 0/1 0/2 0/3 2/0 2/1 2/2 2/3"},
+    {"1280x800 French", "two loads 25 apart at 50, d 1000", "Vxd2=2.00kN", "0/0 0/1 0/2 0/3"},
+    {"1280x800 French", "two loads 25 apart at 50, d 1000", "Vyd2=3.00kN", "0/0 0/1 0/2 0/3 1/0 1/1 1/2"},
     {"1600x1000 German", "bracket at the slab front", "10", "2/0 2/1 2/2 2/3"},
     {"1600x1000 German", "bracket at the slab front", "40", "0/0 0/1 0/2"},
     {"1600x1000 German", "bracket at the slab front", "Nd = 4.00kN", "2/1 2/2 2/3"},
@@ -359,11 +403,10 @@ const Crowded kCrowded[] = {
     {"1600x1000 German", "bracket at the slab front, upper overhang 350", "10",
      "0/0 0/1 0/2 0/3 2/0 2/1 2/2 2/3"},
     {"1600x1000 German", "bracket at the slab front, upper overhang 350", "100", "1/0 1/1 1/2 1/3"},
-    {"1600x1000 German", "bracket at the slab front, upper overhang 350", "200",
-     "0/0 0/1 0/2 0/3 1/0 1/1 1/2 1/3"},
-    {"1600x1000 German", "bracket at the slab front, upper overhang 350", "35", "0/0 0/1 0/2 0/3 2/0"},
+    {"1600x1000 German", "bracket at the slab front, upper overhang 350", "200", "0/2 1/0 1/1 1/2 1/3"},
+    {"1600x1000 German", "bracket at the slab front, upper overhang 350", "35", "0/1 0/2 0/3 2/0"},
     {"1600x1000 German", "bracket at the slab front, upper overhang 350", "40", "0/0 0/1 0/2 0/3"},
-    {"1600x1000 German", "bracket at the slab front, upper overhang 350", "50", "1/0 1/1 1/2 1/3"},
+    {"1600x1000 German", "bracket at the slab front, upper overhang 350", "50", "1/0 1/2 1/3"},
     {"1600x1000 German", "bracket at the slab front, upper overhang 350", "Nd = 4.00kN", "2/1 2/2 2/3"},
     {"1600x1000 German", "bracket at the slab front, upper overhang 350", "Vyd = 0.00kN", "2/0 2/1 2/2 2/3"},
     {"1600x1000 German", "bracket on the slab top", "10", "2/0 2/1 2/2 2/3"},
@@ -372,9 +415,13 @@ const Crowded kCrowded[] = {
     {"1600x1000 German", "general bracket, calculated", "0", "0/3 1/0 1/1 1/2 1/3"},
     {"1600x1000 German", "general bracket, calculated", "10", "2/0 2/1 2/2 2/3"},
     {"1600x1000 German", "two loads 25 apart", "Vxd1", "0/0 0/1 0/2 0/3 2/0 2/1"},
-    {"1600x1000 German", "two loads 25 apart at 50", "Nd2=4.00kN", "0/0 0/1 0/2 0/3"},
+    {"1600x1000 German", "two loads 25 apart at 50", "Nd2=4.00kN", "0/0"},
     {"1600x1000 German", "two loads 25 apart at 50", "Vxd2", "0/0 0/2 0/3"},
     {"1600x1000 German", "two loads 25 apart at 50", "Vyd2=2.00kN", "0/0 0/2"},
+    {"1600x1000 German", "two loads 25 apart at 50, d 1000", "Nd2=4.00kN", "0/0"},
+    {"1600x1000 German", "two loads 25 apart at 50, d 1000", "Vxd2", "0/0 0/1 0/2 0/3 2/0 2/1 2/2 2/3"},
+    {"1600x1000 German", "two loads 25 apart at 50, d 1000", "Vxd2=2.00kN", "0/0 0/1 0/2 0/3"},
+    {"1600x1000 German", "two loads 25 apart at 50, d 1000", "Vyd2=3.00kN", "0/0 0/1 0/2 0/3"},
 };
 
 std::string At(int layout, int zoom) {

@@ -151,9 +151,9 @@ TEST(TextPlacement, ATextStandingOnSomethingMovesClearByTheLeastShift) {
         // 8 px from its right end: 8 + 4 to the left
         {"a level label on a line drawn before it", 100, 100, 0,
          [](Scene&, canvas::Canvas& c) { drawing::DrawLine(c, 135, 80, 135, 140); }, nothing, 12},
-        // "110" at 100..143: 33 + 4 on to its right
+        // "110" at 100..143 on its line: 33 + 14 (a character's width, more than 4) on to its right
         {"a label on another label (the later one moves)", 110, 100, 0,
-         [](Scene& s, canvas::Canvas& c) { s.Label("110", 100, 100, 0, 2, c); }, nothing, 37},
+         [](Scene& s, canvas::Canvas& c) { s.Label("110", 100, 100, 0, 2, c); }, nothing, 47},
         // x 100..124, y 157..200; the dot y 191..199: 9 + 4 up
         {"a rotated label on a dot drawn after it", 100, 200, drawing::kRotatedEscapement, nothing,
          [](Scene&, canvas::Canvas& c) { drawing::DrawCircle(c, 110, 195, 4); }, 13},
@@ -348,6 +348,90 @@ TEST(TextPlacement, AMovedLabelStaysBesideItsOwnPart) {
                 EXPECT_FALSE(Meet(BoxOf(call), box)) << call.text;
             }
         }
+    }
+}
+
+} // namespace text_placement_test
+
+namespace text_placement_test {
+
+// Two texts running the same way on one line, less than a character's width apart, read as one
+// number ("140 2" for a bolt's number "1" left of a "40"; "5025" for two values side by side). A
+// text drawn so moves along its own part until a character's width (14 px for these 24 px labels)
+// lies between the two; one beside another on a line of its own, or turned across it, stays.
+TEST(TextPlacement, TextsOnOneLineKeepACharactersWidthApart) {
+    using drawing::LabelPart;
+    using Outcome = drawing::PlacedText::Outcome;
+    struct Case {
+        const char* what;
+        std::function<void(Scene&, canvas::Canvas&)> draw;
+        const char* label; // the text drawn last
+        Outcome outcome;
+    };
+    // "40" (29 x 24) at 110..139, top 100, the value of a dimension 100..160 at y 140
+    const auto forty = [](Scene& s, canvas::Canvas& c) {
+        drawing::DrawLine(c, 100, 140, 160, 140);
+        s.Label("40", 110, 100, 0, 1, c, LabelPart::Dimension(100, 140, 160, 140));
+    };
+    const Case cases[] = {
+        // "1" (14 px) at 95..109, 1 px left of "40": down the vertical through its bolt
+        {"a bolt's number flush left of a dimension value",
+         [=](Scene& s, canvas::Canvas& c) {
+             forty(s, c);
+             s.Label("1", 95, 100, 0, 2, c, LabelPart::Bolt(102, 60));
+         },
+         "1", Outcome::Moved},
+        // "50" at 70..99 and "25" at 99..128 on the dimensions 60..110 and 110..135 at y 130
+        {"two dimension values side by side",
+         [](Scene& s, canvas::Canvas& c) {
+             drawing::DrawLine(c, 60, 130, 135, 130);
+             for (const float x : {60.0f, 110.0f, 135.0f})
+                 drawing::DrawLine(c, x, 126, x, 140);
+             s.Label("50", 70, 100, 0, 1, c, LabelPart::Dimension(60, 130, 110, 130));
+             s.Label("25", 99, 100, 0, 2, c, LabelPart::Dimension(110, 130, 135, 130));
+         },
+         "25", Outcome::Moved},
+        {"a bolt's number on the line under a dimension value",
+         [=](Scene& s, canvas::Canvas& c) {
+             forty(s, c);
+             s.Label("1", 95, 142, 0, 2, c, LabelPart::Bolt(102, 60));
+         },
+         "1", Outcome::AsDrawn},
+        // turned, "1" stands at 85..109 across, 76..100 along
+        {"a turned number flush left of a level value",
+         [=](Scene& s, canvas::Canvas& c) {
+             forty(s, c);
+             s.Label("1", 85, 124, drawing::kRotatedEscapement, 2, c, LabelPart::Bolt(97, 60));
+         },
+         "1", Outcome::AsDrawn},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Scene s;
+        std::vector<drawing::PlacedText> log;
+        drawing::LogPlacements(&log);
+        s.Placed([&](canvas::Canvas& c) { k.draw(s, c); });
+        drawing::LogPlacements(nullptr);
+        const auto it = std::find_if(log.begin(), log.end(),
+                                     [&](const drawing::PlacedText& p) { return p.text == k.label; });
+        ASSERT_NE(it, log.end());
+        EXPECT_EQ(it->outcome, k.outcome);
+        const int gap = canvas::RecordingCanvas::formulaWidth("0", 24);
+        ASSERT_EQ(gap, 14);
+        std::vector<const Call*> texts;
+        for (const Call& call : s.canvas.calls())
+            if (call.op == "text") texts.push_back(&call);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                const Call &a = *texts[i], &b = *texts[j];
+                const Box p = BoxOf(a), q = BoxOf(b);
+                EXPECT_FALSE(Meet(p, q)) << a.text << " on " << b.text;
+                if ((a.font.escapement != 0) != (b.font.escapement != 0) || a.font.escapement != 0) continue;
+                if (p.top < q.bottom && q.top < p.bottom) {
+                    EXPECT_GE(std::max(q.left - p.right, p.left - q.right), gap)
+                        << a.text << " beside " << b.text;
+                }
+            }
     }
 }
 

@@ -1,0 +1,411 @@
+// No two texts of the 2D views read as one, in the window the user sees: after a real start-up on
+// the Qt backend, with the program's own fonts, the texts of the drawing shown are recorded with the
+// ink of their glyphs. Two texts running the same way on one line (their cells' extents across it
+// overlap) keep at least one character's width of the larger font between their inks, no two inks
+// meet, and no line or dot of the drawing runs through a text's ink within its cell. The screen is the one
+// the offscreen platform is given (ctest runs this at 1280 x 800 in French and at 1600 x 1000 in German); the
+// positions are the reproducers of crowded drawings, typed into the panels: the three bracket variants with
+// an upper overhang of 350, and two loads 25 mm apart on a 240 and a 1000 mm thick member, each fitted and
+// zoomed in three steps from there. A text with no free place along its own part stays where its view draws
+// it: those are listed by screen, position, text and zoom step, and a listed case that no longer happens
+// fails too. With QORVANE_SCREENSHOT_DIR set, each drawing is saved for a look.
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineF>
+#include <QScreen>
+#include <QTransform>
+#include <QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/Form_00_Haupt.h"
+#include "drawing/Primitives.h"
+#include "ink_recorder.h"
+#include "model/Document.h"
+#include "panels/Form_03_Beton.h"
+#include "panels/Form_07_Belastung.h"
+#include "panels/Form_09_1_Konsolenabmessungen.h"
+#include "panels/Form_09_2_Konsolenabmessungen.h"
+#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "qt/PicturePack.h"
+#include "qt/QtCanvas.h"
+#include "typed_panels.h"
+
+namespace {
+
+// A text as the window shows it: its cell (advance by line height, as the canvas fills it), the
+// ink of its glyphs, whether it reads upwards, and one character's width of its font.
+struct ShownText {
+    std::string text;
+    QRectF cell, ink;
+    bool turned = false;
+    qreal gap = 0;
+};
+
+// The program's Qt canvas, keeping every text, visible line and dot drawn since it was cleared.
+class InkCanvas : public QtCanvas {
+public:
+    std::vector<ShownText> texts;
+    std::vector<QLineF> lines;
+    std::vector<QRectF> dots;
+    void forget() {
+        texts.clear();
+        lines.clear();
+        dots.clear();
+    }
+
+protected:
+    static constexpr canvas::Rgb kWhite = 0xFFFFFF; // a white pen paints the ground
+    void drawLine(canvas::Point from, canvas::Point to) override {
+        if (pen().color != kWhite) lines.emplace_back(from.x, from.y, to.x, to.y);
+        QtCanvas::drawLine(from, to);
+    }
+    void drawRectangle(int left, int top, int right, int bottom) override {
+        if (pen().color != kWhite) {
+            // the right and bottom edges of the box are excluded
+            const qreal r = right - 1, b = bottom - 1;
+            lines.insert(lines.end(), {QLineF(left, top, r, top), QLineF(r, top, r, b), QLineF(r, b, left, b),
+                                       QLineF(left, b, left, top)});
+        }
+        QtCanvas::drawRectangle(left, top, right, bottom);
+    }
+    void drawEllipse(int left, int top, int right, int bottom) override {
+        if (pen().color != kWhite || brushColor() != kWhite)
+            dots.emplace_back(QPointF(left, top), QPointF(right, bottom));
+        QtCanvas::drawEllipse(left, top, right, bottom);
+    }
+    void drawText(int x, int y, const std::string& text) override {
+        const canvas::Font& f = font();
+        QFont q(QString::fromStdString(f.face));
+        q.setPixelSize(f.height > 0 ? f.height : 1);
+        q.setWeight(f.weight >= 700 ? QFont::Bold : QFont::Normal);
+        q.setStyleStrategy(QFont::NoAntialias);
+        const QFontMetrics metrics(q);
+        const QString s = QString::fromStdString(text);
+        const QRect cell(0, 0, metrics.horizontalAdvance(s), metrics.height());
+        // the glyphs as the canvas prints them into the cell, turned about its corner
+        InkRecorder recorder;
+        {
+            QPainter p(&recorder);
+            p.setFont(q);
+            p.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s);
+        }
+        QRectF ink;
+        for (const QRectF& run : recorder.runs)
+            ink |= run;
+        const QTransform place = QTransform().translate(x, y).rotate(-f.escapement / 10.0);
+        // the cell as the placement measures it: a turned text reads upwards from its corner
+        const bool turned = f.escapement != 0;
+        const QRectF box = turned ? QRectF(x, y - cell.width(), cell.height(), cell.width())
+                                  : QRectF(x, y, cell.width(), cell.height());
+        texts.push_back({text, box, place.mapRect(ink), turned,
+                         static_cast<qreal>(metrics.horizontalAdvance(QLatin1Char('0')))});
+        QtCanvas::drawText(x, y, text);
+    }
+};
+
+bool meet(const QRectF& a, const QRectF& b) {
+    return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+}
+
+// Whether the segment passes through the inside of the box (touching its edge is not).
+bool through(const QLineF& l, const QRectF& b) {
+    double t0 = 0, t1 = 1;
+    const double dx = l.dx(), dy = l.dy();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {l.x1() - b.left(), b.right() - l.x1(), l.y1() - b.top(), b.bottom() - l.y1()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    return t0 < t1;
+}
+
+// Less ink-to-ink room than the larger of the two characters' widths between two texts running the
+// same way on one line.
+bool tooNearOnALine(const ShownText& a, const ShownText& b) {
+    if (a.turned != b.turned) return false;
+    const qreal gap = std::max(a.gap, b.gap);
+    if (!a.turned)
+        return a.cell.top() < b.cell.bottom() && b.cell.top() < a.cell.bottom() &&
+               std::max(b.ink.left() - a.ink.right(), a.ink.left() - b.ink.right()) < gap;
+    return a.cell.left() < b.cell.right() && b.cell.left() < a.cell.right() &&
+           std::max(b.ink.top() - a.ink.bottom(), a.ink.top() - b.ink.bottom()) < gap;
+}
+
+QString describe(const ShownText& t) {
+    return QStringLiteral("\"%1\" (ink %2,%3 to %4,%5)")
+        .arg(QString::fromStdString(t.text))
+        .arg(t.ink.left())
+        .arg(t.ink.top())
+        .arg(t.ink.right())
+        .arg(t.ink.bottom());
+}
+
+// Two things of the drawing that meet: the texts involved and what they are.
+struct Fault {
+    std::vector<std::string> texts;
+    QString what;
+};
+
+std::vector<Fault> faults(const InkCanvas& c) {
+    std::vector<Fault> out;
+    for (size_t i = 0; i < c.texts.size(); ++i) {
+        const ShownText& t = c.texts[i];
+        if (t.ink.isEmpty()) continue;
+        for (size_t k = i + 1; k < c.texts.size(); ++k) {
+            const ShownText& o = c.texts[k];
+            if (o.ink.isEmpty()) continue;
+            if (meet(t.ink, o.ink))
+                out.push_back({{t.text, o.text}, describe(t) + QStringLiteral(" on ") + describe(o)});
+            else if (tooNearOnALine(t, o))
+                out.push_back(
+                    {{t.text, o.text},
+                     describe(t) + QStringLiteral(" less than a character's width from ") + describe(o)});
+        }
+        // a line or dot on the ground the text covers: its ink within its cell
+        const QRectF covered = t.ink & t.cell;
+        for (const QLineF& l : c.lines)
+            if (through(l, covered)) {
+                out.push_back({{t.text},
+                               describe(t) + QStringLiteral(" crossed by the line %1,%2 to %3,%4")
+                                                 .arg(l.x1())
+                                                 .arg(l.y1())
+                                                 .arg(l.x2())
+                                                 .arg(l.y2())});
+                break;
+            }
+        for (const QRectF& d : c.dots)
+            if (meet(d, covered)) {
+                out.push_back({{t.text}, describe(t) + QStringLiteral(" on a dot")});
+                break;
+            }
+    }
+    return out;
+}
+
+// An edit typed into and left.
+void enter(App& a, ui::Edit& edit, const std::string& text) {
+    edit.setFocus();
+    edit.setText(text);
+    a.mainWindow().E_FocusAus.setFocus();
+}
+
+// Types a cell of the load grid and presses Return.
+void typeCell(App& a, int col, int row, const std::string& text) {
+    ui::StringGrid& grid = a.window<TForm07_Belastung>().StrGrid;
+    grid.selectCell(col, row);
+    grid.editCellByUser(col, row, text);
+    grid.keyDown(ui::keyReturn);
+}
+
+// Two loads of the arbitrary arrangement 25 mm apart, at 50 and 75 mm, each N_d 4, V_yd 3, V_xd 2
+// kN, on a member of thickness d, typed into the panels.
+void twoLoads(App& a, const std::string& d) {
+    enter(a, a.window<TForm03_Beton>().E_BetonDicke, d);
+    TForm07_Belastung& loads = a.window<TForm07_Belastung>();
+    loads.CB_Lasttyp.selectByUser(3);
+    loads.BitBtn_Hinzufugen.click();
+    for (int row = 1; row <= 2; ++row) {
+        typeCell(a, 4, row, row == 1 ? "50" : "75");
+        typeCell(a, 1, row, "4");
+        typeCell(a, 2, row, "3");
+        typeCell(a, 3, row, "2");
+    }
+    const ProjectInput& in = a.model().input;
+    QCOMPARE(in.loadCount, 2);
+    QCOMPARE(in.gridLoadX[1], 50.0f);
+    QCOMPARE(in.gridLoadX[2], 75.0f);
+    QCOMPARE(in.loadVxEd[2], 2.0f);
+}
+
+struct Position {
+    const char* name;
+    std::function<void(App&)> set;
+};
+
+const std::vector<Position>& positions() {
+    static const std::vector<Position> table = {
+        {"bracket on the slab top, upper overhang 350",
+         [](App& a) {
+             a.mainWindow().KonsoleV1.click();
+             enter(a, a.window<TForm09_1_Konsolenabmessungen>().E_KonAr1, "350");
+         }},
+        {"bracket at the slab front, upper overhang 350",
+         [](App& a) {
+             a.mainWindow().KonsoleV2.click();
+             enter(a, a.window<TForm09_2_Konsolenabmessungen>().E_2_KonAr1, "350");
+         }},
+        {"general bracket, upper overhang 350",
+         [](App& a) {
+             a.mainWindow().KonsoleV3.click();
+             enter(a, a.window<TForm09_3_Konsolenabmessungen>().E_3_KonAr1, "350");
+         }},
+        {"two loads 25 apart at 50, d 240", [](App& a) { twoLoads(a, "240"); }},
+        {"two loads 25 apart at 50, d 1000", [](App& a) { twoLoads(a, "1000"); }},
+    };
+    return table;
+}
+
+constexpr int kZoomSteps = 3;
+
+// The texts with no free place along their own part, which stay where their views draw them, on
+// or beside another text or a line: by screen, position and text, at the zoom steps listed. They
+// are the values of dimensions shorter than their text (the plate and washer thicknesses 10, 35
+// and 40 of the section, the 50 of the plate's edge, the 25 between two loads, a 200 pushed onto
+// its own line by the canvas's top edge, a zero offset) and the labels of two loads 25 mm apart,
+// which cannot pass each other's load.
+struct Crowded {
+    const char* screen;
+    const char* position;
+    const char* text;
+    const char* zooms;
+};
+const Crowded kCrowded[] = {
+    {"1280x800", "bracket at the slab front, upper overhang 350", "10", "0 1 2 3"},
+    {"1280x800", "bracket at the slab front, upper overhang 350", "35", "0 1 2"},
+    {"1280x800", "bracket at the slab front, upper overhang 350", "40", "0 1 2 3"},
+    {"1280x800", "bracket at the slab front, upper overhang 350", "50", "0 1 2"},
+    {"1280x800", "bracket at the slab front, upper overhang 350", "Nd = 4.00kN", "0"},
+    {"1280x800", "bracket on the slab top, upper overhang 350", "35", "0 1 2 3"},
+    {"1280x800", "bracket on the slab top, upper overhang 350", "40", "2 3"},
+    {"1280x800", "bracket on the slab top, upper overhang 350", "50", "0 1 2"},
+    {"1280x800", "general bracket, upper overhang 350", "0", "0 1"},
+    {"1280x800", "general bracket, upper overhang 350", "50", "0 1 2 3"},
+    {"1280x800", "two loads 25 apart at 50, d 1000", "25", "0 1 2 3"},
+    {"1280x800", "two loads 25 apart at 50, d 1000", "50", "0 1 3"},
+    {"1280x800", "two loads 25 apart at 50, d 1000", "Nd2=4.00kN", "0"},
+    {"1280x800", "two loads 25 apart at 50, d 1000", "Vxd1", "0 1 2 3"},
+    {"1280x800", "two loads 25 apart at 50, d 1000", "Vxd2=2.00kN", "0 1 2 3"},
+    {"1280x800", "two loads 25 apart at 50, d 1000", "Vyd2=3.00kN", "0 1 2 3"},
+    {"1280x800", "two loads 25 apart at 50, d 240", "25", "0 1 2"},
+    {"1280x800", "two loads 25 apart at 50, d 240", "Nd2=4.00kN", "0"},
+    {"1280x800", "two loads 25 apart at 50, d 240", "Vxd1", "0 1 2 3"},
+    {"1280x800", "two loads 25 apart at 50, d 240", "Vyd2=3.00kN", "0"},
+    {"1600x1000", "bracket at the slab front, upper overhang 350", "10", "0 1 2 3"},
+    {"1600x1000", "bracket at the slab front, upper overhang 350", "200", "2"},
+    {"1600x1000", "bracket at the slab front, upper overhang 350", "35", "1 2 3"},
+    {"1600x1000", "bracket at the slab front, upper overhang 350", "40", "0 1 2 3"},
+    {"1600x1000", "bracket on the slab top, upper overhang 350", "200", "2"},
+    {"1600x1000", "bracket on the slab top, upper overhang 350", "35", "0"},
+    {"1600x1000", "general bracket, upper overhang 350", "0", "3"},
+    {"1600x1000", "general bracket, upper overhang 350", "200", "2"},
+    {"1600x1000", "two loads 25 apart at 50, d 1000", "25", "0 1 2 3"},
+    {"1600x1000", "two loads 25 apart at 50, d 1000", "Nd2=4.00kN", "0"},
+    {"1600x1000", "two loads 25 apart at 50, d 1000", "Vxd1", "0 1 2 3"},
+    {"1600x1000", "two loads 25 apart at 50, d 1000", "Vxd2=2.00kN", "0 1 2"},
+    {"1600x1000", "two loads 25 apart at 50, d 240", "Vxd1", "0 1 2 3"},
+};
+
+bool listed(const QString& screen, const char* position, int zoom, const std::string& text) {
+    return std::any_of(std::begin(kCrowded), std::end(kCrowded), [&](const Crowded& c) {
+        return screen == QLatin1String(c.screen) && std::string(c.position) == position && c.text == text &&
+               QString::fromLatin1(c.zooms).split(u' ').contains(QString::number(zoom));
+    });
+}
+
+void save(const QImage& image, const QString& name) {
+    const QByteArray dir = qgetenv("QORVANE_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) image.save(QString::fromLocal8Bit(dir) + u'/' + name + QStringLiteral(".png"));
+}
+
+} // namespace
+
+class TestViewTextGaps : public QObject {
+    Q_OBJECT
+    QString screen_;
+    int language_ = 0;
+    std::set<QString> crowdedSeen_;
+
+private slots:
+    void initTestCase() {
+        ui::Image::setCanvasFactory([] { return std::make_unique<InkCanvas>(); });
+        QVERIFY(picturepack::load(packPath()));
+        const QRect size = QGuiApplication::primaryScreen()->geometry();
+        screen_ = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        // the laptop screen in French, the desktop screen in German
+        language_ = size.width() <= 1280 ? 3 : 0;
+    }
+    void cleanupTestCase() { picturepack::unload(); }
+
+    void noTwoTextsReadAsOne_data() {
+        QTest::addColumn<int>("position");
+        for (size_t p = 0; p < positions().size(); ++p)
+            QTest::newRow(positions()[p].name) << static_cast<int>(p);
+    }
+    void noTwoTextsReadAsOne() {
+        QFETCH(int, position);
+        const Position& where = positions()[static_cast<size_t>(position)];
+        StartedWithScenes s(language_);
+        TForm00_Haupt& main = s.main();
+        QVERIFY(QTest::qWaitForWindowExposed(s.widget(main)));
+        where.set(*s.app);
+        if (QTest::currentTestFailed()) return;
+        QCoreApplication::processEvents();
+        ui::Image& image = s.app->model().input.bracketVariant != 0 ? main.Image2 : main.Image1;
+        auto& canvas = dynamic_cast<InkCanvas&>(image.canvas());
+        int told = 0; // the faults not listed, each printed
+        for (int zoom = 0; zoom <= kZoomSteps; ++zoom) {
+            canvas.forget();
+            main.RefreshDrawing();
+            QVERIFY(!canvas.texts.empty());
+            save(canvas.image(),
+                 QStringLiteral("view_text_gaps_%1_%2_zoom%3")
+                     .arg(screen_, QString::fromLatin1(where.name).replace(u' ', u'_').remove(u','))
+                     .arg(zoom));
+            for (const Fault& f : faults(canvas)) {
+                bool allowed = false;
+                for (const std::string& t : f.texts)
+                    if (listed(screen_, where.name, zoom, t)) {
+                        allowed = true;
+                        crowdedSeen_.insert(
+                            QStringLiteral("%1|%2|%3|%4")
+                                .arg(screen_, QLatin1String(where.name), QString::fromStdString(t))
+                                .arg(zoom));
+                    }
+                if (!allowed) {
+                    qInfo().noquote() << QStringLiteral("zoom step %1:").arg(zoom) << f.what;
+                    ++told;
+                }
+            }
+            main.SpBtn_ZoomIn.click();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(s.host.exceptions, 0);
+        QCOMPARE(s.host.messages, 0);
+        QVERIFY2(told == 0,
+                 qPrintable(QStringLiteral("%1 texts read as one or stand on something (above)").arg(told)));
+    }
+
+    // Every listed case of this screen still happens.
+    void everyListedCaseHappens() {
+        QString gone;
+        for (const Crowded& c : kCrowded) {
+            if (screen_ != QLatin1String(c.screen)) continue;
+            for (const QString& zoom : QString::fromLatin1(c.zooms).split(u' ', Qt::SkipEmptyParts)) {
+                const QString key =
+                    QStringLiteral("%1|%2|%3|%4")
+                        .arg(screen_, QLatin1String(c.position), QString::fromUtf8(c.text), zoom);
+                if (!crowdedSeen_.count(key)) gone += key + u'\n';
+            }
+        }
+        QVERIFY2(gone.isEmpty(), qPrintable(QStringLiteral("listed but not seen:\n") + gone));
+    }
+};
+
+QTEST_MAIN(TestViewTextGaps)
+#include "tst_view_text_gaps.moc"
