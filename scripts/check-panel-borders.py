@@ -30,16 +30,15 @@ Usage: check-panel-borders.py --compile-commands FILE [--src DIR] [--allowed FIL
 """
 import argparse
 import concurrent.futures
-import json
 import os
 import pathlib
 import re
-import shlex
 import subprocess
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from allow_list import read_allowed  # noqa: E402
+from build_commands import Commands  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 LOOKUP = re.compile(r"(?:\.|->)\s*window\s*\(|(?:dynamic|static|reinterpret)_cast\s*<\s*(?:const\s+)?TForm")
@@ -54,9 +53,6 @@ OWNERS = {
     "BracketLoadPanel.h": ("Form_10_1", "Form_10_2", "Form_10_3"),
     "BracketLoadPanel.cpp": ("Form_10_1", "Form_10_2", "Form_10_3"),
 }
-# Words of a compile command that produce output or name a dependency file, with their argument.
-DROPPED_WITH_ARGUMENT = {"-o", "-MF", "-MT", "-MQ"}
-DROPPED = {"-c", "-MD", "-MMD"}
 
 
 def windows_of(name: str) -> frozenset[str]:
@@ -64,48 +60,6 @@ def windows_of(name: str) -> frozenset[str]:
         return frozenset(OWNERS[name])
     match = WINDOW.match(name)
     return frozenset({match.group(1)}) if match else frozenset()
-
-
-class Commands:
-    """The build's compile commands, each source file of a batched library found in its batch."""
-
-    def __init__(self, path: pathlib.Path, built_src: pathlib.Path, src: pathlib.Path):
-        self.entries = json.loads(path.read_text(encoding="utf-8"))
-        self.built_src = str(built_src)
-        self.src = str(src)
-        self.batches: dict[str, dict] = {}
-        for entry in self.entries:
-            batch = pathlib.Path(entry["file"])
-            if "/Unity/" not in batch.as_posix() or not batch.is_file():
-                continue
-            for line in batch.read_text(encoding="utf-8", errors="replace").splitlines():
-                included = re.match(r'\s*#\s*include\s*"([^"]+)"', line)
-                if included:
-                    self.batches[os.path.normpath(included.group(1))] = entry
-
-    def command(self, source: pathlib.Path) -> tuple[list[str], str] | None:
-        """The source's compile command, ending in the source, and its directory, with the paths of
-        the configured tree replaced by the checked one's and no output written; None without one."""
-        built = os.path.normpath(str(source).replace(self.src, self.built_src, 1))
-        entry = next((e for e in self.entries if os.path.normpath(e["file"]) == built), None)
-        entry = entry or self.batches.get(built)
-        if entry is None:
-            return None
-        words = entry.get("arguments") or shlex.split(entry["command"])
-        out = []
-        skip = False
-        for word in words:
-            if skip:
-                skip = False
-                continue
-            if word in DROPPED_WITH_ARGUMENT:
-                skip = True
-                continue
-            compiled = os.path.normpath(os.path.join(entry["directory"], word)) == os.path.normpath(entry["file"])
-            if word in DROPPED or compiled:
-                continue
-            out.append(word.replace(self.built_src, self.src))
-        return out + [str(source)], entry["directory"]
 
 
 def headers_read(commands: Commands, source: pathlib.Path) -> tuple[list[tuple[str, list[str]]] | None, str]:

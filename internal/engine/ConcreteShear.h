@@ -3,7 +3,7 @@
 // Concrete failure under shear of calcProfile at the current scan step: pry-out at every anchor,
 // concrete edge failure under shear across the channel towards the C1 edge and the two channel-end
 // edges, and under shear along the channel towards a C1 edge and towards the channel end. The
-// entry point VerifyConcreteShearFailureModes is declared in engine/FailureModes.h; it reads the
+// entry point VerifyConcreteShearFailureModes is declared in engine/VerificationSteps.h; it reads the
 // cone resistances that the tension part left in nRkCPerAnchor.
 
 struct Document;

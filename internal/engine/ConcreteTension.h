@@ -2,7 +2,7 @@
 
 // Concrete failure under tension of calcProfile at the current scan step: pull-out at every
 // anchor, concrete cone failure with its modification factors and, under TR 047, blow-out towards a
-// C1 edge. The entry point VerifyConcreteTensionFailureModes is declared in engine/FailureModes.h.
+// C1 edge. The entry point VerifyConcreteTensionFailureModes is declared in engine/VerificationSteps.h.
 
 struct Document;
 struct ProjectInput;

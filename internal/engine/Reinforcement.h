@@ -32,6 +32,6 @@ void StartReinforcementPass(Document& m, int p);
 void RaiseSupplementaryReinforcementLegLength(Document& m, int p);
 void RaiseEdgeReinforcementLegLength(Document& m, int p);
 
-// The verification runs (VerifyReinforcement in engine/FailureModes.h) per design rule.
+// The verification runs (VerifyReinforcement in engine/VerificationSteps.h) per design rule.
 void VerifyReinforcementCenTs(Document& m);
 void VerifyReinforcementTr047(Document& m);

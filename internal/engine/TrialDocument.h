@@ -10,7 +10,7 @@
 inline Document TrialDocument(const ProjectInput& input, const ProductCatalog& catalog,
                               const DerivedInput& derived, const DesignResults& design,
                               const DrawingGeometry& geometry = {}) {
-    return Document{catalog, {input, derived, design, geometry}};
+    return Document{catalog, input, derived, design, geometry};
 }
 
 // The same with empty results, for a step that reads only a few of them: it copies those in itself

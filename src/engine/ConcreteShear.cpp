@@ -2,9 +2,9 @@
 
 #include "engine/ConcreteFactors.h"
 #include "engine/DesignInvariant.h"
-#include "engine/FailureModes.h"
 #include "engine/Interaction.h"
 #include "engine/KeptValues.h"
+#include "engine/VerificationSteps.h"
 #include "model/Document.h"
 #include "model/RulesMember.h"
 

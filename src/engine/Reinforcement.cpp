@@ -1,8 +1,8 @@
 #include "engine/Reinforcement.h"
 
 #include "engine/DesignInvariant.h"
-#include "engine/FailureModes.h"
 #include "engine/SteelFailure.h"
+#include "engine/VerificationSteps.h"
 #include "model/Document.h"
 #include "model/RulesMember.h"
 

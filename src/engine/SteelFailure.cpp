@@ -3,9 +3,9 @@
 #include "engine/CharacteristicValues.h"
 #include "engine/DesignInvariant.h"
 #include "engine/DesignRules.h"
-#include "engine/FailureModes.h"
 #include "engine/Interaction.h"
 #include "engine/KeptValues.h"
+#include "engine/VerificationSteps.h"
 #include "model/BoltResistance.h"
 #include "model/Document.h"
 

@@ -35,6 +35,11 @@ struct Document : DocumentState {
     explicit Document(const ProductCatalog& ownCatalog) : catalog(ownCatalog) {}
     Document(const ProductCatalog& ownCatalog, DocumentState state)
         : DocumentState(std::move(state)), catalog(ownCatalog) {}
+    // The state built in place from copies of its parts: each part is copied once (the results are
+    // most of a document).
+    Document(const ProductCatalog& ownCatalog, const ProjectInput& input, const DerivedInput& derived,
+             const DesignResults& design, const DrawingGeometry& geometry)
+        : DocumentState{input, derived, design, geometry}, catalog(ownCatalog) {}
     Document(const Document&) = default; // the copy reads the same catalog
     Document(Document&&) = default;
 

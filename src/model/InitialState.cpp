@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <type_traits>
 
 namespace {
 
@@ -597,6 +598,12 @@ const ProductCatalog& StartCatalog() {
     static const ProductCatalog catalog = LoadCatalog();
     return catalog;
 }
+
+// Loaded here once, the catalogue is constant after that in every part that holds a document: a
+// document reads it through a const reference, so a write through one does not compile (the test
+// catalogue_const plants writes).
+static_assert(std::is_same_v<decltype(Document::catalog), const ProductCatalog&>,
+              "a document reads the product catalogue through a const reference");
 
 void SetConcreteEdgeFactors(Document& m) {
     fillSlots(m.design.calc.alphaPFromExpertReport, 0.0f);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/CharacteristicValues.h"
-#include "engine/FailureModes.h"
+#include "engine/VerificationSteps.h"
 #include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/NoResistanceRatio.h"

@@ -1,8 +1,8 @@
 #include "DesignTestSupport.h"
 
 #include "engine/CharacteristicValues.h"
-#include "engine/FailureModes.h"
 #include "engine/ResultsReset.h"
+#include "engine/VerificationSteps.h"
 
 #include <gtest/gtest.h>
 

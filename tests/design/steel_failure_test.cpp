@@ -1,10 +1,10 @@
 #include "DesignTestSupport.h"
 
 #include "engine/CharacteristicValues.h"
-#include "engine/FailureModes.h"
 #include "engine/Interaction.h"
 #include "engine/LoadDistribution.h"
 #include "engine/SteelFailure.h"
+#include "engine/VerificationSteps.h"
 
 #include <gtest/gtest.h>
 

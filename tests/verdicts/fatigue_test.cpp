@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/FailureModes.h"
 #include "engine/Fatigue.h"
+#include "engine/VerificationSteps.h"
 #include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/NoResistanceRatio.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/FailureModes.h"
 #include "engine/Interaction.h"
 #include "engine/Reinforcement.h"
+#include "engine/VerificationSteps.h"
 #include "model/Document.h"
 #include "model/InitialState.h"
 

@@ -1,4 +1,4 @@
-#include "engine/FailureModes.h"
+#include "engine/VerificationSteps.h"
 
 #include "model/Document.h"
 

@@ -1,5 +1,11 @@
 #pragma once
 
+// The verification steps' interface: the entry point of each step of a scan step's verification
+// (steel, concrete in tension, concrete in shear, reinforcement, fatigue, interaction), each defined
+// in its own file, and the run of them in order that the design scan calls. It stands above the
+// steps' own headers: a step's header includes none of it (the engine's header layers,
+// src/include-edges.txt).
+
 struct Document;
 class DesignRules;
 
