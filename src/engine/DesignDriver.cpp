@@ -427,7 +427,7 @@ DesignOutcome RunDesign(Document& m, DesignRules& rules, ScanOrder order) {
             int withinUtilisation = 0;
             int fitting = 0;
             for (int p = 1; p <= lastCandidate && fitting == 0; ++p) {
-                if (!evaluated[p] || r.utilisationPerProfile[p] > m.input.allowedUtilisation) continue;
+                if (!evaluated[p] || !(r.utilisationPerProfile[p] <= m.input.allowedUtilisation)) continue;
                 if (withinUtilisation == 0) withinUtilisation = p;
                 if (CheckProfileGeometry(m, p).fits()) fitting = p;
             }

@@ -1016,6 +1016,8 @@ Step load(const std::vector<std::string>& values) {
 struct Row {
     const char* name;
     std::vector<Step> steps;
+    // The profile proposed (0 for a row refused before any design).
+    int proposal;
     // Whether any offered profile is within the allowed utilisation and fits by its own values.
     bool someProfileFits;
     // Refused before any design: the edge is below the least edge distance of profile 1, which the
@@ -1037,43 +1039,43 @@ void PrintTo(const Row& r, std::ostream* os) {
 const std::vector<Row> kRows = {
     // Only the Z41/22 channel is offered: 100 < 140.
     {"Z4122FireOneSideBelowItsMinimum",
-     {z4122(), member("100"), fire(0, 0), load({"0.3", "0.2", "0"})}, false},
+     {z4122(), member("100"), fire(0, 0), load({"0.3", "0.2", "0"})}, 3, false},
     {"Z4122FireOneSideAboveItsMinimum",
-     {z4122(), member("150"), fire(0, 0), load({"0.3", "0.2", "0"})}, true},
+     {z4122(), member("150"), fire(0, 0), load({"0.3", "0.2", "0"})}, 3, true},
     // 300 from several sides, for the Z41/22 channel as for 28/15, which the input checks judge.
     {"Z4122FireSeveralSidesAtItsMinimum",
-     {z4122(), member("300"), fire(0, 1), load({"0.3", "0.2", "0"})}, true},
+     {z4122(), member("300"), fire(0, 1), load({"0.3", "0.2", "0"})}, 3, true},
     // 100 < 300: refused before any design.
     {"Z4122FireSeveralSidesBelowItsMinimum",
-     {z4122(), member("100"), fire(0, 1), load({"0.3", "0.2", "0"})}, false, true},
+     {z4122(), member("100"), fire(0, 1), load({"0.3", "0.2", "0"})}, 0, false, true},
     // 28/15 fits the edge (90) but not the loads; every other profile's minimum is above 100.
     {"FireOneSideBelowAllButTheWeakest",
-     {member("100"), fire(0, 0), load({"3.5", "1.0", "0"})}, false},
+     {member("100"), fire(0, 0), load({"3.5", "1.0", "0"})}, 4, false},
     // 200 is below 54/33's, 72/49's and 52/34's minima only.
     {"FireOneSideBelowSomeMinima",
-     {member("200"), fire(0, 0), load({"3.5", "1.0", "0"})}, true},
+     {member("200"), fire(0, 0), load({"3.5", "1.0", "0"})}, 4, true},
     // 100 is below every profile's minimum from several sides: refused before any design.
     {"FireSeveralSidesBelowEveryMinimum",
-     {member("100"), fire(0, 1), load({"0.3", "0.2", "0"})}, false, true},
+     {member("100"), fire(0, 1), load({"0.3", "0.2", "0"})}, 0, false, true},
     // 305 is below 54/33's, 72/49's and 52/34's minima only.
     {"FireSeveralSidesBelowSomeMinima",
-     {member("305"), fire(0, 1), load({"3.5", "1.0", "0"})}, true},
+     {member("305"), fire(0, 1), load({"3.5", "1.0", "0"})}, 4, true},
     // Without fire the least edge distances are 40, 50, 50, 75, 100, 150, 50, 75, 100. With N = 16.5
-    // and V_y = 6.6 on L 300, 28/15 to 49/30 and 40/22 are beyond the allowed utilisation (49/30 by
-    // some 6 %), 54/33, 72/49, 50/30 and 52/34 within it: 54/33 is proposed unless it does not fit.
+    // and V_y = 6.6 on L 300, 28/15 to 49/30 and 40/22 are beyond the allowed utilisation, 54/33,
+    // 72/49, 50/30 and 52/34 within it: 54/33 would be proposed by the utilisation alone.
     // 150 is thinner than 54/33 (h_ef 155 + head 2), 72/49 (179 + 3) and 52/34 (156 + 2) need: 50/30.
     {"ThinMemberForSomeProfiles",
-     {member("", "150", "300"), load({"16.5", "6.6", "0"})}, true},
+     {member("", "150", "300"), load({"16.5", "6.6", "0"})}, 8, true},
     // 90 is below 54/33's, 72/49's and 52/34's minima: 50/30.
     {"EdgeBelowSomeNormalMinima",
-     {member("90", "240", "300"), load({"16.5", "6.6", "0"})}, true},
+     {member("90", "240", "300"), load({"16.5", "6.6", "0"})}, 8, true},
     // On L 150 two anchors stand 150 - 2 x 35 = 80 apart on 54/33, 72/49 and 52/34, below their
     // s_min of 100 (50/30: 150 - 2 x 25 = 100): 50/30.
     {"ShortChannelBelowSomeSpacings",
-     {member("", "240", "150"), load({"16.5", "6.6", "0"})}, true},
+     {member("", "240", "150"), load({"16.5", "6.6", "0"})}, 8, true},
     // With N = 20 and V_y = 8 only those three are within the allowed utilisation.
     {"ShortChannelNoProfileFits",
-     {member("", "240", "150"), load({"20", "8", "0"})}, false, false, "msgAnchorSpacingTooSmall"},
+     {member("", "240", "150"), load({"20", "8", "0"})}, 5, false, false, "msgAnchorSpacingTooSmall"},
 };
 // clang-format on
 
@@ -1155,6 +1157,7 @@ TEST_P(AllChannelsGeometry, WhatIsConfirmedFitsOrIsNeverPrinted) {
         firstResults = p.m().design.results;
         confirmed = p.m().input.profileIndex;
         EXPECT_EQ(confirmed, first.proposed);
+        EXPECT_EQ(first.proposed, row.proposal);
         const auto confirmedRow = std::find_if(first.rows.begin(), first.rows.end(),
                                                [&](const auto& r) { return r.profile == confirmed; });
         ASSERT_NE(confirmedRow, first.rows.end());
