@@ -506,5 +506,33 @@ TEST_F(RefusedStoreTest, APositionDialogRefusedByTheFileGivesOneBox) {
         }
 }
 
+// A project without a file of its own whose working copy another program removed: a language
+// switch whose new language names the first position otherwise (Chinese) keeps the name its rows
+// have, asks nothing and goes through; the typed input stays and Save as writes it.
+TEST_F(RefusedStoreTest, ALanguageSwitchOnARemovedWorkingCopyGoesThroughAndKeepsTheInput) {
+    Program a(folder);
+    a.addPosition("B");
+    auto& tree = a.app->window<TForm01_Projektverwaltung>();
+    auto& concrete = a.app->window<TForm03_Beton>();
+    const std::string first = tree.StrGrid.cell(0, 1);
+    type(concrete.E_BetonDicke, "333");
+    runProgram("rm " + shellQuoted(a.data().workingCopyPath()));
+    a.host.messages.clear();
+    a.host.exceptions.clear();
+    a.host.messageAnswers = {ui::ModalResult::No, ui::ModalResult::No};
+    ui::runGuarded(a.host, [&] { a.app->mainWindow().Chinesisch1.click(); });
+    EXPECT_TRUE(refusalBoxes(a).empty()) << ::testing::PrintToString(refusalBoxes(a));
+    EXPECT_EQ(a.app->settings().languageIndex, 2);
+    EXPECT_EQ(tree.StrGrid.cell(0, 1), first);
+    EXPECT_EQ(a.app->model().input.memberThickness, 333.0f);
+    expectShown(a, "B");
+    const std::string saved = (folder / "saved.qor").string();
+    a.host.messageAnswers.clear();
+    a.host.fileAnswers = {saved};
+    a.click("SpBtn_SaveAs");
+    EXPECT_EQ(thicknessIn(saved, "B"), 333.0);
+    EXPECT_EQ(thicknessIn(saved, first), 240.0);
+}
+
 } // namespace
 } // namespace refused_store_tests
