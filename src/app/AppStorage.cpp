@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/AppInitialState.h"
+#include "app/AppTableViews.h"
 #include "app/Form_00_Haupt.h"
 #include "app/Form_Options.h"
 #include "app/PanelReset.h"
@@ -63,14 +64,17 @@ AppStorage::AppStorage(App& app)
         data_->setBinding(table, binding.get());
         tables_.push_back(std::move(binding));
     };
-    bind("Menu_Options", std::make_unique<OptionsTable>(app.window<TFormOptions>(), app.panelContext()));
+    tableViews_ = std::make_unique<AppTableViews>(app);
+    Document& m = app.model();
+    PanelServices& services = app.panelContext().services();
+    bind("Menu_Options", std::make_unique<OptionsTable>(m, services, *tableViews_));
     bind("Menu03_Beton", std::make_unique<ConcreteTable>(app.window<TForm03_Beton>()));
-    bind("Menu04_Bewehrung", std::make_unique<ReinforcementTable>(app.window<TForm04_Bewehrung>()));
+    bind("Menu04_Bewehrung", std::make_unique<ReinforcementTable>(m, *tableViews_));
     bind("Menu05_Zulagebewehrung",
          std::make_unique<TensionReinforcementTable>(app.window<TForm05_Zulagebewehrung>()));
     bind("Menu06_Rbewehrung", std::make_unique<EdgeReinforcementTable>(app.window<TForm06_Randbewehrung>()));
     bind("Menu07_Belastung", std::make_unique<LoadSettingsTable>(loads));
-    bind("Menu07_deltaX", std::make_unique<DisplacementTable>(loads));
+    bind("Menu07_deltaX", std::make_unique<DisplacementTable>(m, *tableViews_));
     bind("Menu07_LastGrid", std::make_unique<LoadGridTable>(loads));
     app.panelContext().setStorage(this);
     bracketTables_ = std::make_unique<BracketDimensionTables>(

@@ -14,6 +14,7 @@ class TDataModule1;
 class TForm01_Projektverwaltung;
 class TForm01_Projektdaten;
 class ChannelBoltTable;
+class TableViews;
 class BracketDimensionTables;
 class BracketLoadTables;
 namespace storage {
@@ -86,6 +87,7 @@ private:
     // The transaction of the start-up rows while they are inserted.
     std::unique_ptr<storage::StoreTransaction> startupRows_;
     // The panels' tables.
+    std::unique_ptr<TableViews> tableViews_;
     std::unique_ptr<ChannelBoltTable> channelTable_;
     std::vector<std::unique_ptr<TableBinding>> tables_;
     std::unique_ptr<BracketDimensionTables> bracketTables_;

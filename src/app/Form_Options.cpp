@@ -138,6 +138,28 @@ void TFormOptions::ShowDoubleSerratedBolts(bool open) {
     ChB_Doppelkerbzahnschrauben.setEnabled(open);
 }
 
+double TFormOptions::ShownUserHef(double fallback) const {
+    try {
+        return ui::textToFloat(ui::normaliseNumericText(E_hefbenutzerdef.text(), '.'), '.');
+    } catch (const ui::ConversionError&) {
+        return fallback;
+    }
+}
+
+void TFormOptions::ShowOptions(const Document& m) {
+    const HeldEvents held(*this);
+    const auto sel = static_cast<size_t>(std::clamp(m.input.profileIndex, 1, kProfiles));
+    showWhole(E_Streckgrenze, m.input.reinforcementYieldStrength);
+    ChB_AuslastZul.setChecked(m.input.allowedUtilisation > 1.0f);
+    RB_Options1.setChecked(m.input.calculationOption != 2);
+    RB_Options2.setChecked(m.input.calculationOption == 2);
+    ChB_hefbenutzerdef.setChecked(m.input.userHefEnabled == 1);
+    E_hefbenutzerdef.setEnabled(m.input.userHefEnabled == 1);
+    showWhole(E_hefbenutzerdef, m.input.userHefPerProfile.at(sel));
+    ChB_maxKcrV.setChecked(m.input.maxKcrVEnabled == 1);
+    ChB_Doppelkerbzahnschrauben.setChecked(m.input.doubleSerratedBolts == 1);
+}
+
 void TFormOptions::ShowUserHef() {
     const Document& m = app_.model();
     const HeldEvents held(*this);

@@ -9,7 +9,8 @@
 class App;
 
 // The options window: the calculation options of the position and the hint switch. A modal
-// dialog shown from the toolbar; its controls are the source of the position's options row.
+// dialog shown from the toolbar; it shows and enters the document's options, which the position's
+// options row stores.
 class TFormOptions : public ui::Form {
 public:
     explicit TFormOptions(App& app);
@@ -28,6 +29,11 @@ public:
     // The double-serrated bolts box shows the model's option, open to the user's tick or barred
     // (shown only: no handler runs).
     void ShowDoubleSerratedBolts(bool open);
+    // The controls show the position's calculation options (a position loaded; shown only: no
+    // handler runs).
+    void ShowOptions(const Document& m);
+    // The number the user h_ef edit shows (either decimal separator); a text without one: fallback.
+    double ShownUserHef(double fallback) const;
     // The user h_ef edit shows the selected profile's working h_ef.
     void ShowUserHef();
     // The hint display of the main window's tool buttons follows hintsEnabled.

@@ -48,7 +48,7 @@ constexpr ControlBinding kRows[] = {
     {"ChB_Langloch", BindingKind::CheckBox, member<&ProjectInput::slottedHoleEnabled>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "ChB_Langloch", "Langloch"},
     {"E_Zahnschebendicke", BindingKind::WholeNumberEdit, member<&ProjectInput::serratedWasherThickness>(), 0, 0,
-     -kNoLimit, kNoLimit, 0, "L_Zahnschebendicke", "Zahnscheibendicke"},
+     -kNoLimit, kNoLimit, 0, "L_Zahnschebendicke", "Zahnschebendicke"},
     {"E_KonsoleEinspanngrad", BindingKind::DecimalEdit, member<&ProjectInput::bracketRestraintFactor>(), 0, 1, 1.0,
      2.0, 0, "L_KonsoleEinspanngrad", "KonsoleEinspanngrad", 5, InputField::BracketRestraint},
     {"ChB_VIRN_Plus", BindingKind::CheckBox, member<&ProjectInput::plusChannelEnabled>(), 0, 0, -kNoLimit, kNoLimit,

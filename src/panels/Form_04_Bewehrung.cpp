@@ -2,6 +2,7 @@
 
 #include "model/Document.h"
 #include "model/WindowNames.h"
+#include "panels/DocumentView.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/Controls.h"
 
@@ -59,6 +60,18 @@ void TForm04_Bewehrung::FollowShownReinforcementType() {
     if (RB_Unbewehrter.checked()) RB_UnbewehrterClick();
     if (RB_Normal.checked()) RB_NormalClick();
     if (RB_Dicht.checked()) RB_DichtClick();
+}
+
+void TForm04_Bewehrung::ShowReinforcementType(const Document& m) {
+    const int type = m.input.reinforcementType;
+    const int shown = RB_Unbewehrter.checked() ? 1 : RB_Normal.checked() ? 2 : RB_Dicht.checked() ? 3 : 0;
+    {
+        const HeldEvents held(*this);
+        RB_Unbewehrter.setChecked(type == 1);
+        RB_Normal.setChecked(type == 2);
+        RB_Dicht.setChecked(type == 3);
+    }
+    if (shown != type) context_.services().Changed(InputField::ReinforcementType);
 }
 
 void TForm04_Bewehrung::RB_NormalMouseEnter() {

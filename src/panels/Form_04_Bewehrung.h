@@ -30,6 +30,9 @@ public:
     // After the reset ticked the buttons in code (a button ticked already raises no click): the
     // reinforcement type of the button shown, as its click sets it.
     void FollowShownReinforcementType();
+    // The buttons show the model's reinforcement type (a position loaded); a type other than the
+    // one they showed runs what a click on its button runs.
+    void ShowReinforcementType(const Document& m);
     // Picture hints: 41 normal, 42 dense; leaving hides the hint.
     void RB_NormalMouseEnter();
     void RB_DichtMouseEnter();

@@ -255,6 +255,14 @@ void TForm07_Belastung::Show(const Document& m) {
                    m.input.displacementRangePerProfile.at(static_cast<size_t>(m.input.profileIndex)), 0);
 }
 
+double TForm07_Belastung::ShownDisplacementRange(double fallback) const {
+    try {
+        return ui::textToFloat(ui::normaliseNumericText(E_VerschibDef.text(), '.'), '.');
+    } catch (const ui::ConversionError&) {
+        return fallback;
+    }
+}
+
 // ---- Docking ----------------------------------------------------------------------------------
 
 void TForm07_Belastung::DockIntoCategoryPanel() {

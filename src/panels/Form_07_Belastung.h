@@ -42,6 +42,10 @@ public:
 
     // The selected profile's displacement range.
     void Show(const Document& m);
+    // The range the displacement edit shows, as a number (either decimal separator); a text without
+    // one: fallback. After another profile is taken up (the results window's pick) it may still show
+    // the range of the profile before.
+    double ShownDisplacementRange(double fallback) const;
     // What the window hands out to have it show the document: that Show, and nothing of the window.
     const DocumentView& view() const { return view_; }
 

@@ -32,12 +32,12 @@ constexpr double kStoredSlack = 0.5e-6;
 // clang-format off
 constexpr ColumnBound kBounds[] = {
     {"Menu_Options", "PositionNames", Text},
-    {"Menu_Options", "Streckgrenze", Edit, "E_Streckgrenze"},
+    {"Menu_Options", "Streckgrenze", Edit},
     {"Menu_Options", "AuslastZulEnable", Switch},
     {"Menu_Options", "Options1", Switch},
     {"Menu_Options", "Options2", Switch},
     {"Menu_Options", "hefbenutzerdefEnable", Switch},
-    {"Menu_Options", "hefbenutzerdef", Edit, "E_hefbenutzerdef"},
+    {"Menu_Options", "hefbenutzerdef", Edit},
     {"Menu_Options", "BerRegel", ByBinding},
     {"Menu_Options", "maxKcrVEnable", Switch},
     {"Menu_Options", "DoppelkerbzahnschraubenEnable", Switch},
@@ -52,7 +52,7 @@ constexpr ColumnBound kBounds[] = {
     {"Menu01_Position", "KonBerJ", ByBinding},
     {"Menu01_Position", "PositionNames", Text},
     // the quantity edit takes digits only, as many as an integer holds
-    {"Menu01_Position", "PositionStuk", Range, "", 0, kLargestQuantity},
+    {"Menu01_Position", "PositionStuk", Range, 0, kLargestQuantity},
 
     {"Menu02_Schieneschraube", "PositionNames", Text},
     {"Menu02_Schieneschraube", "Material", ByBinding},
@@ -63,16 +63,16 @@ constexpr ColumnBound kBounds[] = {
     {"Menu02_Schieneschraube", "AnzahlAnkerEnable", Switch},
     {"Menu02_Schieneschraube", "ZusSchAnkerEnable", NotRead},
     {"Menu02_Schieneschraube", "AnzahlAnker", ByBinding},
-    {"Menu02_Schieneschraube", "Anbauteildicke", Edit, "E_Anbauteildicke"},
+    {"Menu02_Schieneschraube", "Anbauteildicke", Edit},
     {"Menu02_Schieneschraube", "Werkstoffgute", ByBinding},
     {"Menu02_Schieneschraube", "Durchmesser", ByBinding},
     {"Menu02_Schieneschraube", "AbstMontEnable", Switch},
-    {"Menu02_Schieneschraube", "Abstand", Edit, "E_Abstand"},
-    {"Menu02_Schieneschraube", "Einspanngrad", Edit, "E_Einspanngrad"},
+    {"Menu02_Schieneschraube", "Abstand", Edit},
+    {"Menu02_Schieneschraube", "Einspanngrad", Edit},
     {"Menu02_Schieneschraube", "KonsoleEnable", ByBinding},
     {"Menu02_Schieneschraube", "LanglochEnable", Switch},
-    {"Menu02_Schieneschraube", "Zahnschebendicke", Edit, "E_Zahnschebendicke"},
-    {"Menu02_Schieneschraube", "KonsoleEinspanngrad", Edit, "E_KonsoleEinspanngrad"},
+    {"Menu02_Schieneschraube", "Zahnschebendicke", Edit},
+    {"Menu02_Schieneschraube", "KonsoleEinspanngrad", Edit},
     {"Menu02_Schieneschraube", "VIRN_PlusEnable", Switch},
     {"Menu02_Schieneschraube", "VIRN_Z4122Enable", Switch},
 
@@ -91,20 +91,20 @@ constexpr ColumnBound kBounds[] = {
     {"Menu03_Beton", "BetonRohdichteEnable", NotRead},
     {"Menu03_Beton", "BetonRohdichte", NotRead},
     {"Menu03_Beton", "Vgrund", ByBinding},
-    {"Menu03_Beton", "BetonDicke", Edit, "E_BetonDicke"},
-    {"Menu03_Beton", "BetonDeckung", Edit, "E_BetonDeckung"},
+    {"Menu03_Beton", "BetonDicke", Edit},
+    {"Menu03_Beton", "BetonDeckung", Edit},
     {"Menu03_Beton", "Randabstand1Enable", Switch},
-    {"Menu03_Beton", "Randabstand1", Edit, "E_Randabstand1"},
-    {"Menu03_Beton", "MinRandabstand1", Range, "", 0, 1},
+    {"Menu03_Beton", "Randabstand1", Edit},
+    {"Menu03_Beton", "MinRandabstand1", Range, 0, 1},
     {"Menu03_Beton", "Randabstand2Enable", Switch},
-    {"Menu03_Beton", "Randabstand2", Edit, "E_Randabstand2"},
-    {"Menu03_Beton", "MinRandabstand2", Range, "", 0, 1},
+    {"Menu03_Beton", "Randabstand2", Edit},
+    {"Menu03_Beton", "MinRandabstand2", Range, 0, 1},
     {"Menu03_Beton", "Randabstand3Enable", Switch},
-    {"Menu03_Beton", "Randabstand3", Edit, "E_Randabstand3"},
-    {"Menu03_Beton", "MinRandabstand3", Range, "", 0, 1},
+    {"Menu03_Beton", "Randabstand3", Edit},
+    {"Menu03_Beton", "MinRandabstand3", Range, 0, 1},
     {"Menu03_Beton", "Randabstand4Enable", Switch},
-    {"Menu03_Beton", "Randabstand4", Edit, "E_Randabstand4"},
-    {"Menu03_Beton", "MinRandabstand4", Range, "", 0, 1},
+    {"Menu03_Beton", "Randabstand4", Edit},
+    {"Menu03_Beton", "MinRandabstand4", Range, 0, 1},
 
     {"Menu04_Bewehrung", "PositionNames", Text},
     {"Menu04_Bewehrung", "Unbewehrter", Switch},
@@ -117,7 +117,7 @@ constexpr ColumnBound kBounds[] = {
     {"Menu05_Zulagebewehrung", "ZbewehrungEnable", Switch},
     {"Menu05_Zulagebewehrung", "DurchmesBug", ByBinding},
     {"Menu05_Zulagebewehrung", "AnzAnker", ByBinding},
-    {"Menu05_Zulagebewehrung", "minSchenkelLgZ", Edit, "E_SchenkelLgZ"},
+    {"Menu05_Zulagebewehrung", "minSchenkelLgZ", Edit},
     {"Menu05_Zulagebewehrung", "Verbund", ByBinding},
     {"Menu05_Zulagebewehrung", "Bugelform", ByBinding},
 
@@ -129,30 +129,30 @@ constexpr ColumnBound kBounds[] = {
     {"Menu06_Rbewehrung", "DurchmesRand2", ByBinding},
     {"Menu06_Rbewehrung", "DurchmesBug", ByBinding},
     {"Menu06_Rbewehrung", "AnzAnker", ByBinding},
-    {"Menu06_Rbewehrung", "minSchenkelLgQ", Edit, "E_SchenkelLgQ"},
+    {"Menu06_Rbewehrung", "minSchenkelLgQ", Edit},
     {"Menu06_Rbewehrung", "Verbund2", ByBinding},
     {"Menu06_Rbewehrung", "Bugelform2", ByBinding},
 
     {"Menu07_Belastung", "PositionNames", Text},
     {"Menu07_Belastung", "Lasttyp", ByBinding},
     {"Menu07_Belastung", "BemesEnable", Switch},
-    {"Menu07_Belastung", "WertYG", Edit, "E_WertYG"},
-    {"Menu07_Belastung", "WertYQ", Edit, "E_WertYQ"},
-    {"Menu07_Belastung", "WertYFatf", Edit, "E_WertYFatf"},
-    {"Menu07_Belastung", "Lastabst", Edit, "E_Lastabst"},
-    {"Menu07_Belastung", "AnzahlLast", Edit, "E_AnzahlLast"},
+    {"Menu07_Belastung", "WertYG", Edit},
+    {"Menu07_Belastung", "WertYQ", Edit},
+    {"Menu07_Belastung", "WertYFatf", Edit},
+    {"Menu07_Belastung", "Lastabst", Edit},
+    {"Menu07_Belastung", "AnzahlLast", Edit},
     {"Menu07_Belastung", "VerschibDefEnable", Switch},
     {"Menu07_Belastung", "BrandbelastungEnable", Switch},
     {"Menu07_Belastung", "FeuerWiderStDauer", ByBinding},
     {"Menu07_Belastung", "BeflammRichtung", ByBinding},
     {"Menu07_Belastung", "DynamEnable", Switch},
-    {"Menu07_Belastung", "LastwechselzahlN", Edit, "E_Lastwechselzahl"},
-    {"Menu07_Belastung", "deltaNEk", Edit, "E_Lastschwingbreite"},
+    {"Menu07_Belastung", "LastwechselzahlN", Edit},
+    {"Menu07_Belastung", "deltaNEk", Edit},
 
     {"Menu07_deltaX", "PositionNames", Text},
     // the profile slot of the row
-    {"Menu07_deltaX", "SchInd", Range, "", 1, 10},
-    {"Menu07_deltaX", "E_VerschibDef", Edit, "E_VerschibDef"},
+    {"Menu07_deltaX", "SchInd", Range, 1, 10},
+    {"Menu07_deltaX", "E_VerschibDef", Edit},
     // the load reads the range the edit showed; the slot's own range is written, never read
     {"Menu07_deltaX", "deltaX", NotRead},
 
@@ -171,73 +171,73 @@ constexpr ColumnBound kBounds[] = {
     {"Menu07_LastGrid", "KraftX2", Finite},
 
     {"Menu09_1_Konsolenabmessungen", "PositionNames", Text},
-    {"Menu09_1_Konsolenabmessungen", "KonAr1", Edit, "E_KonAr1"},
-    {"Menu09_1_Konsolenabmessungen", "KonAr2", Edit, "E_KonAr2"},
-    {"Menu09_1_Konsolenabmessungen", "KonH", Edit, "E_KonH"},
-    {"Menu09_1_Konsolenabmessungen", "KonB", Edit, "E_KonB"},
+    {"Menu09_1_Konsolenabmessungen", "KonAr1", Edit},
+    {"Menu09_1_Konsolenabmessungen", "KonAr2", Edit},
+    {"Menu09_1_Konsolenabmessungen", "KonH", Edit},
+    {"Menu09_1_Konsolenabmessungen", "KonB", Edit},
     {"Menu09_1_Konsolenabmessungen", "DruckpunktEnable", Switch},
-    {"Menu09_1_Konsolenabmessungen", "KonBp", Edit, "E_KonBp"},
-    {"Menu09_1_Konsolenabmessungen", "KonCp", Edit, "E_KonCp"},
-    {"Menu09_1_Konsolenabmessungen", "KonBoltDs", Edit, "E_KonDS"},
-    {"Menu09_1_Konsolenabmessungen", "KonBoltAnz", Edit, "E_KonAnz"},
+    {"Menu09_1_Konsolenabmessungen", "KonBp", Edit},
+    {"Menu09_1_Konsolenabmessungen", "KonCp", Edit},
+    {"Menu09_1_Konsolenabmessungen", "KonBoltDs", Edit},
+    {"Menu09_1_Konsolenabmessungen", "KonBoltAnz", Edit},
     {"Menu09_1_Konsolenabmessungen", "KonDxEnable", Switch},
-    {"Menu09_1_Konsolenabmessungen", "KonDx", Edit, "E_Kon_Dx"},
+    {"Menu09_1_Konsolenabmessungen", "KonDx", Edit},
 
     {"Menu10_1_KonsolenBelastung", "PositionNames", Text},
-    {"Menu10_1_KonsolenBelastung", "KonAx", Edit, "E_KonAx"},
-    {"Menu10_1_KonsolenBelastung", "KonAz", Edit, "E_KonAz"},
-    {"Menu10_1_KonsolenBelastung", "KonNd", Edit, "E_KonNd"},
-    {"Menu10_1_KonsolenBelastung", "KonVyd", Edit, "E_KonVyd"},
-    {"Menu10_1_KonsolenBelastung", "KonVxd", Edit, "E_KonVxd"},
+    {"Menu10_1_KonsolenBelastung", "KonAx", Edit},
+    {"Menu10_1_KonsolenBelastung", "KonAz", Edit},
+    {"Menu10_1_KonsolenBelastung", "KonNd", Edit},
+    {"Menu10_1_KonsolenBelastung", "KonVyd", Edit},
+    {"Menu10_1_KonsolenBelastung", "KonVxd", Edit},
     {"Menu10_1_KonsolenBelastung", "BrandbelastungEnable", Switch},
     {"Menu10_1_KonsolenBelastung", "Feuerwiderst", ByBinding},
     {"Menu10_1_KonsolenBelastung", "Beflammungs", ByBinding},
 
     {"Menu09_2_Konsolenabmessungen", "PositionNames", Text},
-    {"Menu09_2_Konsolenabmessungen", "KonAr1", Edit, "E_2_KonAr1"},
-    {"Menu09_2_Konsolenabmessungen", "KonAr2", Edit, "E_2_KonAr2"},
-    {"Menu09_2_Konsolenabmessungen", "KonH", Edit, "E_2_KonH"},
-    {"Menu09_2_Konsolenabmessungen", "KonB", Edit, "E_2_KonB"},
-    {"Menu09_2_Konsolenabmessungen", "KonRiAb", Edit, "E_2_KonA"},
-    {"Menu09_2_Konsolenabmessungen", "KonBoltDs", Edit, "E_2_KonDS"},
-    {"Menu09_2_Konsolenabmessungen", "KonBoltAnz", Edit, "E_2_KonAnz"},
+    {"Menu09_2_Konsolenabmessungen", "KonAr1", Edit},
+    {"Menu09_2_Konsolenabmessungen", "KonAr2", Edit},
+    {"Menu09_2_Konsolenabmessungen", "KonH", Edit},
+    {"Menu09_2_Konsolenabmessungen", "KonB", Edit},
+    {"Menu09_2_Konsolenabmessungen", "KonRiAb", Edit},
+    {"Menu09_2_Konsolenabmessungen", "KonBoltDs", Edit},
+    {"Menu09_2_Konsolenabmessungen", "KonBoltAnz", Edit},
     {"Menu09_2_Konsolenabmessungen", "KonDxEnable", Switch},
-    {"Menu09_2_Konsolenabmessungen", "KonDx", Edit, "E_2_Kon_Dx"},
+    {"Menu09_2_Konsolenabmessungen", "KonDx", Edit},
 
     {"Menu10_2_KonsolenBelastung", "PositionNames", Text},
-    {"Menu10_2_KonsolenBelastung", "KonAy", Edit, "E_2_KonAy"},
-    {"Menu10_2_KonsolenBelastung", "KonAz", Edit, "E_2_KonAz"},
-    {"Menu10_2_KonsolenBelastung", "KonNd", Edit, "E_2_KonNd"},
-    {"Menu10_2_KonsolenBelastung", "KonVyd", Edit, "E_2_KonVyd"},
-    {"Menu10_2_KonsolenBelastung", "KonVxd", Edit, "E_2_KonVxd"},
+    {"Menu10_2_KonsolenBelastung", "KonAy", Edit},
+    {"Menu10_2_KonsolenBelastung", "KonAz", Edit},
+    {"Menu10_2_KonsolenBelastung", "KonNd", Edit},
+    {"Menu10_2_KonsolenBelastung", "KonVyd", Edit},
+    {"Menu10_2_KonsolenBelastung", "KonVxd", Edit},
     {"Menu10_2_KonsolenBelastung", "BrandbelastungEnable", Switch},
     {"Menu10_2_KonsolenBelastung", "Feuerwiderst", ByBinding},
     {"Menu10_2_KonsolenBelastung", "Beflammungs", ByBinding},
 
     {"Menu09_3_Konsolenabmessungen", "PositionNames", Text},
-    {"Menu09_3_Konsolenabmessungen", "KonX", Edit, "E_3_KonX"},
-    {"Menu09_3_Konsolenabmessungen", "KonAr1", Edit, "E_3_KonAr1"},
-    {"Menu09_3_Konsolenabmessungen", "KonAr2", Edit, "E_3_KonAr2"},
-    {"Menu09_3_Konsolenabmessungen", "KonB", Edit, "E_3_KonB"},
+    {"Menu09_3_Konsolenabmessungen", "KonX", Edit},
+    {"Menu09_3_Konsolenabmessungen", "KonAr1", Edit},
+    {"Menu09_3_Konsolenabmessungen", "KonAr2", Edit},
+    {"Menu09_3_Konsolenabmessungen", "KonB", Edit},
     {"Menu09_3_Konsolenabmessungen", "DruckpunktEnable", Switch},
-    {"Menu09_3_Konsolenabmessungen", "KonBp", Edit, "E_3_KonBp"},
-    {"Menu09_3_Konsolenabmessungen", "KonCp", Edit, "E_3_KonCp"},
+    {"Menu09_3_Konsolenabmessungen", "KonBp", Edit},
+    {"Menu09_3_Konsolenabmessungen", "KonCp", Edit},
     {"Menu09_3_Konsolenabmessungen", "KonDxEnable", Switch},
-    {"Menu09_3_Konsolenabmessungen", "KonDx", Edit, "E_3_Kon_Dx"},
+    {"Menu09_3_Konsolenabmessungen", "KonDx", Edit},
 
     {"Menu09_3_BoltGrid", "PositionNames", Text},
     {"Menu09_3_BoltGrid", "BoltNames", Text},
     {"Menu09_3_BoltGrid", "KonBoltX", ByBinding},
 
     {"Menu10_3_KonsolenBelastung", "PositionNames", Text},
-    {"Menu10_3_KonsolenBelastung", "KonAx", Edit, "E_3_KonAx"},
-    {"Menu10_3_KonsolenBelastung", "KonAy", Edit, "E_3_KonAy"},
-    {"Menu10_3_KonsolenBelastung", "KonNd", Edit, "E_3_KonNd"},
-    {"Menu10_3_KonsolenBelastung", "KonVyd", Edit, "E_3_KonVyd"},
-    {"Menu10_3_KonsolenBelastung", "KonVxd", Edit, "E_3_KonVxd"},
-    {"Menu10_3_KonsolenBelastung", "KonMzd", Edit, "E_3_KonMzd"},
-    {"Menu10_3_KonsolenBelastung", "KonMxd", Edit, "E_3_KonMxd"},
-    {"Menu10_3_KonsolenBelastung", "KonMyd", Edit, "E_3_KonMyd"},
+    {"Menu10_3_KonsolenBelastung", "KonAx", Edit},
+    {"Menu10_3_KonsolenBelastung", "KonAy", Edit},
+    {"Menu10_3_KonsolenBelastung", "KonNd", Edit},
+    {"Menu10_3_KonsolenBelastung", "KonVyd", Edit},
+    {"Menu10_3_KonsolenBelastung", "KonVxd", Edit},
+    {"Menu10_3_KonsolenBelastung", "KonMzd", Edit},
+    {"Menu10_3_KonsolenBelastung", "KonMxd", Edit},
+    {"Menu10_3_KonsolenBelastung", "KonMyd", Edit},
     {"Menu10_3_KonsolenBelastung", "BrandbelastungEnable", Switch},
     {"Menu10_3_KonsolenBelastung", "Feuerwiderst", ByBinding},
     {"Menu10_3_KonsolenBelastung", "Beflammungs", ByBinding},
@@ -266,12 +266,19 @@ const BindingTable* bindingOfTable(std::string_view table) {
     return nullptr;
 }
 
+// The binding row that writes a column (nullptr: none).
+const ControlBinding* rowOfColumn(const BindingTable& binding, std::string_view column) {
+    for (const ControlBinding& row : binding.rows)
+        if (column == row.column) return &row;
+    return nullptr;
+}
+
 // The limits of an edit whose commit takes them from a catalogue rule: the widest the rule gives,
 // and past it what a rule writes itself; none known here: no limits but the edit's own.
 std::pair<double, double> ruleLimits(std::string_view column, const BindingTable& binding,
                                      const Document& m) {
-    const auto upperOf = [&](const char* control) {
-        const ControlBinding* row = binding.find(control);
+    const auto upperOf = [&](std::string_view stored) {
+        const ControlBinding* row = rowOfColumn(binding, stored);
         return row ? row->upper : kNoLimit;
     };
     if (column == "BetonDicke") return {-kNoLimit, SetMemberThicknessLimits(m).highest};
@@ -281,7 +288,7 @@ std::pair<double, double> ruleLimits(std::string_view column, const BindingTable
     // the leg plus up to twice the cover, past the edit's maximum
     if (column == "Randabstand3" || column == "Randabstand4")
         return {-kNoLimit, std::max<double>(SetEdgeDistanceLimits(m).highest,
-                                            ui::kLargestWholeNumber + 2 * upperOf("E_BetonDeckung"))};
+                                            ui::kLargestWholeNumber + 2 * upperOf("BetonDeckung"))};
     return {-kNoLimit, kNoLimit};
 }
 
@@ -420,7 +427,8 @@ std::string concreteStrengthDamage(const db::Row& r, const Document& m) {
 
 const ControlBinding* editOf(const ColumnBound& c) {
     const BindingTable* binding = bindingOfTable(c.table);
-    return binding && c.bound == Edit ? binding->find(c.control) : nullptr;
+    if (!binding || c.bound != Edit) return nullptr;
+    return rowOfColumn(*binding, c.column);
 }
 
 std::span<const ColumnBound> columnBounds() {

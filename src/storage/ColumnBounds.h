@@ -24,8 +24,9 @@ enum class Bound {
     Text,
     // A switch: "true", "false" or no value.
     Switch,
-    // The limits of a panel's edit (control), widened where a catalogue rule writes past them; a
-    // whole-number edit holds six digits at most. An edit without limits takes any finite number.
+    // The limits of a panel's edit (the binding row that writes the column), widened where a
+    // catalogue rule writes past them; a whole-number edit holds six digits at most. An edit
+    // without limits takes any finite number.
     Edit,
     // A fixed range the program writes: a flag, a slot number, a quantity.
     Range,
@@ -50,8 +51,7 @@ struct ColumnBound {
     const char* table;
     const char* column;
     Bound bound;
-    const char* control = ""; // Edit: the edit on the table's panel
-    double lower = 0;         // Range
+    double lower = 0; // Range
     double upper = 0;
 };
 
@@ -60,7 +60,8 @@ std::span<const ColumnBound> columnBounds();
 // The row of a column (nullptr for a column the layout does not have).
 const ColumnBound* columnBound(std::string_view table, std::string_view column);
 
-// The edit of an Edit row: its row in the binding table of the table's panel (nullptr: none).
+// The edit of an Edit row: the row of the table's panel's binding table that writes the column
+// (nullptr: none).
 const ControlBinding* editOf(const ColumnBound& c);
 
 // The strengths of a stored row of the concrete table, checked with its switch of typed strengths:

@@ -126,15 +126,12 @@ void LoadSettingsTable::load(const std::vector<db::Row>& rows) {
 // ---------------------------------------------------------------- displacement range
 
 std::vector<db::Params> DisplacementTable::rows() {
-    TForm07_Belastung& p = panel_;
-    const Document& m = p.context().model();
     const BindingTable& b = TForm07_Belastung::bindings;
-    const double range =
-        roundedTo(editNumber(p.E_VerschibDef, m.input.displacementRangePerProfile.at(static_cast<size_t>(
-                                                  std::clamp(m.input.profileIndex, 1, 10)))),
-                  0);
+    const double range = roundedTo(views_.shownDisplacementRange(m_.input.displacementRangePerProfile.at(
+                                       static_cast<size_t>(std::clamp(m_.input.profileIndex, 1, 10)))),
+                                   0);
     // Each slot is stored with the range it takes back when the position is loaded: the one the
-    // edit shows.
+    // loads panel shows.
     std::vector<db::Params> rows;
     for (size_t k = 1; k <= kProfiles; ++k)
         rows.push_back({{"SchInd", static_cast<std::int64_t>(k)},
@@ -144,19 +141,16 @@ std::vector<db::Params> DisplacementTable::rows() {
 }
 
 void DisplacementTable::load(const std::vector<db::Row>& stored) {
-    TForm07_Belastung& p = panel_;
-    Document& m = p.context().model();
     std::vector<db::Row> rows = stored;
     std::stable_sort(rows.begin(), rows.end(), [](const db::Row& a, const db::Row& b) {
         return a.integer("SchInd") < b.integer("SchInd");
     });
-    // Every slot takes the range the edit showed when the position was stored; fewer rows than
-    // slots repeat the last, none give 0.
-    showNumber(p.E_VerschibDef, rows.empty() ? 0.0 : rows.front().real("E_VerschibDef"), 0);
+    // Every slot takes the range stored with it; fewer rows than slots repeat the last, none give 0.
     for (size_t k = 1; k <= kProfiles; ++k)
-        m.input.displacementRangePerProfile.at(k) =
+        m_.input.displacementRangePerProfile.at(k) =
             rows.empty() ? 0.0f
                          : static_cast<float>(rows[std::min(k, rows.size()) - 1].real("E_VerschibDef"));
+    views_.showDisplacementRange(m_);
 }
 
 // ---------------------------------------------------------------- load grid

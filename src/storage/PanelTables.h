@@ -4,16 +4,18 @@
 #include <vector>
 
 #include "storage/StorageSteps.h"
+#include "storage/TableViews.h"
 
 class TForm02_SchieneSchraube;
 class TForm09_1_Konsolenabmessungen;
 class TForm10_1_KonsolenBelastung;
 class TForm03_Beton;
-class TForm04_Bewehrung;
 class TForm05_Zulagebewehrung;
 class TForm06_Randbewehrung;
 class TForm07_Belastung;
 class PanelContext;
+class PanelServices;
+struct Document;
 namespace ui {
 class Form;
 }
@@ -52,16 +54,17 @@ private:
     TForm03_Beton& panel_;
 };
 
-// The member reinforcement: three radio buttons.
+// The member reinforcement: one switch per type, the document's type on.
 class ReinforcementTable final : public TableBinding {
 public:
-    explicit ReinforcementTable(TForm04_Bewehrung& panel) : panel_(panel) {}
+    ReinforcementTable(Document& m, TableViews& views) : m_(m), views_(views) {}
     std::vector<db::Params> rows() override;
     void load(const std::vector<db::Row>& rows) override;
     bool checksRows() const override { return false; }
 
 private:
-    TForm04_Bewehrung& panel_;
+    Document& m_;
+    TableViews& views_;
 };
 
 // The supplementary tension reinforcement. Every column loads whatever the switch; only the
@@ -103,16 +106,17 @@ private:
     TForm07_Belastung& panel_;
 };
 
-// The displacement range: ten rows, one per profile slot.
+// The displacement range: ten rows, one per profile slot, each with the selected profile's range.
 class DisplacementTable final : public TableBinding {
 public:
-    explicit DisplacementTable(TForm07_Belastung& panel) : panel_(panel) {}
+    DisplacementTable(Document& m, TableViews& views) : m_(m), views_(views) {}
     std::vector<db::Params> rows() override;
     void load(const std::vector<db::Row>& rows) override;
     bool checksRows() const override { return false; }
 
 private:
-    TForm07_Belastung& panel_;
+    Document& m_;
+    TableViews& views_;
 };
 
 // The load grid: one row per load, named with the current prefix by row.
@@ -127,15 +131,17 @@ private:
     TForm07_Belastung& panel_;
 };
 
-// The options window's row: the calculation options and the design rule.
+// The options row: the calculation options and the design rule.
 class OptionsTable final : public TableBinding {
 public:
-    OptionsTable(ui::Form& options, PanelContext& context) : options_(options), context_(context) {}
+    OptionsTable(Document& m, PanelServices& services, TableViews& views)
+        : m_(m), services_(services), views_(views) {}
     std::vector<db::Params> rows() override;
     void load(const std::vector<db::Row>& rows) override;
     std::string damage(const std::vector<db::Row>& rows) override;
 
 private:
-    ui::Form& options_;
-    PanelContext& context_;
+    Document& m_;
+    PanelServices& services_;
+    TableViews& views_;
 };

@@ -2,7 +2,6 @@
 #include "model/ProfileLists.h"
 #include "model/WindowNames.h"
 #include "panels/DocumentView.h"
-#include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/PanelContext.h"
@@ -30,31 +29,28 @@ size_t selected(const ProjectInput& input) {
 
 // ---------------------------------------------------------------- member reinforcement
 
+namespace {
+// The type each switch column stands for.
+struct TypeColumn {
+    const char* column;
+    int32_t type;
+};
+constexpr TypeColumn kTypeColumns[] = {{"Unbewehrter", 1}, {"Normal", 2}, {"Dicht", 3}};
+} // namespace
+
 std::vector<db::Params> ReinforcementTable::rows() {
-    return {{{"Unbewehrter", switchText(panel_.RB_Unbewehrter.checked())},
-             {"Normal", switchText(panel_.RB_Normal.checked())},
-             {"Dicht", switchText(panel_.RB_Dicht.checked())}}};
+    db::Params v;
+    for (const TypeColumn& c : kTypeColumns)
+        v.emplace_back(c.column, switchText(m_.input.reinforcementType == c.type));
+    return {v};
 }
 
 void ReinforcementTable::load(const std::vector<db::Row>& rows) {
     if (rows.empty()) return;
     const db::Row& r = rows.front();
-    Document& m = panel_.context().model();
-    struct Choice {
-        const char* column;
-        ui::RadioButton& button;
-        int32_t type;
-    } choices[] = {{"Unbewehrter", panel_.RB_Unbewehrter, 1},
-                   {"Normal", panel_.RB_Normal, 2},
-                   {"Dicht", panel_.RB_Dicht, 3}};
-    for (Choice& c : choices) {
-        if (isOn(r, c.column)) {
-            c.button.setChecked(true);
-            m.input.reinforcementType = c.type;
-        } else {
-            c.button.setChecked(false);
-        }
-    }
+    for (const TypeColumn& c : kTypeColumns)
+        if (isOn(r, c.column)) m_.input.reinforcementType = c.type;
+    views_.showReinforcementType(m_);
 }
 
 // ---------------------------------------------------------------- supplementary reinforcement

@@ -377,7 +377,7 @@ TEST_F(TableLoad, OptionsLoadUtilisationOptionsRuleAndBoltsWithoutProductSwitchO
         bool first, second;
     } cases[] = {
         {"Options1 = 'true', Options2 = 'false'", 1, true, false},
-        {"Options1 = 'false', Options2 = 'false'", 1, false, false},
+        {"Options1 = 'false', Options2 = 'false'", 1, true, false}, // option 1, as it is in force
         {"Options1 = 'true', Options2 = 'true'", 2, false, true},
     };
     for (const Case& c : cases) {
@@ -405,6 +405,22 @@ TEST_F(TableLoad, OptionsLoadUtilisationOptionsRuleAndBoltsWithoutProductSwitchO
     write("Menu_Options", "AuslastZulEnable = 'false'");
     load();
     EXPECT_EQ(m().input.allowedUtilisation, 1.0f);
+}
+
+// A position stored with its own h_ef on works with the stored depth from the switch on (the
+// drawings read it before any calculation), not with what the options window showed before it.
+TEST_F(TableLoad, TheUserHefSwitchedOnByALoadWorksWithTheStoredDepth) {
+    auto& options = s->app->window<TFormOptions>();
+    ASSERT_FALSE(options.ChB_hefbenutzerdef.checked());
+    write("Menu_Options", "hefbenutzerdefEnable = 'true', hefbenutzerdef = 150");
+    load();
+    // 150 mm lies above every profile's channel height: the working depth is the stored one
+    for (size_t q = 1; q <= 10; ++q) {
+        EXPECT_EQ(m().input.userHefPerProfile[q], 150.0f) << q;
+        EXPECT_EQ(m().design.calc.hefPerProfile[q], 150.0f) << q;
+    }
+    EXPECT_TRUE(options.ChB_hefbenutzerdef.checked());
+    EXPECT_TRUE(options.E_hefbenutzerdef.enabled());
 }
 
 TEST_F(TableLoad, ADamagedRowRefusesTheSwitchNamingTableColumnAndValue) {

@@ -79,7 +79,7 @@ TEST(ProjectSchema, EighteenTablesWithKeysAndVariantsInCreationOrder) {
 }
 
 // Every column of the layout says what the program writes into it, once: nothing the program reads
-// goes unchecked at Open. An edit's row names a number edit of the table's panel.
+// goes unchecked at Open. An edit's column is written by a number edit of the table's panel.
 TEST(ColumnBounds, EveryColumnOfTheLayoutHasOneBoundAndEveryEditIsThere) {
     std::size_t columns = 0;
     for (const storage::TableDef& t : storage::projectTables())
@@ -90,7 +90,7 @@ TEST(ColumnBounds, EveryColumnOfTheLayoutHasOneBoundAndEveryEditIsThere) {
             ASSERT_NE(bound, nullptr);
             if (bound->bound == storage::Bound::Edit) {
                 const ControlBinding* edit = storage::editOf(*bound);
-                ASSERT_NE(edit, nullptr) << bound->control;
+                ASSERT_NE(edit, nullptr);
                 EXPECT_TRUE(edit->kind == BindingKind::DecimalEdit ||
                             edit->kind == BindingKind::WholeNumberEdit);
             }
