@@ -192,7 +192,9 @@ Segment LeaderOf(const Text& t) {
 // once more for a place along its own part. A label with no other place stays.
 void MakeRoomBesideCrowded(Grid& grid, std::vector<Text>& texts, const std::vector<LabelPart>& parts,
                            float width, float height) {
-    if (std::none_of(texts.begin(), texts.end(), [](const Text& t) { return t.outcome == Outcome::Crowded; }))
+    // past the drawing's bound on the search's work the texts left stay where they are
+    if (grid.work > kWorkPerDrawing ||
+        std::none_of(texts.begin(), texts.end(), [](const Text& t) { return t.outcome == Outcome::Crowded; }))
         return;
     // the texts and leaders as they stand now, each one's things known
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);
