@@ -15,6 +15,21 @@ public:
     void showReinforcementType(const Document& m) override;
     double shownDisplacementRange(double fallback) override;
     void showDisplacementRange(const Document& m) override;
+    // the concrete panel
+    ShownConcrete shownConcrete() override;
+    int crackedChoices() override;
+    void showConcreteType(const Document& m, bool normal) override;
+    void showConcrete(const Document& m, const std::string& designation) override;
+    void showConcreteEdge(const Document& m, int edge) override;
+    // the load settings
+    ShownLoadSettings shownLoadSettings(const Document& m) override;
+    void showLoadArrangement(const Document& m, int design) override;
+    void showLoadFactors(const Document& m) override;
+    void applyLoadArrangement() override;
+    void showRangeTick(bool range) override;
+    void showFatigueTick(bool fatigue) override;
+    void showFatigue(const Document& m) override;
+    void showFire(const Document& m, bool fire) override;
 
 private:
     App& app_;

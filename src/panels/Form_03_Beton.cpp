@@ -266,6 +266,53 @@ void TForm03_Beton::Show(const Document& m) {
     ShowEditNumber(E_Randabstand4, m.input.edgeDistanceC11, 0);
 }
 
+// ---- What a position's stored rows show -------------------------------------------------------
+
+TForm03_Beton::ShownType TForm03_Beton::ShownConcrete() const {
+    return {RB_BetonNormal.checked(), RB_BetonLeicht.checked(), CB_BetonRohdichte.enabled(),
+            CB_BetonRohdichte.itemIndex(), E_Betongute.text()};
+}
+
+int TForm03_Beton::CrackedChoices() const {
+    return CB_Vgrund.itemCount();
+}
+
+void TForm03_Beton::ShowConcreteType(const Document& m, bool normal) {
+    RB_BetonNormal.setChecked(normal);
+    ChB_zusBeton.setChecked(m.input.userConcreteStrengthEnabled == 1);
+    context_.services().categoryPanel(3).expand();
+}
+
+void TForm03_Beton::ShowConcrete(const Document& m, const std::string& designation) {
+    const HeldEvents held(*this);
+    showWhole(E_fck, m.input.fck);
+    showWhole(E_fckcube, m.input.fckCube);
+    E_Betongute.setText(designation);
+    const int item = m.input.concreteClassIndex - 1;
+    if (item >= 0 && item < static_cast<int>(kClasses.size())) {
+        CB_Beton.setText(CB_Beton.itemCount() > item ? CB_Beton.items()[static_cast<size_t>(item)]
+                                                     : CB_Beton.text());
+        CB_Beton.setItemIndex(item);
+    }
+    const int cracked = m.input.isCrackedConcrete == 1 ? 0 : 1;
+    if (cracked < CB_Vgrund.itemCount()) CB_Vgrund.setText(CB_Vgrund.items()[static_cast<size_t>(cracked)]);
+    CB_Vgrund.setItemIndex(cracked);
+    showWhole(E_BetonDicke, m.input.memberThickness);
+    showWhole(E_BetonDeckung, m.input.concreteCover);
+}
+
+void TForm03_Beton::ShowEdge(const Document& m, int n) {
+    const float distance = n == 4   ? m.input.edgeDistanceC11
+                           : n == 3 ? m.input.edgeDistanceC12
+                           : n == 1 ? m.input.edgeDistanceC21
+                                    : m.input.edgeDistanceC22;
+    {
+        const HeldEvents held(*this);
+        showWhole(get<ui::Edit>("E_Randabstand" + std::to_string(n)), distance);
+    }
+    get<ui::CheckBox>("ChB_Randabstand" + std::to_string(n)).setChecked(m.input.*edge(n).present == 1);
+}
+
 // ---- Docking ----------------------------------------------------------------------------------
 
 void TForm03_Beton::DockIntoCategoryPanel() {

@@ -34,6 +34,28 @@ public:
     // The strengths and the class name the concrete rule derived, and the edge distances across
     // the channel fitted to the edge reinforcement.
     void Show(const Document& m);
+
+    // ---- What a position's stored rows show
+    // What the window shows that the document holds no member for.
+    struct ShownType {
+        bool normal = true;
+        bool lightweight = false;
+        bool densityEnabled = false;
+        int densityItem = -1;
+        std::string designation;
+    };
+    ShownType ShownConcrete() const;
+    // How many choices the cracked-or-uncracked list offers.
+    int CrackedChoices() const;
+    // The concrete type and the document's typed-strengths switch, each ticked as the user ticks
+    // it; then the panel opens as the user would open it.
+    void ShowConcreteType(const Document& m, bool normal);
+    // The strengths, the class (when the list has it), the designation, cracked or uncracked,
+    // thickness and cover of the document.
+    void ShowConcrete(const Document& m, const std::string& designation);
+    // One edge's distance of the document, and its box ticked as the user ticks it.
+    void ShowEdge(const Document& m, int n);
+
     // What the window hands out to have it show the document: that Show, and nothing of the window.
     const DocumentView& view() const { return view_; }
 

@@ -263,6 +263,57 @@ double TForm07_Belastung::ShownDisplacementRange(double fallback) const {
     }
 }
 
+// ---- What a position's stored load settings show ---------------------------------------------
+
+TForm07_Belastung::ShownSettings TForm07_Belastung::ShownLoadSettings(const Document& m) const {
+    auto number = [](const ui::Edit& edit, double fallback) {
+        try {
+            return ui::textToFloat(ui::normaliseNumericText(edit.text(), '.'), '.');
+        } catch (const ui::ConversionError&) {
+            return fallback;
+        }
+    };
+    return {ChB_VerschibDef.checked(), number(E_Lastwechselzahl, m.input.fatigueCycles),
+            number(E_Lastschwingbreite, m.input.fatigueLoadRange), CB_FeuerWiderStDauer.itemCount(),
+            CB_BeflammRichtung.itemCount()};
+}
+
+void TForm07_Belastung::ShowLoadArrangement(const Document& m, int design) {
+    selectItem(CB_Lasttyp, m.input.loadArrangement - 1);
+    if (design == 0 || design == 1) ChB_Bemes.setChecked(design == 1);
+}
+
+void TForm07_Belastung::ShowLoadFactors(const Document& m) {
+    const HeldEvents held(*this);
+    const char sep = ui().decimalSeparator();
+    E_WertYG.setText(ui::formatFixed(m.input.gammaG, 6, 2, sep));
+    E_WertYQ.setText(ui::formatFixed(m.input.gammaQ, 6, 2, sep));
+    E_WertYFatf.setText(ui::formatFixed(m.input.gammaFFat, 6, 2, sep));
+    E_Lastabst.setText(ui::formatFixed(m.input.loadSpacing, 6, 1, sep));
+    E_AnzahlLast.setText(std::to_string(m.input.loadCount));
+}
+
+void TForm07_Belastung::ShowRangeTick(bool range) {
+    ChB_VerschibDef.setChecked(range);
+}
+
+void TForm07_Belastung::ShowFatigueTick(bool fatigue) {
+    ChB_Dynam.setChecked(fatigue);
+}
+
+void TForm07_Belastung::ShowFatigue(const Document& m) {
+    E_Lastwechselzahl.setText(std::to_string(m.input.fatigueCycles));
+    E_LastwechselzahlExit(); // shown as the edit's own exit writes it ("2E6")
+    const HeldEvents held(*this);
+    E_Lastschwingbreite.setText(ui::formatFixed(m.input.fatigueLoadRange, 6, 2, ui().decimalSeparator()));
+}
+
+void TForm07_Belastung::ShowFire(const Document& m, bool fire) {
+    selectItem(CB_FeuerWiderStDauer, m.input.fireResistanceClass - 1);
+    selectItem(CB_BeflammRichtung, m.input.flameDirection - 1);
+    ChB_Brandbelastung07.setChecked(fire);
+}
+
 // ---- Docking ----------------------------------------------------------------------------------
 
 void TForm07_Belastung::DockIntoCategoryPanel() {

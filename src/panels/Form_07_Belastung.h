@@ -46,6 +46,33 @@ public:
     // one: fallback. After another profile is taken up (the results window's pick) it may still show
     // the range of the profile before.
     double ShownDisplacementRange(double fallback) const;
+
+    // ---- What a position's stored load settings show
+    // What the window shows where it may differ from the document: the range tick (with a bracket)
+    // and the fatigue edits (numbers; the document's when they show none); and how many items the
+    // fire lists offer.
+    struct ShownSettings {
+        bool rangeTicked = false;
+        double fatigueCycles = 0;
+        double fatigueLoadRange = 0;
+        int fireClasses = 0;
+        int flameDirections = 0;
+    };
+    ShownSettings ShownLoadSettings(const Document& m) const;
+    // The document's arrangement in the list, and a stored design switch (0 or 1; -1: none) ticked
+    // as the user ticks it (ApplyLoadType then applies the arrangement).
+    void ShowLoadArrangement(const Document& m, int design);
+    // The partial factors, the load spacing and the number of loads of the document.
+    void ShowLoadFactors(const Document& m);
+    // The displacement range box, and the fatigue box, ticked as the user ticks it.
+    void ShowRangeTick(bool range);
+    void ShowFatigueTick(bool fatigue);
+    // The document's fatigue cycles, taken as the edit's exit takes them, and its load range.
+    void ShowFatigue(const Document& m);
+    // The document's resistance class and flame direction in their lists, then the fire box
+    // ticked as the user ticks it.
+    void ShowFire(const Document& m, bool fire);
+
     // What the window hands out to have it show the document: that Show, and nothing of the window.
     const DocumentView& view() const { return view_; }
 

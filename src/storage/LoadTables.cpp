@@ -17,9 +17,14 @@ namespace {
 constexpr size_t kProfiles = 10;
 constexpr std::int64_t kLoadRowsAtMost = 50;
 
-// The number an edit shows, rounded to the decimals it shows.
-double shown(const ui::Edit& edit, double member, int decimals) {
-    return roundedTo(editNumber(edit, member), decimals);
+// A factor or spacing as its edit shows it (six significant digits) and a load takes it back: a
+// typed 1E12 is held by the input as 999999995904 and stored as 1E12.
+double asInEdit(float value, int decimals) {
+    try {
+        return roundedTo(ui::textToFloat(ui::formatFixed(value, 6, decimals, '.'), '.'), decimals);
+    } catch (const ui::ConversionError&) {
+        return roundedTo(value, decimals);
+    }
 }
 
 // A load grid value as its cell shows it and a load takes it back from the cell.
@@ -36,37 +41,37 @@ double asInCell(float value, int decimals) {
 // ---------------------------------------------------------------- load settings
 
 std::vector<db::Params> LoadSettingsTable::rows() {
-    TForm07_Belastung& p = panel_;
-    const Document& m = p.context().model();
+    const ProjectInput& in = m_.input;
     const BindingTable& b = TForm07_Belastung::bindings;
+    // The range tick and the fatigue edits are stored as the panel shows them: with a bracket the
+    // tick, and after some inputs the edits, differ from the document.
+    const TableViews::ShownLoadSettings shown = views_.shownLoadSettings(m_);
     db::Params v;
-    v.emplace_back(columnOf(b, "CB_Lasttyp"), std::int64_t{p.CB_Lasttyp.itemIndex()});
-    v.emplace_back("BemesEnable", switchText(p.ChB_Bemes.checked()));
-    v.emplace_back(columnOf(b, "E_WertYG"), shown(p.E_WertYG, m.input.gammaG, 2));
-    v.emplace_back(columnOf(b, "E_WertYQ"), shown(p.E_WertYQ, m.input.gammaQ, 2));
-    v.emplace_back(columnOf(b, "E_WertYFatf"), shown(p.E_WertYFatf, m.input.gammaFFat, 2));
-    v.emplace_back(columnOf(b, "E_Lastabst"), shown(p.E_Lastabst, m.input.loadSpacing, 1));
+    v.emplace_back(columnOf(b, "CB_Lasttyp"), std::int64_t{in.loadArrangement - 1});
+    v.emplace_back("BemesEnable", switchText(in.designLoadsEntered == 1));
+    v.emplace_back(columnOf(b, "E_WertYG"), asInEdit(in.gammaG, 2));
+    v.emplace_back(columnOf(b, "E_WertYQ"), asInEdit(in.gammaQ, 2));
+    v.emplace_back(columnOf(b, "E_WertYFatf"), asInEdit(in.gammaFFat, 2));
+    v.emplace_back(columnOf(b, "E_Lastabst"), asInEdit(in.loadSpacing, 1));
     // The loads in force: with a bracket they are its bolts, which the hidden edit does not follow.
-    v.emplace_back(columnOf(b, "E_AnzahlLast"), std::int64_t{m.input.loadCount});
-    v.emplace_back("VerschibDefEnable", switchText(p.ChB_VerschibDef.checked()));
-    v.emplace_back("BrandbelastungEnable", switchText(p.ChB_Brandbelastung07.checked()));
-    v.emplace_back(columnOf(b, "CB_FeuerWiderStDauer"), std::int64_t{p.CB_FeuerWiderStDauer.itemIndex()});
-    v.emplace_back(columnOf(b, "CB_BeflammRichtung"), std::int64_t{p.CB_BeflammRichtung.itemIndex()});
-    v.emplace_back("DynamEnable", switchText(p.ChB_Dynam.checked()));
-    v.emplace_back(columnOf(b, "E_Lastwechselzahl"),
-                   whole(editNumber(p.E_Lastwechselzahl, m.input.fatigueCycles)));
-    v.emplace_back(columnOf(b, "E_Lastschwingbreite"),
-                   shown(p.E_Lastschwingbreite, m.input.fatigueLoadRange, 2));
+    v.emplace_back(columnOf(b, "E_AnzahlLast"), std::int64_t{in.loadCount});
+    v.emplace_back("VerschibDefEnable", switchText(shown.rangeTicked));
+    v.emplace_back("BrandbelastungEnable", switchText(in.fireDesignEnabled == 1));
+    v.emplace_back(columnOf(b, "CB_FeuerWiderStDauer"), std::int64_t{in.fireResistanceClass - 1});
+    v.emplace_back(columnOf(b, "CB_BeflammRichtung"), std::int64_t{in.flameDirection - 1});
+    v.emplace_back("DynamEnable", switchText(in.fatigueEnabled == 1));
+    v.emplace_back(columnOf(b, "E_Lastwechselzahl"), whole(shown.fatigueCycles));
+    v.emplace_back(columnOf(b, "E_Lastschwingbreite"), roundedTo(shown.fatigueLoadRange, 2));
     return {v};
 }
 
 std::string LoadSettingsTable::damage(const std::vector<db::Row>& rows) {
     if (rows.empty()) return "the position has no row";
     const db::Row& r = rows.front();
-    TForm07_Belastung& p = panel_;
+    const TableViews::ShownLoadSettings shown = views_.shownLoadSettings(m_);
     for (std::string why : {outside(r, "Lasttyp", 0, 3), outside(r, "AnzahlLast", 1, kLoadRowsAtMost),
-                            outsideList(r, "FeuerWiderStDauer", p.CB_FeuerWiderStDauer),
-                            outsideList(r, "BeflammRichtung", p.CB_BeflammRichtung)})
+                            outside(r, "FeuerWiderStDauer", 0, shown.fireClasses - 1),
+                            outside(r, "BeflammRichtung", 0, shown.flameDirections - 1)})
         if (!why.empty()) return why;
     return {};
 }
@@ -74,53 +79,44 @@ std::string LoadSettingsTable::damage(const std::vector<db::Row>& rows) {
 void LoadSettingsTable::load(const std::vector<db::Row>& rows) {
     if (rows.empty()) return;
     const db::Row& r = rows.front();
-    TForm07_Belastung& p = panel_;
-    Document& m = p.context().model();
+    ProjectInput& in = m_.input;
     // 1. arrangement, design or characteristic input, and the layout for both
-    const std::int64_t arrangement = r.integer("Lasttyp");
-    selectItem(p.CB_Lasttyp, arrangement);
-    m.input.loadArrangement = static_cast<int32_t>(arrangement + 1);
+    in.loadArrangement = static_cast<int32_t>(r.integer("Lasttyp") + 1);
     const std::string design = r.isNull("BemesEnable") ? std::string() : r.text("BemesEnable");
-    if (design == "false" || design == "true") {
-        setChecked(p.ChB_Bemes, design == "true");
-        m.input.designLoadsEntered = design == "true" ? 1 : 0;
-    }
-    p.ApplyLoadType();
+    const int designStored = design == "true" ? 1 : design == "false" ? 0 : -1;
+    views_.showLoadArrangement(m_, designStored);
+    if (designStored >= 0) in.designLoadsEntered = designStored;
+    views_.applyLoadArrangement();
     // 2. factors, spacing, count
-    m.input.gammaG = static_cast<float>(r.real("WertYG"));
-    showNumber(p.E_WertYG, m.input.gammaG, 2);
-    m.input.gammaQ = static_cast<float>(r.real("WertYQ"));
-    showNumber(p.E_WertYQ, m.input.gammaQ, 2);
-    m.input.gammaFFat = static_cast<float>(r.real("WertYFatf"));
-    showNumber(p.E_WertYFatf, m.input.gammaFFat, 2);
-    m.input.loadSpacing = static_cast<float>(r.real("Lastabst"));
-    showNumber(p.E_Lastabst, m.input.loadSpacing, 1);
-    m.input.loadCount = static_cast<int32_t>(r.integer("AnzahlLast"));
-    p.E_AnzahlLast.setText(std::to_string(m.input.loadCount));
+    in.gammaG = static_cast<float>(r.real("WertYG"));
+    in.gammaQ = static_cast<float>(r.real("WertYQ"));
+    in.gammaFFat = static_cast<float>(r.real("WertYFatf"));
+    in.loadSpacing = static_cast<float>(r.real("Lastabst"));
+    in.loadCount = static_cast<int32_t>(r.integer("AnzahlLast"));
+    views_.showLoadFactors(m_);
     // 3. displacement range and fatigue, with their clicks
-    setChecked(p.ChB_VerschibDef, isOn(r, "VerschibDefEnable"));
-    m.input.displacementRangeEnabled = p.ChB_VerschibDef.checked() ? 1 : 0;
-    setChecked(p.ChB_Dynam, isOn(r, "DynamEnable"));
-    m.input.fatigueEnabled = p.ChB_Dynam.checked() ? 1 : 0;
-    SetConcreteEdgeFactors(m);
-    m.input.fatigueCycles = static_cast<int32_t>(r.integer("LastwechselzahlN"));
-    p.E_Lastwechselzahl.setText(std::to_string(m.input.fatigueCycles));
-    p.E_LastwechselzahlExit(); // shown as the edit's own exit writes it ("2E6")
-    m.input.fatigueLoadRange = static_cast<float>(r.real("deltaNEk"));
-    showNumber(p.E_Lastschwingbreite, m.input.fatigueLoadRange, 2);
+    const bool range = isOn(r, "VerschibDefEnable");
+    views_.showRangeTick(range);
+    in.displacementRangeEnabled = range ? 1 : 0;
+    const bool fatigue = isOn(r, "DynamEnable");
+    views_.showFatigueTick(fatigue);
+    in.fatigueEnabled = fatigue ? 1 : 0;
+    SetConcreteEdgeFactors(m_);
+    in.fatigueCycles = static_cast<int32_t>(r.integer("LastwechselzahlN"));
+    in.fatigueLoadRange = static_cast<float>(r.real("deltaNEk"));
+    views_.showFatigue(m_);
     // 4. fire: the class and direction first, so that the box's click takes the stored ones
-    selectItem(p.CB_FeuerWiderStDauer, r.integer("FeuerWiderStDauer"));
-    m.input.fireResistanceClass = static_cast<int32_t>(r.integer("FeuerWiderStDauer") + 1);
-    selectItem(p.CB_BeflammRichtung, r.integer("BeflammRichtung"));
-    m.input.flameDirection = static_cast<int32_t>(r.integer("BeflammRichtung") + 1);
-    setChecked(p.ChB_Brandbelastung07, isOn(r, "BrandbelastungEnable"));
-    m.input.fireDesignEnabled = p.ChB_Brandbelastung07.checked() ? 1 : 0;
+    in.fireResistanceClass = static_cast<int32_t>(r.integer("FeuerWiderStDauer") + 1);
+    in.flameDirection = static_cast<int32_t>(r.integer("BeflammRichtung") + 1);
+    const bool fire = isOn(r, "BrandbelastungEnable");
+    views_.showFire(m_, fire);
+    in.fireDesignEnabled = fire ? 1 : 0;
     // The lists above were selected without a change event, so the bracket load panels, whose
     // tables store their own lists, show the fire settings the position now holds (a stored
     // bracket table, loaded after this one, still sets its own).
     for (const WindowName* bracket :
          {&windows::kBracketLoads1, &windows::kBracketLoads2, &windows::kBracketLoads3})
-        ShowInWindow(p.context().services(), *bracket, m);
+        ShowInWindow(services_, *bracket, m_);
 }
 
 // ---------------------------------------------------------------- displacement range

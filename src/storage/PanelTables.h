@@ -43,7 +43,8 @@ private:
 // distance last stored while it existed.
 class ConcreteTable final : public TableBinding {
 public:
-    explicit ConcreteTable(TForm03_Beton& panel) : panel_(panel) {}
+    ConcreteTable(Document& m, PanelServices& services, TableViews& views)
+        : m_(m), services_(services), views_(views) {}
     std::vector<db::Params> rows() override { return values(false); }
     std::vector<db::Params> insertRows() override { return values(true); }
     void load(const std::vector<db::Row>& rows) override;
@@ -51,7 +52,9 @@ public:
 
 private:
     std::vector<db::Params> values(bool insert);
-    TForm03_Beton& panel_;
+    Document& m_;
+    PanelServices& services_;
+    TableViews& views_;
 };
 
 // The member reinforcement: one switch per type, the document's type on.
@@ -97,13 +100,16 @@ private:
 // The load settings: arrangement, design or characteristic input, factors, fatigue, fire.
 class LoadSettingsTable final : public TableBinding {
 public:
-    explicit LoadSettingsTable(TForm07_Belastung& panel) : panel_(panel) {}
+    LoadSettingsTable(Document& m, PanelServices& services, TableViews& views)
+        : m_(m), services_(services), views_(views) {}
     std::vector<db::Params> rows() override;
     void load(const std::vector<db::Row>& rows) override;
     std::string damage(const std::vector<db::Row>& rows) override;
 
 private:
-    TForm07_Belastung& panel_;
+    Document& m_;
+    PanelServices& services_;
+    TableViews& views_;
 };
 
 // The displacement range: ten rows, one per profile slot, each with the selected profile's range.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 struct Document;
 
 // What a table's load asks of the windows once it has written the stored values into the document:
@@ -23,4 +25,53 @@ public:
     virtual double shownDisplacementRange(double fallback) = 0;
     // The loads panel shows the displacement range of the selected profile.
     virtual void showDisplacementRange(const Document& m) = 0;
+
+    // ---- the concrete panel
+    // What the concrete panel shows that the document holds no member for: the concrete type, the
+    // density list of lightweight concrete and the class designation the position stores.
+    struct ShownConcrete {
+        bool normal = true;
+        bool lightweight = false;
+        bool densityEnabled = false;
+        int densityItem = -1;
+        std::string designation;
+    };
+    virtual ShownConcrete shownConcrete() = 0;
+    // How many choices the concrete panel's cracked-or-uncracked list offers.
+    virtual int crackedChoices() = 0;
+    // The concrete type and the typed-strengths switch of the document, each ticked as the user
+    // ticks it; then the panel opens as the user would open it.
+    virtual void showConcreteType(const Document& m, bool normal) = 0;
+    // The strengths, the class, its designation, cracked or uncracked, thickness and cover.
+    virtual void showConcrete(const Document& m, const std::string& designation) = 0;
+    // One edge (4 = c1,1, 3 = c1,2, 1 = c2,1, 2 = c2,2): its distance shown, its box ticked as the
+    // user ticks it.
+    virtual void showConcreteEdge(const Document& m, int edge) = 0;
+
+    // ---- the load settings of the loads panel
+    // What the loads panel shows where it may differ from the document (the fatigue edits, the
+    // range tick with a bracket), and how many items its fire lists offer.
+    struct ShownLoadSettings {
+        bool rangeTicked = false;
+        double fatigueCycles = 0;
+        double fatigueLoadRange = 0;
+        int fireClasses = 0;
+        int flameDirections = 0;
+    };
+    // The fatigue numbers fall back to the document's when the edits show no number.
+    virtual ShownLoadSettings shownLoadSettings(const Document& m) = 0;
+    // The document's arrangement shown; a stored design switch (0 or 1; -1: none) ticked as the
+    // user ticks it.
+    virtual void showLoadArrangement(const Document& m, int design) = 0;
+    // The shown arrangement applied to the panel, the grid's layout and the number of loads.
+    virtual void applyLoadArrangement() = 0;
+    // The partial factors, the load spacing and the number of loads.
+    virtual void showLoadFactors(const Document& m) = 0;
+    // The displacement range box, and the fatigue box, ticked as the user ticks it.
+    virtual void showRangeTick(bool range) = 0;
+    virtual void showFatigueTick(bool fatigue) = 0;
+    // The fatigue cycles, taken as the edit's exit takes them, and the fatigue load range.
+    virtual void showFatigue(const Document& m) = 0;
+    // The resistance class and flame direction shown, then the fire box ticked as the user ticks it.
+    virtual void showFire(const Document& m, bool fire) = 0;
 };

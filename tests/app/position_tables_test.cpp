@@ -423,6 +423,45 @@ TEST_F(TableLoad, TheUserHefSwitchedOnByALoadWorksWithTheStoredDepth) {
     EXPECT_TRUE(options.E_hefbenutzerdef.enabled());
 }
 
+// The concrete and load settings rows hold the position's input, also where a step set it in code
+// and no window has shown it yet; a load brings it back into the input and the windows.
+TEST_F(TableLoad, ConcreteAndLoadSettingsStoreTheInputTheWindowsHaveNotShown) {
+    // P2 is current; its input set in code, as a rule or a bracket's bolt row sets it
+    m().input.memberThickness = 310;
+    m().input.concreteCover = 40;
+    m().input.isCrackedConcrete = 0;
+    m().input.gammaG = 1.25f;
+    m().input.gammaQ = 1.45f;
+    m().input.fireResistanceClass = 3;
+    m().input.flameDirection = 2;
+    switchTo(*s, 1); // stores P2
+    ASSERT_TRUE(s->host.exceptions.empty()) << s->host.exceptions.front();
+    db::Database& d = projectData(*s).live();
+    const auto concrete =
+        d.query("SELECT BetonDicke, BetonDeckung, Vgrund FROM Menu03_Beton WHERE PositionNames = 'P2'");
+    ASSERT_EQ(concrete.size(), 1u);
+    EXPECT_EQ(concrete[0].real("BetonDicke"), 310.0);
+    EXPECT_EQ(concrete[0].real("BetonDeckung"), 40.0);
+    EXPECT_EQ(concrete[0].integer("Vgrund"), 1); // item 1: uncracked
+    const auto loads =
+        d.query("SELECT WertYG, WertYQ, FeuerWiderStDauer, BeflammRichtung FROM Menu07_Belastung "
+                "WHERE PositionNames = 'P2'");
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0].real("WertYG"), 1.25);
+    EXPECT_EQ(loads[0].real("WertYQ"), 1.45);
+    EXPECT_EQ(loads[0].integer("FeuerWiderStDauer"), 2);
+    EXPECT_EQ(loads[0].integer("BeflammRichtung"), 1);
+    switchTo(*s, 2);
+    ASSERT_TRUE(s->host.exceptions.empty()) << s->host.exceptions.front();
+    EXPECT_EQ(m().input.memberThickness, 310.0f);
+    EXPECT_EQ(s->app->window<TForm03_Beton>().E_BetonDicke.text(), "310");
+    EXPECT_EQ(s->app->window<TForm03_Beton>().CB_Vgrund.itemIndex(), 1);
+    auto& panel = s->app->window<TForm07_Belastung>();
+    EXPECT_EQ(panel.CB_FeuerWiderStDauer.itemIndex(), 2);
+    EXPECT_EQ(panel.CB_BeflammRichtung.itemIndex(), 1);
+    EXPECT_EQ(m().input.fireResistanceClass, 3);
+}
+
 TEST_F(TableLoad, ADamagedRowRefusesTheSwitchNamingTableColumnAndValue) {
     struct Case {
         const char* table;
