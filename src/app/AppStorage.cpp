@@ -77,17 +77,19 @@ AppStorage::AppStorage(App& app)
     bind("Menu07_deltaX", std::make_unique<DisplacementTable>(m, *tableViews_));
     bind("Menu07_LastGrid", std::make_unique<LoadGridTable>(loads));
     app.panelContext().setStorage(this);
-    bracketTables_ = std::make_unique<BracketDimensionTables>(
-        *data_, app.window<TForm09_1_Konsolenabmessungen>(), app.window<TForm09_2_Konsolenabmessungen>(),
-        app.window<TForm09_3_Konsolenabmessungen>());
+    bracketTables_ = std::make_unique<BracketDimensionTables>(*data_, *tableViews_);
+    app.window<TForm09_3_Konsolenabmessungen>().boltStorage = bracketTables_.get();
     bracketLoadTables_ = std::make_unique<BracketLoadTables>(
-        *data_, app.window<TForm10_1_KonsolenBelastung>(), app.window<TForm10_2_KonsolenBelastung>(),
-        app.window<TForm10_3_KonsolenBelastung>());
+        *data_, *tableViews_, app.window<TForm10_1_KonsolenBelastung>().bindingTable(),
+        app.window<TForm10_2_KonsolenBelastung>().bindingTable(),
+        app.window<TForm10_3_KonsolenBelastung>().bindingTable());
 }
 
 AppStorage::~AppStorage() {
     if (app_.panelContext().storage() == this) app_.panelContext().setStorage(nullptr);
     bracketLoadTables_.reset();
+    auto& bolts = app_.window<TForm09_3_Konsolenabmessungen>();
+    if (bolts.boltStorage == bracketTables_.get()) bolts.boltStorage = nullptr;
     bracketTables_.reset();
 }
 

@@ -5,6 +5,12 @@
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_07_Belastung.h"
+#include "panels/Form_09_1_Konsolenabmessungen.h"
+#include "panels/Form_09_2_Konsolenabmessungen.h"
+#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_10_1_KonsolenBelastung.h"
+#include "panels/Form_10_2_KonsolenBelastung.h"
+#include "panels/Form_10_3_KonsolenBelastung.h"
 
 void AppTableViews::showOptions(const Document& m) {
     app_.window<TFormOptions>().ShowOptions(m);
@@ -87,4 +93,55 @@ void AppTableViews::showFatigue(const Document& m) {
 
 void AppTableViews::showFire(const Document& m, bool fire) {
     app_.window<TForm07_Belastung>().ShowFire(m, fire);
+}
+
+// ---- bracket dimension, bolt grid and bracket load tables
+
+TableViews::TypedBracketDimensions AppTableViews::typedBracketDimensions(int variant) {
+    const bracket_panel::TypedDimensions t =
+        variant == 1   ? app_.window<TForm09_1_Konsolenabmessungen>().TypedDimensions()
+        : variant == 2 ? app_.window<TForm09_2_Konsolenabmessungen>().TypedDimensions()
+                       : app_.window<TForm09_3_Konsolenabmessungen>().TypedDimensions();
+    return {t.ar1, t.h, t.b, t.a, t.x, t.boltCount, t.dx, t.dxGiven};
+}
+
+void AppTableViews::showBracketDimensions(int variant, const Document& m) {
+    if (variant == 1)
+        app_.window<TForm09_1_Konsolenabmessungen>().ShowStoredDimensions(m);
+    else if (variant == 2)
+        app_.window<TForm09_2_Konsolenabmessungen>().ShowStoredDimensions(m);
+    else
+        app_.window<TForm09_3_Konsolenabmessungen>().ShowStoredDimensions(m);
+}
+
+std::string AppTableViews::boltNamePrefix() {
+    return app_.window<TForm09_3_Konsolenabmessungen>().boltColumnTitle;
+}
+
+int AppTableViews::currentBoltRow() {
+    return app_.window<TForm09_3_Konsolenabmessungen>().CurrentBoltRow();
+}
+
+void AppTableViews::showBoltRows() {
+    app_.window<TForm09_3_Konsolenabmessungen>().ShowBoltRows();
+}
+
+namespace {
+BracketLoadPanel& bracketLoadPanel(App& app, int variant) {
+    if (variant == 1) return app.window<TForm10_1_KonsolenBelastung>();
+    if (variant == 2) return app.window<TForm10_2_KonsolenBelastung>();
+    return app.window<TForm10_3_KonsolenBelastung>();
+}
+} // namespace
+
+void AppTableViews::showBracketLoads(int variant) {
+    bracketLoadPanel(app_, variant).ShowModelValues();
+}
+
+void AppTableViews::showBracketFireSwitch(int variant, bool on) {
+    bracketLoadPanel(app_, variant).ShowStoredFireSwitch(on);
+}
+
+void AppTableViews::showBracketFireLists(int variant) {
+    bracketLoadPanel(app_, variant).ShowStoredFireLists();
 }

@@ -30,6 +30,15 @@ public:
     void showFatigueTick(bool fatigue) override;
     void showFatigue(const Document& m) override;
     void showFire(const Document& m, bool fire) override;
+    // ---- bracket dimension, bolt grid and bracket load tables
+    TypedBracketDimensions typedBracketDimensions(int variant) override;
+    void showBracketDimensions(int variant, const Document& m) override;
+    std::string boltNamePrefix() override;
+    int currentBoltRow() override;
+    void showBoltRows() override;
+    void showBracketLoads(int variant) override;
+    void showBracketFireSwitch(int variant, bool on) override;
+    void showBracketFireLists(int variant) override;
 
 private:
     App& app_;

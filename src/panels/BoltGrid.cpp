@@ -86,6 +86,10 @@ void TForm09_3_Konsolenabmessungen::InitBoltGrid() {
     ShowBoltRows();
 }
 
+int TForm09_3_Konsolenabmessungen::CurrentBoltRow() const {
+    return StrGrid_3_Kon.row();
+}
+
 void TForm09_3_Konsolenabmessungen::ShowBoltRows() {
     const Document& m = context_.model();
     ui::StringGrid& g = StrGrid_3_Kon;

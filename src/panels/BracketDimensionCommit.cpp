@@ -1,5 +1,7 @@
 #include "panels/BracketDimensionCommit.h"
 
+#include <cmath>
+
 #include "model/Document.h"
 #include "model/RulesBolt.h"
 #include "model/RulesIndex.h"
@@ -15,6 +17,18 @@ namespace bracket_panel {
 
 void showWhole(ui::Edit& edit, double value) {
     edit.setText(ui::formatFixed(value, 6, 0, edit.ui().decimalSeparator()));
+}
+
+std::string wholeText(double member) {
+    return std::to_string(std::llround(member));
+}
+
+std::optional<std::int64_t> typedWhole(const ui::Edit& edit) {
+    try {
+        return std::int64_t{ui::textToInt(edit.text())};
+    } catch (const ui::ConversionError&) {
+        return std::nullopt;
+    }
 }
 
 double commitDimension(ui::Edit& edit, double member, Limit lower, Limit upper,

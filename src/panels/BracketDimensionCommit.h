@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 struct Document;
@@ -44,6 +46,19 @@ double commitDimension(ui::Edit& edit, double member, Limit lower, Limit upper,
 
 // The value in the edit as a whole number.
 void showWhole(ui::Edit& edit, double value);
+
+// What a dimension panel's edits hold as typed, as whole numbers (none where an edit holds no whole
+// number, or the panel has no such edit): the dimensions whose member takes the typed value only at
+// the edit's exit. With them the panel's sliding-range box, whose member the loads panel's range
+// tick shares.
+struct TypedDimensions {
+    std::optional<std::int64_t> ar1, h, b, a, x, boltCount, dx;
+    bool dxGiven = false;
+};
+// A member's whole number as text ("35" for 35), as a dimension edit shows a stored value.
+std::string wholeText(double member);
+// The edit's text as a whole number (none when it holds none).
+std::optional<std::int64_t> typedWhole(const ui::Edit& edit);
 
 // The bolts of variants 1 and 2 at equal spacing, centred on the plate (bracketBoltX 1..n).
 void centreBoltsOnPlate(ProjectInput& input);

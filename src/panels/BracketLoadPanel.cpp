@@ -99,17 +99,16 @@ void BracketLoadPanel::exposureChosen() {
     s.FocusMainWindow();
 }
 
-void BracketLoadPanel::LoadFireSettings(bool on, int resistanceItem, int exposureItem) {
-    Document& m = context_.model();
-    PanelServices& s = context_.services();
+void BracketLoadPanel::ShowStoredFireSwitch(bool on) {
     fire_->fire.setChecked(on);
-    m.input.fireDesignEnabled = on ? 1 : 0;
     for (ui::Control* c :
          {static_cast<ui::Control*>(&fire_->resistanceLabel), static_cast<ui::Control*>(&fire_->resistance),
           static_cast<ui::Control*>(&fire_->exposureLabel), static_cast<ui::Control*>(&fire_->exposure)})
         c->setEnabled(on);
-    m.input.fireResistanceClass = resistanceItem + 1;
-    m.input.flameDirection = exposureItem + 1;
+}
+
+void BracketLoadPanel::ShowStoredFireLists() {
+    PanelServices& s = context_.services();
     s.Follow(PanelStep::FireResistanceShown);
     s.Follow(PanelStep::FlameDirectionShown);
 }

@@ -28,10 +28,11 @@ public:
     // decimals.
     void ShowModelValues();
 
-    // The fire settings of a stored row: the switch set as a user would (its handler runs when the
-    // state changes), the lists at their items with the model's class and direction, the same
-    // shown on the other three panels.
-    void LoadFireSettings(bool on, int resistanceItem, int exposureItem);
+    // The fire switch of a stored row, set as a user would (its handler runs when the state
+    // changes), the lists enabled with it.
+    void ShowStoredFireSwitch(bool on);
+    // The model's fire class and flame direction shown here and on the other three panels.
+    void ShowStoredFireLists();
 
     // The document's fire design on the panel: the switch with its lists' enabling, the resistance
     // class and the flame direction (no handler runs). The bracket load tables store what these

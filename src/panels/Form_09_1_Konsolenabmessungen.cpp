@@ -1,5 +1,7 @@
 #include "panels/Form_09_1_Konsolenabmessungen.h"
 
+#include <string>
+
 #include "model/Document.h"
 #include "model/RulesBolt.h"
 #include "model/RulesPlacement.h"
@@ -283,4 +285,47 @@ const std::vector<ControlResetRow>& TForm09_1_Konsolenabmessungen::ResetRows() {
 
 void TForm09_1_Konsolenabmessungen::ResetControls(const Document& m) {
     ApplyControlResetRows(*this, ResetRows(), m, ControlResetOptions{.labelsFollowEdits = true});
+}
+
+void TForm09_1_Konsolenabmessungen::ShowStoredDimensions(const Document& m) {
+    // the range as stored: what the sliding-range click writes back into the document is not shown
+    const std::string dxText = wholeText(m.input.bracketOffsetDx);
+    const bool pointWas = ChB_Druckpunkt.checked();
+    const bool dxWas = ChB_Kon_Dx.checked();
+    const bool point = m.input.compressionPointGiven == 1;
+    const bool dx = m.input.displacementRangeEnabled == 1;
+    {
+        const HeldEvents held(*this);
+        E_KonAr1.setText(wholeText(m.input.bracketAr1));
+        E_KonAr2.setText(wholeText(m.input.bracketAr2));
+        E_KonH.setText(wholeText(m.input.bracketH));
+        E_KonB.setText(ui::formatFixed(m.input.bracketB, 6, 0, ui().decimalSeparator()));
+        ChB_Druckpunkt.setChecked(point);
+        enableAll({&L_KonBp, &Label5, &Label10, &E_KonBp, &L_KonCp, &Label6, &Label11, &E_KonCp}, point);
+        E_KonBp.setText(wholeText(m.input.bracketBp));
+        E_KonCp.setText(wholeText(m.input.bracketCp));
+        E_KonDS.setText(wholeText(m.input.bracketBoltSpacing));
+        E_KonAnz.setText(std::to_string(m.input.bracketBoltCount));
+        ChB_Kon_Dx.setChecked(dx);
+        enableAll({&Label21, &E_Kon_Dx}, dx);
+    }
+    if (point != pointWas) ChB_DruckpunktClick();
+    if (dx != dxWas) ChB_Kon_DxClick();
+    {
+        const HeldEvents held(*this);
+        E_Kon_Dx.setText(dxText);
+    }
+    E_Kon_DxExit();
+    E_KonBExit();
+}
+
+bracket_panel::TypedDimensions TForm09_1_Konsolenabmessungen::TypedDimensions() const {
+    bracket_panel::TypedDimensions t;
+    t.ar1 = typedWhole(E_KonAr1);
+    t.h = typedWhole(E_KonH);
+    t.b = typedWhole(E_KonB);
+    t.boltCount = typedWhole(E_KonAnz);
+    t.dx = typedWhole(E_Kon_Dx);
+    t.dxGiven = ChB_Kon_Dx.checked();
+    return t;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panels/BindingTable.h"
+#include "panels/BracketDimensionCommit.h"
 #include "panels/ControlReset.h"
 #include "panels/DocumentView.h"
 #include "platform/ui/Form.h"
@@ -27,6 +28,12 @@ public:
 
     // The bracket's offset along the channel.
     void Show(const Document& m);
+    // The position's stored dimensions as the document holds them: each edit shows its member as a
+    // whole number, a box whose state changes runs what its click runs; then the sliding-range and
+    // width exits run, as after a user's entry.
+    void ShowStoredDimensions(const Document& m);
+    // What the edits hold as typed, and the sliding-range box.
+    bracket_panel::TypedDimensions TypedDimensions() const;
     // What the window hands out to have it show the document: that Show, and nothing of the window.
     const DocumentView& view() const { return view_; }
 

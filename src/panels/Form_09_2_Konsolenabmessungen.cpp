@@ -1,5 +1,7 @@
 #include "panels/Form_09_2_Konsolenabmessungen.h"
 
+#include <string>
+
 #include "model/Document.h"
 #include "model/RulesBolt.h"
 #include "model/WindowNames.h"
@@ -247,4 +249,42 @@ const std::vector<ControlResetRow>& TForm09_2_Konsolenabmessungen::ResetRows() {
 
 void TForm09_2_Konsolenabmessungen::ResetControls(const Document& m) {
     ApplyControlResetRows(*this, ResetRows(), m, ControlResetOptions{.labelsFollowEdits = true});
+}
+
+void TForm09_2_Konsolenabmessungen::ShowStoredDimensions(const Document& m) {
+    // the range as stored: what the sliding-range click writes back into the document is not shown
+    const std::string dxText = wholeText(m.input.bracketOffsetDx);
+    const bool dxWas = ChB_2_Kon_Dx.checked();
+    const bool dx = m.input.displacementRangeEnabled == 1;
+    {
+        const HeldEvents held(*this);
+        E_2_KonAr1.setText(wholeText(m.input.bracketAr1));
+        E_2_KonAr2.setText(wholeText(m.input.bracketAr2));
+        E_2_KonH.setText(wholeText(m.input.bracketH));
+        E_2_KonB.setText(wholeText(m.input.bracketB));
+        E_2_KonA.setText(wholeText(m.input.bracketA));
+        E_2_KonDS.setText(wholeText(m.input.bracketBoltSpacing));
+        E_2_KonAnz.setText(std::to_string(m.input.bracketBoltCount));
+        ChB_2_Kon_Dx.setChecked(dx);
+        enableAll({&Label21, &E_2_Kon_Dx}, dx);
+    }
+    if (dx != dxWas) ChB_2_Kon_DxClick();
+    {
+        const HeldEvents held(*this);
+        E_2_Kon_Dx.setText(dxText);
+    }
+    E_2_Kon_DxExit();
+    E_2_KonBExit();
+}
+
+bracket_panel::TypedDimensions TForm09_2_Konsolenabmessungen::TypedDimensions() const {
+    bracket_panel::TypedDimensions t;
+    t.ar1 = typedWhole(E_2_KonAr1);
+    t.h = typedWhole(E_2_KonH);
+    t.b = typedWhole(E_2_KonB);
+    t.a = typedWhole(E_2_KonA);
+    t.boltCount = typedWhole(E_2_KonAnz);
+    t.dx = typedWhole(E_2_Kon_Dx);
+    t.dxGiven = ChB_2_Kon_Dx.checked();
+    return t;
 }

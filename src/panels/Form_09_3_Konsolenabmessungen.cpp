@@ -1,6 +1,7 @@
 #include "panels/Form_09_3_Konsolenabmessungen.h"
 
 #include <algorithm>
+#include <string>
 
 #include "model/Document.h"
 #include "model/RulesPlacement.h"
@@ -314,4 +315,45 @@ void TForm09_3_Konsolenabmessungen::ResetControls(const Document& m) {
     ApplyControlResetRows(*this, ResetRows(), m, ControlResetOptions{.labelsFollowEdits = true});
     // the bolt grid: two bolts with their positions; adding is off
     ShowFirstBoltsInGrid(m);
+}
+
+void TForm09_3_Konsolenabmessungen::ShowStoredDimensions(const Document& m) {
+    // the range as stored: what the sliding-range click writes back into the document is not shown
+    const std::string dxText = wholeText(m.input.bracketOffsetDx);
+    const bool pointWas = ChB_3_Druckpunkt.checked();
+    const bool dxWas = ChB_3_Kon_Dx.checked();
+    const bool point = m.input.compressionPointGiven == 1;
+    const bool dx = m.input.displacementRangeEnabled == 1;
+    {
+        const HeldEvents held(*this);
+        E_3_KonX.setText(wholeText(m.input.bracketX));
+        E_3_KonAr1.setText(wholeText(m.input.bracketAr1));
+        E_3_KonAr2.setText(wholeText(m.input.bracketAr2));
+        E_3_KonB.setText(wholeText(m.input.bracketB));
+        ChB_3_Druckpunkt.setChecked(point);
+        enableAll({&L_3_KonBp, &Label5, &Label10, &E_3_KonBp, &L_3_KonCp, &Label6, &Label11, &E_3_KonCp},
+                  point);
+        E_3_KonBp.setText(wholeText(m.input.bracketBp));
+        E_3_KonCp.setText(wholeText(m.input.bracketCp));
+        ChB_3_Kon_Dx.setChecked(dx);
+        enableAll({&Label21, &E_3_Kon_Dx}, dx);
+    }
+    if (point != pointWas) ChB_3_DruckpunktClick();
+    if (dx != dxWas) ChB_3_Kon_DxClick();
+    {
+        const HeldEvents held(*this);
+        E_3_Kon_Dx.setText(dxText);
+    }
+    E_3_Kon_DxExit();
+    E_3_KonBExit();
+}
+
+bracket_panel::TypedDimensions TForm09_3_Konsolenabmessungen::TypedDimensions() const {
+    bracket_panel::TypedDimensions t;
+    t.ar1 = typedWhole(E_3_KonAr1);
+    t.b = typedWhole(E_3_KonB);
+    t.x = typedWhole(E_3_KonX);
+    t.dx = typedWhole(E_3_Kon_Dx);
+    t.dxGiven = ChB_3_Kon_Dx.checked();
+    return t;
 }

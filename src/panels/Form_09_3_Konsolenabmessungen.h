@@ -3,6 +3,7 @@
 #include <string>
 
 #include "panels/BindingTable.h"
+#include "panels/BracketDimensionCommit.h"
 #include "panels/ControlReset.h"
 #include "panels/DocumentView.h"
 #include "platform/ui/Form.h"
@@ -37,6 +38,12 @@ public:
 
     // The bracket's offset along the channel.
     void Show(const Document& m);
+    // The position's stored dimensions as the document holds them: each edit shows its member as a
+    // whole number, a box whose state changes runs what its click runs; then the sliding-range and
+    // width exits run, as after a user's entry.
+    void ShowStoredDimensions(const Document& m);
+    // What the edits hold as typed, and the sliding-range box.
+    bracket_panel::TypedDimensions TypedDimensions() const;
     // What the window hands out to have it show the document: that Show, and nothing of the window.
     const DocumentView& view() const { return view_; }
 
@@ -62,6 +69,8 @@ public:
     void InitBoltGrid();
     // The model's bolts shown in the grid (one row each), buttons as the count allows.
     void ShowBoltRows();
+    // The row the bolt grid has current.
+    int CurrentBoltRow() const;
     // The grid down to its header and two bolts at the model's first two positions.
     void ShowFirstBoltsInGrid(const Document& m);
     // Takes the current X cell into the bolts and loads: read, bounded by plate and channel,

@@ -7,57 +7,61 @@
 #include "storage/StorageSteps.h"
 
 class TDataModule1;
-class TForm09_1_Konsolenabmessungen;
-class TForm09_2_Konsolenabmessungen;
-class TForm09_3_Konsolenabmessungen;
+class TableViews;
+struct Document;
 
-// The dimension table of bracket variant 1: one row per position, from the panel's edits.
+// The dimension table of bracket variant 1: one row per position, from the document and what the
+// panel holds as typed; a load fills the document and has the panel show it.
 class BracketDimensionTable1 final : public TableBinding {
 public:
-    explicit BracketDimensionTable1(TForm09_1_Konsolenabmessungen& panel) : panel_(panel) {}
+    BracketDimensionTable1(Document& m, TableViews& views) : m_(m), views_(views) {}
     std::vector<db::Params> rows() override;
     void load(const std::vector<db::Row>& rows) override;
     std::string damage(const std::vector<db::Row>& rows) override;
 
 private:
-    TForm09_1_Konsolenabmessungen& panel_;
+    Document& m_;
+    TableViews& views_;
 };
 
 // The dimension table of bracket variant 2.
 class BracketDimensionTable2 final : public TableBinding {
 public:
-    explicit BracketDimensionTable2(TForm09_2_Konsolenabmessungen& panel) : panel_(panel) {}
+    BracketDimensionTable2(Document& m, TableViews& views) : m_(m), views_(views) {}
     std::vector<db::Params> rows() override;
     void load(const std::vector<db::Row>& rows) override;
     std::string damage(const std::vector<db::Row>& rows) override;
 
 private:
-    TForm09_2_Konsolenabmessungen& panel_;
+    Document& m_;
+    TableViews& views_;
 };
 
 // The dimension table of bracket variant 3 (its bolts are the bolt table's rows).
 class BracketDimensionTable3 final : public TableBinding {
 public:
-    explicit BracketDimensionTable3(TForm09_3_Konsolenabmessungen& panel) : panel_(panel) {}
+    BracketDimensionTable3(Document& m, TableViews& views) : m_(m), views_(views) {}
     std::vector<db::Params> rows() override;
     void load(const std::vector<db::Row>& rows) override;
     bool checksRows() const override { return false; }
 
 private:
-    TForm09_3_Konsolenabmessungen& panel_;
+    Document& m_;
+    TableViews& views_;
 };
 
 // The general bracket's bolts: one row per bolt, named with the current bolt-name prefix and the
 // bolt's number, its position stored exactly. The load shows them in the bolt grid sorted by x.
 class BoltGridTable final : public TableBinding {
 public:
-    explicit BoltGridTable(TForm09_3_Konsolenabmessungen& panel) : panel_(panel) {}
+    BoltGridTable(Document& m, TableViews& views) : m_(m), views_(views) {}
     std::vector<db::Params> rows() override;
     void load(const std::vector<db::Row>& rows) override;
     std::string damage(const std::vector<db::Row>& rows) override;
 
 private:
-    TForm09_3_Konsolenabmessungen& panel_;
+    Document& m_;
+    TableViews& views_;
 };
 
 // The operations of the three bracket dimension tables and of the bolt table, on the data
@@ -65,8 +69,7 @@ private:
 // panels and serves the bolt grid's storage calls.
 class BracketDimensionTables final : public BoltGridStorage {
 public:
-    BracketDimensionTables(TDataModule1& data, TForm09_1_Konsolenabmessungen& panel1,
-                           TForm09_2_Konsolenabmessungen& panel2, TForm09_3_Konsolenabmessungen& panel3);
+    BracketDimensionTables(TDataModule1& data, TableViews& views);
     ~BracketDimensionTables() override;
     BracketDimensionTables(const BracketDimensionTables&) = delete;
     BracketDimensionTables& operator=(const BracketDimensionTables&) = delete;
@@ -79,8 +82,8 @@ public:
     void InsertMenu09_3_KonsolenabmessungenRow();
     // Also the bolt grid's call after a click into it: nothing while the file has no variant-3 table.
     void UpdateMenu09_3_KonsolenabmessungenRow() override;
-    // The current position's row into the panel and the model; the panel's sliding-tolerance and
-    // plate-width exits then run.
+    // The current position's row into the document; the panel shows it and its sliding-tolerance
+    // and plate-width exits then run.
     void LoadMenu09_1_KonsolenabmessungenRow();
     void LoadMenu09_2_KonsolenabmessungenRow();
     void LoadMenu09_3_KonsolenabmessungenRow();
@@ -103,7 +106,7 @@ private:
     // The bolt grid's own writes happen only while the live database holds the bolt table.
     bool boltTableLive();
     TDataModule1& data_;
-    TForm09_3_Konsolenabmessungen& panel3_;
+    TableViews& views_;
     BracketDimensionTable1 table1_;
     BracketDimensionTable2 table2_;
     BracketDimensionTable3 table3_;

@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "model/Document.h"
-#include "panels/BracketLoadPanel.h"
-#include "panels/PanelContext.h"
+#include "panels/BindingTable.h"
 #include "storage/BracketDimensionTables.h"
 #include "storage/CrashPoints.h"
 #include "storage/PanelTables.h"
 #include "storage/ProjectDatabase.h"
 #include "storage/ProjectSchema.h"
 #include "storage/TableValues.h"
+#include "storage/TableViews.h"
 
 using table_values::roundedTo;
 using table_values::switchText;
@@ -41,15 +41,11 @@ std::string BracketLoadTable::tableName(int variant) {
     return "Menu10_" + std::to_string(variant) + "_KonsolenBelastung";
 }
 
-int BracketLoadTable::variantOfPanel() const {
-    return panel_.variant();
-}
-
 std::vector<db::Params> BracketLoadTable::rows() {
-    const BindingTable& table = panel_.bindingTable();
-    const Document& m = panel_.context().model();
+    const Document& m = m_;
     db::Params v;
-    for (const ControlBinding& row : table.rows) {
+    int list = 0;
+    for (const ControlBinding& row : table_.rows) {
         switch (row.kind) {
         case BindingKind::WholeNumberEdit:
             v.emplace_back(row.column, static_cast<std::int64_t>(std::llround(readBound(row, m))));
@@ -58,10 +54,12 @@ std::vector<db::Params> BracketLoadTable::rows() {
             v.emplace_back(row.column, roundedTo(readBound(row, m), row.decimals));
             break;
         case BindingKind::CheckBox:
-            v.emplace_back(row.column, switchText(panel_.get<ui::CheckBox>(row.control).checked()));
+            v.emplace_back(row.column, switchText(m.input.fireDesignEnabled != 0));
             break;
         case BindingKind::ComboItem:
-            v.emplace_back(row.column, std::int64_t{panel_.get<ui::ComboBox>(row.control).itemIndex()});
+            // the class first, then the direction (the binding table's order), as item indices
+            v.emplace_back(row.column, std::int64_t{list++ == 0 ? m.input.fireResistanceClass - 1
+                                                                : m.input.flameDirection - 1});
             break;
         case BindingKind::RadioButton:
             break;
@@ -73,10 +71,9 @@ std::vector<db::Params> BracketLoadTable::rows() {
 std::string BracketLoadTable::damage(const std::vector<db::Row>& rows) {
     if (rows.empty()) return "the position has no row";
     const db::Row& r = rows.front();
-    const BindingTable& table = panel_.bindingTable();
     const int upper[] = {3, 1}; // R30 .. R120; one-sided or multi-sided
     for (int which = 0; which < 2; ++which) {
-        const ControlBinding* row = listRow(table, which);
+        const ControlBinding* row = listRow(table_, which);
         if (!row) continue;
         if (r.isNull(row->column)) return std::string("column ") + row->column + " holds no value";
         const std::int64_t item = r.integer(row->column);
@@ -89,29 +86,34 @@ std::string BracketLoadTable::damage(const std::vector<db::Row>& rows) {
 void BracketLoadTable::load(const std::vector<db::Row>& rows) {
     if (rows.empty()) return;
     const db::Row& r = rows.front();
-    const BindingTable& table = panel_.bindingTable();
-    Document& m = panel_.context().model();
-    for (const ControlBinding& row : table.rows) {
+    Document& m = m_;
+    for (const ControlBinding& row : table_.rows) {
         if (!isEdit(row)) continue;
         const double value = row.kind == BindingKind::WholeNumberEdit
                                  ? static_cast<double>(r.integer(row.column))
                                  : r.real(row.column);
         row.member.write(m, bindingIndex(row, m.input), value);
-        showBound(panel_, row, m);
     }
-    const ControlBinding* box = rowOfKind(table, BindingKind::CheckBox);
-    const ControlBinding* resistance = listRow(table, 0);
-    const ControlBinding* exposure = listRow(table, 1);
+    views_.showBracketLoads(variant_);
+    const ControlBinding* box = rowOfKind(table_, BindingKind::CheckBox);
+    const ControlBinding* resistance = listRow(table_, 0);
+    const ControlBinding* exposure = listRow(table_, 1);
     const bool on = box && !r.isNull(box->column) && r.text(box->column) == "true";
-    panel_.LoadFireSettings(on, resistance ? static_cast<int>(r.integer(resistance->column)) : 0,
-                            exposure ? static_cast<int>(r.integer(exposure->column)) : 0);
+    // the switch as a user sets it (what its click runs runs with the class and direction before
+    // the row's), then the row's class and direction
+    views_.showBracketFireSwitch(variant_, on);
+    m.input.fireDesignEnabled = on ? 1 : 0;
+    m.input.fireResistanceClass = (resistance ? static_cast<int>(r.integer(resistance->column)) : 0) + 1;
+    m.input.flameDirection = (exposure ? static_cast<int>(r.integer(exposure->column)) : 0) + 1;
+    views_.showBracketFireLists(variant_);
 }
 
 // ---------------------------------------------------------------- operations
 
-BracketLoadTables::BracketLoadTables(TDataModule1& data, BracketLoadPanel& panel1, BracketLoadPanel& panel2,
-                                     BracketLoadPanel& panel3)
-    : data_(data), table1_(panel1), table2_(panel2), table3_(panel3) {
+BracketLoadTables::BracketLoadTables(TDataModule1& data, TableViews& views, const BindingTable& table1,
+                                     const BindingTable& table2, const BindingTable& table3)
+    : data_(data), table1_(data.model(), views, 1, table1), table2_(data.model(), views, 2, table2),
+      table3_(data.model(), views, 3, table3) {
     for (BracketLoadTable* t : {&table1_, &table2_, &table3_})
         data_.setBinding(t->name(), t);
 }

@@ -5,9 +5,11 @@
 
 #include "storage/StorageSteps.h"
 
-class BracketLoadPanel;
 class BracketDimensionTables;
 class TDataModule1;
+class TableViews;
+struct BindingTable;
+struct Document;
 
 // The table of a bracket load panel (Menu10_1_KonsolenBelastung, Menu10_2_KonsolenBelastung or
 // Menu10_3_KonsolenBelastung): one row per position that took the variant. The columns are those
@@ -15,28 +17,33 @@ class TDataModule1;
 // decimals, the fire switch as "true"/"false", the fire lists as item indices.
 class BracketLoadTable final : public TableBinding {
 public:
-    explicit BracketLoadTable(BracketLoadPanel& panel) : panel_(panel) {}
-    // The table's name for the panel's variant.
+    // The table of the variant (1 to 3) whose load panel's binding table is `table`.
+    BracketLoadTable(Document& m, TableViews& views, int variant, const BindingTable& table)
+        : m_(m), views_(views), variant_(variant), table_(table) {}
+    // The table's name for the variant.
     static std::string tableName(int variant);
-    std::string name() const { return tableName(variantOfPanel()); }
+    std::string name() const { return tableName(variant_); }
 
     std::vector<db::Params> rows() override;
-    // The members and edits take the stored loads; then the fire settings, which thereby win over
-    // those of the loads panel's table. No exit handler runs.
+    // The members take the stored loads and the panel shows them; then the fire settings, which
+    // thereby win over those of the loads panel's table. No exit handler runs.
     void load(const std::vector<db::Row>& rows) override;
     std::string damage(const std::vector<db::Row>& rows) override;
 
 private:
-    int variantOfPanel() const;
-    BracketLoadPanel& panel_;
+    Document& m_;
+    TableViews& views_;
+    int variant_;
+    const BindingTable& table_;
 };
 
 // The operations of the three bracket load tables on the data module's live database. Made once
-// beside the data module; it binds the tables to their panels.
+// beside the data module; it binds the three tables.
 class BracketLoadTables final {
 public:
-    BracketLoadTables(TDataModule1& data, BracketLoadPanel& panel1, BracketLoadPanel& panel2,
-                      BracketLoadPanel& panel3);
+    // The binding tables of the three variants' load panels.
+    BracketLoadTables(TDataModule1& data, TableViews& views, const BindingTable& table1,
+                      const BindingTable& table2, const BindingTable& table3);
     ~BracketLoadTables();
     BracketLoadTables(const BracketLoadTables&) = delete;
     BracketLoadTables& operator=(const BracketLoadTables&) = delete;

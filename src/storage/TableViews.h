@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 struct Document;
@@ -74,4 +76,32 @@ public:
     virtual void showFatigue(const Document& m) = 0;
     // The resistance class and flame direction shown, then the fire box ticked as the user ticks it.
     virtual void showFire(const Document& m, bool fire) = 0;
+
+    // ---- bracket dimension, bolt grid and bracket load tables
+    // What a bracket dimension panel holds as typed: its edits' whole numbers (none where an edit
+    // holds none, or the variant has no such edit) for the dimensions whose member takes the typed
+    // value only at the edit's exit, and its sliding-range box, whose member the loads panel's range
+    // tick shares.
+    struct TypedBracketDimensions {
+        std::optional<std::int64_t> ar1, h, b, a, x, boltCount, dx;
+        bool dxGiven = false;
+    };
+    virtual TypedBracketDimensions typedBracketDimensions(int variant) = 0;
+    // The dimension panel of the variant (1 to 3) shows the document's dimensions; a box whose state
+    // changes runs what its click runs; then its sliding-range and width exits run.
+    virtual void showBracketDimensions(int variant, const Document& m) = 0;
+    // The prefix of the general bracket's bolt names in the interface language: a bolt is named
+    // with it and its number.
+    virtual std::string boltNamePrefix() = 0;
+    // The row the general bracket's bolt grid has current.
+    virtual int currentBoltRow() = 0;
+    // The bolt grid shows the document's bolts.
+    virtual void showBoltRows() = 0;
+    // The bracket load panel of the variant shows the document's loads (no handler runs).
+    virtual void showBracketLoads(int variant) = 0;
+    // Its fire switch set as a user sets it: what its click runs runs when the state changes.
+    virtual void showBracketFireSwitch(int variant, bool on) = 0;
+    // The document's fire resistance class and flame direction shown on the loads panel and every
+    // bracket load panel.
+    virtual void showBracketFireLists(int variant) = 0;
 };

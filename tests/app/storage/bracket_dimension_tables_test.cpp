@@ -162,6 +162,75 @@ TEST_F(BracketTablesTest, VariantThreeKeepsANegativePosition) {
     EXPECT_EQ(m().input.bracketX, -25.0f);
 }
 
+// A stored row loads into the document and the panel and is stored back byte for byte, for each
+// variant. The boxes start in the state opposite to the stored one, so that the load's tick runs
+// what the box's click runs (its edits enabled with it).
+TEST_F(BracketTablesTest, AStoredRowLoadsAndStoresBackUnchanged) {
+    struct Case {
+        int variant;
+        const char* table;
+        const char* values;
+        bool point; // the variant has a compression point
+    };
+    const Case cases[] = {
+        {1, "Menu09_1_Konsolenabmessungen",
+         "\"KonAr1\" = 41, \"KonAr2\" = 52, \"KonH\" = 163, \"KonB\" = 274, \"DruckpunktEnable\" = 'true', "
+         "\"KonBp\" = 35, \"KonCp\" = 46, \"KonBoltDs\" = 107, \"KonBoltAnz\" = 2, "
+         "\"KonDxEnable\" = 'true', \"KonDx\" = 0",
+         true},
+        {2, "Menu09_2_Konsolenabmessungen",
+         "\"KonAr1\" = 41, \"KonAr2\" = 52, \"KonH\" = 163, \"KonB\" = 274, \"KonRiAb\" = 68, "
+         "\"KonBoltDs\" = 107, \"KonBoltAnz\" = 2, \"KonDxEnable\" = 'true', \"KonDx\" = 0",
+         false},
+        {3, "Menu09_3_Konsolenabmessungen",
+         "\"KonX\" = -19, \"KonAr1\" = 41, \"KonAr2\" = 52, \"KonB\" = 274, \"DruckpunktEnable\" = 'true', "
+         "\"KonBp\" = 35, \"KonCp\" = 46, \"KonDxEnable\" = 'true', \"KonDx\" = 0",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        takeVariant(c.variant);
+        data().createTable(c.table);
+        data().insertRows(c.table);
+        file().execute(
+            db::Sql::composed(std::string("UPDATE ") + db::quoteIdentifier(c.table) + " SET " + c.values));
+        const db::Row stored = dimensionRow(c.table);
+        m().input.compressionPointGiven = 0;
+        m().input.displacementRangeEnabled = 0;
+        data().loadRows(c.table);
+        EXPECT_EQ(m().input.bracketAr2, 52.0f);
+        EXPECT_EQ(m().input.bracketB, 274.0f);
+        EXPECT_EQ(m().input.displacementRangeEnabled, 1);
+        if (c.point) {
+            EXPECT_EQ(m().input.compressionPointGiven, 1);
+            EXPECT_EQ(m().input.bracketBp, 35.0f);
+            EXPECT_EQ(m().input.bracketCp, 46.0f);
+        }
+        switch (c.variant) {
+        case 1:
+            EXPECT_EQ(panel1().E_KonAr2.text(), "52");
+            EXPECT_TRUE(panel1().ChB_Druckpunkt.checked());
+            EXPECT_TRUE(panel1().E_KonCp.enabled());
+            EXPECT_TRUE(panel1().E_Kon_Dx.enabled());
+            break;
+        case 2:
+            EXPECT_EQ(panel2().E_2_KonA.text(), "68");
+            EXPECT_TRUE(panel2().E_2_Kon_Dx.enabled());
+            break;
+        default:
+            EXPECT_EQ(panel3().E_3_KonX.text(), "-19");
+            EXPECT_TRUE(panel3().ChB_3_Druckpunkt.checked());
+            EXPECT_TRUE(panel3().E_3_KonCp.enabled());
+            EXPECT_TRUE(panel3().E_3_Kon_Dx.enabled());
+            break;
+        }
+        data().updateRows(c.table);
+        const db::Row back = dimensionRow(c.table);
+        for (const std::string& column : stored.columns())
+            EXPECT_EQ(back.text(column), stored.text(column)) << column;
+    }
+}
+
 // Four bolts, one at 17.25 mm: every write keeps the exact position (the store included), the
 // load shows the rows sorted by x with the current prefix.
 TEST_F(BracketTablesTest, BoltRowsKeepExactPositions) {
