@@ -16,6 +16,15 @@ public:
     double shownDisplacementRange(double fallback) override;
     void showDisplacementRange(const Document& m) override;
 
+    // ---- hanger reinforcement, edge reinforcement, channel and bolt
+    void showHangerSwitch(const Document& m) override;
+    void showHangerReinforcement(const Document& m) override;
+    double shownHangerLeg(double fallback) override;
+    void showEdgeReinforcementKind(const Document& m, bool first, bool second) override;
+    void showEdgeReinforcement(const Document& m) override;
+    std::pair<bool, bool> shownWeldedRebarGrade() override;
+    double shownEdgeLeg(double fallback) override;
+
 private:
     App& app_;
 };
