@@ -70,9 +70,8 @@ AppStorage::AppStorage(App& app)
     bind("Menu_Options", std::make_unique<OptionsTable>(m, services, *tableViews_));
     bind("Menu03_Beton", std::make_unique<ConcreteTable>(m, services, *tableViews_));
     bind("Menu04_Bewehrung", std::make_unique<ReinforcementTable>(m, *tableViews_));
-    bind("Menu05_Zulagebewehrung",
-         std::make_unique<TensionReinforcementTable>(app.window<TForm05_Zulagebewehrung>()));
-    bind("Menu06_Rbewehrung", std::make_unique<EdgeReinforcementTable>(app.window<TForm06_Randbewehrung>()));
+    bind("Menu05_Zulagebewehrung", std::make_unique<TensionReinforcementTable>(m, services, *tableViews_));
+    bind("Menu06_Rbewehrung", std::make_unique<EdgeReinforcementTable>(m, services, *tableViews_));
     bind("Menu07_Belastung", std::make_unique<LoadSettingsTable>(m, services, *tableViews_));
     bind("Menu07_deltaX", std::make_unique<DisplacementTable>(m, *tableViews_));
     bind("Menu07_LastGrid", std::make_unique<LoadGridTable>(loads));

@@ -4,6 +4,8 @@
 #include "app/Form_Options.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_04_Bewehrung.h"
+#include "panels/Form_05_Zulagebewehrung.h"
+#include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_1_Konsolenabmessungen.h"
 #include "panels/Form_09_2_Konsolenabmessungen.h"
@@ -144,4 +146,34 @@ void AppTableViews::showBracketFireSwitch(int variant, bool on) {
 
 void AppTableViews::showBracketFireLists(int variant) {
     bracketLoadPanel(app_, variant).ShowStoredFireLists();
+}
+
+// ---- hanger reinforcement, edge reinforcement, channel and bolt
+
+void AppTableViews::showHangerSwitch(const Document& m) {
+    app_.window<TForm05_Zulagebewehrung>().ShowHangerSwitch(m);
+}
+
+void AppTableViews::showHangerReinforcement(const Document& m) {
+    app_.window<TForm05_Zulagebewehrung>().ShowHangerReinforcement(m);
+}
+
+double AppTableViews::shownHangerLeg(double fallback) {
+    return app_.window<TForm05_Zulagebewehrung>().ShownLegLength(fallback);
+}
+
+void AppTableViews::showEdgeReinforcementKind(const Document& m, bool first, bool second) {
+    app_.window<TForm06_Randbewehrung>().ShowEdgeReinforcementKind(m, first, second);
+}
+
+void AppTableViews::showEdgeReinforcement(const Document& m) {
+    app_.window<TForm06_Randbewehrung>().ShowEdgeReinforcement(m);
+}
+
+std::pair<bool, bool> AppTableViews::shownWeldedRebarGrade() {
+    return app_.window<TForm06_Randbewehrung>().ShownWeldedRebarGrade();
+}
+
+double AppTableViews::shownEdgeLeg(double fallback) {
+    return app_.window<TForm06_Randbewehrung>().ShownLegLength(fallback);
 }

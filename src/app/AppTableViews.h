@@ -40,6 +40,15 @@ public:
     void showBracketFireSwitch(int variant, bool on) override;
     void showBracketFireLists(int variant) override;
 
+    // ---- hanger reinforcement, edge reinforcement, channel and bolt
+    void showHangerSwitch(const Document& m) override;
+    void showHangerReinforcement(const Document& m) override;
+    double shownHangerLeg(double fallback) override;
+    void showEdgeReinforcementKind(const Document& m, bool first, bool second) override;
+    void showEdgeReinforcement(const Document& m) override;
+    std::pair<bool, bool> shownWeldedRebarGrade() override;
+    double shownEdgeLeg(double fallback) override;
+
 private:
     App& app_;
 };

@@ -1,6 +1,8 @@
 #include "panels/Form_05_Zulagebewehrung.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "model/Document.h"
 #include "model/RulesMember.h"
@@ -137,6 +139,60 @@ void TForm05_Zulagebewehrung::ShowBond() {
 void TForm05_Zulagebewehrung::ReadChoices() {
     Document& m = context_.model();
     ReadAutomaticChoice(CB_DurchmesBug, m.input.hangerDiameterAutomatic);
+}
+
+namespace {
+
+// Shows the item of a list that names a number (no such item: the list stays as it is).
+void showNumberItem(ui::ComboBox& list, float number) {
+    const std::string text = std::to_string(static_cast<int>(std::lround(number)));
+    for (size_t i = 0; i < list.items().size(); ++i)
+        if (list.items()[i] == text) {
+            list.setItemIndex(static_cast<int>(i));
+            list.setText(text);
+            return;
+        }
+}
+
+void showItem(ui::ComboBox& list, int item) {
+    if (item < 0 || item >= list.itemCount()) return;
+    list.setItemIndex(item);
+    list.setText(list.items()[static_cast<size_t>(item)]);
+}
+
+} // namespace
+
+void TForm05_Zulagebewehrung::ShowHangerSwitch(const Document& m) {
+    const bool on = m.input.tensionReinforcementEnabled == 1;
+    const bool shown = ChB_Zbewehrung.checked();
+    {
+        const HeldEvents held(*this);
+        ChB_Zbewehrung.setChecked(on);
+        for (ui::Control* c : GrB_Zulagebewehrung.children())
+            if (c != &ChB_Zbewehrung) c->setEnabled(on);
+    }
+    if (shown != on) context_.services().Changed(InputField::HangerReinforcement);
+}
+
+void TForm05_Zulagebewehrung::ShowHangerReinforcement(const Document& m) {
+    const HeldEvents held(*this);
+    const auto p = static_cast<size_t>(m.input.profileIndex);
+    if (m.input.hangerDiameterAutomatic == 1)
+        showItem(CB_DurchmesBug, 0);
+    else
+        showNumberItem(CB_DurchmesBug, m.input.tensionStirrupDiameters.at(p));
+    showNumberItem(CB_AnzAnker, m.input.tensionStirrupCounts.at(p));
+    ShowEditNumber(E_SchenkelLgZ, m.input.tensionLegLengths.at(p), 0);
+    ShowBondItem(CB_Verbund, m.input);
+    showItem(CB_Bugelform, static_cast<int>(std::lround(m.input.tensionStirrupForms.at(p))));
+}
+
+double TForm05_Zulagebewehrung::ShownLegLength(double fallback) const {
+    try {
+        return ui::textToFloat(ui::normaliseNumericText(E_SchenkelLgZ.text(), '.'), '.');
+    } catch (const ui::ConversionError&) {
+        return fallback;
+    }
 }
 
 // ---- Docking ----------------------------------------------------------------------------------

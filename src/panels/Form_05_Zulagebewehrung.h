@@ -44,6 +44,15 @@ public:
     void ShowBond();
     // The "auto" choice of the diameter list read into the model.
     void ReadChoices();
+    // The switch shows whether the document has hanger reinforcement and the other controls are
+    // enabled with it (a position loaded); a switch other than the one shown runs what a click on it
+    // runs.
+    void ShowHangerSwitch(const Document& m);
+    // The lists and the leg edit show the document's hanger reinforcement of the selected profile
+    // (a position loaded; shown only: no handler runs).
+    void ShowHangerReinforcement(const Document& m);
+    // The number the leg edit shows (either decimal separator); a text without one: fallback.
+    double ShownLegLength(double fallback) const;
 
     // Fills the bond and shape lists and moves the group box into the fifth accordion panel; once.
     void DockIntoCategoryPanel();

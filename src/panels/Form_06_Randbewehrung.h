@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "panels/BindingTable.h"
 #include "panels/ControlReset.h"
@@ -97,6 +98,17 @@ public:
     // The stirrup type of a stored position (kind 3: hairpins, closed) or the welded rebar's grade
     // (kind 4) checked as the row holds it; the row brings its own shape and leg lengths.
     void ShowStoredStirrupType(int kind, bool first, bool second);
+    // The kind list shows the document's kind (a position loaded) and the accordion panel is sized
+    // for it, expanded and collapsed again; for kinds 3 and 4 the kind's group is shown and its pair
+    // of buttons checked as the stored row holds them (ShowStoredStirrupType).
+    void ShowEdgeReinforcementKind(const Document& m, bool first, bool second);
+    // The lists and the leg edit show the document's edge reinforcement of the selected profile
+    // (a position loaded; shown only: no handler runs); the next leg commit takes the length shown.
+    void ShowEdgeReinforcement(const Document& m);
+    // The welded rebar's pair of buttons as they are checked: B500NR, B500A.
+    std::pair<bool, bool> ShownWeldedRebarGrade() const;
+    // The number the leg edit shows (either decimal separator); a text without one: fallback.
+    double ShownLegLength(double fallback) const;
     // Picture hint 61; leaving hides the hint.
     void CB_RandBewehrungMouseEnter();
     void CB_RandBewehrungMouseLeave();

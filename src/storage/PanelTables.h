@@ -10,8 +10,6 @@ class TForm02_SchieneSchraube;
 class TForm09_1_Konsolenabmessungen;
 class TForm10_1_KonsolenBelastung;
 class TForm03_Beton;
-class TForm05_Zulagebewehrung;
-class TForm06_Randbewehrung;
 class TForm07_Belastung;
 class PanelContext;
 class PanelServices;
@@ -74,7 +72,8 @@ private:
 // enabling of the controls follows it.
 class TensionReinforcementTable final : public TableBinding {
 public:
-    explicit TensionReinforcementTable(TForm05_Zulagebewehrung& panel) : panel_(panel) {}
+    TensionReinforcementTable(Document& m, PanelServices& services, TableViews& views)
+        : m_(m), services_(services), views_(views) {}
     std::vector<db::Params> rows() override { return values(false); }
     std::vector<db::Params> insertRows() override { return values(true); }
     void load(const std::vector<db::Row>& rows) override;
@@ -82,19 +81,24 @@ public:
 
 private:
     std::vector<db::Params> values(bool insert);
-    TForm05_Zulagebewehrung& panel_;
+    Document& m_;
+    PanelServices& services_;
+    TableViews& views_;
 };
 
 // The edge reinforcement. The two switch columns belong to kinds 3 and 4 only.
 class EdgeReinforcementTable final : public TableBinding {
 public:
-    explicit EdgeReinforcementTable(TForm06_Randbewehrung& panel) : panel_(panel) {}
+    EdgeReinforcementTable(Document& m, PanelServices& services, TableViews& views)
+        : m_(m), services_(services), views_(views) {}
     std::vector<db::Params> rows() override;
     void load(const std::vector<db::Row>& rows) override;
     std::string damage(const std::vector<db::Row>& rows) override;
 
 private:
-    TForm06_Randbewehrung& panel_;
+    Document& m_;
+    PanelServices& services_;
+    TableViews& views_;
 };
 
 // The load settings: arrangement, design or characteristic input, factors, fatigue, fire.

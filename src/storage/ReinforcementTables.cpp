@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include "model/Document.h"
 #include "model/ProfileLists.h"
 #include "model/WindowNames.h"
@@ -5,6 +7,7 @@
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/PanelContext.h"
+#include "panels/PanelStep.h"
 #include "panels/ReinforcementChoices.h"
 #include "panels/RuleViews.h"
 #include "storage/PanelTables.h"
@@ -55,36 +58,52 @@ void ReinforcementTable::load(const std::vector<db::Row>& rows) {
 
 // ---------------------------------------------------------------- supplementary reinforcement
 
+namespace {
+// The hanger panel's lists, as their item indices are stored: the stirrup diameters after "auto"
+// (item 0), in item order (mm), and the number of items of each list.
+constexpr float kHangerDiameters[] = {6, 8, 10, 12, 14};
+constexpr std::int64_t kHangerDiameterItems = 1 + static_cast<std::int64_t>(std::size(kHangerDiameters));
+constexpr std::int64_t kCountItems = 2; // one or two stirrups per anchor
+constexpr std::int64_t kBondItems = 2;  // good, moderate
+constexpr std::int64_t kFormItems = 2;  // straight, hooked
+
+// The diameter list's item of the document's stirrup diameter: 0 while "auto" is chosen.
+std::int64_t hangerDiameterItem(const ProjectInput& in) {
+    if (in.hangerDiameterAutomatic == 1) return 0;
+    const float d = in.tensionStirrupDiameters.at(selected(in));
+    for (size_t i = 0; i < std::size(kHangerDiameters); ++i)
+        if (kHangerDiameters[i] == d) return static_cast<std::int64_t>(i) + 1;
+    return 0;
+}
+} // namespace
+
 std::vector<db::Params> TensionReinforcementTable::values(bool insert) {
-    TForm05_Zulagebewehrung& p = panel_;
-    const Document& m = p.context().model();
+    const ProjectInput& in = m_.input;
+    const size_t sel = selected(in);
     const BindingTable& b = TForm05_Zulagebewehrung::bindings;
-    const bool on = p.ChB_Zbewehrung.checked();
+    const bool on = in.tensionReinforcementEnabled == 1;
     db::Params v;
-    v.emplace_back("zbzLb", static_cast<double>(m.derived.tensionLegLengthsUsed.at(selected(m.input))));
+    v.emplace_back("zbzLb", static_cast<double>(m_.derived.tensionLegLengthsUsed.at(sel)));
     v.emplace_back(columnOf(b, "ChB_Zbewehrung"), switchText(on));
-    v.emplace_back("DurchmesBug", std::int64_t{p.CB_DurchmesBug.itemIndex()});
-    v.emplace_back(columnOf(b, "CB_AnzAnker"), std::int64_t{p.CB_AnzAnker.itemIndex()});
+    v.emplace_back("DurchmesBug", hangerDiameterItem(in));
+    v.emplace_back(columnOf(b, "CB_AnzAnker"), whole(in.tensionStirrupCounts.at(sel)) - 1);
     // Without the reinforcement the insert takes the model's leg, the update leaves the column.
     if (on)
-        v.emplace_back(
-            columnOf(b, "E_SchenkelLgZ"),
-            roundedTo(editNumber(p.E_SchenkelLgZ, m.input.tensionLegLengths.at(selected(m.input))), 0));
-    else if (insert)
         v.emplace_back(columnOf(b, "E_SchenkelLgZ"),
-                       roundedTo(m.input.tensionLegLengths.at(selected(m.input)), 0));
-    v.emplace_back(columnOf(b, "CB_Verbund"), std::int64_t{p.CB_Verbund.itemIndex()});
-    v.emplace_back(columnOf(b, "CB_Bugelform"), std::int64_t{p.CB_Bugelform.itemIndex()});
+                       roundedTo(views_.shownHangerLeg(in.tensionLegLengths.at(sel)), 0));
+    else if (insert)
+        v.emplace_back(columnOf(b, "E_SchenkelLgZ"), roundedTo(in.tensionLegLengths.at(sel), 0));
+    v.emplace_back(columnOf(b, "CB_Verbund"), whole(in.bondCondition) - 1);
+    v.emplace_back(columnOf(b, "CB_Bugelform"), whole(in.tensionStirrupForms.at(sel)));
     return {v};
 }
 
 std::string TensionReinforcementTable::damage(const std::vector<db::Row>& rows) {
     if (rows.empty()) return "the position has no row";
     const db::Row& r = rows.front();
-    TForm05_Zulagebewehrung& p = panel_;
     for (std::string why :
-         {outsideList(r, "DurchmesBug", p.CB_DurchmesBug), outsideList(r, "AnzAnker", p.CB_AnzAnker),
-          outsideList(r, "Verbund", p.CB_Verbund), outsideList(r, "Bugelform", p.CB_Bugelform)})
+         {outside(r, "DurchmesBug", 0, kHangerDiameterItems - 1), outside(r, "AnzAnker", 0, kCountItems - 1),
+          outside(r, "Verbund", 0, kBondItems - 1), outside(r, "Bugelform", 0, kFormItems - 1)})
         if (!why.empty()) return why;
     return {};
 }
@@ -92,65 +111,83 @@ std::string TensionReinforcementTable::damage(const std::vector<db::Row>& rows) 
 void TensionReinforcementTable::load(const std::vector<db::Row>& rows) {
     if (rows.empty()) return;
     const db::Row& r = rows.front();
-    TForm05_Zulagebewehrung& p = panel_;
-    Document& m = p.context().model();
+    ProjectInput& in = m_.input;
+    const size_t sel = selected(in);
+    // 1. the switch, shown at once: switching it runs what its click runs
     const bool on = isOn(r, "ZbewehrungEnable");
-    setChecked(p.ChB_Zbewehrung, on);
-    m.input.tensionReinforcementEnabled = on ? 1 : 0;
-    for (ui::Control* c : p.GrB_Zulagebewehrung.children())
-        if (c != &p.ChB_Zbewehrung) c->setEnabled(on);
-    m.derived.tensionLegLengthsUsed.at(selected(m.input)) = static_cast<float>(r.real("zbzLb"));
-    selectItem(p.CB_DurchmesBug, r.integer("DurchmesBug"));
-    setEveryProfile(m.input.tensionStirrupDiameters,
-                    r.integer("DurchmesBug") == 0 ? 6.0f : itemNumber(p.CB_DurchmesBug, 6));
-    selectItem(p.CB_AnzAnker, r.integer("AnzAnker"));
-    setEveryProfile(m.input.tensionStirrupCounts, itemNumber(p.CB_AnzAnker, 1));
-    m.input.tensionLegLengths.at(selected(m.input)) = static_cast<float>(r.real("minSchenkelLgZ"));
-    showNumber(p.E_SchenkelLgZ, m.input.tensionLegLengths.at(selected(m.input)), 0);
-    selectItem(p.CB_Verbund, r.integer("Verbund"));
-    m.input.bondCondition = static_cast<float>(r.integer("Verbund") + 1);
-    selectItem(p.CB_Bugelform, r.integer("Bugelform"));
-    setEveryProfile(m.input.tensionStirrupForms, static_cast<float>(r.integer("Bugelform")));
-    ReadReinforcementChoices(p.context());
+    in.tensionReinforcementEnabled = on ? 1 : 0;
+    in.choices.tensionReinforcementTicked = on ? 1 : 0;
+    views_.showHangerSwitch(m_);
+    // 2. every other column, whatever the switch
+    m_.derived.tensionLegLengthsUsed.at(sel) = static_cast<float>(r.real("zbzLb"));
+    const std::int64_t diameter = r.integer("DurchmesBug");
+    in.hangerDiameterAutomatic = diameter == 0 ? 1 : 0;
+    setEveryProfile(in.tensionStirrupDiameters,
+                    diameter == 0 ? 6.0f : kHangerDiameters[static_cast<size_t>(diameter) - 1]);
+    setEveryProfile(in.tensionStirrupCounts, static_cast<float>(r.integer("AnzAnker") + 1));
+    in.tensionLegLengths.at(sel) = static_cast<float>(r.real("minSchenkelLgZ"));
+    in.bondCondition = static_cast<float>(r.integer("Verbund") + 1);
+    const std::int64_t form = r.integer("Bugelform");
+    setEveryProfile(in.tensionStirrupForms, static_cast<float>(form));
+    in.choices.tensionStirrupFormItem = static_cast<int32_t>(form);
+    views_.showHangerReinforcement(m_);
+    services_.Follow(PanelStep::ReinforcementChoicesRead);
 }
 
 // ---------------------------------------------------------------- edge reinforcement
 
+namespace {
+// The edge panel's lists, as their item indices are stored: the bar diameters of the edge bar list
+// and of the bar list after its "auto" (item 0), in item order (mm), and the number of items of the
+// other lists.
+constexpr float kEdgeDiameters[] = {6, 8, 10, 12, 14, 16};
+constexpr std::int64_t kEdgeDiameterItems = static_cast<std::int64_t>(std::size(kEdgeDiameters));
+constexpr std::int64_t kKindItems = 5; // none, straight bar, bar with stirrups, at the anchor, welded
+
+// The item of a diameter list of numbers that names a diameter (none: -1).
+std::int64_t edgeDiameterItem(float d) {
+    for (size_t i = 0; i < std::size(kEdgeDiameters); ++i)
+        if (kEdgeDiameters[i] == d) return static_cast<std::int64_t>(i);
+    return -1;
+}
+} // namespace
+
 std::vector<db::Params> EdgeReinforcementTable::rows() {
-    TForm06_Randbewehrung& p = panel_;
-    const Document& m = p.context().model();
+    const ProjectInput& in = m_.input;
+    const size_t sel = selected(in);
     const BindingTable& b = TForm06_Randbewehrung::bindings;
-    const int kind = p.CB_RandBewehrung.itemIndex();
+    const int kind = in.edgeReinforcementKind;
     db::Params v;
     // The pair of the kind; other kinds leave both columns as they are.
     if (kind == 3) {
-        v.emplace_back("SteckerBu", switchText(p.RB_SteckerBu.checked()));
-        v.emplace_back("GeschloseneBu", switchText(p.RB_GeschloseneBu.checked()));
+        v.emplace_back("SteckerBu", switchText(in.choices.plugStirrupsChecked == 1));
+        v.emplace_back("GeschloseneBu", switchText(in.closedEdgeStirrups == 1));
     } else if (kind == 4) {
-        v.emplace_back("SteckerBu", switchText(p.RB_AngeschweistBeVA.checked()));
-        v.emplace_back("GeschloseneBu", switchText(p.RB_AngeschweistBeBlanko.checked()));
+        const auto [first, second] = views_.shownWeldedRebarGrade();
+        v.emplace_back("SteckerBu", switchText(first));
+        v.emplace_back("GeschloseneBu", switchText(second));
     }
-    v.emplace_back("rbqLbZ", static_cast<double>(m.derived.shearLegLengthsUsed.at(selected(m.input))));
+    v.emplace_back("rbqLbZ", static_cast<double>(m_.derived.shearLegLengthsUsed.at(sel)));
     v.emplace_back(columnOf(b, "CB_RandBewehrung"), std::int64_t{kind});
-    v.emplace_back("DurchmesRand2", std::int64_t{p.CB_DurchmesRand2.itemIndex()});
-    v.emplace_back("DurchmesBug", std::int64_t{p.CB_DurchmesBug.itemIndex()});
-    v.emplace_back(columnOf(b, "CB_AnzAnker"), std::int64_t{p.CB_AnzAnker.itemIndex()});
+    v.emplace_back("DurchmesRand2", edgeDiameterItem(in.edgeBarDiameters.at(sel)));
+    v.emplace_back("DurchmesBug",
+                   in.edgeBarDiameterAutomatic == 1 ? 0 : edgeDiameterItem(in.shearBarDiameters.at(sel)) + 1);
+    v.emplace_back(columnOf(b, "CB_AnzAnker"), whole(in.shearStirrupCounts.at(sel)) - 1);
     v.emplace_back(columnOf(b, "E_SchenkelLgQ"),
-                   roundedTo(editNumber(p.E_SchenkelLgQ, m.input.shearLegLengths.at(selected(m.input))), 0));
-    v.emplace_back(columnOf(b, "CB_Verbund2"), std::int64_t{p.CB_Verbund2.itemIndex()});
-    v.emplace_back(columnOf(b, "CB_Bugelform2"), std::int64_t{p.CB_Bugelform2.itemIndex()});
+                   roundedTo(views_.shownEdgeLeg(in.shearLegLengths.at(sel)), 0));
+    v.emplace_back(columnOf(b, "CB_Verbund2"), whole(in.bondCondition) - 1);
+    v.emplace_back(columnOf(b, "CB_Bugelform2"), whole(in.shearStirrupForms.at(sel)));
     return {v};
 }
 
 std::string EdgeReinforcementTable::damage(const std::vector<db::Row>& rows) {
     if (rows.empty()) return "the position has no row";
     const db::Row& r = rows.front();
-    TForm06_Randbewehrung& p = panel_;
     for (std::string why :
-         {outsideList(r, "RandBewehrung", p.CB_RandBewehrung),
-          outsideList(r, "DurchmesRand2", p.CB_DurchmesRand2),
-          outsideList(r, "DurchmesBug", p.CB_DurchmesBug), outsideList(r, "AnzAnker", p.CB_AnzAnker),
-          outsideList(r, "Verbund2", p.CB_Verbund2), outsideList(r, "Bugelform2", p.CB_Bugelform2)})
+         {outside(r, "RandBewehrung", 0, kKindItems - 1),
+          outside(r, "DurchmesRand2", 0, kEdgeDiameterItems - 1),
+          outside(r, "DurchmesBug", 0, kEdgeDiameterItems), outside(r, "AnzAnker", 0, kCountItems - 1),
+          outside(r, "Verbund2", 0, kBondItems - 1), outside(r, "Bugelform2", 0, kFormItems - 1)})
         if (!why.empty()) return why;
     return {};
 }
@@ -158,56 +195,47 @@ std::string EdgeReinforcementTable::damage(const std::vector<db::Row>& rows) {
 void EdgeReinforcementTable::load(const std::vector<db::Row>& rows) {
     if (rows.empty()) return;
     const db::Row& r = rows.front();
-    TForm06_Randbewehrung& p = panel_;
-    Document& m = p.context().model();
-    ui::CategoryPanel& fold = p.context().services().categoryPanel(6);
-    // 1. the kind and the panel's height for it
+    ProjectInput& in = m_.input;
+    // 1. the kind, the panel sized for it and the kind's pair of buttons checked as stored (a
+    // button checked anew runs what its click runs)
     const auto kind = static_cast<int>(r.integer("RandBewehrung"));
-    selectItem(p.CB_RandBewehrung, kind);
-    m.input.edgeReinforcementKind = kind;
-    fold.expand();
-    fold.setHeight(kind >= 3 ? TForm06_Randbewehrung::kTallHeight : TForm06_Randbewehrung::kShortHeight);
-    if (kind == 3 || kind == 4) {
-        p.GrB_Buegel.setVisible(kind == 3);
-        p.GrB_AngeschwBew.setVisible(kind == 4);
-        p.ShowStoredStirrupType(kind, isOn(r, "SteckerBu"), isOn(r, "GeschloseneBu"));
-    }
-    fold.collapse();
+    in.edgeReinforcementKind = kind;
+    in.choices.edgeReinforcementItem = kind;
+    views_.showEdgeReinforcementKind(m_, isOn(r, "SteckerBu"), isOn(r, "GeschloseneBu"));
     // the spacings the kind's choice sets
     if (kind == 1 || kind == 2) {
-        setEveryProfile(m.input.edgeStirrupSpacings, kind == 1 ? 175.0f : 100.0f);
-        setEveryProfile(m.input.edgeStirrupDiameters, 8);
+        setEveryProfile(in.edgeStirrupSpacings, kind == 1 ? 175.0f : 100.0f);
+        setEveryProfile(in.edgeStirrupDiameters, 8);
     } else if (kind == 3) {
-        setEveryProfile(m.input.edgeStirrupSpacings, 100);
+        setEveryProfile(in.edgeStirrupSpacings, 100);
     }
     // 2. leg length used, diameters, count
-    m.derived.shearLegLengthsUsed.at(selected(m.input)) = static_cast<float>(r.real("rbqLbZ"));
-    selectItem(p.CB_DurchmesRand2, r.integer("DurchmesRand2"));
-    setEveryProfile(m.input.edgeBarDiameters, itemNumber(p.CB_DurchmesRand2, 12));
-    selectItem(p.CB_DurchmesBug, r.integer("DurchmesBug"));
+    const size_t sel = selected(in);
+    m_.derived.shearLegLengthsUsed.at(sel) = static_cast<float>(r.real("rbqLbZ"));
+    setEveryProfile(in.edgeBarDiameters, kEdgeDiameters[static_cast<size_t>(r.integer("DurchmesRand2"))]);
     // "auto" starts welded rebar at 8 mm and every other kind at 6 mm, as the list's choice does
-    const float automatic = kind == 4 ? 8.0f : 6.0f;
-    const float bar = r.integer("DurchmesBug") == 0 ? automatic : itemNumber(p.CB_DurchmesBug, automatic);
-    setEveryProfile(m.input.shearBarDiameters, bar);
-    setEveryProfile(m.input.edgeStirrupDiameters, kind == 1 || kind == 2 ? 8.0f : bar);
-    setEveryProfile(m.input.shearBarDiameters2, bar);
-    selectItem(p.CB_AnzAnker, r.integer("AnzAnker"));
-    setEveryProfile(m.input.shearStirrupCounts, itemNumber(p.CB_AnzAnker, 1));
+    const std::int64_t barItem = r.integer("DurchmesBug");
+    const float bar =
+        barItem == 0 ? (kind == 4 ? 8.0f : 6.0f) : kEdgeDiameters[static_cast<size_t>(barItem) - 1];
+    in.edgeBarDiameterAutomatic = barItem == 0 ? 1 : 0;
+    setEveryProfile(in.shearBarDiameters, bar);
+    setEveryProfile(in.edgeStirrupDiameters, kind == 1 || kind == 2 ? 8.0f : bar);
+    setEveryProfile(in.shearBarDiameters2, bar);
+    setEveryProfile(in.shearStirrupCounts, static_cast<float>(r.integer("AnzAnker") + 1));
     // 3. the entered leg length, bond and form
-    m.input.shearLegLengths.at(selected(m.input)) = static_cast<float>(r.real("minSchenkelLgQ"));
-    showNumber(p.E_SchenkelLgQ, m.input.shearLegLengths.at(selected(m.input)), 0);
-    p.ForgetLegLengthEntry();
-    selectItem(p.CB_Verbund2, r.integer("Verbund2"));
-    m.input.bondCondition = static_cast<float>(r.integer("Verbund2") + 1);
-    ShowBondCondition(p.context());
-    selectItem(p.CB_Bugelform2, r.integer("Bugelform2"));
-    setEveryProfile(m.input.shearStirrupForms, static_cast<float>(r.integer("Bugelform2")));
-    ReadReinforcementChoices(p.context());
+    in.shearLegLengths.at(sel) = static_cast<float>(r.real("minSchenkelLgQ"));
+    in.bondCondition = static_cast<float>(r.integer("Verbund2") + 1);
+    const std::int64_t form = r.integer("Bugelform2");
+    setEveryProfile(in.shearStirrupForms, static_cast<float>(form));
+    in.choices.shearStirrupFormItem = static_cast<int32_t>(form);
+    views_.showEdgeReinforcement(m_);
+    services_.Follow(PanelStep::BondConditionShown);
+    services_.Follow(PanelStep::ReinforcementChoicesRead);
     // 4. welded rebar: the edge distances as its leg fitted them (an edge not ticked is stored as
     // it was before the fit)
-    if (kind == 4) FitEdgeDistancesToEdgeReinforcement(m, p.context().services(), m.input.profileIndex);
+    if (kind == 4) FitEdgeDistancesToEdgeReinforcement(m_, services_, in.profileIndex);
     // 5. the channel profile list, loaded before the kind, names the series of the loaded kind;
     // its items and the loaded profile stay
-    NameSeriesOfEdgeReinforcement(m.input);
-    ShowInWindow(p.context().services(), windows::kChannelBolt, m);
+    NameSeriesOfEdgeReinforcement(in);
+    ShowInWindow(services_, windows::kChannelBolt, m_);
 }

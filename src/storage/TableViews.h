@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 struct Document;
 
@@ -104,4 +105,24 @@ public:
     // The document's fire resistance class and flame direction shown on the loads panel and every
     // bracket load panel.
     virtual void showBracketFireLists(int variant) = 0;
+
+    // ---- hanger reinforcement, edge reinforcement, channel and bolt
+    // The hanger panel's switch shows the document's hanger reinforcement; a switch other than the
+    // one it showed runs what a click on it runs.
+    virtual void showHangerSwitch(const Document& m) = 0;
+    // The hanger panel's lists and leg edit show the document's hanger reinforcement.
+    virtual void showHangerReinforcement(const Document& m) = 0;
+    // The leg length the hanger panel's edit shows (fallback: it shows no number).
+    virtual double shownHangerLeg(double fallback) = 0;
+    // The edge panel shows the document's kind of edge reinforcement, sized for it; for kinds 3 and 4
+    // the kind's pair of buttons is checked as stored, a button checked anew running what its click
+    // runs.
+    virtual void showEdgeReinforcementKind(const Document& m, bool first, bool second) = 0;
+    // The edge panel's lists and leg edit show the document's edge reinforcement.
+    virtual void showEdgeReinforcement(const Document& m) = 0;
+    // The welded rebar's grade buttons as the edge panel shows them checked: B500NR, B500A (no
+    // member holds the choice).
+    virtual std::pair<bool, bool> shownWeldedRebarGrade() = 0;
+    // The leg length the edge panel's edit shows (fallback: it shows no number).
+    virtual double shownEdgeLeg(double fallback) = 0;
 };

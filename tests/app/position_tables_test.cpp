@@ -270,6 +270,40 @@ TEST_F(TableLoad, ConcreteAndReinforcementLoadEveryColumnAsTheChoicesWould) {
     EXPECT_EQ(m().input.edgeStirrupSpacings[1], 100.0f);
 }
 
+// The reinforcement rows are written from the document: a count, bond and form a step set in the
+// input without their lists (the lists still show the defaults) are what the store writes.
+TEST_F(TableLoad, TheReinforcementRowsStoreTheDocumentNotTheListsShown) {
+    auto& hanger = s->app->window<TForm05_Zulagebewehrung>();
+    auto& edge = s->app->window<TForm06_Randbewehrung>();
+    ASSERT_EQ(hanger.CB_AnzAnker.itemIndex(), 0);
+    ASSERT_EQ(edge.CB_Bugelform2.itemIndex(), 0);
+    for (size_t q = 1; q <= 10; ++q) {
+        m().input.tensionStirrupCounts[q] = 2;
+        m().input.tensionStirrupForms[q] = 1;
+        m().input.shearStirrupCounts[q] = 2;
+        m().input.shearStirrupForms[q] = 1;
+    }
+    m().input.bondCondition = 2;
+    const std::string second = s->app->window<TForm01_Projektverwaltung>().currentName();
+    switchTo(*s, 1); // stores the second position
+    ASSERT_TRUE(s->host.exceptions.empty()) << s->host.exceptions.front();
+    db::Database& d = projectData(*s).live();
+    const auto hangerRows =
+        d.query("SELECT AnzAnker, Verbund, Bugelform FROM Menu05_Zulagebewehrung WHERE PositionNames = :n",
+                {{"n", second}});
+    ASSERT_EQ(hangerRows.size(), 1u);
+    EXPECT_EQ(hangerRows.front().integer("AnzAnker"), 1);
+    EXPECT_EQ(hangerRows.front().integer("Verbund"), 1);
+    EXPECT_EQ(hangerRows.front().integer("Bugelform"), 1);
+    const auto edgeRows =
+        d.query("SELECT AnzAnker, Verbund2, Bugelform2 FROM Menu06_Rbewehrung WHERE PositionNames = :n",
+                {{"n", second}});
+    ASSERT_EQ(edgeRows.size(), 1u);
+    EXPECT_EQ(edgeRows.front().integer("AnzAnker"), 1);
+    EXPECT_EQ(edgeRows.front().integer("Verbund2"), 1);
+    EXPECT_EQ(edgeRows.front().integer("Bugelform2"), 1);
+}
+
 // The kind of edge reinforcement sets the panel's height, 84 up to kind 2 and 266 from kind 3;
 // kinds 3 and 4 take their radio group from the two switch columns, kind 2 leaves both groups as
 // they were whatever the columns hold.
