@@ -143,17 +143,6 @@ void TForm05_Zulagebewehrung::ReadChoices() {
 
 namespace {
 
-// Shows the item of a list that names a number (no such item: the list stays as it is).
-void showNumberItem(ui::ComboBox& list, float number) {
-    const std::string text = std::to_string(static_cast<int>(std::lround(number)));
-    for (size_t i = 0; i < list.items().size(); ++i)
-        if (list.items()[i] == text) {
-            list.setItemIndex(static_cast<int>(i));
-            list.setText(text);
-            return;
-        }
-}
-
 void showItem(ui::ComboBox& list, int item) {
     if (item < 0 || item >= list.itemCount()) return;
     list.setItemIndex(item);
@@ -180,8 +169,8 @@ void TForm05_Zulagebewehrung::ShowHangerReinforcement(const Document& m) {
     if (m.input.hangerDiameterAutomatic == 1)
         showItem(CB_DurchmesBug, 0);
     else
-        showNumberItem(CB_DurchmesBug, m.input.tensionStirrupDiameters.at(p));
-    showNumberItem(CB_AnzAnker, m.input.tensionStirrupCounts.at(p));
+        ShowNumberItem(CB_DurchmesBug, m.input.tensionStirrupDiameters.at(p));
+    ShowNumberItem(CB_AnzAnker, m.input.tensionStirrupCounts.at(p));
     ShowEditNumber(E_SchenkelLgZ, m.input.tensionLegLengths.at(p), 0);
     ShowBondItem(CB_Verbund, m.input);
     showItem(CB_Bugelform, static_cast<int>(std::lround(m.input.tensionStirrupForms.at(p))));

@@ -447,21 +447,6 @@ void TForm06_Randbewehrung::ShowStoredStirrupType(int kind, bool first, bool sec
     (kind == 3 ? RB_GeschloseneBu : RB_AngeschweistBeBlanko).setChecked(second);
 }
 
-namespace {
-
-// Shows the item of a list that names a number (no such item: the list stays as it is).
-void showNumberItem(ui::ComboBox& list, float number) {
-    const std::string text = std::to_string(static_cast<int>(std::lround(number)));
-    for (size_t i = 0; i < list.items().size(); ++i)
-        if (list.items()[i] == text) {
-            list.setItemIndex(static_cast<int>(i));
-            list.setText(text);
-            return;
-        }
-}
-
-} // namespace
-
 void TForm06_Randbewehrung::ShowEdgeReinforcementKind(const Document& m, bool first, bool second) {
     const int kind = m.input.edgeReinforcementKind;
     {
@@ -483,12 +468,12 @@ void TForm06_Randbewehrung::ShowEdgeReinforcement(const Document& m) {
     const auto p = static_cast<size_t>(m.input.profileIndex);
     {
         const HeldEvents held(*this);
-        showNumberItem(CB_DurchmesRand2, m.input.edgeBarDiameters.at(p));
+        ShowNumberItem(CB_DurchmesRand2, m.input.edgeBarDiameters.at(p));
         if (m.input.edgeBarDiameterAutomatic == 1)
             selectItem(CB_DurchmesBug, 0);
         else
-            showNumberItem(CB_DurchmesBug, m.input.shearBarDiameters.at(p));
-        showNumberItem(CB_AnzAnker, m.input.shearStirrupCounts.at(p));
+            ShowNumberItem(CB_DurchmesBug, m.input.shearBarDiameters.at(p));
+        ShowNumberItem(CB_AnzAnker, m.input.shearStirrupCounts.at(p));
         ShowEditNumber(E_SchenkelLgQ, m.input.shearLegLengths.at(p), 0);
         ShowBondItem(CB_Verbund2, m.input);
         selectItem(CB_Bugelform2, static_cast<int>(std::lround(m.input.shearStirrupForms.at(p))));

@@ -4,6 +4,9 @@
 #include "panels/PanelContext.h"
 #include "platform/ui/Controls.h"
 
+#include <cmath>
+#include <string>
+
 void ReadReinforcementChoices(PanelContext& context) {
     context.services().Follow(PanelStep::ReinforcementChoicesRead);
 }
@@ -21,4 +24,14 @@ void ShowBondItem(ui::ComboBox& list, const ProjectInput& input) {
     if (item >= list.itemCount()) return;
     list.setItemIndex(item);
     list.setText(list.items()[static_cast<size_t>(item)]);
+}
+
+void ShowNumberItem(ui::ComboBox& list, float number) {
+    const std::string text = std::to_string(static_cast<int>(std::lround(number)));
+    for (size_t i = 0; i < list.items().size(); ++i)
+        if (list.items()[i] == text) {
+            list.setItemIndex(static_cast<int>(i));
+            list.setText(text);
+            return;
+        }
 }

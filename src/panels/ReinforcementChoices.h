@@ -26,3 +26,7 @@ void ShowBondCondition(PanelContext& context);
 // (a list without a selection leaves it), and a bond list showing the model's bond condition.
 void ReadAutomaticChoice(const ui::ComboBox& list, int32_t& member);
 void ShowBondItem(ui::ComboBox& list, const ProjectInput& input);
+
+// Shows the item of a diameter or count list that names the number (no such item: the list stays
+// as it is).
+void ShowNumberItem(ui::ComboBox& list, float number);
