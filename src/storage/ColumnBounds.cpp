@@ -352,8 +352,8 @@ struct Span {
 // into different classes (fck 89 lies in C80/95: fck,cube = 89 · 95 / 80 = 105.69, shown 106).
 std::pair<Span, Span> typedStrengths(const Document& m) {
     const BindingTable& binding = *bindingOfTable("Menu03_Beton");
-    const ControlBinding& fckEdit = *binding.find("E_fck");
-    const ControlBinding& cubeEdit = *binding.find("E_fckcube");
+    const ControlBinding& fckEdit = *rowOfColumn(binding, "Fck");
+    const ControlBinding& cubeEdit = *rowOfColumn(binding, "Fckcube");
     Span fck{fckEdit.lower, fckEdit.upper}, cube{cubeEdit.lower, cubeEdit.upper};
     const ProductCatalog& c = m.catalog;
     // the other strength of a whole number typed, as DeriveConcreteClass computes it

@@ -1,7 +1,6 @@
 #include <array>
 
 #include "model/Document.h"
-#include "panels/Form_03_Beton.h"
 #include "panels/PanelContext.h"
 #include "storage/ColumnBounds.h"
 #include "storage/PanelTables.h"
@@ -42,16 +41,15 @@ std::string nth(const char* prefix, int n) {
 
 std::vector<db::Params> ConcreteTable::values(bool insert) {
     const ProjectInput& in = m_.input;
-    const BindingTable& b = TForm03_Beton::bindings;
     // the concrete type and the designation have no member: they are stored as the panel shows them
     const TableViews::ShownConcrete shown = views_.shownConcrete();
     db::Params v;
     v.emplace_back("BetonNormal", switchText(shown.normal));
     v.emplace_back("BetonLeicht", switchText(shown.lightweight));
-    v.emplace_back(columnOf(b, "ChB_zusBeton"), switchText(in.userConcreteStrengthEnabled == 1));
-    v.emplace_back(columnOf(b, "E_fck"), roundedTo(in.fck, 0));
-    v.emplace_back(columnOf(b, "E_fckcube"), roundedTo(in.fckCube, 0));
-    v.emplace_back(columnOf(b, "CB_Beton"), std::int64_t{in.concreteClassIndex});
+    v.emplace_back("zusBetonEnable", switchText(in.userConcreteStrengthEnabled == 1));
+    v.emplace_back("Fck", roundedTo(in.fck, 0));
+    v.emplace_back("Fckcube", roundedTo(in.fckCube, 0));
+    v.emplace_back("BInd", std::int64_t{in.concreteClassIndex});
     v.emplace_back("PsiC", roundedTo(m_.derived.psiC, 2));
     v.emplace_back("Fbd1", roundedTo(m_.derived.fbdGood, 2));
     v.emplace_back("Fbd2", roundedTo(m_.derived.fbdPoor, 2));
@@ -59,14 +57,13 @@ std::vector<db::Params> ConcreteTable::values(bool insert) {
     v.emplace_back("BetonRohdichteEnable", switchText(shown.densityEnabled));
     v.emplace_back("BetonRohdichte", std::int64_t{shown.densityItem});
     v.emplace_back("Vgrund", std::int64_t{in.isCrackedConcrete == 1 ? 0 : 1});
-    v.emplace_back(columnOf(b, "E_BetonDicke"), roundedTo(in.memberThickness, 0));
-    v.emplace_back(columnOf(b, "E_BetonDeckung"), roundedTo(in.concreteCover, 0));
+    v.emplace_back("BetonDicke", roundedTo(in.memberThickness, 0));
+    v.emplace_back("BetonDeckung", roundedTo(in.concreteCover, 0));
     for (const Edge& e : kEdges) {
         const bool present = in.*e.present == 1;
         v.emplace_back(nth("Randabstand", e.n) + "Enable", switchText(present));
         // A cleared edge: the insert takes the document's distance, the update leaves the column.
-        const std::string edit = nth("E_Randabstand", e.n);
-        if (present || insert) v.emplace_back(columnOf(b, edit.c_str()), roundedTo(in.*e.distance, 0));
+        if (present || insert) v.emplace_back(nth("Randabstand", e.n), roundedTo(in.*e.distance, 0));
         v.emplace_back(nth("MinRandabstand", e.n), std::int64_t{in.*e.overrideOn == 1 ? 1 : 0});
     }
     return {v};

@@ -1,7 +1,6 @@
 #include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
-#include "panels/OptionsBindings.h"
 #include "panels/PanelContext.h"
 #include "panels/RuleViews.h"
 #include "storage/PanelTables.h"
@@ -19,19 +18,18 @@ constexpr float kRaisedUtilisation = 1.03f;
 
 std::vector<db::Params> OptionsTable::rows() {
     const ProjectInput& in = m_.input;
-    const BindingTable& b = kOptionsBindings;
     const auto sel = static_cast<size_t>(in.profileIndex >= 1 && in.profileIndex <= 10 ? in.profileIndex : 1);
     db::Params v;
-    v.emplace_back(columnOf(b, "E_Streckgrenze"), roundedTo(in.reinforcementYieldStrength, 0));
+    v.emplace_back("Streckgrenze", roundedTo(in.reinforcementYieldStrength, 0));
     v.emplace_back("AuslastZulEnable", switchText(in.allowedUtilisation > 1.0f));
     v.emplace_back("Options1", switchText(in.calculationOption != 2));
     v.emplace_back("Options2", switchText(in.calculationOption == 2));
-    v.emplace_back(columnOf(b, "ChB_hefbenutzerdef"), switchText(in.userHefEnabled == 1));
-    v.emplace_back(columnOf(b, "E_hefbenutzerdef"),
+    v.emplace_back("hefbenutzerdefEnable", switchText(in.userHefEnabled == 1));
+    v.emplace_back("hefbenutzerdef",
                    roundedTo(views_.shownUserHef(in.userHefPerProfile.at(sel)), 0));
     v.emplace_back("BerRegel", std::int64_t{in.designRule});
-    v.emplace_back(columnOf(b, "ChB_maxKcrV"), switchText(in.maxKcrVEnabled == 1));
-    v.emplace_back(columnOf(b, "ChB_Doppelkerbzahnschrauben"), switchText(in.doubleSerratedBolts == 1));
+    v.emplace_back("maxKcrVEnable", switchText(in.maxKcrVEnabled == 1));
+    v.emplace_back("DoppelkerbzahnschraubenEnable", switchText(in.doubleSerratedBolts == 1));
     return {v};
 }
 

@@ -4,12 +4,9 @@
 #include "model/ProfileLists.h"
 #include "model/WindowNames.h"
 #include "panels/DocumentView.h"
-#include "panels/Form_05_Zulagebewehrung.h"
-#include "panels/Form_06_Randbewehrung.h"
 #include "panels/PanelContext.h"
-#include "panels/PanelStep.h"
-#include "panels/ReinforcementChoices.h"
 #include "panels/RuleViews.h"
+#include "panels/PanelStep.h"
 #include "storage/PanelTables.h"
 #include "storage/TableValues.h"
 
@@ -80,21 +77,20 @@ std::int64_t hangerDiameterItem(const ProjectInput& in) {
 std::vector<db::Params> TensionReinforcementTable::values(bool insert) {
     const ProjectInput& in = m_.input;
     const size_t sel = selected(in);
-    const BindingTable& b = TForm05_Zulagebewehrung::bindings;
     const bool on = in.tensionReinforcementEnabled == 1;
     db::Params v;
     v.emplace_back("zbzLb", static_cast<double>(m_.derived.tensionLegLengthsUsed.at(sel)));
-    v.emplace_back(columnOf(b, "ChB_Zbewehrung"), switchText(on));
+    v.emplace_back("ZbewehrungEnable", switchText(on));
     v.emplace_back("DurchmesBug", hangerDiameterItem(in));
-    v.emplace_back(columnOf(b, "CB_AnzAnker"), whole(in.tensionStirrupCounts.at(sel)) - 1);
+    v.emplace_back("AnzAnker", whole(in.tensionStirrupCounts.at(sel)) - 1);
     // Without the reinforcement the insert takes the model's leg, the update leaves the column.
     if (on)
-        v.emplace_back(columnOf(b, "E_SchenkelLgZ"),
+        v.emplace_back("minSchenkelLgZ",
                        roundedTo(views_.shownHangerLeg(in.tensionLegLengths.at(sel)), 0));
     else if (insert)
-        v.emplace_back(columnOf(b, "E_SchenkelLgZ"), roundedTo(in.tensionLegLengths.at(sel), 0));
-    v.emplace_back(columnOf(b, "CB_Verbund"), whole(in.bondCondition) - 1);
-    v.emplace_back(columnOf(b, "CB_Bugelform"), whole(in.tensionStirrupForms.at(sel)));
+        v.emplace_back("minSchenkelLgZ", roundedTo(in.tensionLegLengths.at(sel), 0));
+    v.emplace_back("Verbund", whole(in.bondCondition) - 1);
+    v.emplace_back("Bugelform", whole(in.tensionStirrupForms.at(sel)));
     return {v};
 }
 
@@ -155,7 +151,6 @@ std::int64_t edgeDiameterItem(float d) {
 std::vector<db::Params> EdgeReinforcementTable::rows() {
     const ProjectInput& in = m_.input;
     const size_t sel = selected(in);
-    const BindingTable& b = TForm06_Randbewehrung::bindings;
     const int kind = in.edgeReinforcementKind;
     db::Params v;
     // The pair of the kind; other kinds leave both columns as they are.
@@ -168,15 +163,15 @@ std::vector<db::Params> EdgeReinforcementTable::rows() {
         v.emplace_back("GeschloseneBu", switchText(second));
     }
     v.emplace_back("rbqLbZ", static_cast<double>(m_.derived.shearLegLengthsUsed.at(sel)));
-    v.emplace_back(columnOf(b, "CB_RandBewehrung"), std::int64_t{kind});
+    v.emplace_back("RandBewehrung", std::int64_t{kind});
     v.emplace_back("DurchmesRand2", edgeDiameterItem(in.edgeBarDiameters.at(sel)));
     v.emplace_back("DurchmesBug",
                    in.edgeBarDiameterAutomatic == 1 ? 0 : edgeDiameterItem(in.shearBarDiameters.at(sel)) + 1);
-    v.emplace_back(columnOf(b, "CB_AnzAnker"), whole(in.shearStirrupCounts.at(sel)) - 1);
-    v.emplace_back(columnOf(b, "E_SchenkelLgQ"),
+    v.emplace_back("AnzAnker", whole(in.shearStirrupCounts.at(sel)) - 1);
+    v.emplace_back("minSchenkelLgQ",
                    roundedTo(views_.shownEdgeLeg(in.shearLegLengths.at(sel)), 0));
-    v.emplace_back(columnOf(b, "CB_Verbund2"), whole(in.bondCondition) - 1);
-    v.emplace_back(columnOf(b, "CB_Bugelform2"), whole(in.shearStirrupForms.at(sel)));
+    v.emplace_back("Verbund2", whole(in.bondCondition) - 1);
+    v.emplace_back("Bugelform2", whole(in.shearStirrupForms.at(sel)));
     return {v};
 }
 
