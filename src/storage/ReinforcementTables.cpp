@@ -5,8 +5,8 @@
 #include "model/WindowNames.h"
 #include "panels/DocumentView.h"
 #include "panels/PanelContext.h"
-#include "panels/RuleViews.h"
 #include "panels/PanelStep.h"
+#include "panels/RuleViews.h"
 #include "storage/PanelTables.h"
 #include "storage/TableValues.h"
 
@@ -85,8 +85,7 @@ std::vector<db::Params> TensionReinforcementTable::values(bool insert) {
     v.emplace_back("AnzAnker", whole(in.tensionStirrupCounts.at(sel)) - 1);
     // Without the reinforcement the insert takes the model's leg, the update leaves the column.
     if (on)
-        v.emplace_back("minSchenkelLgZ",
-                       roundedTo(views_.shownHangerLeg(in.tensionLegLengths.at(sel)), 0));
+        v.emplace_back("minSchenkelLgZ", roundedTo(views_.shownHangerLeg(in.tensionLegLengths.at(sel)), 0));
     else if (insert)
         v.emplace_back("minSchenkelLgZ", roundedTo(in.tensionLegLengths.at(sel), 0));
     v.emplace_back("Verbund", whole(in.bondCondition) - 1);
@@ -168,8 +167,7 @@ std::vector<db::Params> EdgeReinforcementTable::rows() {
     v.emplace_back("DurchmesBug",
                    in.edgeBarDiameterAutomatic == 1 ? 0 : edgeDiameterItem(in.shearBarDiameters.at(sel)) + 1);
     v.emplace_back("AnzAnker", whole(in.shearStirrupCounts.at(sel)) - 1);
-    v.emplace_back("minSchenkelLgQ",
-                   roundedTo(views_.shownEdgeLeg(in.shearLegLengths.at(sel)), 0));
+    v.emplace_back("minSchenkelLgQ", roundedTo(views_.shownEdgeLeg(in.shearLegLengths.at(sel)), 0));
     v.emplace_back("Verbund2", whole(in.bondCondition) - 1);
     v.emplace_back("Bugelform2", whole(in.shearStirrupForms.at(sel)));
     return {v};
