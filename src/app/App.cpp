@@ -288,7 +288,7 @@ const DocumentView* App::viewOf(const WindowName& window) const {
 // The windows in start order; each window joins this list with one line when it is built.
 void App::createWindows() {
     create<TForm00_Haupt>(*this);
-    create<TForm01_Projektverwaltung>(*panels_);
+    create<TForm01_Projektverwaltung>(panels_->ui(), panels_->model());
     create<TForm02_SchieneSchraube>(*panels_);
     create<TForm03_Beton>(*panels_);
     create<TForm04_Bewehrung>(*panels_);
@@ -307,10 +307,10 @@ void App::createWindows() {
     create<TFormHint>(*this);
     create<TFormProgressBar>(*this);
     create<TFormUber>(*this);
-    create<TForm01_Projektdaten>(*panels_);
-    create<TForm01_EditPosition>(*panels_);
-    create<TForm01_PositionHinzufugen>(*panels_);
-    create<TForm01_PositionEntfernen>(*panels_);
+    create<TForm01_Projektdaten>(panels_->ui());
+    create<TForm01_EditPosition>(panels_->ui());
+    create<TForm01_PositionHinzufugen>(panels_->ui());
+    create<TForm01_PositionEntfernen>(panels_->ui());
     create<TFormUpdate>(*this);
     create<TForm_VideoLaden>(*this);
     create<TForm09_1_Konsolenabmessungen>(*panels_);

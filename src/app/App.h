@@ -132,8 +132,8 @@ private:
     void createWindows();
     // The main window gets the App; an input panel gets the panel context.
     // A window that shows the document (view()) joins the views by its name.
-    template <class T, class Owner> void create(Owner& owner) {
-        auto window = std::make_unique<T>(owner);
+    template <class T, class... Owner> void create(Owner&... owner) {
+        auto window = std::make_unique<T>(owner...);
         if constexpr (requires { window->view(); }) views_.emplace_back(window->name(), &window->view());
         windows_.push_back(std::move(window));
         order_.push_back(windows_.back().get());

@@ -9,6 +9,7 @@
 #include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/RulesPlacement.h"
+#include "panels/BoltGrid.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_04_Bewehrung.h"
@@ -34,6 +35,22 @@
 #include "storage/PositionDialogs.h"
 #include "storage/ProjectDatabase.h"
 #include "storage/StorageTexts.h"
+
+namespace {
+
+// The general bracket's bolt grid keeps its rows through the bracket dimension tables.
+class BoltGridRows final : public BoltGridStorage {
+public:
+    explicit BoltGridRows(BracketDimensionTables& tables) : tables_(tables) {}
+    void InsertMenu09_3_BoltGridRow() override { tables_.InsertMenu09_3_BoltGridRow(); }
+    void RewriteMenu09_3_BoltGridRows() override { tables_.RewriteMenu09_3_BoltGridRows(); }
+    void UpdateMenu09_3_KonsolenabmessungenRow() override { tables_.UpdateMenu09_3_KonsolenabmessungenRow(); }
+
+private:
+    BracketDimensionTables& tables_;
+};
+
+} // namespace
 
 AppStorage::AppStorage(App& app)
     : app_(app), tree_(app.window<TForm01_Projektverwaltung>()),
@@ -67,17 +84,18 @@ AppStorage::AppStorage(App& app)
     tableViews_ = std::make_unique<AppTableViews>(app);
     Document& m = app.model();
     PanelServices& services = app.panelContext().services();
-    bind("Menu_Options", std::make_unique<OptionsTable>(m, services, *tableViews_));
-    bind("Menu03_Beton", std::make_unique<ConcreteTable>(m, services, *tableViews_));
+    bind("Menu_Options", std::make_unique<OptionsTable>(m, *tableViews_));
+    bind("Menu03_Beton", std::make_unique<ConcreteTable>(m, *tableViews_));
     bind("Menu04_Bewehrung", std::make_unique<ReinforcementTable>(m, *tableViews_));
-    bind("Menu05_Zulagebewehrung", std::make_unique<TensionReinforcementTable>(m, services, *tableViews_));
-    bind("Menu06_Rbewehrung", std::make_unique<EdgeReinforcementTable>(m, services, *tableViews_));
+    bind("Menu05_Zulagebewehrung", std::make_unique<TensionReinforcementTable>(m, *tableViews_));
+    bind("Menu06_Rbewehrung", std::make_unique<EdgeReinforcementTable>(m, *tableViews_));
     bind("Menu07_Belastung", std::make_unique<LoadSettingsTable>(m, services, *tableViews_));
     bind("Menu07_deltaX", std::make_unique<DisplacementTable>(m, *tableViews_));
     bind("Menu07_LastGrid", std::make_unique<LoadGridTable>(loads));
     app.panelContext().setStorage(this);
     bracketTables_ = std::make_unique<BracketDimensionTables>(*data_, *tableViews_);
-    app.window<TForm09_3_Konsolenabmessungen>().boltStorage = bracketTables_.get();
+    boltGrid_ = std::make_unique<BoltGridRows>(*bracketTables_);
+    app.window<TForm09_3_Konsolenabmessungen>().boltStorage = boltGrid_.get();
     bracketLoadTables_ = std::make_unique<BracketLoadTables>(
         *data_, *tableViews_, app.window<TForm10_1_KonsolenBelastung>().bindingTable(),
         app.window<TForm10_2_KonsolenBelastung>().bindingTable(),
@@ -88,7 +106,8 @@ AppStorage::~AppStorage() {
     if (app_.panelContext().storage() == this) app_.panelContext().setStorage(nullptr);
     bracketLoadTables_.reset();
     auto& bolts = app_.window<TForm09_3_Konsolenabmessungen>();
-    if (bolts.boltStorage == bracketTables_.get()) bolts.boltStorage = nullptr;
+    if (bolts.boltStorage == boltGrid_.get()) bolts.boltStorage = nullptr;
+    boltGrid_.reset();
     bracketTables_.reset();
 }
 

@@ -17,6 +17,7 @@ class ChannelBoltTable;
 class TableViews;
 class BracketDimensionTables;
 class BracketLoadTables;
+class BoltGridStorage;
 namespace storage {
 class StoreTransaction;
 }
@@ -91,5 +92,6 @@ private:
     std::unique_ptr<ChannelBoltTable> channelTable_;
     std::vector<std::unique_ptr<TableBinding>> tables_;
     std::unique_ptr<BracketDimensionTables> bracketTables_;
+    std::unique_ptr<BoltGridStorage> boltGrid_; // the bolt grid's rows, through bracketTables_
     std::unique_ptr<BracketLoadTables> bracketLoadTables_;
 };

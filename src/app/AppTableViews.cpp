@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "app/Form_Options.h"
+#include "model/WindowNames.h"
+#include "panels/DocumentView.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_05_Zulagebewehrung.h"
@@ -13,6 +15,8 @@
 #include "panels/Form_10_1_KonsolenBelastung.h"
 #include "panels/Form_10_2_KonsolenBelastung.h"
 #include "panels/Form_10_3_KonsolenBelastung.h"
+#include "panels/PanelContext.h"
+#include "panels/RuleViews.h"
 
 void AppTableViews::showOptions(const Document& m) {
     app_.window<TFormOptions>().ShowOptions(m);
@@ -36,6 +40,36 @@ double AppTableViews::shownDisplacementRange(double fallback) {
 
 void AppTableViews::showDisplacementRange(const Document& m) {
     app_.window<TForm07_Belastung>().Show(m);
+}
+
+// ---- around the windows
+
+void AppTableViews::runInputChecks() {
+    app_.panelContext().services().RunInputChecks();
+}
+
+void AppTableViews::showDesignRuleButton() {
+    app_.panelContext().services().ShowDesignRuleButton();
+}
+
+void AppTableViews::fillChannelProfileList(Document& m, std::int32_t itemToSelect) {
+    FillChannelProfileList(m, app_.panelContext().services(), itemToSelect);
+}
+
+void AppTableViews::showChannelBolt(const Document& m) {
+    ShowInWindow(app_.panelContext().services(), windows::kChannelBolt, m);
+}
+
+void AppTableViews::readReinforcementChoices() {
+    app_.panelContext().services().Follow(PanelStep::ReinforcementChoicesRead);
+}
+
+void AppTableViews::showBondCondition() {
+    app_.panelContext().services().Follow(PanelStep::BondConditionShown);
+}
+
+void AppTableViews::fitEdgeDistancesToEdgeReinforcement(Document& m, std::int32_t profile) {
+    FitEdgeDistancesToEdgeReinforcement(m, app_.panelContext().services(), profile);
 }
 
 // ---- the concrete panel

@@ -15,6 +15,14 @@ public:
     void showReinforcementType(const Document& m) override;
     double shownDisplacementRange(double fallback) override;
     void showDisplacementRange(const Document& m) override;
+    // around the windows
+    void runInputChecks() override;
+    void showDesignRuleButton() override;
+    void fillChannelProfileList(Document& m, std::int32_t itemToSelect) override;
+    void showChannelBolt(const Document& m) override;
+    void readReinforcementChoices() override;
+    void showBondCondition() override;
+    void fitEdgeDistancesToEdgeReinforcement(Document& m, std::int32_t profile) override;
     // the concrete panel
     ShownConcrete shownConcrete() override;
     int crackedChoices() override;

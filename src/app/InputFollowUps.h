@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "panels/InputField.h"
+#include "model/InputField.h"
 
 // What has to follow a change of the input. The main window runs the steps of a change in the
 // order its follow-up lists them.

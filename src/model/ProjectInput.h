@@ -72,6 +72,10 @@ struct PanelChoices {
     bool operator==(const PanelChoices&) const = default;
 };
 
+// The widest plate of the general bracket (mm): its width edit takes no more, and every bolt lies on
+// the plate.
+inline constexpr double kWidestBracketPlate = 500;
+
 struct ProjectInput {
     // ---- Options and switches -------------------------------------------------------------------
     int32_t designRule = 0; // 0 CEN/TS 1992-4-3, 1 EOTA TR 047 with DIN EN 1992-4

@@ -9,12 +9,6 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/NumberEntry.h"
 
-const ControlBinding* BindingTable::find(const std::string& control) const {
-    for (const ControlBinding& row : rows)
-        if (control == row.control) return &row;
-    return nullptr;
-}
-
 std::span<const BindingTable* const> bindingTables() {
     // one line per window with a binding table
     static const BindingTable* const all[] = {
@@ -40,14 +34,6 @@ const BindingTable* bindingTableOf(const std::string& window) {
     return nullptr;
 }
 
-int bindingIndex(const ControlBinding& row, const ProjectInput& input) {
-    return row.index == kSelectedProfile ? input.profileIndex : row.index;
-}
-
-double readBound(const ControlBinding& row, const Document& m) {
-    return row.member.read(m, bindingIndex(row, m.input));
-}
-
 namespace {
 
 int clampToInt(double limit) {
@@ -57,10 +43,6 @@ int clampToInt(double limit) {
 }
 
 } // namespace
-
-bool hasRuleLimits(const ControlBinding& row) {
-    return std::isnan(row.lower) || std::isnan(row.upper);
-}
 
 double commitBound(ui::Form& window, const ControlBinding& row, Document& m) {
     if (hasRuleLimits(row))

@@ -17,9 +17,6 @@ class Control;
 // The commit shared by the whole-number edits of the three bracket dimension panels.
 namespace bracket_panel {
 
-// The widest plate of the general bracket (mm); every bolt lies on the plate.
-inline constexpr double kWidestPlate = 500;
-
 // What a limit of a dimension edit does when it is crossed: nothing, take the bound, or take back
 // the value the member held before the commit.
 struct Limit {

@@ -223,8 +223,8 @@ void TForm09_3_Konsolenabmessungen::E_3_KonBExit() {
     Document& m = context_.model();
     const int n = std::clamp(m.input.bracketBoltCount, 1, kMaxLoads);
     const float least = m.input.bracketBoltX[static_cast<size_t>(n)] + boltClearance(m);
-    m.input.bracketB =
-        static_cast<float>(commitDimension(E_3_KonB, m.input.bracketB, bound(least), bound(kWidestPlate)));
+    m.input.bracketB = static_cast<float>(
+        commitDimension(E_3_KonB, m.input.bracketB, bound(least), bound(kWidestBracketPlate)));
     context_.services().Changed(InputField::BracketB);
 }
 

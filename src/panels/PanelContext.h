@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "panels/InputField.h"
+#include "model/InputField.h"
 #include "panels/PanelStep.h"
 
 struct Document;

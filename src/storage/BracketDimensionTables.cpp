@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "model/Document.h"
-#include "panels/BracketDimensionCommit.h"
 #include "storage/PanelTables.h"
 #include "storage/ProjectDatabase.h"
 #include "storage/StorageTexts.h"
@@ -183,7 +182,7 @@ std::string BoltGridTable::damage(const std::vector<db::Row>& rows) {
         if (r.isNull("KonBoltX")) return "column KonBoltX holds no value";
         if (!std::isfinite(r.real("KonBoltX"))) return "column KonBoltX holds " + r.text("KonBoltX");
         // a bolt lies on the plate: no farther from its left end than the widest plate is wide
-        if (std::abs(r.real("KonBoltX")) > bracket_panel::kWidestPlate)
+        if (std::abs(r.real("KonBoltX")) > kWidestBracketPlate)
             return "column KonBoltX holds " + r.text("KonBoltX");
     }
     return {};

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "panels/BoltGrid.h"
 #include "storage/StorageSteps.h"
 
 class TDataModule1;
@@ -67,10 +66,10 @@ private:
 // The operations of the three bracket dimension tables and of the bolt table, on the data
 // module's live database. Made once beside the data module; it binds the four tables to their
 // panels and serves the bolt grid's storage calls.
-class BracketDimensionTables final : public BoltGridStorage {
+class BracketDimensionTables final {
 public:
     BracketDimensionTables(TDataModule1& data, TableViews& views);
-    ~BracketDimensionTables() override;
+    ~BracketDimensionTables();
     BracketDimensionTables(const BracketDimensionTables&) = delete;
     BracketDimensionTables& operator=(const BracketDimensionTables&) = delete;
 
@@ -81,7 +80,7 @@ public:
     void InsertMenu09_2_KonsolenabmessungenRow();
     void InsertMenu09_3_KonsolenabmessungenRow();
     // Also the bolt grid's call after a click into it: nothing while the file has no variant-3 table.
-    void UpdateMenu09_3_KonsolenabmessungenRow() override;
+    void UpdateMenu09_3_KonsolenabmessungenRow();
     // The current position's row into the document; the panel shows it and its sliding-tolerance
     // and plate-width exits then run.
     void LoadMenu09_1_KonsolenabmessungenRow();
@@ -90,14 +89,14 @@ public:
 
     void CreateMenu09_3_BoltGridTable();
     // The bolt of the grid's current row as a new row of the current position.
-    void InsertMenu09_3_BoltGridRow() override;
+    void InsertMenu09_3_BoltGridRow();
     // Bolts 1 .. input.bracketBoltCount as rows of the current position.
     void InsertAllMenu09_3_BoltGridRows();
     // The store of the bolts: the position's rows written anew (delete and insert, one transaction),
     // so that every bolt keeps its exact position.
     void UpdateMenu09_3_BoltGridRows();
     // The same as the store, for the grid's add and remove buttons.
-    void RewriteMenu09_3_BoltGridRows() override;
+    void RewriteMenu09_3_BoltGridRows();
     // The current position's bolts into the grid and the model (a damaged list is refused before
     // anything changes).
     void LoadMenu09_3_BoltGridRows();

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "model/Bindings.h"
 #include "model/Document.h"
-#include "panels/BindingTable.h"
 #include "storage/BracketDimensionTables.h"
 #include "storage/CrashPoints.h"
 #include "storage/PanelTables.h"

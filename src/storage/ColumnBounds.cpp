@@ -9,11 +9,11 @@
 #include <tuple>
 #include <utility>
 
+#include "model/Bindings.h"
 #include "model/Document.h"
 #include "model/EditNumbers.h"
 #include "model/RulesMember.h"
 #include "model/WindowNames.h"
-#include "panels/BindingTable.h"
 #include "platform/base/Utf8.h"
 #include "platform/ui/NumberEntry.h"
 #include "storage/TableValues.h"

@@ -1,7 +1,6 @@
 #include <array>
 
 #include "model/Document.h"
-#include "panels/PanelContext.h"
 #include "storage/ColumnBounds.h"
 #include "storage/PanelTables.h"
 #include "storage/TableValues.h"
@@ -115,5 +114,5 @@ void ConcreteTable::load(const std::vector<db::Row>& rows) {
         views_.showConcreteEdge(m_, e.n);
     }
     // 8. the edge and thickness check (with the other input checks)
-    services_.RunInputChecks();
+    views_.runInputChecks();
 }

@@ -1,7 +1,6 @@
 #include "storage/Form_01_Projektdaten.h"
 
 #include "model/WindowNames.h"
-#include "panels/PanelContext.h"
 #include "platform/base/Utf8.h"
 #include "platform/ui/Host.h"
 #include "storage/Form_01_Projektverwaltung.h"
@@ -57,8 +56,6 @@ TForm01_Projektdaten::TForm01_Projektdaten(ui::UiContext& ui)
     BitBtn_Projktdaten_OK.OnClick = [this](ui::Control&) { BitBtn_Projktdaten_OKClick(); };
     BitBtn_Projktdaten_Abrechen.OnClick = [this](ui::Control&) { BitBtn_Projktdaten_AbrechenClick(); };
 }
-
-TForm01_Projektdaten::TForm01_Projektdaten(PanelContext& context) : TForm01_Projektdaten(context.ui()) {}
 
 void TForm01_Projektdaten::connect(TForm01_Projektverwaltung& tree, TDataModule1& data) {
     tree_ = &tree;

@@ -5,14 +5,12 @@
 #include "platform/ui/Form.h"
 
 // The project-data dialog: title, component, office, person in charge, date.
-class PanelContext;
 class TDataModule1;
 class TForm01_Projektverwaltung;
 
 class TForm01_Projektdaten : public ui::Form {
 public:
     explicit TForm01_Projektdaten(ui::UiContext& ui);
-    explicit TForm01_Projektdaten(PanelContext& context);
 
     // Set once by the composition root before the first use.
     void connect(TForm01_Projektverwaltung& tree, TDataModule1& data);

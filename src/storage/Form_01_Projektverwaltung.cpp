@@ -6,7 +6,6 @@
 
 #include "model/Document.h"
 #include "model/WindowNames.h"
-#include "panels/PanelContext.h"
 #include "storage/ProjectDatabase.h"
 #include "storage/ProjectFiles.h"
 #include "storage/StorageSteps.h"
@@ -47,9 +46,6 @@ TForm01_Projektverwaltung::TForm01_Projektverwaltung(ui::UiContext& ui, Document
         return column == 2 ? node.imageIndex : -1;
     };
 }
-
-TForm01_Projektverwaltung::TForm01_Projektverwaltung(PanelContext& context)
-    : TForm01_Projektverwaltung(context.ui(), context.model()) {}
 
 void TForm01_Projektverwaltung::connect(TDataModule1& data, ProjectStorageSteps& steps) {
     data_ = &data;

@@ -9,7 +9,6 @@
 struct Document;
 class TDataModule1;
 class ProjectStorageSteps;
-class PanelContext;
 
 // The project panel: the positions of the project in a hidden list (StrGrid) shown as a tree.
 // From it the user switches positions, sorts the list and opens the position and project-data
@@ -17,7 +16,6 @@ class PanelContext;
 class TForm01_Projektverwaltung : public ui::Form {
 public:
     TForm01_Projektverwaltung(ui::UiContext& ui, Document& model);
-    explicit TForm01_Projektverwaltung(PanelContext& context);
 
     // Set once by the composition root before the first use.
     void connect(TDataModule1& data, ProjectStorageSteps& steps);

@@ -1,8 +1,6 @@
 #include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
-#include "panels/PanelContext.h"
-#include "panels/RuleViews.h"
 #include "storage/PanelTables.h"
 #include "storage/TableValues.h"
 
@@ -54,8 +52,8 @@ void OptionsTable::load(const std::vector<db::Row>& rows) {
     in.userHefEnabled = isOn(r, "hefbenutzerdefEnable") ? 1 : 0;
     // 5. design rule: the button's picture and the profile list for it
     in.designRule = static_cast<int32_t>(r.integer("BerRegel"));
-    services_.ShowDesignRuleButton();
-    FillChannelProfileList(m_, services_, in.profileIndex);
+    views_.showDesignRuleButton();
+    views_.fillChannelProfileList(m_, in.profileIndex);
     // 6. the depth in every profile slot
     const auto hef = static_cast<float>(r.real("hefbenutzerdef"));
     for (size_t q = 1; q <= kProfiles; ++q)
@@ -68,6 +66,6 @@ void OptionsTable::load(const std::vector<db::Row>& rows) {
     if ((in.userHefEnabled == 1) != userHefBefore) views_.setWorkingHef();
     if ((in.maxKcrVEnabled == 1) != maxKcrVBefore) {
         SetConcreteEdgeFactors(m_);
-        services_.RunInputChecks();
+        views_.runInputChecks();
     }
 }

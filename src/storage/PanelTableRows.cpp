@@ -7,7 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "panels/BindingTable.h"
+#include "model/Bindings.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/ProjectSchema.h"
 #include "storage/StorageSteps.h"

@@ -41,8 +41,7 @@ private:
 // distance last stored while it existed.
 class ConcreteTable final : public TableBinding {
 public:
-    ConcreteTable(Document& m, PanelServices& services, TableViews& views)
-        : m_(m), services_(services), views_(views) {}
+    ConcreteTable(Document& m, TableViews& views) : m_(m), views_(views) {}
     std::vector<db::Params> rows() override { return values(false); }
     std::vector<db::Params> insertRows() override { return values(true); }
     void load(const std::vector<db::Row>& rows) override;
@@ -51,7 +50,6 @@ public:
 private:
     std::vector<db::Params> values(bool insert);
     Document& m_;
-    PanelServices& services_;
     TableViews& views_;
 };
 
@@ -72,8 +70,7 @@ private:
 // enabling of the controls follows it.
 class TensionReinforcementTable final : public TableBinding {
 public:
-    TensionReinforcementTable(Document& m, PanelServices& services, TableViews& views)
-        : m_(m), services_(services), views_(views) {}
+    TensionReinforcementTable(Document& m, TableViews& views) : m_(m), views_(views) {}
     std::vector<db::Params> rows() override { return values(false); }
     std::vector<db::Params> insertRows() override { return values(true); }
     void load(const std::vector<db::Row>& rows) override;
@@ -82,22 +79,19 @@ public:
 private:
     std::vector<db::Params> values(bool insert);
     Document& m_;
-    PanelServices& services_;
     TableViews& views_;
 };
 
 // The edge reinforcement. The two switch columns belong to kinds 3 and 4 only.
 class EdgeReinforcementTable final : public TableBinding {
 public:
-    EdgeReinforcementTable(Document& m, PanelServices& services, TableViews& views)
-        : m_(m), services_(services), views_(views) {}
+    EdgeReinforcementTable(Document& m, TableViews& views) : m_(m), views_(views) {}
     std::vector<db::Params> rows() override;
     void load(const std::vector<db::Row>& rows) override;
     std::string damage(const std::vector<db::Row>& rows) override;
 
 private:
     Document& m_;
-    PanelServices& services_;
     TableViews& views_;
 };
 
@@ -144,14 +138,12 @@ private:
 // The options row: the calculation options and the design rule.
 class OptionsTable final : public TableBinding {
 public:
-    OptionsTable(Document& m, PanelServices& services, TableViews& views)
-        : m_(m), services_(services), views_(views) {}
+    OptionsTable(Document& m, TableViews& views) : m_(m), views_(views) {}
     std::vector<db::Params> rows() override;
     void load(const std::vector<db::Row>& rows) override;
     std::string damage(const std::vector<db::Row>& rows) override;
 
 private:
     Document& m_;
-    PanelServices& services_;
     TableViews& views_;
 };

@@ -4,7 +4,6 @@
 
 #include "model/Document.h"
 #include "model/WindowNames.h"
-#include "panels/PanelContext.h"
 #include "platform/base/Utf8.h"
 #include "platform/ui/Host.h"
 #include "storage/Form_01_Projektverwaltung.h"
@@ -87,9 +86,6 @@ TForm01_PositionHinzufugen::TForm01_PositionHinzufugen(ui::UiContext& ui)
     BitBtn_PosHin_Abrechen.OnClick = [this](ui::Control&) { BitBtn_PosHin_AbrechenClick(); };
 }
 
-TForm01_PositionHinzufugen::TForm01_PositionHinzufugen(PanelContext& context)
-    : TForm01_PositionHinzufugen(context.ui()) {}
-
 void TForm01_PositionHinzufugen::FormActivate() {
     refused = false;
     E_PosNames.setText("");
@@ -147,8 +143,6 @@ TForm01_EditPosition::TForm01_EditPosition(ui::UiContext& ui)
     BitBtn_EditPosition_OK.OnClick = [this](ui::Control&) { BitBtn_EditPosition_OKClick(); };
     BitBtn_EditPosition_Abrechen.OnClick = [this](ui::Control&) { BitBtn_EditPosition_AbrechenClick(); };
 }
-
-TForm01_EditPosition::TForm01_EditPosition(PanelContext& context) : TForm01_EditPosition(context.ui()) {}
 
 void TForm01_EditPosition::FormActivate() {
     duplicateFound = false;
@@ -217,9 +211,6 @@ TForm01_PositionEntfernen::TForm01_PositionEntfernen(ui::UiContext& ui)
     BitBtn_PosEnt_OK.OnClick = [this](ui::Control&) { BitBtn_PosEnt_OKClick(); };
     BitBtn_PosEnt_Abrechen.OnClick = [this](ui::Control&) { BitBtn_PosEnt_AbrechenClick(); };
 }
-
-TForm01_PositionEntfernen::TForm01_PositionEntfernen(PanelContext& context)
-    : TForm01_PositionEntfernen(context.ui()) {}
 
 void TForm01_PositionEntfernen::FormActivate() {
     if (!tree_) return;

@@ -4,7 +4,6 @@
 
 #include "platform/ui/Form.h"
 
-class PanelContext;
 class TDataModule1;
 class ProjectStorageSteps;
 class TForm01_Projektverwaltung;
@@ -39,7 +38,6 @@ protected:
 class TForm01_PositionHinzufugen : public PositionDialog {
 public:
     explicit TForm01_PositionHinzufugen(ui::UiContext& ui);
-    explicit TForm01_PositionHinzufugen(PanelContext& context);
 
     ui::Label& L_PosNames;
     ui::Edit& E_PosNames;
@@ -61,7 +59,6 @@ public:
 class TForm01_EditPosition : public PositionDialog {
 public:
     explicit TForm01_EditPosition(ui::UiContext& ui);
-    explicit TForm01_EditPosition(PanelContext& context);
 
     ui::Label& L_PosNames;
     ui::Edit& E_PosNames;
@@ -88,7 +85,6 @@ public:
 class TForm01_PositionEntfernen : public PositionDialog {
 public:
     explicit TForm01_PositionEntfernen(ui::UiContext& ui);
-    explicit TForm01_PositionEntfernen(PanelContext& context);
 
     ui::Label& L_PositionEnt;
     ui::Label& L_Entfernen;

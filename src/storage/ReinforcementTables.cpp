@@ -2,11 +2,6 @@
 
 #include "model/Document.h"
 #include "model/ProfileLists.h"
-#include "model/WindowNames.h"
-#include "panels/DocumentView.h"
-#include "panels/PanelContext.h"
-#include "panels/PanelStep.h"
-#include "panels/RuleViews.h"
 #include "storage/PanelTables.h"
 #include "storage/TableValues.h"
 
@@ -126,7 +121,7 @@ void TensionReinforcementTable::load(const std::vector<db::Row>& rows) {
     setEveryProfile(in.tensionStirrupForms, static_cast<float>(form));
     in.choices.tensionStirrupFormItem = static_cast<int32_t>(form);
     views_.showHangerReinforcement(m_);
-    services_.Follow(PanelStep::ReinforcementChoicesRead);
+    views_.readReinforcementChoices();
 }
 
 // ---------------------------------------------------------------- edge reinforcement
@@ -222,13 +217,13 @@ void EdgeReinforcementTable::load(const std::vector<db::Row>& rows) {
     setEveryProfile(in.shearStirrupForms, static_cast<float>(form));
     in.choices.shearStirrupFormItem = static_cast<int32_t>(form);
     views_.showEdgeReinforcement(m_);
-    services_.Follow(PanelStep::BondConditionShown);
-    services_.Follow(PanelStep::ReinforcementChoicesRead);
+    views_.showBondCondition();
+    views_.readReinforcementChoices();
     // 4. welded rebar: the edge distances as its leg fitted them (an edge not ticked is stored as
     // it was before the fit)
-    if (kind == 4) FitEdgeDistancesToEdgeReinforcement(m_, services_, in.profileIndex);
+    if (kind == 4) views_.fitEdgeDistancesToEdgeReinforcement(m_, in.profileIndex);
     // 5. the channel profile list, loaded before the kind, names the series of the loaded kind;
     // its items and the loaded profile stay
     NameSeriesOfEdgeReinforcement(in);
-    ShowInWindow(services_, windows::kChannelBolt, m_);
+    views_.showChannelBolt(m_);
 }

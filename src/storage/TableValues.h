@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "panels/BindingTable.h"
+#include "model/Bindings.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/NumberEntry.h"

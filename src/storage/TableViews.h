@@ -29,6 +29,23 @@ public:
     // The loads panel shows the displacement range of the selected profile.
     virtual void showDisplacementRange(const Document& m) = 0;
 
+    // ---- what a loaded row runs around the windows, as the same choice of the user does
+    // The input checks (with the member and edge checks) run on the document.
+    virtual void runInputChecks() = 0;
+    // The main window's design-rule button shows the document's design rule.
+    virtual void showDesignRuleButton() = 0;
+    // The channel panel's profile list filled for the document's rule, material and series, the
+    // item given selected.
+    virtual void fillChannelProfileList(Document& m, std::int32_t itemToSelect) = 0;
+    // The channel panel shows the document.
+    virtual void showChannelBolt(const Document& m) = 0;
+    // The reinforcement panels' choices read into the document, as after a choice of the user.
+    virtual void readReinforcementChoices() = 0;
+    // The bond condition shown on both reinforcement panels.
+    virtual void showBondCondition() = 0;
+    // The edge distances fitted to the welded rebar's leg of the profile, and shown.
+    virtual void fitEdgeDistancesToEdgeReinforcement(Document& m, std::int32_t profile) = 0;
+
     // ---- the concrete panel
     // What the concrete panel shows that the document holds no member for: the concrete type, the
     // density list of lightweight concrete and the class designation the position stores.
