@@ -123,19 +123,24 @@ void AppStorage::bindFileCommands() {
     main.get<ui::SpeedButton>("SpBtn_PrjOpen").OnClick = [this, &host, &main](ui::Control&) {
         const std::string title = main.caption();
         bool opened = false;
-        ui::runGuarded(host, [&] { opened = data_->OpenProject(); });
+        ui::runGuarded(host, [&] {
+            main.CommitOpenEdit();
+            opened = data_->OpenProject();
+        });
         // a file refused after the title named it leaves the project that is open in the title
         if (!opened && main.caption() != title) main.setCaption(tree_.positionCaption());
         main.Panel_Group_Blink_Aus.hide();
     };
     main.get<ui::SpeedButton>("SpBtn_Save").OnClick = [this, &host, &main](ui::Control&) {
         ui::runGuarded(host, [&] {
+            main.CommitOpenEdit();
             main.WriteSettingsFile();
             data_->SaveProject();
         });
     };
     main.get<ui::SpeedButton>("SpBtn_SaveAs").OnClick = [this, &host, &main](ui::Control&) {
         ui::runGuarded(host, [&] {
+            main.CommitOpenEdit();
             main.WriteSettingsFile();
             data_->SaveProjectAs();
         });
@@ -144,7 +149,10 @@ void AppStorage::bindFileCommands() {
     // (FormClose) is asked once, before the window goes: Cancel, or Yes with a save that did not
     // happen, keeps it open; otherwise the program ends.
     main.get<ui::SpeedButton>("SpBtn_Exit").OnClick = [&main](ui::Control&) { main.close(); };
-    main.OnCloseQuery = [this](ui::Control&, bool& canClose) { canClose = data_->CloseProject(); };
+    main.OnCloseQuery = [this, &main](ui::Control&, bool& canClose) {
+        main.CommitOpenEdit();
+        canClose = data_->CloseProject();
+    };
     main.OnClose = [&host](ui::Control&) { host.requestQuit(); };
 }
 

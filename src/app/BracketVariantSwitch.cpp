@@ -66,10 +66,30 @@ void showModelBracket(App& app, int variant, BracketLoadPanel& loads) {
 } // namespace
 
 void TForm00_Haupt::wireBracketVariantEvents() {
-    KonsoleV0.OnClick = [this](ui::Control&) { ui::runGuarded(host(), [this] { KonsoleV0Click(); }); };
-    KonsoleV1.OnClick = [this](ui::Control&) { ui::runGuarded(host(), [this] { KonsoleV1Click(); }); };
-    KonsoleV2.OnClick = [this](ui::Control&) { ui::runGuarded(host(), [this] { KonsoleV2Click(); }); };
-    KonsoleV3.OnClick = [this](ui::Control&) { ui::runGuarded(host(), [this] { KonsoleV3Click(); }); };
+    KonsoleV0.OnClick = [this](ui::Control&) {
+        ui::runGuarded(host(), [this] {
+            CommitOpenEdit();
+            KonsoleV0Click();
+        });
+    };
+    KonsoleV1.OnClick = [this](ui::Control&) {
+        ui::runGuarded(host(), [this] {
+            CommitOpenEdit();
+            KonsoleV1Click();
+        });
+    };
+    KonsoleV2.OnClick = [this](ui::Control&) {
+        ui::runGuarded(host(), [this] {
+            CommitOpenEdit();
+            KonsoleV2Click();
+        });
+    };
+    KonsoleV3.OnClick = [this](ui::Control&) {
+        ui::runGuarded(host(), [this] {
+            CommitOpenEdit();
+            KonsoleV3Click();
+        });
+    };
 }
 
 void TForm00_Haupt::KonsoleV0Click() {

@@ -89,6 +89,10 @@ void TForm00_Haupt::CommitOpenEditForCalculation() {
     typedEditWaitsForCalculation_ = false;
 }
 
+void TForm00_Haupt::CommitOpenEdit() {
+    E_FocusAus.setFocus();
+}
+
 void TForm00_Haupt::SpBtn_CalcClick() {
     capacityTableMode_ = false;
     LoadPanelEdits* loads = loadEdits(app_);

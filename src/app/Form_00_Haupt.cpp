@@ -248,10 +248,22 @@ void TForm00_Haupt::wireEvents() {
     English1.setCaption("   English");
     Chinesisch1.setCaption("   Chinese");
     Franzosisch1.setCaption("   French");
-    Deutsch1.OnClick = [this](ui::Control&) { SwitchLanguage(0); };
-    English1.OnClick = [this](ui::Control&) { SwitchLanguage(1); };
-    Chinesisch1.OnClick = [this](ui::Control&) { SwitchLanguage(2); };
-    Franzosisch1.OnClick = [this](ui::Control&) { SwitchLanguage(3); };
+    Deutsch1.OnClick = [this](ui::Control&) {
+        CommitOpenEdit();
+        SwitchLanguage(0);
+    };
+    English1.OnClick = [this](ui::Control&) {
+        CommitOpenEdit();
+        SwitchLanguage(1);
+    };
+    Chinesisch1.OnClick = [this](ui::Control&) {
+        CommitOpenEdit();
+        SwitchLanguage(2);
+    };
+    Franzosisch1.OnClick = [this](ui::Control&) {
+        CommitOpenEdit();
+        SwitchLanguage(3);
+    };
 }
 
 PanelServices& TForm00_Haupt::panelServices() {

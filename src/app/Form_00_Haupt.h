@@ -131,6 +131,10 @@ public:
     // the focus moving to the main window; its first change leaves placement and redraws to the
     // calculation.
     void CommitOpenEditForCalculation();
+    // What a toolbar button or menu entry that stores the position runs first: the edit still being
+    // typed (if any) committed, with its limits, as leaving it commits it. The buttons and menus take
+    // no focus, so the edit's own exit would not run before the store.
+    void CommitOpenEdit();
     void SpBtn_FRTabelleClick();
     // The capacity table of the selected profile over design tension (columns) and design shear
     // across the channel (rows); then the stored table is shown.
