@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Form_Options.h"
+#include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_05_Zulagebewehrung.h"
@@ -13,6 +14,7 @@
 #include "panels/Form_10_1_KonsolenBelastung.h"
 #include "panels/Form_10_2_KonsolenBelastung.h"
 #include "panels/Form_10_3_KonsolenBelastung.h"
+#include "panels/PanelContext.h"
 
 void AppTableViews::showOptions(const Document& m) {
     app_.window<TFormOptions>().ShowOptions(m);
@@ -176,4 +178,19 @@ std::pair<bool, bool> AppTableViews::shownWeldedRebarGrade() {
 
 double AppTableViews::shownEdgeLeg(double fallback) {
     return app_.window<TForm06_Randbewehrung>().ShownLegLength(fallback);
+}
+
+void AppTableViews::showChannelBoltRow(const Document& m, const LoadedChannelBolt& row) {
+    PanelServices& services = app_.panelContext().services();
+    // with a bracket its windows dock on the slab top, each in its expanded category panel
+    app_.window<TForm02_SchieneSchraube>().ShowLoadedRow(m, row.bracket, row.shownStandoffDistance, [&] {
+        services.categoryPanel(9).show();
+        services.categoryPanel(9).expand();
+        app_.window<TForm09_1_Konsolenabmessungen>().DockIntoCategoryPanel();
+        services.categoryPanel(10).show();
+        services.categoryPanel(10).expand();
+        app_.window<TForm10_1_KonsolenBelastung>().DockIntoCategoryPanel();
+        services.RefreshBracketViews();
+        services.ShowBracketPage();
+    });
 }
