@@ -72,16 +72,14 @@ AppStorage::AppStorage(App& app)
     tree_.addPositionDialog = &add;
     tree_.editPositionDialog = &edit;
     tree_.removePositionDialog = &remove;
-    channelTable_ = std::make_unique<ChannelBoltTable>(app.window<TForm02_SchieneSchraube>(),
-                                                       app.window<TForm09_1_Konsolenabmessungen>(),
-                                                       app.window<TForm10_1_KonsolenBelastung>());
+    tableViews_ = std::make_unique<AppTableViews>(app);
+    channelTable_ = std::make_unique<ChannelBoltTable>(app.model(), *tableViews_);
     data_->setBinding("Menu02_Schieneschraube", channelTable_.get());
     auto& loads = app.window<TForm07_Belastung>();
     auto bind = [this](const char* table, std::unique_ptr<TableBinding> binding) {
         data_->setBinding(table, binding.get());
         tables_.push_back(std::move(binding));
     };
-    tableViews_ = std::make_unique<AppTableViews>(app);
     Document& m = app.model();
     PanelServices& services = app.panelContext().services();
     bind("Menu_Options", std::make_unique<OptionsTable>(m, *tableViews_));

@@ -4,6 +4,7 @@
 #include "app/Form_Options.h"
 #include "model/WindowNames.h"
 #include "panels/DocumentView.h"
+#include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_05_Zulagebewehrung.h"
@@ -210,4 +211,19 @@ std::pair<bool, bool> AppTableViews::shownWeldedRebarGrade() {
 
 double AppTableViews::shownEdgeLeg(double fallback) {
     return app_.window<TForm06_Randbewehrung>().ShownLegLength(fallback);
+}
+
+void AppTableViews::showChannelBoltRow(const Document& m, const LoadedChannelBolt& row) {
+    PanelServices& services = app_.panelContext().services();
+    // with a bracket its windows dock on the slab top, each in its expanded category panel
+    app_.window<TForm02_SchieneSchraube>().ShowLoadedRow(m, row.bracket, row.shownStandoffDistance, [&] {
+        services.categoryPanel(9).show();
+        services.categoryPanel(9).expand();
+        app_.window<TForm09_1_Konsolenabmessungen>().DockIntoCategoryPanel();
+        services.categoryPanel(10).show();
+        services.categoryPanel(10).expand();
+        app_.window<TForm10_1_KonsolenBelastung>().DockIntoCategoryPanel();
+        services.RefreshBracketViews();
+        services.ShowBracketPage();
+    });
 }

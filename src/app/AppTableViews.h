@@ -56,6 +56,7 @@ public:
     void showEdgeReinforcement(const Document& m) override;
     std::pair<bool, bool> shownWeldedRebarGrade() override;
     double shownEdgeLeg(double fallback) override;
+    void showChannelBoltRow(const Document& m, const LoadedChannelBolt& row) override;
 
 private:
     App& app_;

@@ -156,6 +156,12 @@ ProfileListContents ShownMaterialList(const ProjectInput& input, const std::stri
     return list;
 }
 
+int32_t ProfileListItemCount(const ProjectInput& input) {
+    const int32_t rows = input.choices.profileListRows;
+    if (rows <= kNotFilled || rows > kTr047Z4122Stainless) return 0;
+    return ItemCount(kRows[rows]);
+}
+
 bool IsProfileItem(const std::string& item) {
     return item.find(kNone) == std::string::npos;
 }

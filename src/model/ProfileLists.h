@@ -40,6 +40,10 @@ void FillMaterialList(ProjectInput& input);
 ProfileListContents ShownMaterialList(const ProjectInput& input, const std::string& galvanisedText,
                                       const std::string& stainlessText);
 
+// The number of items of the profile list as the panel choices say it was last filled (0: not
+// filled).
+int32_t ProfileListItemCount(const ProjectInput& input);
+
 // True when a profile list item names a profile, not a placeholder.
 bool IsProfileItem(const std::string& item);
 

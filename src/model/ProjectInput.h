@@ -62,6 +62,11 @@ struct PanelChoices {
     int32_t tensionReinforcementTicked = 0; // hanger reinforcement on
     int32_t plugStirrupsChecked = 0;        // edge reinforcement by plugged stirrups
     int32_t standoffMountingTicked = 0;     // bolt mounted at a stand-off
+    // The channel length: the length-type list's item (0 a standard length, 1 a typed one), the
+    // standard length list's item, and whether the anchor count is typed (its edit enabled).
+    int32_t lengthTypeItem = -1;
+    int32_t standardLengthItem = -1;
+    int32_t anchorCountTyped = 0;
     // What the catalogue rules last filled the channel panel's lists with (model/ProfileLists.h):
     // the profile list's rows (0: not filled), 1 where its items name the welded series, and the
     // material list's number of items.

@@ -490,6 +490,102 @@ bool TForm02_SchieneSchraube::ShowOfferedProfile(int profile) {
     return true;
 }
 
+// ---- A loaded position ------------------------------------------------------------------------
+
+void TForm02_SchieneSchraube::ShowLoadedRow(const Document& m, bool bracket, double shownStandoffDistance,
+                                            const std::function<void()>& dockBracketWindows) {
+    Document& doc = context_.model();
+    PanelServices& s = context_.services();
+    // The loaded values, taken before any control changes: a control's choice row writes its state
+    // on every change (a box shown still unticked writes "unticked"), and a click's answer derives.
+    const ProjectInput loaded = m.input;
+    const PanelChoices& c = loaded.choices;
+    const auto sel = static_cast<size_t>(loaded.profileIndex);
+    // 1.-3. material, the channel variants, the lists and the profile
+    Show(m);
+    // 4. the length: a typed one in its edit, or the standard list (its anchor count no choice)
+    const bool typedLength = c.lengthTypeItem != 0;
+    {
+        const HeldEvents held(*this);
+        selectItem(CB_TypLange, c.lengthTypeItem);
+        CB_Lange.setStyle(typedLength ? ui::ComboStyle::DropDown : ui::ComboStyle::DropDownList);
+        CB_Lange.setVisible(!typedLength);
+        ChB_AnzahlAnker.setEnabled(typedLength);
+        E_Lange.setVisible(typedLength);
+    }
+    if (!typedLength) {
+        ChB_AnzahlAnker.setChecked(false);
+        const HeldEvents held(*this);
+        selectItem(CB_Lange, c.standardLengthItem);
+    }
+    {
+        const HeldEvents held(*this);
+        showNumber(E_Lange, loaded.channelLength, 0);
+    }
+    // 5. the anchor count (the loaded count stays the selected profile's whatever the box's click
+    // counted)
+    const bool countTyped = c.anchorCountTyped != 0;
+    const int32_t count = loaded.anchorCountPerProfile.at(sel);
+    ChB_AnzahlAnker.setChecked(countTyped);
+    E_AnzahlAnker.setEnabled(countTyped);
+    doc.input.anchorCountPerProfile.at(sel) = count;
+    {
+        const HeldEvents held(*this);
+        E_AnzahlAnker.setText(std::to_string(count));
+    }
+    if (countTyped) updateSelectedSpacing();
+    // 6. fixture, bolt grade and size
+    {
+        const HeldEvents held(*this);
+        showNumber(E_Anbauteildicke, loaded.fixtureThickness, 0);
+        selectItem(CB_Werkstoffgute, loaded.boltGrade == 2 ? 1 : 0);
+        selectItem(CB_Durchmesser, c.boltItem);
+        // 7. the restraint of a stand-off installation, kept with a bracket too
+        showNumber(E_Einspanngrad, loaded.restraintFactor, 1);
+    }
+    ui::Control* standoffRows[] = {&L_Abstand, &E_Abstand, &L_Einspanngrad, &E_Einspanngrad};
+    ui::Control* slotRows[] = {&ChB_Langloch, &L_Zahnschebendicke, &E_Zahnschebendicke,
+                               &L_KonsoleEinspanngrad, &E_KonsoleEinspanngrad};
+    for (int n = 1; n <= 10; ++n)
+        s.categoryPanel(n).collapse();
+    if (!bracket) {
+        ChB_AbstMont.show();
+        for (ui::Control* control : standoffRows)
+            control->show();
+        for (ui::Control* control : slotRows)
+            control->hide();
+        s.categoryPanel(10).hide();
+        s.categoryPanel(9).hide();
+        const bool standoff = c.standoffMountingTicked != 0;
+        ChB_AbstMont.setChecked(standoff);
+        for (ui::Control* control : standoffRows)
+            control->setEnabled(standoff);
+        // the distance is shown either way; without the box it is not in force
+        const HeldEvents held(*this);
+        showNumber(E_Abstand, shownStandoffDistance, 0);
+        return;
+    }
+    ChB_AbstMont.setChecked(false);
+    ChB_AbstMont.hide();
+    for (ui::Control* control : standoffRows)
+        control->hide();
+    for (ui::Control* control : slotRows)
+        control->show();
+    dockBracketWindows();
+    const bool slot = loaded.slottedHoleEnabled != 0;
+    ChB_Langloch.setChecked(slot);
+    for (ui::Control* control : slotRows)
+        if (control != &ChB_Langloch) control->setEnabled(slot);
+    ChB_Langloch.setTop(75);
+    E_Zahnschebendicke.setTop(98);
+    L_Zahnschebendicke.setTop(106);
+    E_KonsoleEinspanngrad.setTop(125);
+    L_KonsoleEinspanngrad.setTop(134);
+    const HeldEvents held(*this);
+    showNumber(E_Zahnschebendicke, loaded.serratedWasherThickness, 0);
+    showNumber(E_KonsoleEinspanngrad, loaded.bracketRestraintFactor, 1);
+}
+
 void TForm02_SchieneSchraube::ChooseGalvanisedMaterial() {
     CB_Material.setItemIndex(0);
     if (CB_Material.itemCount() > 0) CB_Material.setText(CB_Material.items()[0]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "panels/BindingTable.h"
@@ -88,6 +89,13 @@ public:
     // The profile list shows profile `profile` where it offers it (a placeholder item is no
     // profile; no handler runs); returns whether it does.
     bool ShowOfferedProfile(int profile);
+    // A loaded position shown (its values are in the document): the lists, ticks and edits, length
+    // and anchor count, bolt, then the stand-off rows, or the bracket rows with dockBracketWindows run
+    // between the rows shown and the slotted hole ticked. A box whose state changes runs what its
+    // click runs (the loaded anchor count stays the selected profile's); the rest is shown with the
+    // events held. shownStandoffDistance is what the stand-off edit shows while the box is clear.
+    void ShowLoadedRow(const Document& m, bool bracket, double shownStandoffDistance,
+                       const std::function<void()>& dockBracketWindows);
     // The galvanised material, chosen as the user chooses it.
     void ChooseGalvanisedMaterial();
     // The selected profile's anchor count in its edit.

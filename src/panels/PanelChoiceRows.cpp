@@ -47,6 +47,10 @@ constexpr ChoiceRow kRows[] = {
     {"Form02_SchieneSchraube", "CB_Durchmesser", [](const ui::Control& c, PanelChoices& s) { s.boltItem = itemOf(c); },
      [](PanelChoices& s) { s.boltItemChosen = -1; }},
     {"Form02_SchieneSchraube", "ChB_AbstMont", [](const ui::Control& c, PanelChoices& s) { s.standoffMountingTicked = tickOf(c); }},
+    {"Form02_SchieneSchraube", "CB_TypLange", [](const ui::Control& c, PanelChoices& s) { s.lengthTypeItem = itemOf(c); }},
+    {"Form02_SchieneSchraube", "CB_Lange", [](const ui::Control& c, PanelChoices& s) { s.standardLengthItem = itemOf(c); }},
+    // the anchor count is typed while its edit takes input
+    {"Form02_SchieneSchraube", "E_AnzahlAnker", [](const ui::Control& c, PanelChoices& s) { s.anchorCountTyped = c.enabled() ? 1 : 0; }},
     // ChB_Randabstand4 = C1,1, 3 = C1,2, 1 = C2,1, 2 = C2,2
     {"Form03_Beton", "ChB_Randabstand4", [](const ui::Control& c, PanelChoices& s) { s.edgeC11Ticked = tickOf(c); }},
     {"Form03_Beton", "ChB_Randabstand3", [](const ui::Control& c, PanelChoices& s) { s.edgeC12Ticked = tickOf(c); }},

@@ -6,9 +6,6 @@
 #include "storage/StorageSteps.h"
 #include "storage/TableViews.h"
 
-class TForm02_SchieneSchraube;
-class TForm09_1_Konsolenabmessungen;
-class TForm10_1_KonsolenBelastung;
 class TForm03_Beton;
 class TForm07_Belastung;
 class PanelContext;
@@ -22,9 +19,7 @@ class Form;
 // of the bracket on the slab top (they dock only while that variant is active).
 class ChannelBoltTable final : public TableBinding {
 public:
-    ChannelBoltTable(TForm02_SchieneSchraube& panel, TForm09_1_Konsolenabmessungen& bracketDimensions,
-                     TForm10_1_KonsolenBelastung& bracketLoads)
-        : panel_(panel), bracketDimensions_(bracketDimensions), bracketLoads_(bracketLoads) {}
+    ChannelBoltTable(Document& m, TableViews& views) : m_(m), views_(views) {}
     std::vector<db::Params> rows() override { return values(false); }
     std::vector<db::Params> insertRows() override { return values(true); }
     void load(const std::vector<db::Row>& rows) override;
@@ -32,9 +27,8 @@ public:
 
 private:
     std::vector<db::Params> values(bool insert);
-    TForm02_SchieneSchraube& panel_;
-    TForm09_1_Konsolenabmessungen& bracketDimensions_;
-    TForm10_1_KonsolenBelastung& bracketLoads_;
+    Document& m_;
+    TableViews& views_;
 };
 
 // The concrete panel's table: one row per position. A cleared edge keeps in the file the

@@ -82,6 +82,27 @@ TEST(PanelChoiceRows, TicksAndTheLoadTypeFollowTheirControls) {
     EXPECT_EQ(s.loadTypeArrangement, 0);
 }
 
+// The channel length's kind and standard item follow their lists; whether the anchor count is
+// typed follows its edit's enabling, whoever sets it (its box's click or a step in code).
+TEST(PanelChoiceRows, TheLengthChoicesFollowTheirControls) {
+    PanelFixture f;
+    auto& c = f.channel();
+    const PanelChoices& s = f.m().input.choices;
+    c.CB_TypLange.setItemIndex(1);
+    EXPECT_EQ(s.lengthTypeItem, 1);
+    c.CB_TypLange.setItemIndex(0);
+    EXPECT_EQ(s.lengthTypeItem, 0);
+    c.CB_Lange.setItemIndex(5);
+    EXPECT_EQ(s.standardLengthItem, 5);
+    c.ChB_AnzahlAnker.setEnabled(true);
+    c.ChB_AnzahlAnker.setChecked(true); // its click enables the edit
+    EXPECT_EQ(s.anchorCountTyped, 1);
+    c.ChB_AnzahlAnker.setChecked(false);
+    EXPECT_EQ(s.anchorCountTyped, 0);
+    c.E_AnzahlAnker.setEnabled(true);
+    EXPECT_EQ(s.anchorCountTyped, 1);
+}
+
 // Every row names a control its window has.
 TEST(PanelChoiceRows, EveryRowFindsItsControl) {
     PanelFixture f;

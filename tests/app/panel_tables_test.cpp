@@ -233,6 +233,77 @@ TEST_F(ChannelLoad, UpdateStoresTheProfileInUseAndTheBoltItemUntilACalculation) 
     m.design.results.hasValidResults = 0;
 }
 
+// The length's kind, the standard length's item and whether the anchor count is typed are the
+// document's: a load writes them there before the panel shows them, and a store writes the row
+// from them, not from the lists shown.
+TEST_F(ChannelLoad, TheLengthAndAnchorChoicesLoadIntoTheDocumentAndAreStoredFromIt) {
+    auto& p = s->app->window<TForm02_SchieneSchraube>();
+    Document& m = s->app->model();
+    const PanelChoices& c = m.input.choices;
+    auto stored = [&](const char* column) {
+        db::Row r;
+        projectData(*s).live().queryOne(
+            db::Sql::composed(std::string("SELECT CAST(") + column +
+                              " AS TEXT) AS v FROM Menu02_Schieneschraube WHERE PositionNames = :n"),
+            {{"n", first}}, r);
+        return r.text("v");
+    };
+    // a typed length of 1000 mm on profile 6 with 4 anchors typed
+    write("TypLange = 1, Edit_Lange = 1000, Schienenprofil = 6, AnzahlAnkerEnable = 'true', AnzahlAnker = 4");
+    switchTo(*s, 1);
+    EXPECT_EQ(c.lengthTypeItem, 1);
+    EXPECT_EQ(c.anchorCountTyped, 1);
+    EXPECT_EQ(p.CB_TypLange.itemIndex(), 1);
+    EXPECT_TRUE(p.E_AnzahlAnker.enabled());
+    EXPECT_EQ(c.standardLengthItem, p.CB_Lange.itemIndex());
+    switchTo(*s, 2);
+    EXPECT_EQ(stored("TypLange"), "1");
+    EXPECT_EQ(stored("AnzahlAnkerEnable"), "true");
+
+    // standard length item 13 (1050 mm), the count not typed
+    write("TypLange = 0, Lange = 13, AnzahlAnkerEnable = 'false', AnzahlAnker = 8");
+    switchTo(*s, 1);
+    EXPECT_EQ(c.lengthTypeItem, 0);
+    EXPECT_EQ(c.standardLengthItem, 13);
+    EXPECT_EQ(c.anchorCountTyped, 0);
+    EXPECT_EQ(p.CB_Lange.itemIndex(), 13);
+    EXPECT_FALSE(p.ChB_AnzahlAnker.checked());
+    EXPECT_FALSE(p.E_AnzahlAnker.enabled());
+    EXPECT_EQ(m.input.channelLength, 1050.0f);
+    // the stainless bolt grade set in the document alone, the list still on the galvanised one
+    ASSERT_EQ(p.CB_Werkstoffgute.itemIndex(), 0);
+    m.input.boltGrade = 2;
+    switchTo(*s, 2);
+    EXPECT_EQ(stored("Lange"), "13");
+    EXPECT_EQ(stored("AnzahlAnkerEnable"), "false");
+    EXPECT_EQ(stored("Werkstoffgute"), "1");
+    EXPECT_TRUE(s->host.exceptions.empty());
+}
+
+// A typed anchor count is every profile's, each within its own spacing: back on the position
+// after another one (whose count is not typed, so the box's click runs as the position loads),
+// another profile picked shows the count typed.
+TEST_F(ChannelLoad, ATypedAnchorCountComesBackForEveryProfileAfterASwitch) {
+    auto& p = s->app->window<TForm02_SchieneSchraube>();
+    const Document& m = s->app->model();
+    switchTo(*s, 1);
+    p.CB_Schienenprofil.selectByUser(6);
+    p.CB_TypLange.selectByUser(1);
+    typeInto(p.E_Lange, "1000", &TForm02_SchieneSchraube::E_LangeExit, p);
+    p.ChB_AnzahlAnker.click();
+    typeInto(p.E_AnzahlAnker, "8", &TForm02_SchieneSchraube::E_AnzahlAnkerExit, p);
+    // 8 anchors on 1000 mm: profile 5 (end distance 35, spacing 100 to 270) spaces them at
+    // (1000 - 2*35)/7 = 132.9 mm, within its limits, so it takes 8 as well.
+    ASSERT_EQ(m.input.anchorCountPerProfile[5], 8);
+    switchTo(*s, 2); // P2: a standard length, the count not typed
+    switchTo(*s, 1);
+    EXPECT_EQ(p.E_AnzahlAnker.text(), "8");
+    EXPECT_EQ(m.input.anchorCountPerProfile[5], 8);
+    p.CB_Schienenprofil.selectByUser(5);
+    EXPECT_EQ(p.E_AnzahlAnker.text(), "8");
+    EXPECT_TRUE(s->host.exceptions.empty());
+}
+
 TEST_F(ChannelLoad, ADamagedRowRefusesTheSwitchBeforeAnythingChanges) {
     struct Case {
         const char* sets;
