@@ -14,7 +14,6 @@
 #include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
-#include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_1_Konsolenabmessungen.h"
 #include "panels/Form_09_2_Konsolenabmessungen.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
@@ -59,7 +58,6 @@ AppStorage::AppStorage(App& app)
                                                        app.window<TForm09_1_Konsolenabmessungen>(),
                                                        app.window<TForm10_1_KonsolenBelastung>());
     data_->setBinding("Menu02_Schieneschraube", channelTable_.get());
-    auto& loads = app.window<TForm07_Belastung>();
     auto bind = [this](const char* table, std::unique_ptr<TableBinding> binding) {
         data_->setBinding(table, binding.get());
         tables_.push_back(std::move(binding));
@@ -74,7 +72,7 @@ AppStorage::AppStorage(App& app)
     bind("Menu06_Rbewehrung", std::make_unique<EdgeReinforcementTable>(m, services, *tableViews_));
     bind("Menu07_Belastung", std::make_unique<LoadSettingsTable>(m, services, *tableViews_));
     bind("Menu07_deltaX", std::make_unique<DisplacementTable>(m, *tableViews_));
-    bind("Menu07_LastGrid", std::make_unique<LoadGridTable>(loads));
+    bind("Menu07_LastGrid", std::make_unique<LoadGridTable>(m, *tableViews_));
     app.panelContext().setStorage(this);
     bracketTables_ = std::make_unique<BracketDimensionTables>(*data_, *tableViews_);
     app.window<TForm09_3_Konsolenabmessungen>().boltStorage = bracketTables_.get();
