@@ -15,7 +15,6 @@
 #include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
-#include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_1_Konsolenabmessungen.h"
 #include "panels/Form_09_2_Konsolenabmessungen.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
@@ -75,7 +74,6 @@ AppStorage::AppStorage(App& app)
     tableViews_ = std::make_unique<AppTableViews>(app);
     channelTable_ = std::make_unique<ChannelBoltTable>(app.model(), *tableViews_);
     data_->setBinding("Menu02_Schieneschraube", channelTable_.get());
-    auto& loads = app.window<TForm07_Belastung>();
     auto bind = [this](const char* table, std::unique_ptr<TableBinding> binding) {
         data_->setBinding(table, binding.get());
         tables_.push_back(std::move(binding));
@@ -89,7 +87,7 @@ AppStorage::AppStorage(App& app)
     bind("Menu06_Rbewehrung", std::make_unique<EdgeReinforcementTable>(m, *tableViews_));
     bind("Menu07_Belastung", std::make_unique<LoadSettingsTable>(m, services, *tableViews_));
     bind("Menu07_deltaX", std::make_unique<DisplacementTable>(m, *tableViews_));
-    bind("Menu07_LastGrid", std::make_unique<LoadGridTable>(loads));
+    bind("Menu07_LastGrid", std::make_unique<LoadGridTable>(m, *tableViews_));
     app.panelContext().setStorage(this);
     bracketTables_ = std::make_unique<BracketDimensionTables>(*data_, *tableViews_);
     boltGrid_ = std::make_unique<BoltGridRows>(*bracketTables_);

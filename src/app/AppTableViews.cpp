@@ -100,8 +100,7 @@ void AppTableViews::showConcreteEdge(const Document& m, int edge) {
 
 TableViews::ShownLoadSettings AppTableViews::shownLoadSettings(const Document& m) {
     const TForm07_Belastung::ShownSettings shown = app_.window<TForm07_Belastung>().ShownLoadSettings(m);
-    return {shown.rangeTicked, shown.fatigueCycles, shown.fatigueLoadRange, shown.fireClasses,
-            shown.flameDirections};
+    return {shown.rangeTicked, shown.fireClasses, shown.flameDirections};
 }
 
 void AppTableViews::showLoadArrangement(const Document& m, int design) {
@@ -130,6 +129,20 @@ void AppTableViews::showFatigue(const Document& m) {
 
 void AppTableViews::showFire(const Document& m, bool fire) {
     app_.window<TForm07_Belastung>().ShowFire(m, fire);
+}
+
+// ---- the load grid
+
+int AppTableViews::loadGridRows() {
+    return app_.window<TForm07_Belastung>().loadRows();
+}
+
+std::string AppTableViews::loadNamePrefix() {
+    return app_.window<TForm07_Belastung>().loadNamePrefix;
+}
+
+void AppTableViews::showLoadGrid(const Document& m, const std::vector<std::string>& names) {
+    app_.window<TForm07_Belastung>().ShowStoredLoadGrid(m, names);
 }
 
 // ---- bracket dimension, bolt grid and bracket load tables

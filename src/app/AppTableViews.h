@@ -38,6 +38,10 @@ public:
     void showFatigueTick(bool fatigue) override;
     void showFatigue(const Document& m) override;
     void showFire(const Document& m, bool fire) override;
+    // the load grid
+    int loadGridRows() override;
+    std::string loadNamePrefix() override;
+    void showLoadGrid(const Document& m, const std::vector<std::string>& names) override;
     // ---- bracket dimension, bolt grid and bracket load tables
     TypedBracketDimensions typedBracketDimensions(int variant) override;
     void showBracketDimensions(int variant, const Document& m) override;

@@ -64,6 +64,14 @@ void enable(std::initializer_list<ui::Control*> controls, bool on) {
         c->setEnabled(on);
 }
 
+// The fatigue cycles as the edit's exit shows them: large counts in the general exponent form,
+// 2000000 as "2E6".
+std::string cyclesText(int32_t cycles, char sep) {
+    std::string text = ui::formatFixed(cycles, 6, 0, sep);
+    if (const auto plus = text.find("E+"); plus != std::string::npos) text.erase(plus + 1, 1);
+    return text;
+}
+
 } // namespace
 
 const BindingTable kLoadsBindings{windows::kLoads.name, kRows};
@@ -265,17 +273,8 @@ double TForm07_Belastung::ShownDisplacementRange(double fallback) const {
 
 // ---- What a position's stored load settings show ---------------------------------------------
 
-TForm07_Belastung::ShownSettings TForm07_Belastung::ShownLoadSettings(const Document& m) const {
-    auto number = [](const ui::Edit& edit, double fallback) {
-        try {
-            return ui::textToFloat(ui::normaliseNumericText(edit.text(), '.'), '.');
-        } catch (const ui::ConversionError&) {
-            return fallback;
-        }
-    };
-    return {ChB_VerschibDef.checked(), number(E_Lastwechselzahl, m.input.fatigueCycles),
-            number(E_Lastschwingbreite, m.input.fatigueLoadRange), CB_FeuerWiderStDauer.itemCount(),
-            CB_BeflammRichtung.itemCount()};
+TForm07_Belastung::ShownSettings TForm07_Belastung::ShownLoadSettings(const Document&) const {
+    return {ChB_VerschibDef.checked(), CB_FeuerWiderStDauer.itemCount(), CB_BeflammRichtung.itemCount()};
 }
 
 void TForm07_Belastung::ShowLoadArrangement(const Document& m, int design) {
@@ -312,6 +311,44 @@ void TForm07_Belastung::ShowFire(const Document& m, bool fire) {
     selectItem(CB_FeuerWiderStDauer, m.input.fireResistanceClass - 1);
     selectItem(CB_BeflammRichtung, m.input.flameDirection - 1);
     ChB_Brandbelastung07.setChecked(fire);
+}
+
+void TForm07_Belastung::ShowStoredLoadGrid(const Document& m, const std::vector<std::string>& names) {
+    {
+        const HeldEvents held(*this);
+        const char sep = ui().decimalSeparator();
+        // Each value as the cell shows a stored value: six significant digits, the column's decimals.
+        auto put = [&](int col, int row, float value, int decimals) {
+            StrGrid.setCell(col, row, ui::formatFixed(value, 6, decimals, sep));
+        };
+        if (StrGrid.colCount() < 12) StrGrid.setColCount(12);
+        StrGrid.setCell(1, 1, ui::formatFixed(0.0, 6, 2, sep));
+        const int rows = static_cast<int>(std::min<size_t>(names.size(), kMaxLoads));
+        StrGrid.setRowCount(rows + 1);
+        const auto p = static_cast<size_t>(std::clamp(m.input.profileIndex, 1, 10));
+        for (int j = 1; j <= rows; ++j) {
+            const auto i = static_cast<size_t>(j);
+            StrGrid.setCell(0, j, names[i - 1]);
+            put(1, j, m.input.loadNEdPerProfile.at(p).at(i), 2);
+            put(2, j, m.input.loadVyEd.at(i), 2);
+            put(3, j, m.input.loadVxEd.at(i), 2);
+            put(4, j, m.input.gridLoadX.at(i), 0);
+            put(5, j, m.input.loadNg.at(i), 2);
+            put(6, j, m.input.loadNq.at(i), 2);
+            put(7, j, m.input.loadVyg.at(i), 2);
+            put(8, j, m.input.loadVyq.at(i), 2);
+            put(9, j, m.input.loadVxg.at(i), 2);
+            put(10, j, m.input.loadVxq.at(i), 2);
+            put(11, j, m.input.gridLoadX.at(i), 0);
+        }
+    }
+    // The arrangement in the list (its choice row follows it), its layout and the grid's commit, as
+    // a choice of the arrangement runs them; the trimming they do writes nothing while a load runs.
+    if (m.input.loadArrangement >= 1 && m.input.loadArrangement <= 4) {
+        selectItem(CB_Lasttyp, m.input.loadArrangement - 1);
+        CB_LasttypChange();
+        CommitLoadGridCell();
+    }
 }
 
 // ---- Docking ----------------------------------------------------------------------------------
@@ -511,10 +548,15 @@ void TForm07_Belastung::ShowFlameDirection() {
 }
 
 void TForm07_Belastung::ChooseSingleLoad() {
+    Document& m = context_.model();
     selectItem(CB_Lasttyp, 0);
     ApplyLoadType();
-    context_.model().input.loadCount = 1;
+    m.input.loadCount = 1;
     E_AnzahlLast.setText("1");
+    // The single load has a displacement range exactly while the range box shows one: a bracket's
+    // sliding range, given in the bracket's box that shares the member, is no range of the channel's
+    // load once the bracket is gone.
+    m.input.displacementRangeEnabled = ChB_VerschibDef.checked() ? 1 : 0;
 }
 
 void TForm07_Belastung::SelectLoadTypeItem(int item) {
@@ -626,10 +668,7 @@ void TForm07_Belastung::E_LastwechselzahlExit() {
     Document& m = context_.model();
     const double value = commitBound(*this, row("E_Lastwechselzahl"), m);
     m.input.fatigueCycles = static_cast<int32_t>(std::trunc(value));
-    // large counts read in the general exponent form: 2000000 is "2E6"
-    std::string text = ui::formatFixed(m.input.fatigueCycles, 6, 0, ui().decimalSeparator());
-    if (const auto plus = text.find("E+"); plus != std::string::npos) text.erase(plus + 1, 1);
-    E_Lastwechselzahl.setText(text);
+    E_Lastwechselzahl.setText(cyclesText(m.input.fatigueCycles, ui().decimalSeparator()));
 }
 
 void TForm07_Belastung::E_LastschwingbreiteExit() {
@@ -711,6 +750,13 @@ const std::vector<ControlResetRow>& TForm07_Belastung::ResetRows() {
 
 void TForm07_Belastung::ResetControls(const Document& m) {
     ApplyControlResetRows(*this, ResetRows(), m);
+    {
+        // the fatigue edits show the reset's values, which a tick of the fatigue box then takes
+        const HeldEvents held(*this);
+        showBound(*this, row("E_WertYFatf"), m);
+        showBound(*this, row("E_Lastschwingbreite"), m);
+        E_Lastwechselzahl.setText(cyclesText(m.input.fatigueCycles, ui().decimalSeparator()));
+    }
     // the load grid down to its header and one load with the model's first load
     ShowFirstLoadInGrid(m);
     ApplyLoadType();

@@ -48,13 +48,11 @@ public:
     double ShownDisplacementRange(double fallback) const;
 
     // ---- What a position's stored load settings show
-    // What the window shows where it may differ from the document: the range tick (with a bracket)
-    // and the fatigue edits (numbers; the document's when they show none); and how many items the
-    // fire lists offer.
+    // What the window shows where it may differ from the document: the range tick (with a bracket
+    // the bracket's sliding-range box writes the member it shares); and how many items the fire
+    // lists offer.
     struct ShownSettings {
         bool rangeTicked = false;
-        double fatigueCycles = 0;
-        double fatigueLoadRange = 0;
         int fireClasses = 0;
         int flameDirections = 0;
     };
@@ -72,6 +70,10 @@ public:
     // The document's resistance class and flame direction in their lists, then the fire box
     // ticked as the user ticks it.
     void ShowFire(const Document& m, bool fire);
+    // A position's stored load grid: the document's loads in as many rows as names are given, each
+    // row's column 0 the name given for it (with the window's events held); then the arrangement in
+    // the list, and its layout and the grid's commit run as a choice of the arrangement runs them.
+    void ShowStoredLoadGrid(const Document& m, const std::vector<std::string>& names);
 
     // What the window hands out to have it show the document: that Show, and nothing of the window.
     const DocumentView& view() const { return view_; }

@@ -4,7 +4,6 @@
 #include "model/InitialState.h"
 #include "model/WindowNames.h"
 #include "panels/DocumentView.h"
-#include "panels/Form_07_Belastung.h"
 #include "panels/PanelContext.h"
 #include "storage/PanelTables.h"
 #include "storage/StorageTexts.h"
@@ -27,12 +26,25 @@ double asInEdit(float value, int decimals) {
     }
 }
 
-// A load grid value as its cell shows it and a load takes it back from the cell.
-double asInCell(float value, int decimals) {
+// A load grid value as its cell shows it and a load takes it back from the cell (either decimal
+// separator gives the same number).
+float asInCell(double value, int decimals) {
     try {
         return static_cast<float>(ui::textToFloat(ui::formatFixed(value, 6, decimals, '.'), '.'));
     } catch (const ui::ConversionError&) {
-        return value;
+        return static_cast<float>(value);
+    }
+}
+
+// The fatigue cycles as their edit shows them (six significant digits, "2E6") and a load takes
+// them back.
+std::int64_t asInCyclesEdit(std::int32_t cycles) {
+    std::string text = ui::formatFixed(cycles, 6, 0, '.');
+    if (const auto plus = text.find("E+"); plus != std::string::npos) text.erase(plus + 1, 1);
+    try {
+        return whole(ui::textToFloat(text, '.'));
+    } catch (const ui::ConversionError&) {
+        return cycles;
     }
 }
 
@@ -42,26 +54,25 @@ double asInCell(float value, int decimals) {
 
 std::vector<db::Params> LoadSettingsTable::rows() {
     const ProjectInput& in = m_.input;
-    const BindingTable& b = TForm07_Belastung::bindings;
-    // The range tick and the fatigue edits are stored as the panel shows them: with a bracket the
-    // tick, and after some inputs the edits, differ from the document.
+    // The range tick is stored as the panel shows it: with a bracket the bracket's sliding-range box
+    // writes the member the tick shares, and the tick keeps the state the loads panel gave it.
     const TableViews::ShownLoadSettings shown = views_.shownLoadSettings(m_);
     db::Params v;
-    v.emplace_back(columnOf(b, "CB_Lasttyp"), std::int64_t{in.loadArrangement - 1});
+    v.emplace_back("Lasttyp", std::int64_t{in.loadArrangement - 1});
     v.emplace_back("BemesEnable", switchText(in.designLoadsEntered == 1));
-    v.emplace_back(columnOf(b, "E_WertYG"), asInEdit(in.gammaG, 2));
-    v.emplace_back(columnOf(b, "E_WertYQ"), asInEdit(in.gammaQ, 2));
-    v.emplace_back(columnOf(b, "E_WertYFatf"), asInEdit(in.gammaFFat, 2));
-    v.emplace_back(columnOf(b, "E_Lastabst"), asInEdit(in.loadSpacing, 1));
+    v.emplace_back("WertYG", asInEdit(in.gammaG, 2));
+    v.emplace_back("WertYQ", asInEdit(in.gammaQ, 2));
+    v.emplace_back("WertYFatf", asInEdit(in.gammaFFat, 2));
+    v.emplace_back("Lastabst", asInEdit(in.loadSpacing, 1));
     // The loads in force: with a bracket they are its bolts, which the hidden edit does not follow.
-    v.emplace_back(columnOf(b, "E_AnzahlLast"), std::int64_t{in.loadCount});
+    v.emplace_back("AnzahlLast", std::int64_t{in.loadCount});
     v.emplace_back("VerschibDefEnable", switchText(shown.rangeTicked));
     v.emplace_back("BrandbelastungEnable", switchText(in.fireDesignEnabled == 1));
-    v.emplace_back(columnOf(b, "CB_FeuerWiderStDauer"), std::int64_t{in.fireResistanceClass - 1});
-    v.emplace_back(columnOf(b, "CB_BeflammRichtung"), std::int64_t{in.flameDirection - 1});
+    v.emplace_back("FeuerWiderStDauer", std::int64_t{in.fireResistanceClass - 1});
+    v.emplace_back("BeflammRichtung", std::int64_t{in.flameDirection - 1});
     v.emplace_back("DynamEnable", switchText(in.fatigueEnabled == 1));
-    v.emplace_back(columnOf(b, "E_Lastwechselzahl"), whole(shown.fatigueCycles));
-    v.emplace_back(columnOf(b, "E_Lastschwingbreite"), roundedTo(shown.fatigueLoadRange, 2));
+    v.emplace_back("LastwechselzahlN", asInCyclesEdit(in.fatigueCycles));
+    v.emplace_back("deltaNEk", asInEdit(in.fatigueLoadRange, 2));
     return {v};
 }
 
@@ -122,7 +133,6 @@ void LoadSettingsTable::load(const std::vector<db::Row>& rows) {
 // ---------------------------------------------------------------- displacement range
 
 std::vector<db::Params> DisplacementTable::rows() {
-    const BindingTable& b = TForm07_Belastung::bindings;
     const double range = roundedTo(views_.shownDisplacementRange(m_.input.displacementRangePerProfile.at(
                                        static_cast<size_t>(std::clamp(m_.input.profileIndex, 1, 10)))),
                                    0);
@@ -130,9 +140,8 @@ std::vector<db::Params> DisplacementTable::rows() {
     // loads panel shows.
     std::vector<db::Params> rows;
     for (size_t k = 1; k <= kProfiles; ++k)
-        rows.push_back({{"SchInd", static_cast<std::int64_t>(k)},
-                        {columnOf(b, "E_VerschibDef"), range},
-                        {"deltaX", range}});
+        rows.push_back(
+            {{"SchInd", static_cast<std::int64_t>(k)}, {"E_VerschibDef", range}, {"deltaX", range}});
     return rows;
 }
 
@@ -152,26 +161,26 @@ void DisplacementTable::load(const std::vector<db::Row>& stored) {
 // ---------------------------------------------------------------- load grid
 
 std::vector<db::Params> LoadGridTable::rows() {
-    TForm07_Belastung& p = panel_;
-    const Document& m = p.context().model();
-    const auto sel = static_cast<size_t>(std::clamp(m.input.profileIndex, 1, 10));
+    const ProjectInput& in = m_.input;
+    const auto sel = static_cast<size_t>(std::clamp(in.profileIndex, 1, 10));
+    const std::string prefix = views_.loadNamePrefix();
     // Forces with two decimals and positions without, as the grid shows them: a value set in code
     // (a bracket's bolt loads) is stored as a load brings it back.
     std::vector<db::Params> rows;
-    for (int j = 1; j <= std::min<int>(p.loadRows(), kLoadRowsAtMost); ++j) {
+    for (int j = 1; j <= std::min<int>(views_.loadGridRows(), kLoadRowsAtMost); ++j) {
         const auto i = static_cast<size_t>(j);
-        rows.push_back({{"LastNames", p.loadNamePrefix + std::to_string(j)},
-                        {"KraftN", asInCell(m.input.loadNEdPerProfile.at(sel).at(i), 2)},
-                        {"KraftVy", asInCell(m.input.loadVyEd.at(i), 2)},
-                        {"KraftVx", asInCell(m.input.loadVxEd.at(i), 2)},
-                        {"KraftX1", asInCell(m.input.gridLoadX.at(i), 0)},
-                        {"LastNg", asInCell(m.input.loadNg.at(i), 2)},
-                        {"LastNq", asInCell(m.input.loadNq.at(i), 2)},
-                        {"LastVyg", asInCell(m.input.loadVyg.at(i), 2)},
-                        {"LastVyq", asInCell(m.input.loadVyq.at(i), 2)},
-                        {"LastVxg", asInCell(m.input.loadVxg.at(i), 2)},
-                        {"LastVxq", asInCell(m.input.loadVxq.at(i), 2)},
-                        {"KraftX2", asInCell(m.input.gridLoadX.at(i), 0)}});
+        rows.push_back({{"LastNames", prefix + std::to_string(j)},
+                        {"KraftN", asInCell(in.loadNEdPerProfile.at(sel).at(i), 2)},
+                        {"KraftVy", asInCell(in.loadVyEd.at(i), 2)},
+                        {"KraftVx", asInCell(in.loadVxEd.at(i), 2)},
+                        {"KraftX1", asInCell(in.gridLoadX.at(i), 0)},
+                        {"LastNg", asInCell(in.loadNg.at(i), 2)},
+                        {"LastNq", asInCell(in.loadNq.at(i), 2)},
+                        {"LastVyg", asInCell(in.loadVyg.at(i), 2)},
+                        {"LastVyq", asInCell(in.loadVyq.at(i), 2)},
+                        {"LastVxg", asInCell(in.loadVxg.at(i), 2)},
+                        {"LastVxq", asInCell(in.loadVxq.at(i), 2)},
+                        {"KraftX2", asInCell(in.gridLoadX.at(i), 0)}});
     }
     return rows;
 }
@@ -183,51 +192,36 @@ std::string LoadGridTable::damage(const std::vector<db::Row>& rows) {
 }
 
 void LoadGridTable::load(const std::vector<db::Row>& rows) {
-    TForm07_Belastung& p = panel_;
-    Document& m = p.context().model();
-    ui::StringGrid& grid = p.StrGrid;
-    const char sep = p.ui().decimalSeparator();
-    // Each value goes into its cell and the member takes it back from the cell, so that the
-    // members hold what is shown.
-    auto put = [&](int col, int row, double value, int decimals) {
-        grid.setCell(col, row, ui::formatFixed(value, 6, decimals, sep));
-        return static_cast<float>(ui::textToFloat(grid.cell(col, row), sep));
-    };
-    if (grid.colCount() < 12) grid.setColCount(12);
-    grid.setCell(1, 1, ui::formatFixed(0.0, 6, 2, sep));
-    grid.setRowCount(static_cast<int>(std::min<size_t>(rows.size(), kLoadRowsAtMost)) + 1);
-    const bool design = m.input.designLoadsEntered == 1;
+    ProjectInput& in = m_.input;
+    const bool design = in.designLoadsEntered == 1;
+    // Each member takes its value as the grid's cell shows it and gives it back; the names are
+    // shown as stored, until the grid renumbers its rows.
+    std::vector<std::string> names;
     for (size_t n = 0; n < rows.size() && n < static_cast<size_t>(kLoadRowsAtMost); ++n) {
         const db::Row& r = rows[n];
-        const int j = static_cast<int>(n) + 1;
         const auto i = n + 1;
-        grid.setCell(0, j, r.text("LastNames"));
+        names.push_back(r.text("LastNames"));
         // The other input mode's columns come back as they were stored too: the position holds
         // what it held when it was stored.
-        const float nEd = put(1, j, r.real("KraftN"), 2);
+        const float nEd = asInCell(r.real("KraftN"), 2);
         for (size_t q = 1; q <= kProfiles; ++q)
-            m.input.loadNEdPerProfile.at(q).at(i) = nEd;
-        m.input.loadVyEd.at(i) = put(2, j, r.real("KraftVy"), 2);
-        m.input.loadVxEd.at(i) = put(3, j, r.real("KraftVx"), 2);
-        m.input.gridLoadX.at(i) = put(4, j, r.real("KraftX1"), 0);
-        m.input.loadNg.at(i) = put(5, j, r.real("LastNg"), 2);
-        m.input.loadNq.at(i) = put(6, j, r.real("LastNq"), 2);
-        m.input.loadVyg.at(i) = put(7, j, r.real("LastVyg"), 2);
-        m.input.loadVyq.at(i) = put(8, j, r.real("LastVyq"), 2);
-        m.input.loadVxg.at(i) = put(9, j, r.real("LastVxg"), 2);
-        m.input.loadVxq.at(i) = put(10, j, r.real("LastVxq"), 2);
-        const float x = put(11, j, r.real("KraftX2"), 0);
+            in.loadNEdPerProfile.at(q).at(i) = nEd;
+        in.loadVyEd.at(i) = asInCell(r.real("KraftVy"), 2);
+        in.loadVxEd.at(i) = asInCell(r.real("KraftVx"), 2);
+        in.gridLoadX.at(i) = asInCell(r.real("KraftX1"), 0);
+        in.loadNg.at(i) = asInCell(r.real("LastNg"), 2);
+        in.loadNq.at(i) = asInCell(r.real("LastNq"), 2);
+        in.loadVyg.at(i) = asInCell(r.real("LastVyg"), 2);
+        in.loadVyq.at(i) = asInCell(r.real("LastVyq"), 2);
+        in.loadVxg.at(i) = asInCell(r.real("LastVxg"), 2);
+        in.loadVxq.at(i) = asInCell(r.real("LastVxq"), 2);
+        const float x = asInCell(r.real("KraftX2"), 0);
         if (!design) {
             // the entered position, in the array the grid's layout refills the column from
-            m.input.loadX.at(i) = x;
-            m.input.gridLoadX.at(i) = x;
+            in.loadX.at(i) = x;
+            in.gridLoadX.at(i) = x;
         }
     }
-    // The arrangement's layout and the grid's commit, as a choice of the arrangement does; the
-    // trimming it does writes nothing while a load runs.
-    if (m.input.loadArrangement >= 1 && m.input.loadArrangement <= 4) {
-        selectItem(p.CB_Lasttyp, m.input.loadArrangement - 1);
-        p.CB_LasttypChange();
-        p.CommitLoadGridCell();
-    }
+    // the panel shows the grid, then runs the arrangement's layout and the grid's commit
+    views_.showLoadGrid(m_, names);
 }

@@ -7,7 +7,6 @@
 #include "storage/TableViews.h"
 
 class TForm03_Beton;
-class TForm07_Belastung;
 class PanelContext;
 class PanelServices;
 struct Document;
@@ -120,13 +119,14 @@ private:
 // The load grid: one row per load, named with the current prefix by row.
 class LoadGridTable final : public TableBinding {
 public:
-    explicit LoadGridTable(TForm07_Belastung& panel) : panel_(panel) {}
+    LoadGridTable(Document& m, TableViews& views) : m_(m), views_(views) {}
     std::vector<db::Params> rows() override;
     void load(const std::vector<db::Row>& rows) override;
     std::string damage(const std::vector<db::Row>& rows) override;
 
 private:
-    TForm07_Belastung& panel_;
+    Document& m_;
+    TableViews& views_;
 };
 
 // The options row: the calculation options and the design rule.

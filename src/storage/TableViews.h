@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct Document;
 
@@ -69,16 +70,14 @@ public:
     virtual void showConcreteEdge(const Document& m, int edge) = 0;
 
     // ---- the load settings of the loads panel
-    // What the loads panel shows where it may differ from the document (the fatigue edits, the
-    // range tick with a bracket), and how many items its fire lists offer.
+    // What the loads panel shows where it may differ from the document (the range tick: with a
+    // bracket the bracket's sliding-range box writes the member the tick shares), and how many
+    // items its fire lists offer.
     struct ShownLoadSettings {
         bool rangeTicked = false;
-        double fatigueCycles = 0;
-        double fatigueLoadRange = 0;
         int fireClasses = 0;
         int flameDirections = 0;
     };
-    // The fatigue numbers fall back to the document's when the edits show no number.
     virtual ShownLoadSettings shownLoadSettings(const Document& m) = 0;
     // The document's arrangement shown; a stored design switch (0 or 1; -1: none) ticked as the
     // user ticks it.
@@ -94,6 +93,16 @@ public:
     virtual void showFatigue(const Document& m) = 0;
     // The resistance class and flame direction shown, then the fire box ticked as the user ticks it.
     virtual void showFire(const Document& m, bool fire) = 0;
+
+    // ---- the load grid of the loads panel
+    // How many load rows the grid holds (with a bracket, rows no member counts), and the prefix
+    // of the load names in the interface language.
+    virtual int loadGridRows() = 0;
+    virtual std::string loadNamePrefix() = 0;
+    // The grid shows the document's loads in as many rows as names are given, each row's column 0
+    // the name given for it; then the arrangement's layout and the grid's commit run as a choice
+    // of the arrangement runs them.
+    virtual void showLoadGrid(const Document& m, const std::vector<std::string>& names) = 0;
 
     // ---- bracket dimension, bolt grid and bracket load tables
     // What a bracket dimension panel holds as typed: its edits' whole numbers (none where an edit

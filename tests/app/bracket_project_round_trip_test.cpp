@@ -227,6 +227,32 @@ namespace {
 // A user's change of bracket variant stores the position under the variant it leaves before the
 // new variant's rows load: nothing typed since the last store is lost, neither in the panels'
 // tables nor in the bracket's own.
+// Leaving a bracket whose sliding range was given: the single load on the channel has no
+// displacement range, as the loads panel's unticked box shows, before and after the position is
+// stored and loaded again.
+TEST(BracketProjectRoundTrip, LeavingABracketWithItsSlidingRangeLeavesTheChannelLoadWithoutARange) {
+    StoredApp s;
+    TForm00_Haupt& w = s.app->mainWindow();
+    auto& d1 = s.app->window<TForm09_1_Konsolenabmessungen>();
+    auto& loads = s.app->window<TForm07_Belastung>();
+    const Document& m = s.app->model();
+    w.KonsoleV1.click();
+    d1.ChB_Kon_Dx.click();
+    ASSERT_EQ(m.input.displacementRangeEnabled, 1);
+    w.KonsoleV0.click();
+    ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();
+    EXPECT_FALSE(loads.ChB_VerschibDef.checked());
+    EXPECT_EQ(m.input.displacementRangeEnabled, 0);
+    const float start = m.derived.slidingRangeStart[static_cast<size_t>(m.input.profileIndex)];
+    const float end = m.derived.slidingRangeEnd[static_cast<size_t>(m.input.profileIndex)];
+    addPosition(s, "P2");
+    switchTo(s, 1);
+    ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();
+    EXPECT_EQ(m.input.displacementRangeEnabled, 0);
+    EXPECT_EQ(m.derived.slidingRangeStart[static_cast<size_t>(m.input.profileIndex)], start);
+    EXPECT_EQ(m.derived.slidingRangeEnd[static_cast<size_t>(m.input.profileIndex)], end);
+}
+
 TEST(BracketProjectRoundTrip, AUsersVariantChangeKeepsWhatWasTypedSinceTheLastStore) {
     StoredApp s;
     TForm00_Haupt& w = s.app->mainWindow();

@@ -189,6 +189,40 @@ TEST(PositionTables, EveryPanelSurvivesStoreSwitchSaveAsAndOpenWithTypedColumns)
     fs::remove(saved);
 }
 
+// A new position starts from the reset's fatigue values and its edits show them, whatever the
+// position before had typed: ticking the fatigue box there shows the numbers the calculation
+// takes, and the position stores them.
+TEST(PositionTables, ANewPositionShowsAndStoresTheResetsFatigueValues) {
+    StoredApp s;
+    auto& loads = s.app->window<TForm07_Belastung>();
+    const char sep = s.app->ui().decimalSeparator();
+    loads.ChB_Dynam.click();
+    type(loads.E_WertYFatf, "1,5");
+    type(loads.E_Lastwechselzahl, "20000");
+    type(loads.E_Lastschwingbreite, "3,5");
+    addPosition(s, "P2");
+    loads.ChB_Dynam.click();
+    const Document& m = s.app->model();
+    // the reset's values: n = 2,000,000 (the edit's exit shows it as 2E6), ΔN_Ek = 0, γ_Fat,f = 1.2
+    EXPECT_EQ(m.input.fatigueCycles, 2000000);
+    EXPECT_EQ(m.input.fatigueLoadRange, 0.0f);
+    EXPECT_EQ(m.input.gammaFFat, 1.2f);
+    EXPECT_EQ(loads.E_Lastwechselzahl.text(), "2E6");
+    EXPECT_EQ(loads.E_Lastschwingbreite.text(), std::string("0") + sep + "00");
+    EXPECT_EQ(loads.E_WertYFatf.text(), std::string("1") + sep + "20");
+    // the second position's row holds them once the switch back has stored it
+    switchTo(s, 1);
+    ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();
+    const auto rows = projectData(s).live().query(
+        db::Sql::composed("SELECT LastwechselzahlN, deltaNEk, WertYFatf FROM Menu07_Belastung "
+                          "WHERE PositionNames = :n"),
+        {{"n", std::string("P2")}});
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].integer("LastwechselzahlN"), 2000000);
+    EXPECT_EQ(rows[0].real("deltaNEk"), 0.0);
+    EXPECT_EQ(rows[0].real("WertYFatf"), 1.2);
+}
+
 } // namespace
 
 namespace {
@@ -400,6 +434,40 @@ TEST_F(TableLoad, LoadSettingsDisplacementAndGridRowsLoadAsTheyAreShown) {
     const int shown = m().input.designLoadsEntered;
     load();
     EXPECT_EQ(m().input.designLoadsEntered, shown);
+}
+
+// A stored grid value loads as its cell shows a stored value (six significant digits, the column's
+// decimals) and gives it back: the member is that number, the same under either decimal separator.
+// A single load keeps the stored name in its row.
+TEST_F(TableLoad, GridValuesLoadAsTheirCellsGiveThemBackUnderEitherSeparator) {
+    auto& loads = s->app->window<TForm07_Belastung>();
+    // 2.675 is held as 2.67499..., 1234567.891 has more digits than a cell shows (1.23457E6),
+    // -0.004 shows no digit
+    const double stored[] = {2.675, 1234567.891, -0.004, 120.5};
+    const int decimals[] = {2, 2, 2, 0};
+    std::vector<float> members[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        const char sep = pass == 0 ? '.' : ',';
+        s->app->ui().setDecimalSeparator(sep);
+        write("Menu07_LastGrid", "KraftN = 2.675, KraftVy = 1234567.891, KraftVx = -0.004, KraftX1 = 120.5, "
+                                 "LastNames = 'Stored 1'");
+        load();
+        const float held[] = {m().input.loadNEdPerProfile[1][1], m().input.loadVyEd[1], m().input.loadVxEd[1],
+                              m().input.gridLoadX[1]};
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(std::string("column ") + std::to_string(k + 1) + ", separator " + sep);
+            const std::string shown = ui::formatFixed(stored[k], 6, decimals[k], sep);
+            EXPECT_EQ(held[k], static_cast<float>(ui::textToFloat(shown, sep)));
+            EXPECT_EQ(static_cast<float>(ui::textToFloat(loads.StrGrid.cell(k + 1, 1), sep)), held[k]);
+            members[pass].push_back(held[k]);
+        }
+        for (size_t q = 1; q <= 10; ++q)
+            EXPECT_EQ(m().input.loadNEdPerProfile[q][1], held[0]) << q;
+        EXPECT_EQ(loads.StrGrid.cell(0, 1), "Stored 1");
+        switchTo(*s, 2);
+    }
+    EXPECT_EQ(members[0], members[1]);
+    EXPECT_EQ(members[0][1], 1234570.0f);
 }
 
 TEST_F(TableLoad, OptionsLoadUtilisationOptionsRuleAndBoltsWithoutProductSwitchOver) {

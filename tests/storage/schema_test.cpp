@@ -1,5 +1,7 @@
 #include <cstdio>
 #include <memory>
+#include <set>
+#include <string_view>
 
 #include "StorageFixture.h"
 #include "panels/BindingTable.h"
@@ -102,6 +104,27 @@ TEST(ColumnBounds, EveryColumnOfTheLayoutHasOneBoundAndEveryEditIsThere) {
             }
         }
     EXPECT_EQ(storage::columnBounds().size(), columns);
+}
+
+// Every bound control that names a column of the project database names one of the layout: the
+// stores write the columns by those names. The channel panel's three switches name theirs by
+// another word (stored as LanglochEnable, VIRN_PlusEnable, VIRN_Z4122Enable).
+TEST(ColumnBounds, EveryBindingRowNamesAColumnOfTheLayout) {
+    const std::set<std::string_view> otherWord = {"ChB_Langloch", "ChB_VIRN_Plus", "ChB_VIRN_Z4122"};
+    size_t named = 0;
+    for (const BindingTable* table : bindingTables())
+        for (const ControlBinding& row : table->rows) {
+            if (!*row.column || otherWord.count(row.control)) continue;
+            SCOPED_TRACE(std::string(table->window) + "." + row.control + ": " + row.column);
+            ++named;
+            bool found = false;
+            for (const storage::TableDef& t : storage::projectTables())
+                for (const storage::ColumnDef& c : t.columns)
+                    found = found || (std::string_view(c.name) == row.column &&
+                                      storage::columnBound(t.name, c.name) != nullptr);
+            EXPECT_TRUE(found);
+        }
+    EXPECT_GT(named, 0u);
 }
 
 } // namespace
