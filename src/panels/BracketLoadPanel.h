@@ -52,7 +52,18 @@ public:
     void FillFireLists();
 
     ui::GroupBox& groupBox() { return *group_; }
-    const BracketFireControls& fireControls() const { return *fire_; }
+
+    // What the fire controls show: the switch, the items of the class and direction lists (-1:
+    // none), and whether each list takes input.
+    struct ShownFire {
+        bool on = false;
+        int resistanceItem = -1;
+        int exposureItem = -1;
+        bool resistanceEnabled = false;
+        bool exposureEnabled = false;
+        bool operator==(const ShownFire&) const = default;
+    };
+    ShownFire ShownFireDesign() const;
 
 protected:
     BracketLoadPanel(PanelContext& context, const char* name, int variant, const BindingTable& table);
