@@ -145,6 +145,10 @@ void BracketLoadPanel::ShowFlameDirection() {
     ShowListItem(fire_->exposure, context_.model().input.flameDirection - 1);
 }
 
+void BracketLoadPanel::ShowGroupBox(bool shown) {
+    group_->setVisible(shown);
+}
+
 BracketLoadPanel::ShownFire BracketLoadPanel::ShownFireDesign() const {
     return {fire_->fire.checked(), fire_->resistance.itemIndex(), fire_->exposure.itemIndex(),
             fire_->resistance.enabled(), fire_->exposure.enabled()};

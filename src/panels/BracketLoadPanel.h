@@ -51,7 +51,8 @@ public:
     // language, the first item of each selected.
     void FillFireLists();
 
-    ui::GroupBox& groupBox() { return *group_; }
+    // The panel's group box shown or hidden (only the active variant's shows in the accordion).
+    void ShowGroupBox(bool shown);
 
     // What the fire controls show: the switch, the items of the class and direction lists (-1:
     // none), and whether each list takes input.
