@@ -238,7 +238,7 @@ void TForm00_Haupt::switchToBracket(int n) {
         if (n == 2) bracketLoads.show();
         bracketLoads.expand();
         for (int k = 1; k <= 3; ++k)
-            loadPanels[k]->groupBox().setVisible(k == n);
+            loadPanels[k]->ShowGroupBox(k == n);
         bracketLoads.setHeight(layout.loadHeight);
         bracketLoads.setTop(kLoadPanelTop);
         loadPanel.DockIntoCategoryPanel();

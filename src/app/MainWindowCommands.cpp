@@ -20,6 +20,8 @@
 #include "drawing/ChannelLayout.h"
 #include "drawing/LabelHotSpots.h"
 #include "model/Document.h"
+#include "panels/Form_03_Beton.h"
+#include "panels/SceneInput.h"
 #include "platform/scene/SceneNavigation.h"
 #include "platform/scene/ScenePicking.h"
 #include "platform/ui/Host.h"
@@ -241,20 +243,13 @@ void TForm00_Haupt::GLSceneViewer1MouseDown(int x, int y) {
 }
 
 void TForm00_Haupt::OpenPickedInput3D() {
-    AppLabelInputs inputs(app_);
+    const TForm03_Beton& concrete = app_.window<TForm03_Beton>();
     const scenepick::Row* row =
         scenepick::Match(app_.scene3D().state(), pickedObject3D, app_.model().input.bracketVariant,
-                         [&inputs](std::string_view box) { return inputs.IsChecked(std::string(box)); });
+                         [&concrete](SceneInput edge) { return concrete.EdgeTicked(edge); });
     if (!row) return;
-    inputs.OpenPanel(row->panel);
-    std::string control(row->control);
-    // the length as the 2D label opens it: the list of standard lengths, or the edit of a user length
-    if (control == "CB_Lange" && !inputs.IsVisible(control)) control = "E_Lange";
-    for (ui::Form* form : app_.windows())
-        if (ui::Control* c = form->findControl(control)) {
-            app_.ui().setFocus(c);
-            return;
-        }
+    AppLabelInputs(app_).OpenPanel(row->panel);
+    scenepick::FocusInput(app_, *row);
 }
 
 void TForm00_Haupt::GLSceneViewer1MouseMove(ui::ShiftState shift, int x, int y) {

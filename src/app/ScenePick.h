@@ -4,15 +4,19 @@
 #include <span>
 #include <string_view>
 
+#include "panels/SceneInput.h"
 #include "scene3d/SceneState.h"
 
+class App;
+
 // What a press on an object of the 3D view opens: one row per object that leads to an input, with
-// the condition under which it does, the category panel to open and the control to focus.
+// the condition under which it does, the category panel to open and the input whose control the
+// window docked in that panel focuses.
 namespace scenepick {
 
 enum class Condition {
     Always,
-    Ticked,  // the check box `checkBox` is ticked (the edge exists)
+    Ticked,  // the box of the edge `input` is ticked on the concrete panel (the edge exists)
     Variant, // the bracket variant `variant` is active
 };
 
@@ -20,10 +24,9 @@ struct Row {
     scene3d::NodeRef (*object)(const scene3d::SceneState&); // the object's current node id
     std::string_view objectName;
     Condition condition;
-    std::string_view checkBox; // Ticked
-    int variant;               // Variant
-    int panel;                 // CategoryPanel1 .. CategoryPanel10
-    std::string_view control;
+    int variant; // Variant
+    int panel;   // CategoryPanel1 .. CategoryPanel10
+    SceneInput input;
 };
 
 std::span<const Row> Table();
@@ -32,6 +35,10 @@ std::span<const Row> Table();
 // builders referenced match: a copy that shows an object has an id of its own, and ids are never
 // reused, so an id from before a rebuild matches nothing.
 const Row* Match(const scene3d::SceneState& state, scene3d::NodeRef picked, int bracketVariant,
-                 const std::function<bool(std::string_view checkBox)>& ticked);
+                 const std::function<bool(SceneInput edge)>& ticked);
+
+// The window docked in the row's category panel (the channel or concrete panel, or the bracket
+// variant's dimension or load panel) focuses the row's input. False when no control took the focus.
+bool FocusInput(App& app, const Row& row);
 
 } // namespace scenepick

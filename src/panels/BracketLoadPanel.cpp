@@ -145,6 +145,15 @@ void BracketLoadPanel::ShowFlameDirection() {
     ShowListItem(fire_->exposure, context_.model().input.flameDirection - 1);
 }
 
+void BracketLoadPanel::ShowGroupBox(bool shown) {
+    group_->setVisible(shown);
+}
+
+BracketLoadPanel::ShownFire BracketLoadPanel::ShownFireDesign() const {
+    return {fire_->fire.checked(), fire_->resistance.itemIndex(), fire_->exposure.itemIndex(),
+            fire_->resistance.enabled(), fire_->exposure.enabled()};
+}
+
 void BracketLoadPanel::FillFireLists() {
     PanelServices& s = context_.services();
     fire_->resistance.setItems({kFireResistanceClasses.begin(), kFireResistanceClasses.end()});

@@ -51,8 +51,20 @@ public:
     // language, the first item of each selected.
     void FillFireLists();
 
-    ui::GroupBox& groupBox() { return *group_; }
-    const BracketFireControls& fireControls() const { return *fire_; }
+    // The panel's group box shown or hidden (only the active variant's shows in the accordion).
+    void ShowGroupBox(bool shown);
+
+    // What the fire controls show: the switch, the items of the class and direction lists (-1:
+    // none), and whether each list takes input.
+    struct ShownFire {
+        bool on = false;
+        int resistanceItem = -1;
+        int exposureItem = -1;
+        bool resistanceEnabled = false;
+        bool exposureEnabled = false;
+        bool operator==(const ShownFire&) const = default;
+    };
+    ShownFire ShownFireDesign() const;
 
 protected:
     BracketLoadPanel(PanelContext& context, const char* name, int variant, const BindingTable& table);

@@ -553,6 +553,34 @@ void TForm03_Beton::E_Randabstand2Exit() {
     edgeChanged(2);
 }
 
+// ---- The inputs the 3D view shows -------------------------------------------------------------
+
+std::pair<ui::CheckBox*, ui::Edit*> TForm03_Beton::edgeControls(SceneInput edge) const {
+    switch (edge) {
+    case SceneInput::EdgeC11:
+        return {&ChB_Randabstand4, &E_Randabstand4};
+    case SceneInput::EdgeC12:
+        return {&ChB_Randabstand3, &E_Randabstand3};
+    case SceneInput::EdgeC21:
+        return {&ChB_Randabstand1, &E_Randabstand1};
+    case SceneInput::EdgeC22:
+        return {&ChB_Randabstand2, &E_Randabstand2};
+    default:
+        return {nullptr, nullptr};
+    }
+}
+
+bool TForm03_Beton::EdgeTicked(SceneInput edge) const {
+    const ui::CheckBox* box = edgeControls(edge).first;
+    return box && box->checked();
+}
+
+bool TForm03_Beton::FocusInput(SceneInput input) {
+    if (input == SceneInput::MemberThickness) return E_BetonDicke.setFocus();
+    ui::Edit* edit = edgeControls(input).second;
+    return edit && edit->setFocus();
+}
+
 // ---- Picture hints ----------------------------------------------------------------------------
 
 void TForm03_Beton::ShowHint(int picture) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "panels/BindingTable.h"
 #include "panels/ControlReset.h"
 #include "panels/DocumentView.h"
+#include "panels/SceneInput.h"
 #include "platform/ui/Form.h"
 
 class PanelContext;
@@ -91,6 +93,13 @@ public:
     // With hairpins at the anchor and c1,2 no longer given: c1,2 raised so that c1,1 + c1,2 - 2 c_nom
     // holds the selected profile's leg, and shown.
     void HoldHairpinLegAcrossChannel();
+    // ---- The inputs the 3D view shows
+    // Whether the box of that edge (EdgeC11 .. EdgeC22) is ticked; false for any other input.
+    bool EdgeTicked(SceneInput edge) const;
+    // The member's thickness or an edge distance: its edit takes the focus. False when this window
+    // takes no such input or the edit refuses the focus.
+    bool FocusInput(SceneInput input);
+
     // Picture hints: 31 the class, 32 the cracked state, 33 the edges; leaving hides the window.
     void ShowHint(int picture);
     void ChB_Randabstand4MouseLeave();
@@ -110,6 +119,8 @@ private:
     bool rowsLoading() const;
     // The notice of a committed edge distance.
     void edgeChanged(int n);
+    // The box and the edit of an edge input of the 3D view (both null for any other input).
+    std::pair<ui::CheckBox*, ui::Edit*> edgeControls(SceneInput edge) const;
 
 public:
     ui::GroupBox& GrB_Beton;

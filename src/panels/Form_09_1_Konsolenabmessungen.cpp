@@ -329,3 +329,29 @@ bracket_panel::TypedDimensions TForm09_1_Konsolenabmessungen::TypedDimensions() 
     t.dxGiven = ChB_Kon_Dx.checked();
     return t;
 }
+
+// ---- The inputs the 3D view shows ---------------------------------------------------------------
+
+bool TForm09_1_Konsolenabmessungen::FocusInput(SceneInput input) {
+    ui::Control* control = nullptr;
+    switch (input) {
+    case SceneInput::BracketWidth:
+        control = &E_KonB;
+        break;
+    case SceneInput::BracketHeight:
+        control = &E_KonH;
+        break;
+    case SceneInput::BracketAr1:
+        control = &E_KonAr1;
+        break;
+    case SceneInput::BracketAr2:
+        control = &E_KonAr2;
+        break;
+    case SceneInput::BracketBoltSpacing:
+        control = &E_KonDS;
+        break;
+    default:
+        break;
+    }
+    return control && control->setFocus();
+}

@@ -288,3 +288,32 @@ bracket_panel::TypedDimensions TForm09_2_Konsolenabmessungen::TypedDimensions() 
     t.dxGiven = ChB_2_Kon_Dx.checked();
     return t;
 }
+
+// ---- The inputs the 3D view shows ---------------------------------------------------------------
+
+bool TForm09_2_Konsolenabmessungen::FocusInput(SceneInput input) {
+    ui::Control* control = nullptr;
+    switch (input) {
+    case SceneInput::BracketWidth:
+        control = &E_2_KonB;
+        break;
+    case SceneInput::BracketHeight:
+        control = &E_2_KonH;
+        break;
+    case SceneInput::BracketAr1:
+        control = &E_2_KonAr1;
+        break;
+    case SceneInput::BracketAr2:
+        control = &E_2_KonAr2;
+        break;
+    case SceneInput::BracketA:
+        control = &E_2_KonA;
+        break;
+    case SceneInput::BracketBoltSpacing:
+        control = &E_2_KonDS;
+        break;
+    default:
+        break;
+    }
+    return control && control->setFocus();
+}

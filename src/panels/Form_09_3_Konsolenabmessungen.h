@@ -6,6 +6,7 @@
 #include "panels/BracketDimensionCommit.h"
 #include "panels/ControlReset.h"
 #include "panels/DocumentView.h"
+#include "panels/SceneInput.h"
 #include "platform/ui/Form.h"
 
 class PanelContext;
@@ -46,6 +47,9 @@ public:
     bracket_panel::TypedDimensions TypedDimensions() const;
     // What the window hands out to have it show the document: that Show, and nothing of the window.
     const DocumentView& view() const { return view_; }
+    // An input of the 3D view that this window takes: its control takes the focus. False when the
+    // window takes no such input or the control refuses the focus.
+    bool FocusInput(SceneInput input);
 
     // Shows the model's values, sets up the bolt grid with two bolts and moves the group boxes
     // into the ninth accordion panel; once, and only while the bracket variant is 3.

@@ -137,3 +137,29 @@ const std::vector<ControlResetRow>& TForm10_1_KonsolenBelastung::ResetRows() {
 void TForm10_1_KonsolenBelastung::ResetControls(const Document& m) {
     ApplyControlResetRows(*this, ResetRows(), m, ControlResetOptions{.labelsFollowEdits = true});
 }
+
+// ---- The inputs the 3D view shows ---------------------------------------------------------------
+
+bool TForm10_1_KonsolenBelastung::FocusInput(SceneInput input) {
+    ui::Control* control = nullptr;
+    switch (input) {
+    case SceneInput::LoadAx:
+        control = &E_KonAx;
+        break;
+    case SceneInput::LoadAz:
+        control = &E_KonAz;
+        break;
+    case SceneInput::LoadNd:
+        control = &E_KonNd;
+        break;
+    case SceneInput::LoadVxd:
+        control = &E_KonVxd;
+        break;
+    case SceneInput::LoadVyd:
+        control = &E_KonVyd;
+        break;
+    default:
+        break;
+    }
+    return control && control->setFocus();
+}

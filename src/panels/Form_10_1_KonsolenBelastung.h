@@ -2,6 +2,7 @@
 
 #include "panels/BracketLoadPanel.h"
 #include "panels/ControlReset.h"
+#include "panels/SceneInput.h"
 
 // Bracket loads panel of the bracket on the slab top: load distances a_x and a_z, the design
 // loads N_d, V_yd, V_xd and the fire exposure.
@@ -17,6 +18,10 @@ public:
 
     // The window's bound controls, one row each.
     static const BindingTable& bindings;
+
+    // An input of the 3D view that this window takes: its control takes the focus. False when the
+    // window takes no such input or the control refuses the focus.
+    bool FocusInput(SceneInput input);
 
     // ---- Handlers ----
     void E_KonAxExit(); // at most the bracket width

@@ -161,3 +161,29 @@ const std::vector<ControlResetRow>& TForm10_2_KonsolenBelastung::ResetRows() {
 void TForm10_2_KonsolenBelastung::ResetControls(const Document& m) {
     ApplyControlResetRows(*this, ResetRows(), m, ControlResetOptions{.labelsFollowEdits = true});
 }
+
+// ---- The inputs the 3D view shows ---------------------------------------------------------------
+
+bool TForm10_2_KonsolenBelastung::FocusInput(SceneInput input) {
+    ui::Control* control = nullptr;
+    switch (input) {
+    case SceneInput::LoadAy:
+        control = &E_2_KonAy;
+        break;
+    case SceneInput::LoadAz:
+        control = &E_2_KonAz;
+        break;
+    case SceneInput::LoadNd:
+        control = &E_2_KonNd;
+        break;
+    case SceneInput::LoadVxd:
+        control = &E_2_KonVxd;
+        break;
+    case SceneInput::LoadVyd:
+        control = &E_2_KonVyd;
+        break;
+    default:
+        break;
+    }
+    return control && control->setFocus();
+}

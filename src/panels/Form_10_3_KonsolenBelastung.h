@@ -2,6 +2,7 @@
 
 #include "panels/BracketLoadPanel.h"
 #include "panels/ControlReset.h"
+#include "panels/SceneInput.h"
 
 // Bracket loads panel of the general bracket: load distances a_x and a_y, the design loads N_d,
 // V_yd, V_xd, the design moments M_zd, M_xd, M_yd and the fire exposure.
@@ -17,6 +18,10 @@ public:
 
     // The window's bound controls, one row each.
     static const BindingTable& bindings;
+
+    // An input of the 3D view that this window takes: its control takes the focus. False when the
+    // window takes no such input or the control refuses the focus.
+    bool FocusInput(SceneInput input);
 
     // ---- Handlers ----
     void E_3_KonAxExit(); // at most the bracket width

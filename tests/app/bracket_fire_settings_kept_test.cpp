@@ -39,21 +39,20 @@ void chooseFire(Program& p, int classItem, int directionItem) {
 // utilisation a Calculate gives (no results window: the message list instead).
 struct FireState {
     int32_t fireOn = 0, resistanceClass = 0, direction = 0;
-    bool panelTicked = false;
-    int panelClassItem = -1, panelDirectionItem = -1;
+    BracketLoadPanel::ShownFire panel;
     bool operator==(const FireState&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& os, const FireState& s) {
     return os << "fire " << s.fireOn << " class " << s.resistanceClass << " direction " << s.direction
-              << " | panel " << s.panelTicked << " " << s.panelClassItem << " " << s.panelDirectionItem;
+              << " | panel " << s.panel.on << " " << s.panel.resistanceItem << " " << s.panel.exposureItem
+              << " enabled " << s.panel.resistanceEnabled << " " << s.panel.exposureEnabled;
 }
 
 FireState fireState(Program& p, int variant) {
     const ProjectInput& in = p.m().input;
-    const BracketFireControls& fire = loadPanel(p, variant).fireControls();
-    return {in.fireDesignEnabled, in.fireResistanceClass,      in.flameDirection,
-            fire.fire.checked(),  fire.resistance.itemIndex(), fire.exposure.itemIndex()};
+    return {in.fireDesignEnabled, in.fireResistanceClass, in.flameDirection,
+            loadPanel(p, variant).ShownFireDesign()};
 }
 
 struct Design {
@@ -84,8 +83,9 @@ Design calculate(Program& p) {
     return d;
 }
 
-// R90 (class 3) from several sides (direction 2), as the user chose it in the loads panel.
-constexpr FireState kR90SeveralSides{1, 3, 2, true, 2, 1};
+// R90 (class 3) from several sides (direction 2), as the user chose it in the loads panel; the
+// panel's lists take input with the switch on.
+constexpr FireState kR90SeveralSides{1, 3, 2, {true, 2, 1, true, true}};
 
 class BracketFireKept : public ::testing::TestWithParam<int> {};
 

@@ -51,7 +51,9 @@ TEST(BracketLoaderDocks, AChannelRowWithABracketDocksTheSlabTopPanels) {
         if (c.slabTopDocked) {
             EXPECT_EQ(dimensions.GrB_Konsole1.parent(), &main.categoryPanel(9));
             EXPECT_EQ(dimensions.GrB_Schrauben1.parent(), &main.categoryPanel(9));
-            EXPECT_EQ(loads.groupBox().parent(), &main.categoryPanel(10));
+            const auto* loadGroup = loads.find<ui::GroupBox>("GrB_KonsoleBelastung1");
+            ASSERT_NE(loadGroup, nullptr);
+            EXPECT_EQ(loadGroup->parent(), &main.categoryPanel(10));
         }
         EXPECT_FALSE(app.window<TForm09_2_Konsolenabmessungen>().isDocked);
         EXPECT_FALSE(app.window<TForm09_3_Konsolenabmessungen>().isDocked);

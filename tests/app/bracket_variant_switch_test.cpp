@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ struct SwitchFixture : PanelFixture {
         if (v == 1) return app->window<TForm10_1_KonsolenBelastung>();
         if (v == 2) return app->window<TForm10_2_KonsolenBelastung>();
         return app->window<TForm10_3_KonsolenBelastung>();
+    }
+    // The group box of that variant's load panel, reached by its name as the user sees it.
+    ui::GroupBox& loadGroupBox(int v) {
+        auto* box = loadPanel(v).find<ui::GroupBox>("GrB_KonsoleBelastung" + std::to_string(v));
+        if (!box) throw std::logic_error("no load group box of variant " + std::to_string(v));
+        return *box;
     }
     // The storage's calls of the switch, in order.
     std::vector<std::string> storageCalls() const {
@@ -84,9 +91,9 @@ TEST(BracketVariantSwitch, EachVariantArrangesTheWindowAndStoresAfterItsTableSte
         EXPECT_EQ(w.categoryPanel(9).top(), 200);
         EXPECT_EQ(w.categoryPanel(10).top(), 250);
         for (int v = 1; v <= 3; ++v)
-            EXPECT_EQ(f.loadPanel(v).groupBox().visible(), v == c.variant) << v;
+            EXPECT_EQ(f.loadGroupBox(v).visible(), v == c.variant) << v;
         EXPECT_TRUE(f.loadPanel(c.variant).isDocked);
-        EXPECT_EQ(f.loadPanel(c.variant).groupBox().parent(), &w.categoryPanel(10));
+        EXPECT_EQ(f.loadGroupBox(c.variant).parent(), &w.categoryPanel(10));
         // the accordion ends on the project panel, with the bracket panels offered and not the loads
         EXPECT_FALSE(w.categoryPanel(1).collapsed());
         EXPECT_TRUE(w.categoryPanel(9).visible());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "app/AppScene.h"
 #include "app/ScenePick.h"
 #include "model/Document.h"
+#include "panels/DocumentView.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "platform/scene/ScenePicking.h"
@@ -28,6 +30,72 @@ void expectOnlyOpen(TForm00_Haupt& main, int open) {
 std::string focusedName(App& app) {
     const ui::Control* c = app.ui().focused();
     return c ? c->name() : "";
+}
+
+// The control a press on each object of the pick table focuses, by the object (the length: its list
+// of standard lengths while that list is shown). Each name is the control's own on its window; the
+// window is the first of the program's windows that holds a control of that name.
+const std::map<std::string, std::string, std::less<>> kFocusedControl = {
+    {"railMesh3D", "CB_Schienenprofil"},
+    {"railLengthLabel3D", "CB_Lange"},
+    {"memberThicknessLabel3D", "E_BetonDicke"},
+    {"edgeC12Label3D", "E_Randabstand3"},
+    {"edgeC11Label3D", "E_Randabstand4"},
+    {"edgeC21Label3D", "E_Randabstand1"},
+    {"edgeC22Label3D", "E_Randabstand2"},
+    {"bracket1TfixLabel3D", "E_Anbauteildicke"},
+    {"bracket1BLabel3D", "E_KonB"},
+    {"bracket1DsLabel3D", "E_KonDS"},
+    {"bracket1Ar1Label3D", "E_KonAr1"},
+    {"bracket1Ar2Label3D", "E_KonAr2"},
+    {"bracket1HLabel3D", "E_KonH"},
+    {"bracket1AzLabel3D", "E_KonAz"},
+    {"bracket1AxLabel3D", "E_KonAx"},
+    {"bracket1NdLabel3D", "E_KonNd"},
+    {"bracket1VydLabel3D", "E_KonVyd"},
+    {"bracket1VxdLabel3D", "E_KonVxd"},
+    {"bracket2TfixLabel3D", "E_Anbauteildicke"},
+    {"bracket2Ar1Label3D", "E_2_KonAr1"},
+    {"bracket2Ar2Label3D", "E_2_KonAr2"},
+    {"bracket2BLabel3D", "E_2_KonB"},
+    {"bracket2HLabel3D", "E_2_KonH"},
+    {"bracket2ALabel3D", "E_2_KonA"},
+    {"bracket2DsLabel3D", "E_2_KonDS"},
+    {"bracket2AzLabel3D", "E_2_KonAz"},
+    {"bracket2AyLabel3D", "E_2_KonAy"},
+    {"bracket2NdLabel3D", "E_2_KonNd"},
+    {"bracket2VydLabel3D", "E_2_KonVyd"},
+    {"bracket2VxdLabel3D", "E_2_KonVxd"},
+    {"bracket3TfixLabel3D", "E_Anbauteildicke"},
+    {"bracket3Ar1Label3D", "E_3_KonAr1"},
+    {"bracket3Ar2Label3D", "E_3_KonAr2"},
+    {"bracket3BLabel3D", "E_3_KonB"},
+    {"bracket3XLabel3D", "E_3_KonX"},
+    {"bracket3BoltALabel3D", "StrGrid_3_Kon"},
+    {"bracket3BoltBLabel3D", "StrGrid_3_Kon"},
+    {"bracket3AxLabel3D", "E_3_KonAx"},
+    {"bracket3AyLabel3D", "E_3_KonAy"},
+    {"bracket3NdLabel3D", "E_3_KonNd"},
+    {"bracket3MzdLabel3D", "E_3_KonMzd"},
+    {"bracket3VydLabel3D", "E_3_KonVyd"},
+    {"bracket3MydLabel3D", "E_3_KonMyd"},
+    {"bracket3VxdLabel3D", "E_3_KonVxd"},
+    {"bracket3MxdLabel3D", "E_3_KonMxd"},
+};
+
+// The box on the concrete panel that gives each edge label's edge.
+const std::map<std::string, std::string> kEdgeBox = {
+    {"edgeC12Label3D", "ChB_Randabstand3"},
+    {"edgeC11Label3D", "ChB_Randabstand4"},
+    {"edgeC21Label3D", "ChB_Randabstand1"},
+    {"edgeC22Label3D", "ChB_Randabstand2"},
+};
+
+// The control of that name on the first window that holds one (nullptr: none).
+const ui::Control* controlNamed(App& app, const std::string& name) {
+    for (ui::Form* form : app.windows())
+        if (const ui::Control* c = form->findControl(name)) return c;
+    return nullptr;
 }
 
 // The position's scene as the 3D page shows it: without a bracket all four edges ticked, with one
@@ -90,14 +158,19 @@ TEST(ScenePick, EveryRowOpensItsPanelAndFocusesItsControl) {
                 ASSERT_NE(main.pickedObject3D, 0u);
                 main.OpenPickedInput3D();
                 expectOnlyOpen(main, row.panel);
-                EXPECT_EQ(focusedName(*v.app), row.control);
+                const auto expected = kFocusedControl.find(row.objectName);
+                ASSERT_NE(expected, kFocusedControl.end());
+                const ui::Control* control = controlNamed(*v.app, expected->second);
+                ASSERT_NE(control, nullptr) << expected->second;
+                EXPECT_EQ(v.app->ui().focused(), control)
+                    << focusedName(*v.app) << " for " << expected->second;
             }
 
             // The condition false: no panel changes and the focus stays.
             const bool ticked = row.condition != scenepick::Condition::Ticked;
-            EXPECT_EQ(scenepick::Match(state, row.object(state), variant,
-                                       [ticked](std::string_view) { return ticked; }),
-                      row.condition == scenepick::Condition::Ticked ? nullptr : &row);
+            EXPECT_EQ(
+                scenepick::Match(state, row.object(state), variant, [ticked](SceneInput) { return ticked; }),
+                row.condition == scenepick::Condition::Ticked ? nullptr : &row);
             if (row.condition == scenepick::Condition::Variant) {
                 main.categoryPanel(row.panel).collapse();
                 main.categoryPanel(1).expand();
@@ -109,13 +182,38 @@ TEST(ScenePick, EveryRowOpensItsPanelAndFocusesItsControl) {
                 expectOnlyOpen(main, 1);
                 EXPECT_EQ(focusedName(*v.app), "E_FocusAus");
             }
+            if (row.condition == scenepick::Condition::Ticked) {
+                // the edge's own box unticked on the concrete panel (its events held, so the scene
+                // stands as built): the press opens nothing
+                auto& concrete = v.app->window<TForm03_Beton>();
+                auto* box = concrete.find<ui::CheckBox>(kEdgeBox.at(std::string(row.objectName)));
+                ASSERT_NE(box, nullptr);
+                {
+                    const HeldEvents held(concrete);
+                    box->setChecked(false);
+                }
+                main.categoryPanel(row.panel).collapse();
+                main.categoryPanel(1).expand();
+                main.E_FocusAus.setFocus();
+                main.pickedObject3D = row.object(state);
+                main.OpenPickedInput3D();
+                expectOnlyOpen(main, 1);
+                EXPECT_EQ(focusedName(*v.app), "E_FocusAus");
+                const HeldEvents held(concrete);
+                box->setChecked(true);
+            }
         }
     }
-    // Every row is reached in one of the four scenes.
+    // Every row is reached in one of the four scenes, and the table of focused controls names every
+    // row's object and no other.
     std::set<std::string> all;
     for (const scenepick::Row& row : scenepick::Table())
         all.insert(std::string(row.objectName));
     EXPECT_EQ(reached, all);
+    std::set<std::string> tabled;
+    for (const auto& [object, control] : kFocusedControl)
+        tabled.insert(object);
+    EXPECT_EQ(tabled, all);
 }
 
 // Objects that are no pick target: a copy of a dimension, a part without an input, nothing at all,
