@@ -1,6 +1,6 @@
-"""The allow-list files of the border checks (src/panel-window-lookups.txt,
-src/app-panel-control-names.txt): one entry a line, `path below src/ | a text of the line | why it
-stays`; blank lines and lines starting with `#` are comments."""
+"""The allow-list file of the border checks (src/app-panel-control-names.txt): one entry a line,
+`path below src/ | a text of the line | why it stays`; blank lines and lines starting with `#` are
+comments."""
 import pathlib
 
 

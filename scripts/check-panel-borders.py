@@ -16,15 +16,12 @@ A panel that cannot name another window's class cannot reach its controls; what 
 hand out (PanelServices::ShowDocumentIn returns nothing) holds no window either, so the compiler
 refuses a cast to one.
 
-The project file's tables (src/storage) read the headers of the windows whose rows they store. There
-a cast to a panel class (`dynamic_cast<TForm...>`, `static_cast<TForm...>`) or a lookup of a window by
-name (`.window(...)`) is allowed only where the list file names it, with the reason: each line of the
-list file is `path | text | reason`, the file below src/, a text the line holds and why it stays. An
-entry that matches no line (a lookup since removed must leave the list too) fails as well.
+The project file's tables (src/storage) include no header of panels/ at all: src/include-edges.txt
+gives storage no edge to panels, and the include check (check-include-edges.py) holds it.
 
 Prints every problem and exits 1; exits 0 when there is none.
 
-Usage: check-panel-borders.py --compile-commands FILE [--src DIR] [--allowed FILE]
+Usage: check-panel-borders.py --compile-commands FILE [--src DIR]
   --src names a copy of the source tree to check with the build's commands (the paths of the tree
   the build was configured from are replaced by the copy's).
 """
@@ -37,12 +34,9 @@ import subprocess
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from allow_list import read_allowed  # noqa: E402
 from build_commands import Commands  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-LOOKUP = re.compile(r"(?:\.|->)\s*window\s*\(|(?:dynamic|static|reinterpret)_cast\s*<\s*(?:const\s+)?TForm")
-LOOKUP_FOLDERS = ("storage",)
 SOURCE_SUFFIXES = {".h", ".cpp"}
 # The window a file of panels/ belongs to: Form_03 of Form_03_Beton.cpp, Form_09_1 of
 # Form_09_1_Konsolenabmessungen.h, Form_07 of Form_07_LoadGrid.cpp, Form_Ergebnis of Form_Ergebnis.h.
@@ -129,42 +123,19 @@ def border_problems(src: pathlib.Path, commands: Commands) -> list[str]:
     return problems
 
 
-def lookup_problems(src: pathlib.Path, allowed_path: pathlib.Path) -> list[str]:
-    allowed = read_allowed(allowed_path)
-    used = set()
-    problems = []
-    for folder in LOOKUP_FOLDERS:
-        for file in sorted((src / folder).rglob("*")):
-            if file.suffix not in SOURCE_SUFFIXES or not file.is_file():
-                continue
-            relative = file.relative_to(src).as_posix()
-            for number, line in enumerate(file.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
-                if not LOOKUP.search(line):
-                    continue
-                match = next((entry for entry in allowed if entry[1] == relative and entry[2] in line), None)
-                if match is None:
-                    problems.append(f"src/{relative}:{number}: looks up another window: {line.strip()}")
-                else:
-                    used.add(match[0])
-    for number, relative, text in allowed:
-        if number not in used:
-            problems.append(f"{allowed_path.name}:{number}: no lookup left in src/{relative} holding: {text}")
-    return problems
-
 
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--compile-commands", type=pathlib.Path, required=True)
     parser.add_argument("--src", type=pathlib.Path, default=ROOT / "src")
-    parser.add_argument("--allowed", type=pathlib.Path, default=ROOT / "src" / "panel-window-lookups.txt")
     args = parser.parse_args()
     src = args.src.resolve()
     commands = Commands(args.compile_commands, ROOT / "src", src)
-    problems = border_problems(src, commands) + lookup_problems(src, args.allowed)
+    problems = border_problems(src, commands)
     for line in problems:
         print(line)
     if problems:
-        print(f"{len(problems)} place(s) of panels/ and storage/ reach another window.")
+        print(f"{len(problems)} place(s) of panels/ reach another window.")
         return 1
     return 0
 

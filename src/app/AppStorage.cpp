@@ -79,13 +79,12 @@ AppStorage::AppStorage(App& app)
         tables_.push_back(std::move(binding));
     };
     Document& m = app.model();
-    PanelServices& services = app.panelContext().services();
     bind("Menu_Options", std::make_unique<OptionsTable>(m, *tableViews_));
     bind("Menu03_Beton", std::make_unique<ConcreteTable>(m, *tableViews_));
     bind("Menu04_Bewehrung", std::make_unique<ReinforcementTable>(m, *tableViews_));
     bind("Menu05_Zulagebewehrung", std::make_unique<TensionReinforcementTable>(m, *tableViews_));
     bind("Menu06_Rbewehrung", std::make_unique<EdgeReinforcementTable>(m, *tableViews_));
-    bind("Menu07_Belastung", std::make_unique<LoadSettingsTable>(m, services, *tableViews_));
+    bind("Menu07_Belastung", std::make_unique<LoadSettingsTable>(m, *tableViews_));
     bind("Menu07_deltaX", std::make_unique<DisplacementTable>(m, *tableViews_));
     bind("Menu07_LastGrid", std::make_unique<LoadGridTable>(m, *tableViews_));
     app.panelContext().setStorage(this);

@@ -57,6 +57,12 @@ void AppTableViews::fillChannelProfileList(Document& m, std::int32_t itemToSelec
     FillChannelProfileList(m, app_.panelContext().services(), itemToSelect);
 }
 
+void AppTableViews::showBracketLoadPanels(const Document& m) {
+    for (const WindowName* bracket :
+         {&windows::kBracketLoads1, &windows::kBracketLoads2, &windows::kBracketLoads3})
+        app_.panelContext().services().ShowDocumentIn(*bracket, m);
+}
+
 void AppTableViews::showChannelBolt(const Document& m) {
     ShowInWindow(app_.panelContext().services(), windows::kChannelBolt, m);
 }

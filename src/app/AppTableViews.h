@@ -19,6 +19,7 @@ public:
     void runInputChecks() override;
     void showDesignRuleButton() override;
     void fillChannelProfileList(Document& m, std::int32_t itemToSelect) override;
+    void showBracketLoadPanels(const Document& m) override;
     void showChannelBolt(const Document& m) override;
     void readReinforcementChoices() override;
     void showBondCondition() override;

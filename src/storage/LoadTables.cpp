@@ -2,9 +2,7 @@
 
 #include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/WindowNames.h"
-#include "panels/DocumentView.h"
-#include "panels/PanelContext.h"
+#include "platform/ui/NumberEntry.h"
 #include "storage/PanelTables.h"
 #include "storage/StorageTexts.h"
 #include "storage/TableValues.h"
@@ -125,9 +123,7 @@ void LoadSettingsTable::load(const std::vector<db::Row>& rows) {
     // The lists above were selected without a change event, so the bracket load panels, whose
     // tables store their own lists, show the fire settings the position now holds (a stored
     // bracket table, loaded after this one, still sets its own).
-    for (const WindowName* bracket :
-         {&windows::kBracketLoads1, &windows::kBracketLoads2, &windows::kBracketLoads3})
-        ShowInWindow(services_, *bracket, m_);
+    views_.showBracketLoadPanels(m_);
 }
 
 // ---------------------------------------------------------------- displacement range

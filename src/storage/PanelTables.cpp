@@ -19,13 +19,6 @@ double roundedTo(double value, int decimals) {
     return std::round(value * scale) / scale;
 }
 
-const char* columnOf(const BindingTable& table, const char* control) {
-    const ControlBinding* row = table.find(control);
-    if (!row || !*row->column)
-        throw std::logic_error(std::string("no database column for ") + table.window + "." + control);
-    return row->column;
-}
-
 std::string outside(const db::Row& r, const char* column, std::int64_t lower, std::int64_t upper) {
     const db::Value& value = r.value(column);
     if (std::holds_alternative<std::nullptr_t>(value))

@@ -6,9 +6,6 @@
 #include "storage/StorageSteps.h"
 #include "storage/TableViews.h"
 
-class TForm03_Beton;
-class PanelContext;
-class PanelServices;
 struct Document;
 namespace ui {
 class Form;
@@ -91,15 +88,13 @@ private:
 // The load settings: arrangement, design or characteristic input, factors, fatigue, fire.
 class LoadSettingsTable final : public TableBinding {
 public:
-    LoadSettingsTable(Document& m, PanelServices& services, TableViews& views)
-        : m_(m), services_(services), views_(views) {}
+    LoadSettingsTable(Document& m, TableViews& views) : m_(m), views_(views) {}
     std::vector<db::Params> rows() override;
     void load(const std::vector<db::Row>& rows) override;
     std::string damage(const std::vector<db::Row>& rows) override;
 
 private:
     Document& m_;
-    PanelServices& services_;
     TableViews& views_;
 };
 

@@ -38,6 +38,8 @@ public:
     // The channel panel's profile list filled for the document's rule, material and series, the
     // item given selected.
     virtual void fillChannelProfileList(Document& m, std::int32_t itemToSelect) = 0;
+    // The three bracket load panels show the document (their fire settings with it).
+    virtual void showBracketLoadPanels(const Document& m) = 0;
     // The channel panel shows the document.
     virtual void showChannelBolt(const Document& m) = 0;
     // The reinforcement panels' choices read into the document, as after a choice of the user.

@@ -224,6 +224,10 @@ class PlantsInTheRealTree(unittest.TestCase):
         ("src/panels/RuleViews.cpp", '#include "../../internal/engine/TrialRefresh.h"\n',
          'src/panels/RuleViews.cpp:1: include edge panels -> engine is not allowed '
          '("../../internal/engine/TrialRefresh.h")'),
+        # the project file's tables reach no window: a panel's header is no edge of storage
+        ("src/storage/ConcreteTable.cpp", '#include "panels/Form_03_Beton.h"\n',
+         'src/storage/ConcreteTable.cpp:1: include edge storage -> panels is not allowed '
+         '("panels/Form_03_Beton.h")'),
         ("internal/engine/SteelFailure.h", '#include "engine/VerificationSteps.h"\n',
          'internal/engine/SteelFailure.h:1: engine/SteelFailure.h includes engine/VerificationSteps.h of a higher '
          'layer of engine ("engine/VerificationSteps.h")'),
@@ -238,7 +242,8 @@ class PlantsInTheRealTree(unittest.TestCase):
                 path = copy / relative
                 path.write_text(text + path.read_text(encoding="utf-8"), encoding="utf-8")
             # the planted sources, and the engine's source that reads the planted header
-            sources = ["src/app/AppScene.cpp", "src/panels/RuleViews.cpp", "src/engine/SteelFailure.cpp"]
+            sources = ["src/app/AppScene.cpp", "src/panels/RuleViews.cpp", "src/engine/SteelFailure.cpp",
+                       "src/storage/ConcreteTable.cpp"]
             result = subprocess.run([sys.executable, str(SCRIPT), "--compile-commands", str(COMMANDS), "--compiler",
                                      CLANG, "--src", str(copy / "src")] + sources, capture_output=True, text=True)
         self.assertEqual(result.returncode, 1, result.stdout + result.stderr)

@@ -12,8 +12,6 @@ real compiler with each file's own command from the build's compile_commands.jso
   window's class is known), the casts to it through the services' result do not compile however
   spelled (through an alias, `::`, C-style, `dynamic_cast<class ...>`, an alias in a bridge header),
   nor the old lookup by name; and a window's view does not cast back to the window.
-- In the project file's tables (src/storage) a cast to a panel class or a lookup by name fails the
-  check unless the list names it, and a listed one since removed fails.
 
 Usage: check_panel_borders_test.py COMPILE_COMMANDS_JSON
 """
@@ -132,15 +130,13 @@ class PlantedTree(unittest.TestCase):
         write(self.src, "panels/EdgeBridge.h", BRIDGE)
         write(self.src, "panels/SystemBridge.h", "#pragma once\n#pragma GCC system_header\n" + EDGE)
         (self.src / "panels" / "EdgeLink.h").symlink_to("Form_06_Randbewehrung.h")
-        self.allowed = pathlib.Path(self.tmp.name) / "allowed.txt"
-        self.allowed.write_text("# none\n", encoding="utf-8")
 
     def tearDown(self):
         self.tmp.cleanup()
 
     def run_check(self) -> subprocess.CompletedProcess:
         return subprocess.run([sys.executable, str(SCRIPT), "--compile-commands", str(COMMANDS), "--src",
-                               str(self.src), "--allowed", str(self.allowed)], capture_output=True, text=True)
+                               str(self.src)], capture_output=True, text=True)
 
     def compile(self, relative: str) -> subprocess.CompletedProcess:
         commands = borders.Commands(COMMANDS, ROOT / "src", self.src.resolve())
@@ -186,44 +182,6 @@ class CastsToAWindow(PlantedTree):
                 with self.subTest(what):
                     self.assertRegex(result.stderr, rf"{re.escape(path.name)}:{line}:\d+: error:",
                                      f"{statement} compiled")
-
-
-REACHING = """void load(PanelServices& s) {
-    if (ui::Form* edgePanel = s.window(windows::kEdgeReinforcement.name)) {
-        auto* leg = edgePanel->find<ui::Edit>("E_SchenkelLgQ");
-    }
-}
-"""
-
-CAST = """void load(ui::Form& form) {
-    dynamic_cast<TForm06_Randbewehrung&>(form).E_SchenkelLgQ.setText("1");
-}
-"""
-
-
-class StorageLookups(PlantedTree):
-    def test_a_lookup_in_the_tables_fails_with_file_and_line(self):
-        for text in (REACHING, CAST):
-            with self.subTest(text.splitlines()[1]):
-                write(self.src, "storage/PlantedTable.cpp", text)
-                result = self.run_check()
-                self.assertEqual(result.returncode, 1)
-                self.assertIn("src/storage/PlantedTable.cpp:2: looks up another window", result.stdout)
-
-    def test_a_listed_lookup_passes_and_a_removed_one_fails(self):
-        write(self.src, "storage/PlantedTable.cpp", CAST)
-        self.allowed.write_text("storage/PlantedTable.cpp | dynamic_cast<TForm06_Randbewehrung&> | reads the leg\n",
-                                encoding="utf-8")
-        result = self.run_check()
-        self.assertEqual(result.returncode, 0, result.stdout)
-        write(self.src, "storage/PlantedTable.cpp", "void load() {}\n")
-        result = self.run_check()
-        self.assertEqual(result.returncode, 1)
-        self.assertIn("allowed.txt:1: no lookup left in src/storage/PlantedTable.cpp", result.stdout)
-
-    def test_an_entry_without_reason_is_refused(self):
-        self.allowed.write_text("storage/PlantedTable.cpp | dynamic_cast<TForm06\n", encoding="utf-8")
-        self.assertNotEqual(self.run_check().returncode, 0)
 
 
 if __name__ == "__main__":
