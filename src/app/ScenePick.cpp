@@ -3,7 +3,6 @@
 #include <array>
 
 #include "app/App.h"
-#include "panels/ChannelInputFocus.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_09_1_Konsolenabmessungen.h"
@@ -104,7 +103,7 @@ const Row* Match(const scene3d::SceneState& state, scene3d::NodeRef picked, int 
 bool FocusInput(App& app, const Row& row) {
     switch (row.panel) {
     case 2:
-        return FocusChannelInput(app.window<TForm02_SchieneSchraube>(), row.input);
+        return app.window<TForm02_SchieneSchraube>().FocusInput(row.input);
     case 3:
         return app.window<TForm03_Beton>().FocusInput(row.input);
     case 9:

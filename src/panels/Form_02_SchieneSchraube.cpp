@@ -856,3 +856,16 @@ void TForm02_SchieneSchraube::ResetControls(const Document& m) {
 void TForm02_SchieneSchraube::ShowChannelLengthText(const std::string& text) {
     E_Lange.setText(text);
 }
+
+bool TForm02_SchieneSchraube::FocusInput(SceneInput input) {
+    switch (input) {
+    case SceneInput::ChannelProfile:
+        return CB_Schienenprofil.setFocus();
+    case SceneInput::ChannelLength:
+        return CB_Lange.visible() ? CB_Lange.setFocus() : E_Lange.setFocus();
+    case SceneInput::FixtureThickness:
+        return E_Anbauteildicke.setFocus();
+    default:
+        return false;
+    }
+}

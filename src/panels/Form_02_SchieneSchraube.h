@@ -6,6 +6,7 @@
 #include "panels/BindingTable.h"
 #include "panels/ControlReset.h"
 #include "panels/DocumentView.h"
+#include "panels/SceneInput.h"
 #include "platform/ui/Form.h"
 
 class PanelContext;
@@ -43,6 +44,11 @@ public:
     // chosen, the Plus and Z41/22 boxes and the selected profile's anchor count; with the controls'
     // events held.
     void Show(const Document& m);
+    // An input of the 3D view: the profile list, the length or the fixture thickness takes the
+    // focus. The length is focused as its 2D label opens it: the list of standard lengths, or the
+    // edit of a user length while that list is hidden. False for any other input, or when the
+    // control refuses the focus.
+    bool FocusInput(SceneInput input);
     // What the window hands out to have it show the document: that Show, and nothing of the window.
     const DocumentView& view() const { return view_; }
 
