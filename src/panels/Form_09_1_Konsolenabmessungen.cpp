@@ -333,25 +333,11 @@ bracket_panel::TypedDimensions TForm09_1_Konsolenabmessungen::TypedDimensions() 
 // ---- The inputs the 3D view shows ---------------------------------------------------------------
 
 bool TForm09_1_Konsolenabmessungen::FocusInput(SceneInput input) {
-    ui::Control* control = nullptr;
-    switch (input) {
-    case SceneInput::BracketWidth:
-        control = &E_KonB;
-        break;
-    case SceneInput::BracketHeight:
-        control = &E_KonH;
-        break;
-    case SceneInput::BracketAr1:
-        control = &E_KonAr1;
-        break;
-    case SceneInput::BracketAr2:
-        control = &E_KonAr2;
-        break;
-    case SceneInput::BracketBoltSpacing:
-        control = &E_KonDS;
-        break;
-    default:
-        break;
-    }
-    return control && control->setFocus();
+    return FocusSceneInput(input, {
+                                      {SceneInput::BracketWidth, &E_KonB},
+                                      {SceneInput::BracketHeight, &E_KonH},
+                                      {SceneInput::BracketAr1, &E_KonAr1},
+                                      {SceneInput::BracketAr2, &E_KonAr2},
+                                      {SceneInput::BracketBoltSpacing, &E_KonDS},
+                                  });
 }

@@ -292,28 +292,12 @@ bracket_panel::TypedDimensions TForm09_2_Konsolenabmessungen::TypedDimensions() 
 // ---- The inputs the 3D view shows ---------------------------------------------------------------
 
 bool TForm09_2_Konsolenabmessungen::FocusInput(SceneInput input) {
-    ui::Control* control = nullptr;
-    switch (input) {
-    case SceneInput::BracketWidth:
-        control = &E_2_KonB;
-        break;
-    case SceneInput::BracketHeight:
-        control = &E_2_KonH;
-        break;
-    case SceneInput::BracketAr1:
-        control = &E_2_KonAr1;
-        break;
-    case SceneInput::BracketAr2:
-        control = &E_2_KonAr2;
-        break;
-    case SceneInput::BracketA:
-        control = &E_2_KonA;
-        break;
-    case SceneInput::BracketBoltSpacing:
-        control = &E_2_KonDS;
-        break;
-    default:
-        break;
-    }
-    return control && control->setFocus();
+    return FocusSceneInput(input, {
+                                      {SceneInput::BracketWidth, &E_2_KonB},
+                                      {SceneInput::BracketHeight, &E_2_KonH},
+                                      {SceneInput::BracketAr1, &E_2_KonAr1},
+                                      {SceneInput::BracketAr2, &E_2_KonAr2},
+                                      {SceneInput::BracketA, &E_2_KonA},
+                                      {SceneInput::BracketBoltSpacing, &E_2_KonDS},
+                                  });
 }

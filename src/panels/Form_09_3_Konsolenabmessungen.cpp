@@ -361,25 +361,11 @@ bracket_panel::TypedDimensions TForm09_3_Konsolenabmessungen::TypedDimensions() 
 // ---- The inputs the 3D view shows ---------------------------------------------------------------
 
 bool TForm09_3_Konsolenabmessungen::FocusInput(SceneInput input) {
-    ui::Control* control = nullptr;
-    switch (input) {
-    case SceneInput::BracketWidth:
-        control = &E_3_KonB;
-        break;
-    case SceneInput::BracketAr1:
-        control = &E_3_KonAr1;
-        break;
-    case SceneInput::BracketAr2:
-        control = &E_3_KonAr2;
-        break;
-    case SceneInput::BracketX:
-        control = &E_3_KonX;
-        break;
-    case SceneInput::BracketBolts:
-        control = &StrGrid_3_Kon;
-        break;
-    default:
-        break;
-    }
-    return control && control->setFocus();
+    return FocusSceneInput(input, {
+                                      {SceneInput::BracketWidth, &E_3_KonB},
+                                      {SceneInput::BracketAr1, &E_3_KonAr1},
+                                      {SceneInput::BracketAr2, &E_3_KonAr2},
+                                      {SceneInput::BracketX, &E_3_KonX},
+                                      {SceneInput::BracketBolts, &StrGrid_3_Kon},
+                                  });
 }

@@ -141,25 +141,11 @@ void TForm10_1_KonsolenBelastung::ResetControls(const Document& m) {
 // ---- The inputs the 3D view shows ---------------------------------------------------------------
 
 bool TForm10_1_KonsolenBelastung::FocusInput(SceneInput input) {
-    ui::Control* control = nullptr;
-    switch (input) {
-    case SceneInput::LoadAx:
-        control = &E_KonAx;
-        break;
-    case SceneInput::LoadAz:
-        control = &E_KonAz;
-        break;
-    case SceneInput::LoadNd:
-        control = &E_KonNd;
-        break;
-    case SceneInput::LoadVxd:
-        control = &E_KonVxd;
-        break;
-    case SceneInput::LoadVyd:
-        control = &E_KonVyd;
-        break;
-    default:
-        break;
-    }
-    return control && control->setFocus();
+    return FocusSceneInput(input, {
+                                      {SceneInput::LoadAx, &E_KonAx},
+                                      {SceneInput::LoadAz, &E_KonAz},
+                                      {SceneInput::LoadNd, &E_KonNd},
+                                      {SceneInput::LoadVxd, &E_KonVxd},
+                                      {SceneInput::LoadVyd, &E_KonVyd},
+                                  });
 }

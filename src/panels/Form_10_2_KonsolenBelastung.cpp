@@ -165,25 +165,11 @@ void TForm10_2_KonsolenBelastung::ResetControls(const Document& m) {
 // ---- The inputs the 3D view shows ---------------------------------------------------------------
 
 bool TForm10_2_KonsolenBelastung::FocusInput(SceneInput input) {
-    ui::Control* control = nullptr;
-    switch (input) {
-    case SceneInput::LoadAy:
-        control = &E_2_KonAy;
-        break;
-    case SceneInput::LoadAz:
-        control = &E_2_KonAz;
-        break;
-    case SceneInput::LoadNd:
-        control = &E_2_KonNd;
-        break;
-    case SceneInput::LoadVxd:
-        control = &E_2_KonVxd;
-        break;
-    case SceneInput::LoadVyd:
-        control = &E_2_KonVyd;
-        break;
-    default:
-        break;
-    }
-    return control && control->setFocus();
+    return FocusSceneInput(input, {
+                                      {SceneInput::LoadAy, &E_2_KonAy},
+                                      {SceneInput::LoadAz, &E_2_KonAz},
+                                      {SceneInput::LoadNd, &E_2_KonNd},
+                                      {SceneInput::LoadVxd, &E_2_KonVxd},
+                                      {SceneInput::LoadVyd, &E_2_KonVyd},
+                                  });
 }

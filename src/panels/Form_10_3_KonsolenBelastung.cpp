@@ -192,34 +192,14 @@ void TForm10_3_KonsolenBelastung::ResetControls(const Document& m) {
 // ---- The inputs the 3D view shows ---------------------------------------------------------------
 
 bool TForm10_3_KonsolenBelastung::FocusInput(SceneInput input) {
-    ui::Control* control = nullptr;
-    switch (input) {
-    case SceneInput::LoadAx:
-        control = &E_3_KonAx;
-        break;
-    case SceneInput::LoadAy:
-        control = &E_3_KonAy;
-        break;
-    case SceneInput::LoadNd:
-        control = &E_3_KonNd;
-        break;
-    case SceneInput::LoadVxd:
-        control = &E_3_KonVxd;
-        break;
-    case SceneInput::LoadVyd:
-        control = &E_3_KonVyd;
-        break;
-    case SceneInput::LoadMxd:
-        control = &E_3_KonMxd;
-        break;
-    case SceneInput::LoadMyd:
-        control = &E_3_KonMyd;
-        break;
-    case SceneInput::LoadMzd:
-        control = &E_3_KonMzd;
-        break;
-    default:
-        break;
-    }
-    return control && control->setFocus();
+    return FocusSceneInput(input, {
+                                      {SceneInput::LoadAx, &E_3_KonAx},
+                                      {SceneInput::LoadAy, &E_3_KonAy},
+                                      {SceneInput::LoadNd, &E_3_KonNd},
+                                      {SceneInput::LoadVxd, &E_3_KonVxd},
+                                      {SceneInput::LoadVyd, &E_3_KonVyd},
+                                      {SceneInput::LoadMxd, &E_3_KonMxd},
+                                      {SceneInput::LoadMyd, &E_3_KonMyd},
+                                      {SceneInput::LoadMzd, &E_3_KonMzd},
+                                  });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 // The inputs whose part the 3D view shows. A press on the part opens the category panel of the
 // window that takes the input, and that window focuses the input's own control (its step
 // FocusInput); which control that is stays the window's business.
@@ -34,3 +36,17 @@ enum class SceneInput {
     LoadMyd,
     LoadMzd,
 };
+
+namespace ui {
+class Control;
+} // namespace ui
+
+// One input of the 3D view and the control of a window that takes it.
+struct SceneInputControl {
+    SceneInput input;
+    ui::Control* control;
+};
+
+// A window's FocusInput from its table: the control of the input takes the focus. False when the
+// table has no row for the input or its control refuses the focus.
+bool FocusSceneInput(SceneInput input, std::initializer_list<SceneInputControl> controls);
