@@ -29,6 +29,7 @@ struct QuietSteps : ProjectStorageSteps {
     void showCoverPanels(bool) override {}
     void expandProjectPanel() override {}
     void refreshAfterPositionLoad() override {}
+    void showDocumentInEveryWindow() override {}
     void setKeyPreview(bool) override {}
 };
 

@@ -285,6 +285,11 @@ const DocumentView* App::viewOf(const WindowName& window) const {
     return nullptr;
 }
 
+void App::ShowDocumentInEveryWindow() {
+    for (const auto& [name, view] : views_)
+        view->Show(*model_);
+}
+
 // The windows in start order; each window joins this list with one line when it is built.
 void App::createWindows() {
     create<TForm00_Haupt>(*this);

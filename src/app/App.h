@@ -119,6 +119,8 @@ public:
     // The view of the document that the window of that constant hands out (nullptr: there is no
     // such window or it shows no document values).
     const DocumentView* viewOf(const WindowName& window) const;
+    // Every window that shows the document shows it (in start order).
+    void ShowDocumentInEveryWindow();
 
     // The one window of that class.
     template <class T> T& window() {

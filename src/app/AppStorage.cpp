@@ -355,6 +355,10 @@ void AppStorage::refreshAfterPositionLoad() {
     app_.mainWindow().RefreshChannelViews();
 }
 
+void AppStorage::showDocumentInEveryWindow() {
+    app_.ShowDocumentInEveryWindow();
+}
+
 void AppStorage::setKeyPreview(bool on) {
     app_.mainWindow().setKeyPreview(on);
 }

@@ -62,6 +62,7 @@ public:
     void showCoverPanels(bool on) override;
     void expandProjectPanel() override;
     void refreshAfterPositionLoad() override;
+    void showDocumentInEveryWindow() override;
     void setKeyPreview(bool on) override;
 
     // ---- PanelStorage: the windows' own writes, each in one transaction ----

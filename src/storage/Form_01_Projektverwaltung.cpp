@@ -187,6 +187,7 @@ void TForm01_Projektverwaltung::VST_Form01ColumnClick(int column) {
     }
     if (steps_) steps_->refreshAfterPositionLoad();
     if (data_) data_->loadRows("Menu07_deltaX");
+    if (steps_) steps_->showDocumentInEveryWindow();
     if (data_) data_->files().isLoadingProject = 0;
 }
 
@@ -194,6 +195,7 @@ void TForm01_Projektverwaltung::loadCurrentPosition() {
     switchToPosition(currentPositionRow);
     if (steps_) steps_->refreshAfterPositionLoad();
     if (data_) data_->loadRows("Menu07_deltaX");
+    if (steps_) steps_->showDocumentInEveryWindow();
     if (data_) data_->files().isLoadingProject = 0;
 }
 

@@ -459,6 +459,7 @@ void TDataModule1::loadOpenedProject() {
     steps_.expandProjectPanel();
     steps_.refreshAfterPositionLoad();
     loadRows("Menu07_deltaX");
+    steps_.showDocumentInEveryWindow();
     files_.isLoadingProject = 0;
 }
 

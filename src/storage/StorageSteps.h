@@ -32,6 +32,8 @@ public:
     virtual void expandProjectPanel() = 0;
     // After a position was loaded: load type, load placement, sliding range, channel views.
     virtual void refreshAfterPositionLoad() = 0;
+    // After a position's tables were loaded and its inputs derived: every window shows the document.
+    virtual void showDocumentInEveryWindow() = 0;
     // Key preview of the main window (off while a position is switched).
     virtual void setKeyPreview(bool on) = 0;
 };

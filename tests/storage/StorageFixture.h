@@ -77,6 +77,7 @@ struct MainWindowStandIn : ProjectStorageSteps {
     void showCoverPanels(bool on) override { log.push_back(on ? "cover" : "uncover"); }
     void expandProjectPanel() override { log.push_back("expand"); }
     void refreshAfterPositionLoad() override { log.push_back("refresh"); }
+    void showDocumentInEveryWindow() override { log.push_back("show"); }
     void setKeyPreview(bool) override {}
 };
 

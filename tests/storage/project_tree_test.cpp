@@ -97,7 +97,7 @@ TEST_F(ProjectTreeTest, SwitchLoadsTheOtherPositionsVariantAndStoresUnderItsOwnN
     steps.log.clear();
     clickRow(2); // to B
     EXPECT_EQ(model.input.bracketVariant, 3);
-    EXPECT_EQ(steps.log, (std::vector<std::string>{"variant 3", "refresh"}));
+    EXPECT_EQ(steps.log, (std::vector<std::string>{"variant 3", "refresh", "show"}));
     EXPECT_EQ(tree.StrGrid.cell(2, 2), "3");
     clickRow(3); // back to C, variant 0
     EXPECT_EQ(model.input.bracketVariant, 0);
