@@ -46,15 +46,15 @@ constexpr ControlBinding kRows[] = {
     {"E_Einspanngrad", BindingKind::DecimalEdit, member<&ProjectInput::restraintFactor>(), 0, 1, 1.0, 2.0, 0,
      "L_Einspanngrad", "Einspanngrad", 5, InputField::Restraint},
     {"ChB_Langloch", BindingKind::CheckBox, member<&ProjectInput::slottedHoleEnabled>(), 0, 0, -kNoLimit, kNoLimit, 0,
-     "ChB_Langloch", "Langloch"},
+     "ChB_Langloch", "LanglochEnable"},
     {"E_Zahnschebendicke", BindingKind::WholeNumberEdit, member<&ProjectInput::serratedWasherThickness>(), 0, 0,
      -kNoLimit, kNoLimit, 0, "L_Zahnschebendicke", "Zahnschebendicke"},
     {"E_KonsoleEinspanngrad", BindingKind::DecimalEdit, member<&ProjectInput::bracketRestraintFactor>(), 0, 1, 1.0,
      2.0, 0, "L_KonsoleEinspanngrad", "KonsoleEinspanngrad", 5, InputField::BracketRestraint},
     {"ChB_VIRN_Plus", BindingKind::CheckBox, member<&ProjectInput::plusChannelEnabled>(), 0, 0, -kNoLimit, kNoLimit,
-     0, "ChB_VIRN_Plus", "VirnPlus"},
+     0, "ChB_VIRN_Plus", "VIRN_PlusEnable"},
     {"ChB_VIRN_Z4122", BindingKind::CheckBox, member<&ProjectInput::z4122ChannelEnabled>(), 0, 0, -kNoLimit,
-     kNoLimit, 0, "ChB_VIRN_Z4122", "VirnZ4122"},
+     kNoLimit, 0, "ChB_VIRN_Z4122", "VIRN_Z4122Enable"},
 };
 // clang-format on
 

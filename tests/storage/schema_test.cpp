@@ -1,6 +1,5 @@
 #include <cstdio>
 #include <memory>
-#include <set>
 #include <string_view>
 
 #include "StorageFixture.h"
@@ -107,14 +106,12 @@ TEST(ColumnBounds, EveryColumnOfTheLayoutHasOneBoundAndEveryEditIsThere) {
 }
 
 // Every bound control that names a column of the project database names one of the layout: the
-// stores write the columns by those names. The channel panel's three switches name theirs by
-// another word (stored as LanglochEnable, VIRN_PlusEnable, VIRN_Z4122Enable).
+// stores and the bounds read at Open find the columns by those names.
 TEST(ColumnBounds, EveryBindingRowNamesAColumnOfTheLayout) {
-    const std::set<std::string_view> otherWord = {"ChB_Langloch", "ChB_VIRN_Plus", "ChB_VIRN_Z4122"};
     size_t named = 0;
     for (const BindingTable* table : bindingTables())
         for (const ControlBinding& row : table->rows) {
-            if (!*row.column || otherWord.count(row.control)) continue;
+            if (!*row.column) continue;
             SCOPED_TRACE(std::string(table->window) + "." + row.control + ": " + row.column);
             ++named;
             bool found = false;
