@@ -19,6 +19,10 @@
 #include "panels/PanelContext.h"
 #include "panels/RuleViews.h"
 
+PanelServices& AppTableViews::services() {
+    return app_.panelContext().services();
+}
+
 void AppTableViews::showOptions(const Document& m) {
     app_.window<TFormOptions>().ShowOptions(m);
 }
@@ -46,37 +50,37 @@ void AppTableViews::showDisplacementRange(const Document& m) {
 // ---- around the windows
 
 void AppTableViews::runInputChecks() {
-    app_.panelContext().services().RunInputChecks();
+    services().RunInputChecks();
 }
 
 void AppTableViews::showDesignRuleButton() {
-    app_.panelContext().services().ShowDesignRuleButton();
+    services().ShowDesignRuleButton();
 }
 
 void AppTableViews::fillChannelProfileList(Document& m, std::int32_t itemToSelect) {
-    FillChannelProfileList(m, app_.panelContext().services(), itemToSelect);
+    FillChannelProfileList(m, services(), itemToSelect);
 }
 
 void AppTableViews::showBracketLoadPanels(const Document& m) {
     for (const WindowName* bracket :
          {&windows::kBracketLoads1, &windows::kBracketLoads2, &windows::kBracketLoads3})
-        app_.panelContext().services().ShowDocumentIn(*bracket, m);
+        services().ShowDocumentIn(*bracket, m);
 }
 
 void AppTableViews::showChannelBolt(const Document& m) {
-    ShowInWindow(app_.panelContext().services(), windows::kChannelBolt, m);
+    ShowInWindow(services(), windows::kChannelBolt, m);
 }
 
 void AppTableViews::readReinforcementChoices() {
-    app_.panelContext().services().Follow(PanelStep::ReinforcementChoicesRead);
+    services().Follow(PanelStep::ReinforcementChoicesRead);
 }
 
 void AppTableViews::showBondCondition() {
-    app_.panelContext().services().Follow(PanelStep::BondConditionShown);
+    services().Follow(PanelStep::BondConditionShown);
 }
 
 void AppTableViews::fitEdgeDistancesToEdgeReinforcement(Document& m, std::int32_t profile) {
-    FitEdgeDistancesToEdgeReinforcement(m, app_.panelContext().services(), profile);
+    FitEdgeDistancesToEdgeReinforcement(m, services(), profile);
 }
 
 // ---- the concrete panel
@@ -233,7 +237,7 @@ double AppTableViews::shownEdgeLeg(double fallback) {
 }
 
 void AppTableViews::showChannelBoltRow(const Document& m, const LoadedChannelBolt& row) {
-    PanelServices& services = app_.panelContext().services();
+    PanelServices& services = this->services();
     // with a bracket its windows dock on the slab top, each in its expanded category panel
     app_.window<TForm02_SchieneSchraube>().ShowLoadedRow(m, row.bracket, row.shownStandoffDistance, [&] {
         services.categoryPanel(9).show();

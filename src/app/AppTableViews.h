@@ -3,6 +3,7 @@
 #include "storage/TableViews.h"
 
 class App;
+class PanelServices;
 
 // The windows that show what a table's load wrote into the document, and the steps a stored choice
 // runs there.
@@ -64,5 +65,7 @@ public:
     void showChannelBoltRow(const Document& m, const LoadedChannelBolt& row) override;
 
 private:
+    // The main window's services that the steps around the windows run through.
+    PanelServices& services();
     App& app_;
 };

@@ -13,6 +13,8 @@
 #include "storage/TableValues.h"
 #include "storage/TableViews.h"
 
+using table_values::isOn;
+using table_values::outside;
 using table_values::roundedTo;
 using table_values::switchText;
 
@@ -39,17 +41,6 @@ void loadWhole(const db::Row& r, const char* column, float& member) {
     member = static_cast<float>(r.integer(column));
 }
 
-bool isOn(const db::Row& r, const char* column) {
-    return !r.isNull(column) && r.text(column) == "true";
-}
-
-std::string countOutside(const db::Row& r, const char* column, std::int64_t lower, std::int64_t upper) {
-    if (r.isNull(column)) return std::string("column ") + column + " holds no value";
-    const std::int64_t v = r.integer(column);
-    if (v < lower || v > upper) return std::string("column ") + column + " holds " + r.text(column);
-    return {};
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- variant 1
@@ -71,7 +62,7 @@ std::vector<db::Params> BracketDimensionTable1::rows() {
 }
 
 std::string BracketDimensionTable1::damage(const std::vector<db::Row>& rows) {
-    return rows.empty() ? std::string() : countOutside(rows.front(), "KonBoltAnz", 2, 10);
+    return rows.empty() ? std::string() : outside(rows.front(), "KonBoltAnz", 2, 10);
 }
 
 void BracketDimensionTable1::load(const std::vector<db::Row>& rows) {
@@ -114,7 +105,7 @@ std::vector<db::Params> BracketDimensionTable2::rows() {
 }
 
 std::string BracketDimensionTable2::damage(const std::vector<db::Row>& rows) {
-    return rows.empty() ? std::string() : countOutside(rows.front(), "KonBoltAnz", 2, 10);
+    return rows.empty() ? std::string() : outside(rows.front(), "KonBoltAnz", 2, 10);
 }
 
 void BracketDimensionTable2::load(const std::vector<db::Row>& rows) {

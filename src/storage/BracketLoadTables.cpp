@@ -12,6 +12,8 @@
 #include "storage/TableValues.h"
 #include "storage/TableViews.h"
 
+using table_values::isOn;
+using table_values::outside;
 using table_values::roundedTo;
 using table_values::switchText;
 
@@ -75,10 +77,7 @@ std::string BracketLoadTable::damage(const std::vector<db::Row>& rows) {
     for (int which = 0; which < 2; ++which) {
         const ControlBinding* row = listRow(table_, which);
         if (!row) continue;
-        if (r.isNull(row->column)) return std::string("column ") + row->column + " holds no value";
-        const std::int64_t item = r.integer(row->column);
-        if (item < 0 || item > upper[which])
-            return std::string("column ") + row->column + " holds " + r.text(row->column);
+        if (std::string why = outside(r, row->column, 0, upper[which]); !why.empty()) return why;
     }
     return {};
 }
@@ -98,7 +97,7 @@ void BracketLoadTable::load(const std::vector<db::Row>& rows) {
     const ControlBinding* box = rowOfKind(table_, BindingKind::CheckBox);
     const ControlBinding* resistance = listRow(table_, 0);
     const ControlBinding* exposure = listRow(table_, 1);
-    const bool on = box && !r.isNull(box->column) && r.text(box->column) == "true";
+    const bool on = box && isOn(r, box->column);
     // the switch as a user sets it (what its click runs runs with the class and direction before
     // the row's), then the row's class and direction
     views_.showBracketFireSwitch(variant_, on);
