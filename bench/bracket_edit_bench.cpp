@@ -29,7 +29,7 @@ void slabTopPlateWidth(benchmark::State& state) {
     auto& panel = bracketPanel<TForm09_1_Konsolenabmessungen>(f, 1, 1000);
     int round = 0;
     for (auto _ : state) {
-        panel.E_KonB.setText(round % 2 == 0 ? "220" : "260");
+        panel.get<ui::Edit>("E_KonB").setText(round % 2 == 0 ? "220" : "260");
         panel.E_KonBExit();
         ++round;
     }
@@ -46,7 +46,7 @@ void generalBracketBoltWithFiftyBolts(benchmark::State& state) {
     for (int i = 1; i <= 50; ++i)
         m.input.bracketBoltX[static_cast<size_t>(i)] = 50.0f + 8.0f * static_cast<float>(i - 1);
     panel.ShowBoltRows();
-    ui::StringGrid& grid = panel.StrGrid_3_Kon;
+    ui::StringGrid& grid = panel.get<ui::StringGrid>("StrGrid_3_Kon");
     int round = 0;
     for (auto _ : state) {
         // the middle bolt moves to either end, so the rows are sorted each time

@@ -17,12 +17,13 @@ void commitWithFiftyLoads(benchmark::State& state) {
     f.app->mainWindow().setBounds(0, 0, 1600, 900);
     f.app->mainWindow().FormResize();
     auto& channel = f.app->window<TForm02_SchieneSchraube>();
-    channel.CB_Lange.selectByUser(channel.CB_Lange.itemCount() - 1); // the longest standard channel
+    channel.get<ui::ComboBox>("CB_Lange")
+        .selectByUser(channel.get<ui::ComboBox>("CB_Lange").itemCount() - 1); // the longest standard channel
     auto& loads = f.app->window<TForm07_Belastung>();
-    loads.CB_Lasttyp.selectByUser(3);
+    loads.get<ui::ComboBox>("CB_Lasttyp").selectByUser(3);
     while (loads.loadRows() < 50)
         loads.BitBtn_HinzufugenClick();
-    ui::StringGrid& grid = loads.StrGrid;
+    ui::StringGrid& grid = loads.get<ui::StringGrid>("StrGrid");
     int round = 0;
     for (auto _ : state) {
         // the position of the middle load moves back and forth, so the rows are sorted each time

@@ -162,8 +162,8 @@ void saveAfterChange(benchmark::State& state, bool saveAs) {
     auto& channel = p.program.app->window<TForm02_SchieneSchraube>();
     int n = 0;
     for (auto _ : state) {
-        channel.E_Anbauteildicke.setText(std::to_string(n % 7 + 1));
-        channel.E_Anbauteildicke.OnExit(channel.E_Anbauteildicke);
+        channel.get<ui::Edit>("E_Anbauteildicke").setText(std::to_string(n % 7 + 1));
+        channel.get<ui::Edit>("E_Anbauteildicke").OnExit(channel.get<ui::Edit>("E_Anbauteildicke"));
         if (saveAs)
             p.program.host.fileAnswers.push_back(
                 (benchFolder() / ("saved" + std::to_string(n % 2) + ".qor")).string());

@@ -31,7 +31,7 @@ void hangerLegCommit(benchmark::State& state) {
     auto& hanger = app.window<TForm05_Zulagebewehrung>();
     app.model().input.tensionReinforcementEnabled = 1;
     for (auto _ : state) {
-        hanger.E_SchenkelLgZ.setText("200");
+        hanger.get<ui::Edit>("E_SchenkelLgZ").setText("200");
         hanger.E_SchenkelLgZExit();
     }
 }
@@ -45,7 +45,7 @@ void edgeLegCommit(benchmark::State& state) {
     m.input.edgeReinforcementKind = static_cast<int32_t>(state.range(0));
     m.input.edgeC11Present = 1;
     for (auto _ : state) {
-        edge.E_SchenkelLgQ.setText("200");
+        edge.get<ui::Edit>("E_SchenkelLgQ").setText("200");
         edge.E_SchenkelLgQExit();
     }
 }

@@ -82,9 +82,9 @@ void resultTreeNineProfiles(benchmark::State& state) {
     TFormErgebnis& results = app.window<TFormErgebnis>();
     results.shownProfileCount = 9;
     for (auto _ : state) {
-        results.VST.clear();
+        results.get<ui::TreeView>("VST").clear();
         results.BuildResultTree();
-        benchmark::DoNotOptimize(results.VST.roots().size());
+        benchmark::DoNotOptimize(results.get<ui::TreeView>("VST").roots().size());
     }
 }
 BENCHMARK(resultTreeNineProfiles)->Unit(benchmark::kMillisecond);
@@ -203,7 +203,7 @@ double calculateByClick(benchprogram::StartedProgram& p, const QString& thicknes
     auto& concrete = app.window<TForm03_Beton>();
     auto& results = app.window<TFormErgebnis>();
     main.categoryPanel(3).expand();
-    auto* edit = qobject_cast<QLineEdit*>(p.widget(concrete.E_BetonDicke));
+    auto* edit = qobject_cast<QLineEdit*>(p.widget(concrete.get<ui::Edit>("E_BetonDicke")));
     if (!edit) return -1;
     QApplication::setActiveWindow(p.widget(main));
     edit->setFocus(Qt::MouseFocusReason);
@@ -215,7 +215,7 @@ double calculateByClick(benchprogram::StartedProgram& p, const QString& thicknes
     double shown = -1;
     std::chrono::steady_clock::time_point start;
     // the tree painted on screen since the click
-    PaintWatch painted(p.widget(results.VST));
+    PaintWatch painted(p.widget(results.get<ui::TreeView>("VST")));
     ShowWatch shownWatch(resultsWindow);
     QTimer watch;
     watch.setInterval(0);
@@ -230,7 +230,7 @@ double calculateByClick(benchprogram::StartedProgram& p, const QString& thicknes
             shownWatch.shownAt ? std::chrono::duration<double>(*shownWatch.shownAt - start).count() : shown;
         watch.stop();
         paintSeconds = paintWholeWindow(resultsWindow);
-        benchprogram::click(p.widget(results.BitBtn_Weiter));
+        benchprogram::click(p.widget(results.get<ui::Button>("BitBtn_Weiter")));
     });
     watch.start();
     start = std::chrono::steady_clock::now();
@@ -253,11 +253,11 @@ double engineAndTree(App& app, bool allProfiles) {
     const FinishedDesign finished = CalculateDesign(m.input, m.catalog, m.derived, m.design, env);
     ShowInputOutcome(m.input, finished.shown);
     ShowFinishedDesign(env, finished);
-    results.VST.clear();
+    results.get<ui::TreeView>("VST").clear();
     results.shownProfileCount = allProfiles ? m.input.profilesToEvaluate : 1;
     results.BuildResultTree();
     const double seconds = secondsSince(start);
-    results.VST.clear();
+    results.get<ui::TreeView>("VST").clear();
     return seconds;
 }
 
@@ -284,7 +284,7 @@ void calculateThroughMainWindow(benchmark::State& state) {
     auto& channel = app.window<TForm02_SchieneSchraube>();
     const bool allProfiles = state.range(0) != 0;
     app.mainWindow().categoryPanel(2).expand();
-    auto* profiles = qobject_cast<QComboBox*>(program.widget(channel.CB_Schienenprofil));
+    auto* profiles = qobject_cast<QComboBox*>(program.widget(channel.get<ui::ComboBox>("CB_Schienenprofil")));
     if (!profiles) {
         state.SkipWithError("no profile list");
         return;
@@ -356,7 +356,7 @@ void bareResultsWindowPaint(benchmark::State& state) {
     }
     Document& m = program.app().model();
     auto& results = program.app().window<TFormErgebnis>();
-    auto* realTree = qobject_cast<QTreeWidget*>(program.widget(results.VST));
+    auto* realTree = qobject_cast<QTreeWidget*>(program.widget(results.get<ui::TreeView>("VST")));
     QWidget* realWindow = program.widget(results);
     if (!realTree || !realWindow || m.design.results.hasValidResults != 1) {
         state.SkipWithError("no results window filled");
@@ -385,7 +385,7 @@ void bareResultsWindowPaint(benchmark::State& state) {
     };
     copy(realTree->invisibleRootItem(), tree->invisibleRootItem());
     const int rows = realTree->topLevelItemCount();
-    results.VST.clear();
+    results.get<ui::TreeView>("VST").clear();
     bare.show();
     benchprogram::waitFor([&] { return bare.windowHandle() && bare.windowHandle()->isExposed(); });
     benchprogram::settle();

@@ -90,7 +90,7 @@ void BM_PressLabelToFocus(benchmark::State& state) {
         state.SkipWithError("no OpenGL view");
         return;
     }
-    ui::Control* edit = &app->window<TForm02_SchieneSchraube>().CB_Lange;
+    ui::Control* edit = &app->window<TForm02_SchieneSchraube>().get<ui::ComboBox>("CB_Lange");
     for (auto _ : state) {
         state.PauseTiming();
         main.categoryPanel(2).collapse();

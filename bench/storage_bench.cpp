@@ -56,9 +56,9 @@ struct Project {
         data.InsertStartupRows();
         for (int i = 2; i <= positions; ++i) {
             tree.setPositionCount(i);
-            tree.StrGrid.setCell(0, i, "Position " + std::to_string(i));
-            tree.StrGrid.setCell(1, i, "1");
-            tree.StrGrid.setCell(2, i, "0");
+            tree.get<ui::StringGrid>("StrGrid").setCell(0, i, "Position " + std::to_string(i));
+            tree.get<ui::StringGrid>("StrGrid").setCell(1, i, "1");
+            tree.get<ui::StringGrid>("StrGrid").setCell(2, i, "0");
             tree.RebuildPositionTree();
             data.InsertAddedPositionRows();
             tree.storedPositionKey = tree.currentName();
@@ -192,11 +192,11 @@ void openSaved(benchmark::State& state, bool largest) {
         p.app->services().bracketVariants->ApplyBracketVariant(3);
         auto& c = p.app->window<TForm02_SchieneSchraube>();
         p.app->mainWindow().categoryPanel(2).expand();
-        c.CB_Schienenprofil.selectByUser(1);
-        c.CB_TypLange.selectByUser(1);
-        for (auto [edit, text] :
-             {std::pair{&c.E_Lange, "99999999999"}, std::pair{&c.E_AnzahlAnker, "100000"}}) {
-            if (edit == &c.E_AnzahlAnker) c.ChB_AnzahlAnker.click();
+        c.get<ui::ComboBox>("CB_Schienenprofil").selectByUser(1);
+        c.get<ui::ComboBox>("CB_TypLange").selectByUser(1);
+        for (auto [edit, text] : {std::pair{&c.get<ui::Edit>("E_Lange"), "99999999999"},
+                                  std::pair{&c.get<ui::Edit>("E_AnzahlAnker"), "100000"}}) {
+            if (edit == &c.get<ui::Edit>("E_AnzahlAnker")) c.get<ui::CheckBox>("ChB_AnzahlAnker").click();
             edit->setText(text);
             edit->OnExit(*edit);
         }

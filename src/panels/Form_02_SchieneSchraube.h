@@ -146,7 +146,7 @@ private:
     // The restraint edits: empty means "1.0"; 1.0 to 2.0, one decimal; then the change is told.
     void commitRestraint(ui::Edit& edit);
 
-public:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     // Channel
     ui::GroupBox& GrB_Schiene;
     ui::Label& L_Material;

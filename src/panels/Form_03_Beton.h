@@ -122,7 +122,7 @@ private:
     // The box and the edit of an edge input of the 3D view (both null for any other input).
     std::pair<ui::CheckBox*, ui::Edit*> edgeControls(SceneInput edge) const;
 
-public:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::GroupBox& GrB_Beton;
     ui::RadioButton& RB_BetonNormal;
     ui::RadioButton& RB_BetonLeicht;

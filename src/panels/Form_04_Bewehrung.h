@@ -42,7 +42,7 @@ private:
     PanelContext& context_;
     void setReinforcementType(int type);
 
-public:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::GroupBox& GrB_Bewehrung;
     ui::RadioButton& RB_Unbewehrter;
     ui::RadioButton& RB_Normal;

@@ -77,7 +77,7 @@ private:
     // The notice of the changed list and the focus to the main window.
     void checkRefreshAndLeave(InputField changed);
 
-public:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::GroupBox& GrB_Zulagebewehrung;
     ui::CheckBox& ChB_Zbewehrung;
     ui::Label& L_DurchmesBug;

@@ -136,7 +136,7 @@ private:
     // Set while a stored row's radios are checked.
     bool showingStoredRow_ = false;
 
-public:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::GroupBox& GrB_Randbewehrung;
     ui::ComboBox& CB_RandBewehrung; // edge reinforcement kind 0..4
     ui::GroupBox& GrB_Zugbewehrung2;

@@ -201,7 +201,7 @@ private:
     // The arrangement applied; with checkEachStep the input checks after each arrangement's step.
     void applyLoadType(bool checkEachStep);
 
-public:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::GroupBox& GrB_Belastung;
     ui::Label& L_Lasttyp;
     ui::ComboBox& CB_Lasttyp; // load arrangement: single, pair, regular, arbitrary

@@ -25,7 +25,7 @@ public:
 private:
     PanelContext& context_;
 
-public:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::GroupBox& GrB_Ergebnis;
     ui::Label& L_Schiene;
     ui::Label& L_Schiene_Bez;

@@ -68,7 +68,7 @@ private:
     void layOut();
     void wireEvents();
 
-public:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::GroupBox& GrB_Konsole1;
     ui::Label& L_KonAr1;
     ui::Edit& E_KonAr1;

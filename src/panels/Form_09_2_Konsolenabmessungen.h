@@ -63,7 +63,7 @@ private:
     void layOut();
     void wireEvents();
 
-public:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::GroupBox& GrB_Konsole2;
     ui::Label& L_2_KonAr1;
     ui::Edit& E_2_KonAr1;

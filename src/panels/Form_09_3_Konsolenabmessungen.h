@@ -102,7 +102,7 @@ private:
     void selectWholeRow(int row);
     void renumberRows();
 
-public:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::GroupBox& GrB_Konsole3;
     ui::Label& L_3_KonX;
     ui::Edit& E_3_KonX;

@@ -33,6 +33,8 @@ public:
     void CB_FeuerwiderstChange() { resistanceChosen(); }
     void CB_BeflammungsChange() { exposureChosen(); }
 
+private:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::GroupBox& GrB_KonsoleBelastung1;
     ui::Label& L_KonAx;
     ui::Label& L_SymAx;

@@ -37,6 +37,8 @@ public:
     void CB_2_FeuerwiderstChange() { resistanceChosen(); }
     void CB_2_BeflammungsChange() { exposureChosen(); }
 
+private:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::GroupBox& GrB_KonsoleBelastung2;
     ui::Label& L_2_KonAy;
     ui::Label& L_2_SymAy;

@@ -36,6 +36,8 @@ public:
     void CB_3_FeuerwiderstChange() { resistanceChosen(); }
     void CB_3_BeflammungsChange() { exposureChosen(); }
 
+private:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::GroupBox& GrB_KonsoleBelastung3;
     ui::Label& L_3_KonAx;
     ui::Label& L_3_SymAx;

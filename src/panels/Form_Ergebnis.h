@@ -99,7 +99,7 @@ private:
     void addProfileRows(int p);
     bool checkProfileGeometry(int p, ResultNodeData& row) const;
 
-public:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::Panel& Panel_Set;
     ui::GroupBox& GrB_Optim;
     ui::Button& BitBtn_c12;

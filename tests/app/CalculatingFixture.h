@@ -8,7 +8,7 @@
 struct CalculatingFixture : PanelFixture {
     void calculate() {
         host.modalAnswers.push_back([this](ui::Form&) {
-            app->window<TFormErgebnis>().BitBtn_Weiter.click();
+            app->window<TFormErgebnis>().get<ui::Button>("BitBtn_Weiter").click();
             return ui::ModalResult::None;
         });
         main().SpBtn_CalcClick();

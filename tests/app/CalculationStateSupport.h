@@ -48,7 +48,7 @@ struct StateFixture : PanelFixture {
     using PanelFixture::choose;
     // Types a cell of the load grid and presses Return.
     void typeCell(int col, int row, const std::string& text) {
-        ui::StringGrid& grid = loads().StrGrid;
+        ui::StringGrid& grid = loads().get<ui::StringGrid>("StrGrid");
         grid.selectCell(col, row);
         grid.editCellByUser(col, row, text);
         grid.keyDown(ui::keyReturn);
@@ -69,11 +69,11 @@ struct StateFixture : PanelFixture {
             shown = true;
             TFormErgebnis& w = results();
             if (!pick.empty())
-                for (const auto& root : w.VST.roots())
+                for (const auto& root : w.get<ui::TreeView>("VST").roots())
                     if (TFormErgebnis::record(*root).name.find(pick) != std::string::npos)
-                        w.VST.clickCell(*root, 0);
-            resultsBolt = w.L_Schraube_Bez.caption();
-            if (weiter) w.BitBtn_Weiter.click();
+                        w.get<ui::TreeView>("VST").clickCell(*root, 0);
+            resultsBolt = w.get<ui::Label>("L_Schraube_Bez").caption();
+            if (weiter) w.get<ui::Button>("BitBtn_Weiter").click();
             return ui::ModalResult::None;
         });
         if (fromHeader)
@@ -89,30 +89,30 @@ struct StateFixture : PanelFixture {
     // `profile` (a part of its name, "Alle" for all channels).
     void channelAndConcrete(const std::string& profile, const std::string& length) {
         main().categoryPanel(2).expand();
-        choose(channel().CB_Schienenprofil, "49/30");
-        choose(channel().CB_Lange, length);
-        choose(channel().CB_Durchmesser, "M16");
+        choose(channel().get<ui::ComboBox>("CB_Schienenprofil"), "49/30");
+        choose(channel().get<ui::ComboBox>("CB_Lange"), length);
+        choose(channel().get<ui::ComboBox>("CB_Durchmesser"), "M16");
         main().categoryPanel(3).expand();
-        choose(concrete().CB_Beton, "C25/30");
-        enter(concrete().E_BetonDicke, "200");
-        concrete().ChB_Randabstand4.click();
-        enter(concrete().E_Randabstand4, "100");
+        choose(concrete().get<ui::ComboBox>("CB_Beton"), "C25/30");
+        enter(concrete().get<ui::Edit>("E_BetonDicke"), "200");
+        concrete().get<ui::CheckBox>("ChB_Randabstand4").click();
+        enter(concrete().get<ui::Edit>("E_Randabstand4"), "100");
         main().categoryPanel(2).expand();
-        choose(channel().CB_Schienenprofil, profile);
+        choose(channel().get<ui::ComboBox>("CB_Schienenprofil"), profile);
     }
     // Arbitrary loads typed into the grid, one row each, the second added with the add button.
     void twoArbitraryLoads(const std::vector<std::string>& first, const std::vector<std::string>& second) {
         main().categoryPanel(7).expand();
-        choose(loads().CB_Lasttyp, "beliebige");
+        choose(loads().get<ui::ComboBox>("CB_Lasttyp"), "beliebige");
         typeLoad(1, first);
-        loads().BitBtn_Hinzufugen.click();
+        loads().get<ui::Button>("BitBtn_Hinzufugen").click();
         typeLoad(2, second);
     }
     // The displacement range ticked and typed.
     void displacementRange(const std::string& dx) {
         main().categoryPanel(7).expand();
-        loads().ChB_VerschibDef.click();
-        enter(loads().E_VerschibDef, dx);
+        loads().get<ui::CheckBox>("ChB_VerschibDef").click();
+        enter(loads().get<ui::Edit>("E_VerschibDef"), dx);
     }
 
     // The load positions the user typed, as the model and the grid hold them.
@@ -125,7 +125,7 @@ struct StateFixture : PanelFixture {
         Typed t;
         for (int j = 1; j <= m().input.loadCount; ++j) {
             t.gridLoadX.push_back(m().input.gridLoadX[static_cast<size_t>(j)]);
-            t.cells.push_back(loads().StrGrid.cell(4, j));
+            t.cells.push_back(loads().get<ui::StringGrid>("StrGrid").cell(4, j));
         }
         return t;
     }

@@ -105,7 +105,7 @@ struct Program {
     }
     // Types a cell of the load grid and presses Return.
     void typeCell(int col, int row, const std::string& text) {
-        ui::StringGrid& grid = loads().StrGrid;
+        ui::StringGrid& grid = loads().get<ui::StringGrid>("StrGrid");
         grid.selectCell(col, row);
         grid.editCellByUser(col, row, text);
         grid.keyDown(ui::keyReturn);
@@ -135,9 +135,10 @@ struct Program {
         host.modalAnswers.push_back([&](ui::Form& form) {
             results = true;
             auto& w = static_cast<TFormErgebnis&>(form);
-            for (const auto& root : w.VST.roots())
-                shown.designations.push_back(w.VST.cellText(*root, 0) + " | " + w.VST.cellText(*root, 1));
-            w.BitBtn_Weiter.click();
+            for (const auto& root : w.get<ui::TreeView>("VST").roots())
+                shown.designations.push_back(w.get<ui::TreeView>("VST").cellText(*root, 0) + " | " +
+                                             w.get<ui::TreeView>("VST").cellText(*root, 1));
+            w.get<ui::Button>("BitBtn_Weiter").click();
             return ui::ModalResult::None;
         });
         main().SpBtn_CalcClick();
@@ -240,7 +241,8 @@ inline std::string shownInput(Program& p) {
       << m.input.boltSizePerProfile[q] << " grade " << m.input.boltGrade << " c12 " << m.input.edgeDistanceC12
       << " c11 " << m.input.edgeDistanceC11 << " c21 " << m.input.edgeDistanceC21 << " c22 "
       << m.input.edgeDistanceC22 << " range " << m.input.displacementRangePerProfile[q] << " list "
-      << p.channel().CB_Schienenprofil.text() << " class " << p.concrete().CB_Beton.text();
+      << p.channel().get<ui::ComboBox>("CB_Schienenprofil").text() << " class "
+      << p.concrete().get<ui::ComboBox>("CB_Beton").text();
     return o.str();
 }
 

@@ -223,7 +223,7 @@ TEST(Accordion, RefreshesByPanelAndBracket) {
 
 TEST(Accordion, FoldingTheLoadsPanelSelectsTheCurrentGridRow) {
     MainFixture f;
-    auto& grid = f.app->window<TForm07_Belastung>().StrGrid;
+    auto& grid = f.app->window<TForm07_Belastung>().get<ui::StringGrid>("StrGrid");
     grid.setColCount(12);
     grid.setRowCount(4);
     grid.selectCell(3, 2);
@@ -299,7 +299,7 @@ TEST(Seams, TheBracketRefreshAnalysesFirstInEveryViewMode) {
         m.input.bracketBoltCount = 3;
         m.input.loadCount = 1;
         m.input.bracketVyd = 30;
-        f.app->window<TForm07_Belastung>().CB_Lasttyp.setItems({"a", "b", "c", "d"});
+        f.app->window<TForm07_Belastung>().get<ui::ComboBox>("CB_Lasttyp").setItems({"a", "b", "c", "d"});
         f.main.RefreshBracketViews();
         // the analysis makes one channel load of each bracket bolt: 30 kN shared by 3 bolts
         EXPECT_EQ(m.input.loadCount, 3);

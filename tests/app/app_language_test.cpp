@@ -55,8 +55,8 @@ TEST_F(AppLanguageTest, SwitchingToChineseOnTheAppWindows) {
     p1.collapse();
     p3.expand();
     app.model().input.designRule = 1;
-    auto& material = app.window<TForm02_SchieneSchraube>().CB_Material;
-    auto& edge = app.window<TForm06_Randbewehrung>().CB_RandBewehrung;
+    auto& material = app.window<TForm02_SchieneSchraube>().get<ui::ComboBox>("CB_Material");
+    auto& edge = app.window<TForm06_Randbewehrung>().get<ui::ComboBox>("CB_RandBewehrung");
 
     AppLanguageSteps steps(app);
     const auto program = [this] {

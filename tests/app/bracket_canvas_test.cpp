@@ -57,7 +57,7 @@ TEST(BracketCanvas, ClickOnASwitchedOffEdgeLabelBringsTheEdgeBack) {
     BracketCanvasFixture f;
     f.main.RefreshBracketViews();
     auto& concrete = f.app.window<TForm03_Beton>();
-    concrete.ChB_Randabstand4.setChecked(false);
+    concrete.get<ui::CheckBox>("ChB_Randabstand4").setChecked(false);
     f.m.input.edgeC11Present = 0;
     f.main.RefreshBracketViews();
     const TLabelHotSpot spot = f.main.drawingState().bracketLabelHotSpots[3];
@@ -65,16 +65,17 @@ TEST(BracketCanvas, ClickOnASwitchedOffEdgeLabelBringsTheEdgeBack) {
     drawing::ClickBracketLabelAt(f.m, f.main.drawingState(), inputs, spot.left + 1, spot.top - 1);
     EXPECT_EQ(f.main.drawingState().bracketLabelHit, 3);
     EXPECT_FALSE(f.main.categoryPanel(3).collapsed());
-    EXPECT_TRUE(concrete.ChB_Randabstand4.checked());
-    EXPECT_TRUE(concrete.E_Randabstand4.focused());
-    EXPECT_EQ(concrete.E_Randabstand4.selText(), concrete.E_Randabstand4.text());
+    EXPECT_TRUE(concrete.get<ui::CheckBox>("ChB_Randabstand4").checked());
+    EXPECT_TRUE(concrete.get<ui::Edit>("E_Randabstand4").focused());
+    EXPECT_EQ(concrete.get<ui::Edit>("E_Randabstand4").selText(),
+              concrete.get<ui::Edit>("E_Randabstand4").text());
 }
 
 // A click on a load label selects the label's cell of the load grid and focuses that grid; the
 // project window's hidden position grid, which shares the grid's name, keeps its selection.
 TEST(BracketCanvas, LoadLabelSelectsTheCellOfTheLoadGrid) {
     BracketCanvasFixture f;
-    auto& grid = f.app.window<TForm07_Belastung>().StrGrid;
+    auto& grid = f.app.window<TForm07_Belastung>().get<ui::StringGrid>("StrGrid");
     AppLabelInputs inputs(f.app);
     inputs.SelectLoadGridCell(7, 1);
     EXPECT_EQ(grid.selection().left, 7);

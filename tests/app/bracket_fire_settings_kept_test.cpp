@@ -30,9 +30,9 @@ BracketLoadPanel& loadPanel(Program& p, int variant) {
 // side, 1 several sides.
 void chooseFire(Program& p, int classItem, int directionItem) {
     p.fold(7);
-    Program::tick(p.loads().ChB_Brandbelastung07, true);
-    Program::choose(p.loads().CB_FeuerWiderStDauer, classItem);
-    Program::choose(p.loads().CB_BeflammRichtung, directionItem);
+    Program::tick(p.loads().get<ui::CheckBox>("ChB_Brandbelastung07"), true);
+    Program::choose(p.loads().get<ui::ComboBox>("CB_FeuerWiderStDauer"), classItem);
+    Program::choose(p.loads().get<ui::ComboBox>("CB_BeflammRichtung"), directionItem);
 }
 
 // The position's fire settings in the model and on the panel of its bracket variant, and the
@@ -73,7 +73,7 @@ Design calculate(Program& p) {
     Design d;
     p.host.modalAnswers.push_back([&d](ui::Form& form) {
         d.designed = true;
-        static_cast<TFormErgebnis&>(form).BitBtn_Weiter.click();
+        static_cast<TFormErgebnis&>(form).get<ui::Button>("BitBtn_Weiter").click();
         return ui::ModalResult::None;
     });
     p.main().SpBtn_CalcClick();

@@ -78,18 +78,18 @@ TEST(BracketLoadPanels, EmptiedEditsShowTheStoredValueAndSuppressedExitsDoNotRed
     BracketLoadsFixture f;
     f.m().input.bracketAx = 120;
     f.m().input.bracketVyd = 3;
-    EXPECT_TRUE(f.enterAndRedrawn(f.p1().E_KonAx, ""));
-    EXPECT_EQ(f.p1().E_KonAx.text(), "120");
-    EXPECT_TRUE(f.enterAndRedrawn(f.p1().E_KonVyd, ""));
-    EXPECT_EQ(f.p1().E_KonVyd.text(), "3.00");
+    EXPECT_TRUE(f.enterAndRedrawn(f.p1().get<ui::Edit>("E_KonAx"), ""));
+    EXPECT_EQ(f.p1().get<ui::Edit>("E_KonAx").text(), "120");
+    EXPECT_TRUE(f.enterAndRedrawn(f.p1().get<ui::Edit>("E_KonVyd"), ""));
+    EXPECT_EQ(f.p1().get<ui::Edit>("E_KonVyd").text(), "3.00");
     // the calculate road commits the edit being typed without the redraw; the next exit redraws
-    f.p3().E_3_KonNd.setFocus();
-    f.p3().E_3_KonNd.setText("5");
+    f.p3().get<ui::Edit>("E_3_KonNd").setFocus();
+    f.p3().get<ui::Edit>("E_3_KonNd").setText("5");
     f.log.calls.clear();
     f.main().CommitOpenEditForCalculation();
     EXPECT_FALSE(f.log.has("bracket views"));
     EXPECT_FLOAT_EQ(f.m().input.bracketNd, 5);
-    EXPECT_TRUE(f.enterAndRedrawn(f.p3().E_3_KonNd, "6"));
+    EXPECT_TRUE(f.enterAndRedrawn(f.p3().get<ui::Edit>("E_3_KonNd"), "6"));
 }
 
 // Distances take digits only; forces one leading sign and one decimal separator.
@@ -102,10 +102,14 @@ TEST(BracketLoadPanels, KeyFiltersDiscardWhatTheEditCannotHold) {
         bool passes;
     };
     const Case cases[] = {
-        {&f.p1().E_KonAx, "12", U'.', false},     {&f.p1().E_KonAx, "12", U'-', false},
-        {&f.p2().E_2_KonAy, "12", U'7', true},    {&f.p1().E_KonNd, "-5", U'-', false},
-        {&f.p1().E_KonNd, "", U'-', true},        {&f.p1().E_KonNd, "5", U',', true},
-        {&f.p3().E_3_KonMxd, "5.1", U'.', false}, {&f.p3().E_3_KonMxd, "5", U'a', false},
+        {&f.p1().get<ui::Edit>("E_KonAx"), "12", U'.', false},
+        {&f.p1().get<ui::Edit>("E_KonAx"), "12", U'-', false},
+        {&f.p2().get<ui::Edit>("E_2_KonAy"), "12", U'7', true},
+        {&f.p1().get<ui::Edit>("E_KonNd"), "-5", U'-', false},
+        {&f.p1().get<ui::Edit>("E_KonNd"), "", U'-', true},
+        {&f.p1().get<ui::Edit>("E_KonNd"), "5", U',', true},
+        {&f.p3().get<ui::Edit>("E_3_KonMxd"), "5.1", U'.', false},
+        {&f.p3().get<ui::Edit>("E_3_KonMxd"), "5", U'a', false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edit->name() + " '" + c.before + "'");
@@ -125,34 +129,35 @@ TEST(BracketLoadPanels, FireSwitchAndListsMirrorTheFourPanels) {
     Document& m = f.m();
     const float oneSided[11] = {0, 90, 152, 158, 188, 310, 358, 152, 188, 312, 358};
     m.input.flameDirection = 1;
-    f.p2().ChB_2_Brandbelastung.toggleByUser(true);
+    f.p2().get<ui::CheckBox>("ChB_2_Brandbelastung").toggleByUser(true);
     EXPECT_EQ(m.input.fireDesignEnabled, 1);
     for (ui::CheckBox* box :
-         {&f.loads().ChB_Brandbelastung07, &f.p1().ChB_Brandbelastung, &f.p3().ChB_3_Brandbelastung})
+         {&f.loads().get<ui::CheckBox>("ChB_Brandbelastung07"),
+          &f.p1().get<ui::CheckBox>("ChB_Brandbelastung"), &f.p3().get<ui::CheckBox>("ChB_3_Brandbelastung")})
         EXPECT_TRUE(box->checked()) << box->name();
-    for (ui::Control* list : {static_cast<ui::Control*>(&f.loads().CB_FeuerWiderStDauer),
-                              static_cast<ui::Control*>(&f.p1().CB_Beflammungs),
-                              static_cast<ui::Control*>(&f.p2().CB_2_Feuerwiderst),
-                              static_cast<ui::Control*>(&f.p3().CB_3_Beflammungs)})
+    for (ui::Control* list : {static_cast<ui::Control*>(&f.loads().get<ui::ComboBox>("CB_FeuerWiderStDauer")),
+                              static_cast<ui::Control*>(&f.p1().get<ui::ComboBox>("CB_Beflammungs")),
+                              static_cast<ui::Control*>(&f.p2().get<ui::ComboBox>("CB_2_Feuerwiderst")),
+                              static_cast<ui::Control*>(&f.p3().get<ui::ComboBox>("CB_3_Beflammungs"))})
         EXPECT_TRUE(list->enabled()) << list->name();
     for (size_t p = 1; p <= 10; ++p)
         EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[p], oneSided[p]) << p;
     // a class chosen on panel 3 shows on the other three; a direction with fire on takes effect
-    f.choose(f.p3().CB_3_Feuerwiderst, 3);
+    f.choose(f.p3().get<ui::ComboBox>("CB_3_Feuerwiderst"), 3);
     EXPECT_EQ(m.input.fireResistanceClass, 4);
-    EXPECT_EQ(f.loads().CB_FeuerWiderStDauer.itemIndex(), 3);
-    EXPECT_EQ(f.p1().CB_Feuerwiderst.text(), "R120");
-    f.choose(f.p1().CB_Beflammungs, 1);
+    EXPECT_EQ(f.loads().get<ui::ComboBox>("CB_FeuerWiderStDauer").itemIndex(), 3);
+    EXPECT_EQ(f.p1().get<ui::ComboBox>("CB_Feuerwiderst").text(), "R120");
+    f.choose(f.p1().get<ui::ComboBox>("CB_Beflammungs"), 1);
     EXPECT_EQ(m.input.flameDirection, 2);
-    EXPECT_EQ(f.loads().CB_BeflammRichtung.itemIndex(), 1);
-    EXPECT_EQ(f.p2().CB_2_Beflammungs.itemIndex(), 1);
+    EXPECT_EQ(f.loads().get<ui::ComboBox>("CB_BeflammRichtung").itemIndex(), 1);
+    EXPECT_EQ(f.p2().get<ui::ComboBox>("CB_2_Beflammungs").itemIndex(), 1);
     EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[7], 300); // 2 * 76 = 152, raised to 300
     EXPECT_TRUE(f.main().E_FocusAus.focused());
     // cleared on the loads panel: all four off, the lists disabled, normal c_min
-    f.loads().ChB_Brandbelastung07.toggleByUser(false);
+    f.loads().get<ui::CheckBox>("ChB_Brandbelastung07").toggleByUser(false);
     EXPECT_EQ(m.input.fireDesignEnabled, 0);
-    EXPECT_FALSE(f.p2().ChB_2_Brandbelastung.checked());
-    EXPECT_FALSE(f.p3().CB_3_Feuerwiderst.enabled());
+    EXPECT_FALSE(f.p2().get<ui::CheckBox>("ChB_2_Brandbelastung").checked());
+    EXPECT_FALSE(f.p3().get<ui::ComboBox>("CB_3_Feuerwiderst").enabled());
     EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[10], 150);
 }
 
@@ -171,16 +176,16 @@ TEST(BracketLoadPanels, DockActsOnceForItsOwnVariant) {
     m.input.bracketVariant = 1;
     f.p1().DockIntoCategoryPanel();
     EXPECT_TRUE(f.p1().isDocked);
-    EXPECT_EQ(f.p1().GrB_KonsoleBelastung1.parent(), &panel10);
+    EXPECT_EQ(f.p1().get<ui::GroupBox>("GrB_KonsoleBelastung1").parent(), &panel10);
     EXPECT_TRUE(panel10.collapsed());
-    EXPECT_EQ(f.p1().E_KonAx.text(), "40");
-    EXPECT_EQ(f.p1().E_KonNd.text(), "12.50");
-    EXPECT_EQ(f.p1().E_KonVyd.text(), "3.00");
-    EXPECT_EQ(f.p1().E_KonVxd.text(), "0.00");
+    EXPECT_EQ(f.p1().get<ui::Edit>("E_KonAx").text(), "40");
+    EXPECT_EQ(f.p1().get<ui::Edit>("E_KonNd").text(), "12.50");
+    EXPECT_EQ(f.p1().get<ui::Edit>("E_KonVyd").text(), "3.00");
+    EXPECT_EQ(f.p1().get<ui::Edit>("E_KonVxd").text(), "0.00");
     // docked: a later call changes nothing
     m.input.bracketAx = 99;
     f.p1().DockIntoCategoryPanel();
-    EXPECT_EQ(f.p1().E_KonAx.text(), "40");
+    EXPECT_EQ(f.p1().get<ui::Edit>("E_KonAx").text(), "40");
 }
 
 // The moment captions of the general bracket read kNm in every language.
@@ -189,7 +194,8 @@ TEST(BracketLoadPanels, MomentCaptionsReadKilonewtonMetres) {
     for (int language = 0; language < 4; ++language) {
         SCOPED_TRACE(language);
         f.main().SwitchLanguage(language);
-        for (ui::Label* caption : {&f.p3().L_3_KonMzd, &f.p3().L_3_KonMxd, &f.p3().L_3_KonMyd}) {
+        for (ui::Label* caption : {&f.p3().get<ui::Label>("L_3_KonMzd"), &f.p3().get<ui::Label>("L_3_KonMxd"),
+                                   &f.p3().get<ui::Label>("L_3_KonMyd")}) {
             EXPECT_NE(caption->caption().find("[kNm]"), std::string::npos) << caption->caption();
             EXPECT_EQ(caption->caption().find("kN/m"), std::string::npos);
         }

@@ -58,26 +58,26 @@ TEST_F(BracketTables, TwoPositionsOnVariantOneKeepTheirOwnRows) {
     EXPECT_EQ(rowsOf(*s, "Menu10_1_KonsolenBelastung", first), 1);
     s->app->model().input.bracketB = 300;
     s->app->model().input.bracketH = 400;
-    enter(*s, p1().E_KonAx, "120");
-    enter(*s, p1().E_KonNd, "12,5");
-    enter(*s, p1().E_KonVyd, "3");
-    enter(*s, p1().E_KonVxd, "0");
+    enter(*s, p1().get<ui::Edit>("E_KonAx"), "120");
+    enter(*s, p1().get<ui::Edit>("E_KonNd"), "12,5");
+    enter(*s, p1().get<ui::Edit>("E_KonVyd"), "3");
+    enter(*s, p1().get<ui::Edit>("E_KonVxd"), "0");
 
     addPosition(*s, "P2");
     s->app->mainWindow().KonsoleV1.click();
     ASSERT_TRUE(s->host.exceptions.empty()) << s->host.exceptions.front();
     EXPECT_EQ(rowsOf(*s, "Menu10_1_KonsolenBelastung", "P2"), 1);
-    enter(*s, p1().E_KonNd, "-7");
+    enter(*s, p1().get<ui::Edit>("E_KonNd"), "-7");
 
     switchTo(*s, 1);
     ASSERT_EQ(tree.currentName(), first);
-    EXPECT_EQ(p1().E_KonAx.text(), "120");
-    EXPECT_EQ(p1().E_KonNd.text(), "12.50");
-    EXPECT_EQ(p1().E_KonVyd.text(), "3.00");
-    EXPECT_EQ(p1().E_KonVxd.text(), "0.00");
+    EXPECT_EQ(p1().get<ui::Edit>("E_KonAx").text(), "120");
+    EXPECT_EQ(p1().get<ui::Edit>("E_KonNd").text(), "12.50");
+    EXPECT_EQ(p1().get<ui::Edit>("E_KonVyd").text(), "3.00");
+    EXPECT_EQ(p1().get<ui::Edit>("E_KonVxd").text(), "0.00");
     EXPECT_FLOAT_EQ(s->app->model().input.bracketNd, 12.5f);
     switchTo(*s, 2);
-    EXPECT_EQ(p1().E_KonNd.text(), "-7.00");
+    EXPECT_EQ(p1().get<ui::Edit>("E_KonNd").text(), "-7.00");
     EXPECT_FLOAT_EQ(s->app->model().input.bracketNd, -7);
     EXPECT_EQ(rowsOf(*s, "Menu10_1_KonsolenBelastung", first), 1);
     EXPECT_EQ(rowsOf(*s, "Menu10_1_KonsolenBelastung", "P2"), 1);
@@ -116,15 +116,15 @@ TEST_F(BracketTables, TheBracketsFireSettingsWin) {
         EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[p], m.catalog.cMinFireMultiSidedPerProfile[p]) << p;
     EXPECT_FLOAT_EQ(m.input.bracketMzd, 4.5f);
     auto& p3 = s->app->window<TForm10_3_KonsolenBelastung>();
-    EXPECT_EQ(p3.E_3_KonMzd.text(), "4.50");
-    EXPECT_EQ(p3.CB_3_Feuerwiderst.text(), "R90");
-    EXPECT_EQ(p3.CB_3_Beflammungs.itemIndex(), 1);
-    EXPECT_TRUE(p3.CB_3_Feuerwiderst.enabled());
+    EXPECT_EQ(p3.get<ui::Edit>("E_3_KonMzd").text(), "4.50");
+    EXPECT_EQ(p3.get<ui::ComboBox>("CB_3_Feuerwiderst").text(), "R90");
+    EXPECT_EQ(p3.get<ui::ComboBox>("CB_3_Beflammungs").itemIndex(), 1);
+    EXPECT_TRUE(p3.get<ui::ComboBox>("CB_3_Feuerwiderst").enabled());
     auto& loads = s->app->window<TForm07_Belastung>();
-    EXPECT_TRUE(loads.ChB_Brandbelastung07.checked());
-    EXPECT_EQ(loads.CB_FeuerWiderStDauer.itemIndex(), 2);
-    EXPECT_EQ(loads.CB_BeflammRichtung.itemIndex(), 1);
-    EXPECT_TRUE(p1().ChB_Brandbelastung.checked());
+    EXPECT_TRUE(loads.get<ui::CheckBox>("ChB_Brandbelastung07").checked());
+    EXPECT_EQ(loads.get<ui::ComboBox>("CB_FeuerWiderStDauer").itemIndex(), 2);
+    EXPECT_EQ(loads.get<ui::ComboBox>("CB_BeflammRichtung").itemIndex(), 1);
+    EXPECT_TRUE(p1().get<ui::CheckBox>("ChB_Brandbelastung").checked());
 }
 
 // A class index outside R30..R120 marks the file as damaged: the switch is refused before any

@@ -49,8 +49,8 @@ TEST(BracketLoaderDocks, AChannelRowWithABracketDocksTheSlabTopPanels) {
         EXPECT_EQ(dimensions.isDocked, c.slabTopDocked);
         EXPECT_EQ(loads.isDocked, c.slabTopDocked);
         if (c.slabTopDocked) {
-            EXPECT_EQ(dimensions.GrB_Konsole1.parent(), &main.categoryPanel(9));
-            EXPECT_EQ(dimensions.GrB_Schrauben1.parent(), &main.categoryPanel(9));
+            EXPECT_EQ(dimensions.get<ui::GroupBox>("GrB_Konsole1").parent(), &main.categoryPanel(9));
+            EXPECT_EQ(dimensions.get<ui::GroupBox>("GrB_Schrauben1").parent(), &main.categoryPanel(9));
             const auto* loadGroup = loads.find<ui::GroupBox>("GrB_KonsoleBelastung1");
             ASSERT_NE(loadGroup, nullptr);
             EXPECT_EQ(loadGroup->parent(), &main.categoryPanel(10));

@@ -89,32 +89,32 @@ void typeAll(std::initializer_list<std::pair<ui::Edit&, const char*>> entries) {
 void setCommonInputs(StoredApp& s, int profile, int length, int bolt, const char* fixture,
                      const char* thickness, int concreteClass) {
     auto& channel = s.app->window<TForm02_SchieneSchraube>();
-    channel.CB_Schienenprofil.selectByUser(profile);
-    channel.CB_Lange.selectByUser(length);
-    channel.CB_Durchmesser.selectByUser(bolt);
-    type(channel.E_Anbauteildicke, fixture);
+    channel.get<ui::ComboBox>("CB_Schienenprofil").selectByUser(profile);
+    channel.get<ui::ComboBox>("CB_Lange").selectByUser(length);
+    channel.get<ui::ComboBox>("CB_Durchmesser").selectByUser(bolt);
+    type(channel.get<ui::Edit>("E_Anbauteildicke"), fixture);
     auto& concrete = s.app->window<TForm03_Beton>();
-    concrete.CB_Beton.selectByUser(concreteClass);
-    type(concrete.E_BetonDicke, thickness);
+    concrete.get<ui::ComboBox>("CB_Beton").selectByUser(concreteClass);
+    type(concrete.get<ui::Edit>("E_BetonDicke"), thickness);
 }
 
 // The first position: no bracket, two loads, a stand-off installation.
 void fillWithoutBracket(StoredApp& s) {
     setCommonInputs(s, 2, 5, 2, "15", "220", 2);
     auto& channel = s.app->window<TForm02_SchieneSchraube>();
-    channel.ChB_AbstMont.click();
-    type(channel.E_Abstand, "20");
-    type(channel.E_Einspanngrad, "1,5");
-    s.app->window<TForm04_Bewehrung>().RB_Dicht.click();
+    channel.get<ui::CheckBox>("ChB_AbstMont").click();
+    type(channel.get<ui::Edit>("E_Abstand"), "20");
+    type(channel.get<ui::Edit>("E_Einspanngrad"), "1,5");
+    s.app->window<TForm04_Bewehrung>().get<ui::RadioButton>("RB_Dicht").click();
     auto& loads = s.app->window<TForm07_Belastung>();
-    loads.CB_Lasttyp.selectByUser(3);
-    loads.BitBtn_Hinzufugen.click();
+    loads.get<ui::ComboBox>("CB_Lasttyp").selectByUser(3);
+    loads.get<ui::Button>("BitBtn_Hinzufugen").click();
     const char* cells[][3] = {{"4,5", "1,25", "60"}, {"2,75", "0,5", "240"}};
     for (int row = 1; row <= 2; ++row)
         for (int k = 0; k < 3; ++k) {
             const int col = k == 0 ? 1 : k == 1 ? 2 : 4;
-            loads.StrGrid.selectCell(col, row);
-            loads.StrGrid.editCellByUser(col, row, cells[row - 1][k]);
+            loads.get<ui::StringGrid>("StrGrid").selectCell(col, row);
+            loads.get<ui::StringGrid>("StrGrid").editCellByUser(col, row, cells[row - 1][k]);
             loads.CommitLoadGridCell();
         }
 }
@@ -123,55 +123,58 @@ void fillWithoutBracket(StoredApp& s) {
 void fillBracketOne(StoredApp& s) {
     s.app->mainWindow().KonsoleV1.click();
     setCommonInputs(s, 5, 13, 3, "12", "260", 6);
-    type(s.app->window<TForm03_Beton>().E_BetonDeckung, "30");
-    s.app->window<TForm02_SchieneSchraube>().ChB_Langloch.click();
+    type(s.app->window<TForm03_Beton>().get<ui::Edit>("E_BetonDeckung"), "30");
+    s.app->window<TForm02_SchieneSchraube>().get<ui::CheckBox>("ChB_Langloch").click();
     auto& d = s.app->window<TForm09_1_Konsolenabmessungen>();
-    typeAll({{d.E_KonB, "260"},
-             {d.E_KonH, "180"},
-             {d.E_KonAr1, "40"},
-             {d.E_KonAr2, "30"},
-             {d.E_KonDS, "100"},
-             {d.E_KonAnz, "2"}});
-    d.ChB_Druckpunkt.click();
-    typeAll({{d.E_KonBp, "50"}, {d.E_KonCp, "20"}});
-    d.ChB_Kon_Dx.click();
-    type(d.E_Kon_Dx, "15");
+    typeAll({{d.get<ui::Edit>("E_KonB"), "260"},
+             {d.get<ui::Edit>("E_KonH"), "180"},
+             {d.get<ui::Edit>("E_KonAr1"), "40"},
+             {d.get<ui::Edit>("E_KonAr2"), "30"},
+             {d.get<ui::Edit>("E_KonDS"), "100"},
+             {d.get<ui::Edit>("E_KonAnz"), "2"}});
+    d.get<ui::CheckBox>("ChB_Druckpunkt").click();
+    typeAll({{d.get<ui::Edit>("E_KonBp"), "50"}, {d.get<ui::Edit>("E_KonCp"), "20"}});
+    d.get<ui::CheckBox>("ChB_Kon_Dx").click();
+    type(d.get<ui::Edit>("E_Kon_Dx"), "15");
     auto& l = s.app->window<TForm10_1_KonsolenBelastung>();
-    typeAll({{l.E_KonAx, "120"},
-             {l.E_KonAz, "90"},
-             {l.E_KonNd, "12,5"},
-             {l.E_KonVyd, "3,25"},
-             {l.E_KonVxd, "-1,5"}});
-    l.ChB_Brandbelastung.click();
-    l.CB_Feuerwiderst.selectByUser(2);
-    l.CB_Beflammungs.selectByUser(1);
+    typeAll({{l.get<ui::Edit>("E_KonAx"), "120"},
+             {l.get<ui::Edit>("E_KonAz"), "90"},
+             {l.get<ui::Edit>("E_KonNd"), "12,5"},
+             {l.get<ui::Edit>("E_KonVyd"), "3,25"},
+             {l.get<ui::Edit>("E_KonVxd"), "-1,5"}});
+    l.get<ui::CheckBox>("ChB_Brandbelastung").click();
+    l.get<ui::ComboBox>("CB_Feuerwiderst").selectByUser(2);
+    l.get<ui::ComboBox>("CB_Beflammungs").selectByUser(1);
 }
 
 // The third position: the general bracket, off the channel's start, with five bolts.
 void fillBracketThree(StoredApp& s) {
     s.app->mainWindow().KonsoleV3.click();
     setCommonInputs(s, 4, 14, 4, "18", "300", 9);
-    s.app->window<TForm03_Beton>().CB_Vgrund.selectByUser(1);
-    s.app->window<TForm05_Zulagebewehrung>().ChB_Zbewehrung.click();
+    s.app->window<TForm03_Beton>().get<ui::ComboBox>("CB_Vgrund").selectByUser(1);
+    s.app->window<TForm05_Zulagebewehrung>().get<ui::CheckBox>("ChB_Zbewehrung").click();
     auto& d = s.app->window<TForm09_3_Konsolenabmessungen>();
-    typeAll({{d.E_3_KonX, "-25"}, {d.E_3_KonB, "300"}, {d.E_3_KonAr1, "50"}, {d.E_3_KonAr2, "60"}});
+    typeAll({{d.get<ui::Edit>("E_3_KonX"), "-25"},
+             {d.get<ui::Edit>("E_3_KonB"), "300"},
+             {d.get<ui::Edit>("E_3_KonAr1"), "50"},
+             {d.get<ui::Edit>("E_3_KonAr2"), "60"}});
     for (int k = 0; k < 3; ++k)
-        d.BitBtn_3_Hinzufugen.click();
+        d.get<ui::Button>("BitBtn_3_Hinzufugen").click();
     const char* xs[] = {"20", "75,5", "150", "212,25", "280"};
     for (int row = 1; row <= 5; ++row) {
-        d.StrGrid_3_Kon.selectCell(1, row);
-        d.StrGrid_3_Kon.editCellByUser(1, row, xs[row - 1]);
-        d.StrGrid_3_Kon.keyDown(ui::keyReturn);
+        d.get<ui::StringGrid>("StrGrid_3_Kon").selectCell(1, row);
+        d.get<ui::StringGrid>("StrGrid_3_Kon").editCellByUser(1, row, xs[row - 1]);
+        d.get<ui::StringGrid>("StrGrid_3_Kon").keyDown(ui::keyReturn);
     }
     auto& l = s.app->window<TForm10_3_KonsolenBelastung>();
-    typeAll({{l.E_3_KonAx, "150"},
-             {l.E_3_KonAy, "80"},
-             {l.E_3_KonNd, "20,5"},
-             {l.E_3_KonVyd, "4"},
-             {l.E_3_KonVxd, "2"},
-             {l.E_3_KonMzd, "1,25"},
-             {l.E_3_KonMxd, "0,5"},
-             {l.E_3_KonMyd, "-0,75"}});
+    typeAll({{l.get<ui::Edit>("E_3_KonAx"), "150"},
+             {l.get<ui::Edit>("E_3_KonAy"), "80"},
+             {l.get<ui::Edit>("E_3_KonNd"), "20,5"},
+             {l.get<ui::Edit>("E_3_KonVyd"), "4"},
+             {l.get<ui::Edit>("E_3_KonVxd"), "2"},
+             {l.get<ui::Edit>("E_3_KonMzd"), "1,25"},
+             {l.get<ui::Edit>("E_3_KonMxd"), "0,5"},
+             {l.get<ui::Edit>("E_3_KonMyd"), "-0,75"}});
 }
 
 std::string savedPath() {
@@ -237,11 +240,11 @@ TEST(BracketProjectRoundTrip, LeavingABracketWithItsSlidingRangeLeavesTheChannel
     auto& loads = s.app->window<TForm07_Belastung>();
     const Document& m = s.app->model();
     w.KonsoleV1.click();
-    d1.ChB_Kon_Dx.click();
+    d1.get<ui::CheckBox>("ChB_Kon_Dx").click();
     ASSERT_EQ(m.input.displacementRangeEnabled, 1);
     w.KonsoleV0.click();
     ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();
-    EXPECT_FALSE(loads.ChB_VerschibDef.checked());
+    EXPECT_FALSE(loads.get<ui::CheckBox>("ChB_VerschibDef").checked());
     EXPECT_EQ(m.input.displacementRangeEnabled, 0);
     const float start = m.derived.slidingRangeStart[static_cast<size_t>(m.input.profileIndex)];
     const float end = m.derived.slidingRangeEnd[static_cast<size_t>(m.input.profileIndex)];
@@ -261,20 +264,20 @@ TEST(BracketProjectRoundTrip, AUsersVariantChangeKeepsWhatWasTypedSinceTheLastSt
     w.KonsoleV1.click(); // the position's variant-1 rows, stored
     ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();
     // typed on bracket 1, then the general bracket taken and bracket 1 again
-    type(d1.E_KonB, "260");
-    type(concrete.E_BetonDicke, "310");
+    type(d1.get<ui::Edit>("E_KonB"), "260");
+    type(concrete.get<ui::Edit>("E_BetonDicke"), "310");
     w.KonsoleV3.click();
     w.KonsoleV1.click();
     ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();
-    EXPECT_EQ(d1.E_KonB.text(), "260");
+    EXPECT_EQ(d1.get<ui::Edit>("E_KonB").text(), "260");
     EXPECT_EQ(s.app->model().input.bracketB, 260.0f);
-    EXPECT_EQ(concrete.E_BetonDicke.text(), "310");
+    EXPECT_EQ(concrete.get<ui::Edit>("E_BetonDicke").text(), "310");
     // typed without a bracket, then bracket 1, whose rows are there, again
     w.KonsoleV0.click();
-    type(concrete.E_BetonDicke, "280");
+    type(concrete.get<ui::Edit>("E_BetonDicke"), "280");
     w.KonsoleV1.click();
     ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();
-    EXPECT_EQ(concrete.E_BetonDicke.text(), "280");
+    EXPECT_EQ(concrete.get<ui::Edit>("E_BetonDicke").text(), "280");
     EXPECT_EQ(s.app->model().input.memberThickness, 280.0f);
 }
 

@@ -101,15 +101,15 @@ TEST(BracketVariantSwitch, EachVariantArrangesTheWindowAndStoresAfterItsTableSte
         EXPECT_FALSE(w.categoryPanel(7).visible());
         // the channel panel: the bracket rows in the stand-off rows' places
         auto& ch = f.channel();
-        EXPECT_TRUE(ch.ChB_Langloch.visible());
-        EXPECT_EQ(ch.ChB_Langloch.top(), 75);
-        EXPECT_EQ(ch.E_Zahnschebendicke.top(), 98);
-        EXPECT_EQ(ch.L_Zahnschebendicke.top(), 106);
-        EXPECT_EQ(ch.E_KonsoleEinspanngrad.top(), 125);
-        EXPECT_EQ(ch.L_KonsoleEinspanngrad.top(), 134);
-        EXPECT_FALSE(ch.ChB_AbstMont.visible());
-        EXPECT_FALSE(ch.ChB_AbstMont.checked());
-        EXPECT_FALSE(ch.E_Abstand.visible());
+        EXPECT_TRUE(ch.get<ui::CheckBox>("ChB_Langloch").visible());
+        EXPECT_EQ(ch.get<ui::CheckBox>("ChB_Langloch").top(), 75);
+        EXPECT_EQ(ch.get<ui::Edit>("E_Zahnschebendicke").top(), 98);
+        EXPECT_EQ(ch.get<ui::Label>("L_Zahnschebendicke").top(), 106);
+        EXPECT_EQ(ch.get<ui::Edit>("E_KonsoleEinspanngrad").top(), 125);
+        EXPECT_EQ(ch.get<ui::Label>("L_KonsoleEinspanngrad").top(), 134);
+        EXPECT_FALSE(ch.get<ui::CheckBox>("ChB_AbstMont").visible());
+        EXPECT_FALSE(ch.get<ui::CheckBox>("ChB_AbstMont").checked());
+        EXPECT_FALSE(ch.get<ui::Edit>("E_Abstand").visible());
         EXPECT_FALSE(f.covered());
         EXPECT_FALSE(f.app->window<TFormProgressBar>().visible());
     }
@@ -137,7 +137,7 @@ TEST(BracketVariantSwitch, UsersSwitchShowsTheModelsBracket) {
     Document& m = f.m();
     auto& p1 = f.app->window<TForm10_1_KonsolenBelastung>();
     f.main().KonsoleV1Click();
-    p1.E_KonAx.setText("77");
+    p1.get<ui::Edit>("E_KonAx").setText("77");
     m.input.bracketAx = 35;
     m.input.bracketNd = -20;
     m.input.bracketBoltCount = 12;
@@ -145,8 +145,8 @@ TEST(BracketVariantSwitch, UsersSwitchShowsTheModelsBracket) {
     m.input.bracketB = 500;
     f.main().KonsoleV0Click();
     f.main().KonsoleV1Click();
-    EXPECT_EQ(p1.E_KonAx.text(), "35");
-    EXPECT_EQ(p1.E_KonNd.text(), "-20.00");
+    EXPECT_EQ(p1.get<ui::Edit>("E_KonAx").text(), "35");
+    EXPECT_EQ(p1.get<ui::Edit>("E_KonNd").text(), "-20.00");
     EXPECT_EQ(m.input.bracketBoltCount, 10);
     // 10 bolts at 50 on 500: the first at (500 - 450) / 2 = 25, the last at 475
     EXPECT_FLOAT_EQ(m.input.bracketBoltX[1], 25);
@@ -169,22 +169,22 @@ TEST(BracketVariantSwitch, NoBracketByTheUserResetsToOneSingleLoad) {
     EXPECT_EQ(m.input.loadCount, 1);
     EXPECT_EQ(m.input.loadArrangement, 1);
     EXPECT_EQ(m.input.bracketX, 0);
-    EXPECT_EQ(ch.CB_Schienenprofil.itemIndex(), 1);
+    EXPECT_EQ(ch.get<ui::ComboBox>("CB_Schienenprofil").itemIndex(), 1);
     EXPECT_EQ(m.input.profileIndex, 1); // through the list's own handler
-    EXPECT_EQ(ch.CB_TypLange.itemIndex(), 0);
-    EXPECT_EQ(ch.CB_Lange.itemIndex(), 1);
+    EXPECT_EQ(ch.get<ui::ComboBox>("CB_TypLange").itemIndex(), 0);
+    EXPECT_EQ(ch.get<ui::ComboBox>("CB_Lange").itemIndex(), 1);
     EXPECT_EQ(m.input.channelLength, 150.0f);
-    EXPECT_EQ(ch.E_AnzahlAnker.text(), std::to_string(m.input.anchorCountPerProfile[1]));
-    EXPECT_EQ(f.app->window<TForm07_Belastung>().CB_Lasttyp.itemIndex(), 0);
-    EXPECT_EQ(f.app->window<TForm07_Belastung>().E_AnzahlLast.text(), "1");
+    EXPECT_EQ(ch.get<ui::Edit>("E_AnzahlAnker").text(), std::to_string(m.input.anchorCountPerProfile[1]));
+    EXPECT_EQ(f.app->window<TForm07_Belastung>().get<ui::ComboBox>("CB_Lasttyp").itemIndex(), 0);
+    EXPECT_EQ(f.app->window<TForm07_Belastung>().get<ui::Edit>("E_AnzahlLast").text(), "1");
     // tabs "2D" and "3D", the 2D page active; the stand-off rows back, no slotted hole
     EXPECT_TRUE(f.main().TabSheet1.tabVisible());
     EXPECT_FALSE(f.main().TabSheet2.tabVisible());
     EXPECT_TRUE(f.main().TabSheet3.tabVisible());
     EXPECT_EQ(f.main().PageControl1.activePageIndex(), 0);
     EXPECT_TRUE(f.main().Panel_Zoom.visible());
-    EXPECT_TRUE(ch.ChB_AbstMont.visible());
-    EXPECT_FALSE(ch.ChB_Langloch.visible());
+    EXPECT_TRUE(ch.get<ui::CheckBox>("ChB_AbstMont").visible());
+    EXPECT_FALSE(ch.get<ui::CheckBox>("ChB_Langloch").visible());
     EXPECT_EQ(m.input.slottedHoleEnabled, 0);
     EXPECT_FALSE(f.main().KonsoleV0.enabled());
     EXPECT_TRUE(f.main().KonsoleV3.enabled());
@@ -200,10 +200,10 @@ TEST(BracketVariantSwitch, NoBracketWhileLoadingKeepsTheLoadedPosition) {
     Document& m = f.m();
     auto& ch = f.channel();
     auto& loads = f.app->window<TForm07_Belastung>();
-    ch.CB_Schienenprofil.selectByUser(4);
-    ch.CB_Lange.selectByUser(6);
-    loads.CB_Lasttyp.selectByUser(2); // regular loads
-    f.enter(loads.E_AnzahlLast, "3");
+    ch.get<ui::ComboBox>("CB_Schienenprofil").selectByUser(4);
+    ch.get<ui::ComboBox>("CB_Lange").selectByUser(6);
+    loads.get<ui::ComboBox>("CB_Lasttyp").selectByUser(2); // regular loads
+    f.enter(loads.get<ui::Edit>("E_AnzahlLast"), "3");
     const float length = m.input.channelLength;
     ASSERT_EQ(m.input.loadCount, 3);
     ASSERT_EQ(m.input.loadArrangement, 3);
@@ -211,11 +211,11 @@ TEST(BracketVariantSwitch, NoBracketWhileLoadingKeepsTheLoadedPosition) {
     f.main().KonsoleV0Click();
     f.app->session().isLoadingProject = 0;
     EXPECT_EQ(m.input.profileIndex, 4);
-    EXPECT_EQ(ch.CB_Schienenprofil.itemIndex(), 4);
+    EXPECT_EQ(ch.get<ui::ComboBox>("CB_Schienenprofil").itemIndex(), 4);
     EXPECT_EQ(m.input.channelLength, length);
     EXPECT_EQ(m.input.loadCount, 3);
     EXPECT_EQ(m.input.loadArrangement, 3);
-    EXPECT_EQ(loads.CB_Lasttyp.itemIndex(), 2);
+    EXPECT_EQ(loads.get<ui::ComboBox>("CB_Lasttyp").itemIndex(), 2);
 }
 
 // A store that fails in the table step leaves neither the covers nor the progress window, and the

@@ -53,7 +53,7 @@ struct CalculateFixture : PanelFixture {
     void confirmResults(std::function<void()> seen = {}) {
         host.modalAnswers.push_back([this, seen](ui::Form&) {
             if (seen) seen();
-            app->window<TFormErgebnis>().BitBtn_Weiter.click();
+            app->window<TFormErgebnis>().get<ui::Button>("BitBtn_Weiter").click();
             return ui::ModalResult::None;
         });
     }
@@ -94,9 +94,9 @@ TEST(Calculate, TypedEdgeDistanceIsCommittedFirst) {
     for (bool fromButton : {false, true}) {
         SCOPED_TRACE(fromButton ? "button" : "header");
         CalculateFixture f;
-        f.concrete().ChB_Randabstand4.setChecked(true);
+        f.concrete().get<ui::CheckBox>("ChB_Randabstand4").setChecked(true);
         f.main().categoryPanel(3).expand();
-        ui::Edit& edit = f.concrete().E_Randabstand4;
+        ui::Edit& edit = f.concrete().get<ui::Edit>("E_Randabstand4");
         edit.setFocus();
         edit.setText("99999");
         float used = -1;
@@ -151,9 +151,9 @@ const std::string kC11OutsideApproval = " Achtung! - Der Wert C1,1 liegt außer 
 
 // The edge C1,1 ticked and typed below c_min, with the approval override: a warning, no error.
 void edgeC11BelowMinimumApproved(CalculateFixture& f) {
-    f.concrete().ChB_Randabstand4.click();
+    f.concrete().get<ui::CheckBox>("ChB_Randabstand4").click();
     f.main().Action_RbuExecute();
-    f.enter(f.concrete().E_Randabstand4, "30");
+    f.enter(f.concrete().get<ui::Edit>("E_Randabstand4"), "30");
 }
 
 struct CalculatePosition {
@@ -178,18 +178,18 @@ TEST(Calculate, ChecksTwiceAndPlacesTheLoadsAfterTheResultsWindow) {
          {kC11OutsideApproval}},
         {"three loads 60 mm apart, all channels",
          [](CalculateFixture& f) {
-             f.choose(f.app->window<TForm07_Belastung>().CB_Lasttyp, 2);
-             f.enter(f.app->window<TForm07_Belastung>().E_AnzahlLast, "3");
-             f.enter(f.app->window<TForm07_Belastung>().E_Lastabst, "60");
-             f.enter(f.channel().E_Lange, "400");
-             f.choose(f.channel().CB_Schienenprofil, 0);
+             f.choose(f.app->window<TForm07_Belastung>().get<ui::ComboBox>("CB_Lasttyp"), 2);
+             f.enter(f.app->window<TForm07_Belastung>().get<ui::Edit>("E_AnzahlLast"), "3");
+             f.enter(f.app->window<TForm07_Belastung>().get<ui::Edit>("E_Lastabst"), "60");
+             f.enter(f.channel().get<ui::Edit>("E_Lange"), "400");
+             f.choose(f.channel().get<ui::ComboBox>("CB_Schienenprofil"), 0);
          },
          2,
          {}},
         {"slab-top bracket, C1,1 below c_min with the approval override",
          [](CalculateFixture& f) {
              f.main().KonsoleV1.click();
-             f.enter(f.channel().E_Lange, "200");
+             f.enter(f.channel().get<ui::Edit>("E_Lange"), "200");
              edgeC11BelowMinimumApproved(f);
          },
          2,
@@ -203,7 +203,7 @@ TEST(Calculate, ChecksTwiceAndPlacesTheLoadsAfterTheResultsWindow) {
         PerLoad shownWithTheWindow{}, leftByWeiter{};
         f.host.modalAnswers.push_back([&](ui::Form&) {
             shownWithTheWindow = m.input.loadX;
-            f.app->window<TFormErgebnis>().BitBtn_Weiter.click();
+            f.app->window<TFormErgebnis>().get<ui::Button>("BitBtn_Weiter").click();
             leftByWeiter = m.input.loadX;
             return ui::ModalResult::None;
         });
@@ -244,7 +244,7 @@ struct TypedLoadCase {
 
 // Types a cell of the load grid and presses Return.
 void typeLoadCell(CalculateFixture& f, int col, int row, const std::string& text) {
-    ui::StringGrid& grid = f.app->window<TForm07_Belastung>().StrGrid;
+    ui::StringGrid& grid = f.app->window<TForm07_Belastung>().get<ui::StringGrid>("StrGrid");
     grid.selectCell(col, row);
     grid.editCellByUser(col, row, text);
     grid.keyDown(ui::keyReturn);
@@ -292,22 +292,32 @@ TEST(Calculate, TypedLoadInputIsCalculatedAsCommitted) {
         // N_Ed = 1.00 * 10 + 1.50 * 10 = 25 kN (before: 1.35 * 10 + 1.50 * 10 = 28.5 kN)
         {"gamma_G",
          [](CalculateFixture& f) {
-             f.app->window<TForm07_Belastung>().ChB_Bemes.toggleByUser(false);
+             f.app->window<TForm07_Belastung>().get<ui::CheckBox>("ChB_Bemes").toggleByUser(false);
              typeLoadCell(f, 5, 1, "10");
              typeLoadCell(f, 6, 1, "10");
          },
-         [](CalculateFixture& f) -> ui::Edit& { return f.app->window<TForm07_Belastung>().E_WertYG; }, "1",
-         25},
+         [](CalculateFixture& f) -> ui::Edit& {
+             return f.app->window<TForm07_Belastung>().get<ui::Edit>("E_WertYG");
+         },
+         "1", 25},
         {"load spacing",
-         [](CalculateFixture& f) { f.choose(f.app->window<TForm07_Belastung>().CB_Lasttyp, 1); },
-         [](CalculateFixture& f) -> ui::Edit& { return f.app->window<TForm07_Belastung>().E_Lastabst; }, "50",
-         8}, // 2 x 4
+         [](CalculateFixture& f) {
+             f.choose(f.app->window<TForm07_Belastung>().get<ui::ComboBox>("CB_Lasttyp"), 1);
+         },
+         [](CalculateFixture& f) -> ui::Edit& {
+             return f.app->window<TForm07_Belastung>().get<ui::Edit>("E_Lastabst");
+         },
+         "50", 8}, // 2 x 4
         {"load count",
-         [](CalculateFixture& f) { f.choose(f.app->window<TForm07_Belastung>().CB_Lasttyp, 2); },
-         [](CalculateFixture& f) -> ui::Edit& { return f.app->window<TForm07_Belastung>().E_AnzahlLast; },
+         [](CalculateFixture& f) {
+             f.choose(f.app->window<TForm07_Belastung>().get<ui::ComboBox>("CB_Lasttyp"), 2);
+         },
+         [](CalculateFixture& f) -> ui::Edit& {
+             return f.app->window<TForm07_Belastung>().get<ui::Edit>("E_AnzahlLast");
+         },
          "2", 8}, // 2 x 4; the count not yet placed was refused as an input error
         {"fixture", [](CalculateFixture& f) { f.main().categoryPanel(2).expand(); },
-         [](CalculateFixture& f) -> ui::Edit& { return f.channel().E_Anbauteildicke; }, "60",
+         [](CalculateFixture& f) -> ui::Edit& { return f.channel().get<ui::Edit>("E_Anbauteildicke"); }, "60",
          4}, // the bolt length follows the fixture: the calculation used the old one
     };
     for (const TypedLoadCase& c : cases)
@@ -433,12 +443,12 @@ TEST(CapacityTable, GridAndRestoredLoads) {
 TEST(CapacityTable, AllChannelsEvaluatesTheProfileInHand) {
     LawFixture f;
     f.m().input.profileIndex = 3;
-    f.channel().CB_Schienenprofil.setItemIndex(0);
+    f.channel().get<ui::ComboBox>("CB_Schienenprofil").setItemIndex(0);
     f.main().Berechnen1Click();
     ASSERT_FALSE(f.listItems.empty());
     for (int item : f.listItems)
         EXPECT_EQ(item, 3);
-    EXPECT_EQ(f.channel().CB_Schienenprofil.itemIndex(), 0);
+    EXPECT_EQ(f.channel().get<ui::ComboBox>("CB_Schienenprofil").itemIndex(), 0);
     EXPECT_EQ(f.m().input.profileIndex, 3);
     // profile 3 starts at its own start load, 5 kN
     EXPECT_FLOAT_EQ(f.runs.front().first, 5.0f);

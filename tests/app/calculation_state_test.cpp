@@ -24,7 +24,7 @@ TEST(CalculationState, CalculateAfterAPickLeavesTheTypedLoads) {
         f.twoArbitraryLoads({"8", "4", "0", "80"}, {"6", "2.5", "0", "275"});
         const StateFixture::Typed before = f.typed();
         ASSERT_EQ(before.gridLoadX, (std::vector<float>{80, 275}));
-        ASSERT_EQ(f.channel().CB_Schienenprofil.itemIndex(), 0);
+        ASSERT_EQ(f.channel().get<ui::ComboBox>("CB_Schienenprofil").itemIndex(), 0);
 
         ASSERT_TRUE(f.calculate("54/33")) << f.messages();
         ASSERT_EQ(f.m().input.profileIndex, k54_33);
@@ -42,29 +42,29 @@ TEST(CalculationState, GridCommitClampsOnlyATypedPosition) {
     StateFixture f;
     f.channelAndConcrete("54/33", "300"); // end distance 35: positions 35..265
     f.main().categoryPanel(7).expand();
-    f.choose(f.loads().CB_Lasttyp, "beliebige");
+    f.choose(f.loads().get<ui::ComboBox>("CB_Lasttyp"), "beliebige");
     f.typeLoad(1, {"8", "4", "0", "300"});
     EXPECT_FLOAT_EQ(f.m().input.gridLoadX[1], 265); // typed beyond the end distance: clamped
-    EXPECT_EQ(f.loads().StrGrid.cell(4, 1), "265");
+    EXPECT_EQ(f.loads().get<ui::StringGrid>("StrGrid").cell(4, 1), "265");
     f.typeCell(4, 1, "10");
     EXPECT_FLOAT_EQ(f.m().input.gridLoadX[1], 35);
 
     // 270 is typed on 49/30 (end distance 25: up to 275); on 54/33 it lies outside. Committing
     // its N cell, or the position unchanged, leaves it as typed.
     f.main().categoryPanel(2).expand();
-    f.choose(f.channel().CB_Schienenprofil, "49/30");
+    f.choose(f.channel().get<ui::ComboBox>("CB_Schienenprofil"), "49/30");
     f.main().categoryPanel(7).expand();
     f.typeCell(4, 1, "270");
     EXPECT_FLOAT_EQ(f.m().input.gridLoadX[1], 270);
     f.main().categoryPanel(2).expand();
-    f.choose(f.channel().CB_Schienenprofil, "54/33");
+    f.choose(f.channel().get<ui::ComboBox>("CB_Schienenprofil"), "54/33");
     f.main().categoryPanel(7).expand();
     f.typeCell(1, 1, "9");
     EXPECT_FLOAT_EQ(f.m().input.loadNEdPerProfile[1][1], 9);
     EXPECT_FLOAT_EQ(f.m().input.gridLoadX[1], 270);
     f.typeCell(4, 1, "270");
     EXPECT_FLOAT_EQ(f.m().input.gridLoadX[1], 270);
-    EXPECT_EQ(f.loads().StrGrid.cell(4, 1), "270");
+    EXPECT_EQ(f.loads().get<ui::StringGrid>("StrGrid").cell(4, 1), "270");
     EXPECT_TRUE(f.listed(f.mainText("msgLoadsOutsideChannelEnds")));
 }
 
@@ -86,7 +86,7 @@ TEST(CalculationState, RepeatedCalculateScansAroundTheTypedLoads) {
         ASSERT_TRUE(f.calculate()) << f.messages();
         runs.push_back(f.outcome(k49_30));
         EXPECT_EQ(f.typed(), before);
-        EXPECT_EQ(f.loads().E_VerschibDef.text(), "20");
+        EXPECT_EQ(f.loads().get<ui::Edit>("E_VerschibDef").text(), "20");
     }
     EXPECT_FLOAT_EQ(runs[0].rangeStart, 60);
     EXPECT_FLOAT_EQ(runs[0].rangeEnd, 100);
@@ -131,14 +131,14 @@ TEST(CalculationState, RepeatedCalculateWithCalculatedEdgeReinforcement) {
         StateFixture f;
         f.m().input.designRule = 0;
         f.main().categoryPanel(2).expand();
-        f.choose(f.channel().CB_Schienenprofil, "54/33");
-        f.choose(f.channel().CB_Lange, "300");
+        f.choose(f.channel().get<ui::ComboBox>("CB_Schienenprofil"), "54/33");
+        f.choose(f.channel().get<ui::ComboBox>("CB_Lange"), "300");
         f.main().categoryPanel(3).expand();
-        f.enter(f.concrete().E_BetonDicke, "300");
-        f.concrete().ChB_Randabstand3.click();
-        f.enter(f.concrete().E_Randabstand3, "225");
+        f.enter(f.concrete().get<ui::Edit>("E_BetonDicke"), "300");
+        f.concrete().get<ui::CheckBox>("ChB_Randabstand3").click();
+        f.enter(f.concrete().get<ui::Edit>("E_Randabstand3"), "225");
         f.main().categoryPanel(6).expand();
-        f.choose(f.edge().CB_RandBewehrung, 3);
+        f.choose(f.edge().get<ui::ComboBox>("CB_RandBewehrung"), 3);
         f.main().categoryPanel(7).expand();
         f.typeLoad(1, {"10", "15", "0"});
         std::vector<StateFixture::Outcome> runs;
@@ -146,7 +146,8 @@ TEST(CalculationState, RepeatedCalculateWithCalculatedEdgeReinforcement) {
             if (fold != 0) f.main().categoryPanel(fold).expand();
             ASSERT_TRUE(f.calculate({}, fold != 0)) << f.messages();
             runs.push_back(f.outcome(f.m().input.profileIndex));
-            EXPECT_EQ(f.edge().E_SchenkelLgQ.text(), std::to_string(static_cast<int>(runs.back().leg)));
+            EXPECT_EQ(f.edge().get<ui::Edit>("E_SchenkelLgQ").text(),
+                      std::to_string(static_cast<int>(runs.back().leg)));
         }
         EXPECT_FLOAT_EQ(runs[0].c12, 225);
         EXPECT_EQ(runs[1], runs[0]);
@@ -167,14 +168,14 @@ struct EdgeInput {
 
 void edgePosition(StateFixture& f) {
     f.main().categoryPanel(2).expand();
-    f.choose(f.channel().CB_Schienenprofil, "54/33");
-    f.choose(f.channel().CB_Lange, "300");
+    f.choose(f.channel().get<ui::ComboBox>("CB_Schienenprofil"), "54/33");
+    f.choose(f.channel().get<ui::ComboBox>("CB_Lange"), "300");
     f.main().categoryPanel(3).expand();
-    f.enter(f.concrete().E_BetonDicke, "300");
-    f.enter(f.concrete().E_BetonDeckung, "25");
-    f.concrete().ChB_Randabstand3.click();
+    f.enter(f.concrete().get<ui::Edit>("E_BetonDicke"), "300");
+    f.enter(f.concrete().get<ui::Edit>("E_BetonDeckung"), "25");
+    f.concrete().get<ui::CheckBox>("ChB_Randabstand3").click();
     f.main().categoryPanel(6).expand();
-    f.choose(f.edge().CB_RandBewehrung, 3);
+    f.choose(f.edge().get<ui::ComboBox>("CB_RandBewehrung"), 3);
 }
 
 struct EdgeState {
@@ -205,7 +206,7 @@ std::vector<EdgeState> everyOrder(std::vector<EdgeInput> inputs, const std::stri
         edgePosition(f);
         for (int i : order)
             inputs[static_cast<size_t>(i)].enter(f);
-        f.enter(f.edge().E_SchenkelLgQ, leg);
+        f.enter(f.edge().get<ui::Edit>("E_SchenkelLgQ"), leg);
         const EdgeState fitted = edgeState(f);
         states.push_back(fitted);
         for (const EdgeInput& input : again) {
@@ -217,18 +218,24 @@ std::vector<EdgeState> everyOrder(std::vector<EdgeInput> inputs, const std::stri
     return states;
 }
 
-const EdgeInput kDiameter16{"d16", [](StateFixture& f) { f.choose(f.edge().CB_DurchmesBug, "16"); }};
-const EdgeInput kHooked{"hooked", [](StateFixture& f) { f.choose(f.edge().CB_Bugelform2, 1); }};
-const EdgeInput kC12{"c12=225", [](StateFixture& f) { f.enter(f.concrete().E_Randabstand3, "225"); }};
+const EdgeInput kDiameter16{
+    "d16", [](StateFixture& f) { f.choose(f.edge().get<ui::ComboBox>("CB_DurchmesBug"), "16"); }};
+const EdgeInput kHooked{"hooked",
+                        [](StateFixture& f) { f.choose(f.edge().get<ui::ComboBox>("CB_Bugelform2"), 1); }};
+const EdgeInput kC12{"c12=225",
+                     [](StateFixture& f) { f.enter(f.concrete().get<ui::Edit>("E_Randabstand3"), "225"); }};
 const EdgeInput kC11Ticked{"C1,1 ticked", [](StateFixture& f) {
-                               if (!f.concrete().ChB_Randabstand4.checked())
-                                   f.concrete().ChB_Randabstand4.click();
+                               if (!f.concrete().get<ui::CheckBox>("ChB_Randabstand4").checked())
+                                   f.concrete().get<ui::CheckBox>("ChB_Randabstand4").click();
                            }};
 const EdgeInput kC11Again{"c11 again", [](StateFixture& f) {
-                              f.enter(f.concrete().E_Randabstand4, f.concrete().E_Randabstand4.text());
+                              f.enter(f.concrete().get<ui::Edit>("E_Randabstand4"),
+                                      f.concrete().get<ui::Edit>("E_Randabstand4").text());
                           }};
-const EdgeInput kLegAgain{
-    "leg", [](StateFixture& f) { f.enter(f.edge().E_SchenkelLgQ, f.edge().E_SchenkelLgQ.text()); }};
+const EdgeInput kLegAgain{"leg", [](StateFixture& f) {
+                              f.enter(f.edge().get<ui::Edit>("E_SchenkelLgQ"),
+                                      f.edge().get<ui::Edit>("E_SchenkelLgQ").text());
+                          }};
 
 } // namespace
 
@@ -249,7 +256,7 @@ TEST(CalculationState, EdgeFitWithoutC11IsAFunctionOfTheFinalInput) {
     kC12.enter(f);
     kDiameter16.enter(f);
     for (int commit = 0; commit < 3; ++commit) {
-        f.enter(f.edge().E_SchenkelLgQ, "0");
+        f.enter(f.edge().get<ui::Edit>("E_SchenkelLgQ"), "0");
         EXPECT_EQ(edgeState(f), (EdgeState{225, 150, 360}));
     }
 }

@@ -32,10 +32,10 @@ TEST(CatalogueAfterStart, NoStepOfTheUserWritesIt) {
     auto& loads = f.app->window<TForm07_Belastung>();
     const std::vector<std::pair<std::string, std::function<void()>>> steps = {
         {"max k_cr,V ticked", [&] { options.ChB_maxKcrV.click(); }},
-        {"stainless channel", [&] { f.channel().CB_Material.selectByUser(1); }},
-        {"Z41/22 channel", [&] { f.channel().ChB_VIRN_Z4122.toggleByUser(true); }},
-        {"fatigue ticked", [&] { loads.ChB_Dynam.toggleByUser(true); }},
-        {"fire ticked", [&] { loads.ChB_Brandbelastung07.toggleByUser(true); }},
+        {"stainless channel", [&] { f.channel().get<ui::ComboBox>("CB_Material").selectByUser(1); }},
+        {"Z41/22 channel", [&] { f.channel().get<ui::CheckBox>("ChB_VIRN_Z4122").toggleByUser(true); }},
+        {"fatigue ticked", [&] { loads.get<ui::CheckBox>("ChB_Dynam").toggleByUser(true); }},
+        {"fire ticked", [&] { loads.get<ui::CheckBox>("ChB_Brandbelastung07").toggleByUser(true); }},
         {"new project", [&] { f.app->projectStorage().resetForNewProject(); }},
         {"added position", [&] { f.app->projectStorage().resetForAddedPosition(); }},
         {"max k_cr,V cleared", [&] { options.ChB_maxKcrV.click(); }},

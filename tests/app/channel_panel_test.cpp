@@ -18,17 +18,18 @@ TEST(ChannelPanel, DockFillsTheListsAndMovesBothGroupsIntoTheSecondPanel) {
     PanelFixture f;
     auto& c = f.channel();
     EXPECT_TRUE(c.isDocked);
-    EXPECT_EQ(c.GrB_Schiene.parent(), &f.main().categoryPanel(2));
-    EXPECT_EQ(c.GrB_Schraube.parent(), &f.main().categoryPanel(2));
-    EXPECT_EQ(c.GrB_Schraube.height(), 162);
-    EXPECT_FALSE(c.ChB_Langloch.visible());
-    EXPECT_FALSE(c.E_KonsoleEinspanngrad.visible());
+    EXPECT_EQ(c.get<ui::GroupBox>("GrB_Schiene").parent(), &f.main().categoryPanel(2));
+    EXPECT_EQ(c.get<ui::GroupBox>("GrB_Schraube").parent(), &f.main().categoryPanel(2));
+    EXPECT_EQ(c.get<ui::GroupBox>("GrB_Schraube").height(), 162);
+    EXPECT_FALSE(c.get<ui::CheckBox>("ChB_Langloch").visible());
+    EXPECT_FALSE(c.get<ui::Edit>("E_KonsoleEinspanngrad").visible());
     // the bolt grade list is filled and on galvanised: the design reads its item
-    ASSERT_EQ(c.CB_Werkstoffgute.itemCount(), 2);
-    EXPECT_EQ(c.CB_Werkstoffgute.itemIndex(), 0);
-    EXPECT_EQ(c.CB_Werkstoffgute.text(), " verzinkt 4.6 bzw. 8.8 ");
-    EXPECT_EQ(c.CB_TypLange.items(), (std::vector<std::string>{" Standard ", " Benutzerdefiniert "}));
-    EXPECT_EQ(c.CB_Lange.text(), "150");
+    ASSERT_EQ(c.get<ui::ComboBox>("CB_Werkstoffgute").itemCount(), 2);
+    EXPECT_EQ(c.get<ui::ComboBox>("CB_Werkstoffgute").itemIndex(), 0);
+    EXPECT_EQ(c.get<ui::ComboBox>("CB_Werkstoffgute").text(), " verzinkt 4.6 bzw. 8.8 ");
+    EXPECT_EQ(c.get<ui::ComboBox>("CB_TypLange").items(),
+              (std::vector<std::string>{" Standard ", " Benutzerdefiniert "}));
+    EXPECT_EQ(c.get<ui::ComboBox>("CB_Lange").text(), "150");
     EXPECT_TRUE(f.main().categoryPanel(2).collapsed());
 }
 
@@ -45,13 +46,13 @@ TEST(ChannelPanel, UserLengthTakesTheLeastLengthOfTheProfile) {
         SCOPED_TRACE(k.profileItem);
         PanelFixture f;
         auto& c = f.channel();
-        f.choose(c.CB_Schienenprofil, 1);
-        f.choose(c.CB_TypLange, 1);
-        f.enter(c.E_Lange, "150");
-        f.choose(c.CB_Schienenprofil, k.profileItem);
-        f.enter(c.E_Lange, k.typed); // empty: the stored 150, then the least length
+        f.choose(c.get<ui::ComboBox>("CB_Schienenprofil"), 1);
+        f.choose(c.get<ui::ComboBox>("CB_TypLange"), 1);
+        f.enter(c.get<ui::Edit>("E_Lange"), "150");
+        f.choose(c.get<ui::ComboBox>("CB_Schienenprofil"), k.profileItem);
+        f.enter(c.get<ui::Edit>("E_Lange"), k.typed); // empty: the stored 150, then the least length
         EXPECT_FLOAT_EQ(f.m().input.channelLength, k.stored);
-        EXPECT_EQ(c.E_Lange.text(), k.shown);
+        EXPECT_EQ(c.get<ui::Edit>("E_Lange").text(), k.shown);
         EXPECT_EQ(f.main().drawingState().channelLabelTexts[4], k.shown);
     }
 }
@@ -81,15 +82,16 @@ TEST(ChannelPanel, AnchorCountsPerProfileWorkedByHand) {
         SCOPED_TRACE(k.length + " / " + k.typed);
         PanelFixture f;
         auto& c = f.channel();
-        f.choose(c.CB_Schienenprofil, 1);
-        f.choose(c.CB_TypLange, 1);
-        f.enter(c.E_Lange, k.length);
-        c.ChB_AnzahlAnker.click();
-        f.enter(c.E_AnzahlAnker, k.typed);
+        f.choose(c.get<ui::ComboBox>("CB_Schienenprofil"), 1);
+        f.choose(c.get<ui::ComboBox>("CB_TypLange"), 1);
+        f.enter(c.get<ui::Edit>("E_Lange"), k.length);
+        c.get<ui::CheckBox>("ChB_AnzahlAnker").click();
+        f.enter(c.get<ui::Edit>("E_AnzahlAnker"), k.typed);
         EXPECT_EQ(f.m().input.anchorCountPerProfile[1], k.p1);
         EXPECT_EQ(f.m().input.anchorCountPerProfile[5], k.p5);
         EXPECT_EQ(f.m().input.anchorCountPerProfile[10], k.p10);
-        EXPECT_EQ(c.E_AnzahlAnker.text(), std::to_string(k.p1)); // the selected profile's count
+        EXPECT_EQ(c.get<ui::Edit>("E_AnzahlAnker").text(),
+                  std::to_string(k.p1)); // the selected profile's count
     }
 }
 
@@ -97,13 +99,13 @@ TEST(ChannelPanel, SixtyAnchorsAreStoredAndRefusedByTheChecks) {
     // 6050 mm, 60 typed: p1 F = 6000, 6000/59 = 101.7 within 50..200 -> 60
     PanelFixture f;
     auto& c = f.channel();
-    f.choose(c.CB_Schienenprofil, 1);
-    f.choose(c.CB_TypLange, 1);
-    f.enter(c.E_Lange, "6050");
-    c.ChB_AnzahlAnker.click();
-    f.enter(c.E_AnzahlAnker, "60");
+    f.choose(c.get<ui::ComboBox>("CB_Schienenprofil"), 1);
+    f.choose(c.get<ui::ComboBox>("CB_TypLange"), 1);
+    f.enter(c.get<ui::Edit>("E_Lange"), "6050");
+    c.get<ui::CheckBox>("ChB_AnzahlAnker").click();
+    f.enter(c.get<ui::Edit>("E_AnzahlAnker"), "60");
     EXPECT_EQ(f.m().input.anchorCountPerProfile[1], 60);
-    EXPECT_EQ(c.E_AnzahlAnker.text(), "60");
+    EXPECT_EQ(c.get<ui::Edit>("E_AnzahlAnker").text(), "60");
     EXPECT_TRUE(f.listed(f.mainText("msgTooManyAnchors")));
     EXPECT_EQ(f.m().derived.hasInputErrors, 1);
 }
@@ -111,11 +113,11 @@ TEST(ChannelPanel, SixtyAnchorsAreStoredAndRefusedByTheChecks) {
 TEST(ChannelPanel, AutoBoltOnProfileFourGalvanisedShowsM12) {
     PanelFixture f;
     auto& c = f.channel();
-    f.choose(c.CB_Material, 0);
-    f.choose(c.CB_Schienenprofil, 4);
-    f.choose(c.CB_Durchmesser, 5);
-    f.choose(c.CB_Durchmesser, 0);
-    EXPECT_EQ(c.CB_Durchmesser.text(), "M12");
+    f.choose(c.get<ui::ComboBox>("CB_Material"), 0);
+    f.choose(c.get<ui::ComboBox>("CB_Schienenprofil"), 4);
+    f.choose(c.get<ui::ComboBox>("CB_Durchmesser"), 5);
+    f.choose(c.get<ui::ComboBox>("CB_Durchmesser"), 0);
+    EXPECT_EQ(c.get<ui::ComboBox>("CB_Durchmesser").text(), "M12");
     EXPECT_EQ(f.m().input.boltSizePerProfile[4], 3);
 }
 
@@ -130,29 +132,29 @@ TEST(ChannelPanel, RestraintEditsKeepOneToTwoWithOneDecimal) {
         SCOPED_TRACE(k.typed);
         PanelFixture f;
         auto& c = f.channel();
-        c.ChB_AbstMont.click();
+        c.get<ui::CheckBox>("ChB_AbstMont").click();
         f.m().input.restraintFactor = 1.5f;
-        f.enter(c.E_Einspanngrad, k.typed);
+        f.enter(c.get<ui::Edit>("E_Einspanngrad"), k.typed);
         EXPECT_FLOAT_EQ(f.m().input.restraintFactor, k.stored);
-        EXPECT_EQ(c.E_Einspanngrad.text(), k.shown);
+        EXPECT_EQ(c.get<ui::Edit>("E_Einspanngrad").text(), k.shown);
         // the bracket bolt's restraint commits its own value with the same rule
         f.m().input.bracketRestraintFactor = 1.5f;
-        f.enter(c.E_KonsoleEinspanngrad, k.typed);
+        f.enter(c.get<ui::Edit>("E_KonsoleEinspanngrad"), k.typed);
         EXPECT_FLOAT_EQ(f.m().input.bracketRestraintFactor, k.stored);
-        EXPECT_EQ(c.E_KonsoleEinspanngrad.text(), k.shown);
+        EXPECT_EQ(c.get<ui::Edit>("E_KonsoleEinspanngrad").text(), k.shown);
     }
 }
 
 TEST(ChannelPanel, SerratedWasherOfZeroKeepsThePreviousThickness) {
     PanelFixture f;
     auto& c = f.channel();
-    c.ChB_Langloch.show();
-    c.ChB_Langloch.click();
-    f.enter(c.E_Zahnschebendicke, "6");
+    c.get<ui::CheckBox>("ChB_Langloch").show();
+    c.get<ui::CheckBox>("ChB_Langloch").click();
+    f.enter(c.get<ui::Edit>("E_Zahnschebendicke"), "6");
     EXPECT_FLOAT_EQ(f.m().input.serratedWasherThickness, 6);
-    f.enter(c.E_Zahnschebendicke, "0");
+    f.enter(c.get<ui::Edit>("E_Zahnschebendicke"), "0");
     EXPECT_FLOAT_EQ(f.m().input.serratedWasherThickness, 6);
-    EXPECT_EQ(c.E_Zahnschebendicke.text(), "6");
+    EXPECT_EQ(c.get<ui::Edit>("E_Zahnschebendicke").text(), "6");
 }
 
 // Z41/22 replaces profile 3's geometry where it is read; every road that clears it gives slot 3 its
@@ -175,7 +177,7 @@ TEST(ChannelPanel, Z4122ClearedByAnyRoadRestoresSlotThree) {
             EXPECT_FLOAT_EQ(ValuesInForce(m.input, m.catalog, 6).cMinFireMultiSided, 358);
         };
         m.input.fatigueEnabled = 1;
-        c.ChB_VIRN_Z4122.click();
+        c.get<ui::CheckBox>("ChB_VIRN_Z4122").click();
         EXPECT_EQ(m.input.z4122ChannelEnabled, 1);
         EXPECT_EQ(m.input.fatigueEnabled, 0);
         const ProfileValuesInForce z = ValuesInForce(m.input, m.catalog, 3);
@@ -187,11 +189,11 @@ TEST(ChannelPanel, Z4122ClearedByAnyRoadRestoresSlotThree) {
         EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[3], 50);
         expectOwnFireMinima();
         if (road == Road::Plus) {
-            c.ChB_VIRN_Plus.click();
+            c.get<ui::CheckBox>("ChB_VIRN_Plus").click();
             EXPECT_EQ(m.input.plusChannelEnabled, 1);
-            EXPECT_FALSE(c.ChB_VIRN_Z4122.checked());
+            EXPECT_FALSE(c.get<ui::CheckBox>("ChB_VIRN_Z4122").checked());
         } else {
-            c.ChB_VIRN_Z4122.click();
+            c.get<ui::CheckBox>("ChB_VIRN_Z4122").click();
         }
         EXPECT_EQ(m.input.z4122ChannelEnabled, 0);
         const ProfileValuesInForce own = ValuesInForce(m.input, m.catalog, 3);
@@ -211,54 +213,54 @@ TEST(ChannelPanel, PlusActsOnTheUsersToggleOnly) {
     PanelFixture f;
     auto& c = f.channel();
     // a tick set in code (the storage, a reset) leaves the model alone
-    c.ChB_VIRN_Plus.setChecked(true);
+    c.get<ui::CheckBox>("ChB_VIRN_Plus").setChecked(true);
     EXPECT_EQ(f.m().input.plusChannelEnabled, 0);
-    c.ChB_VIRN_Plus.setChecked(false);
+    c.get<ui::CheckBox>("ChB_VIRN_Plus").setChecked(false);
     // the user's toggle (mouse or space bar) sets it, and the profile list shows the Plus channels
-    c.ChB_VIRN_Plus.click();
+    c.get<ui::CheckBox>("ChB_VIRN_Plus").click();
     EXPECT_EQ(f.m().input.plusChannelEnabled, 1);
-    c.ChB_VIRN_Plus.click();
+    c.get<ui::CheckBox>("ChB_VIRN_Plus").click();
     EXPECT_EQ(f.m().input.plusChannelEnabled, 0);
 }
 
 TEST(ChannelPanel, MaterialSetsTheBoltGradeAndItsList) {
     PanelFixture f;
     auto& c = f.channel();
-    f.choose(c.CB_Material, 1);
+    f.choose(c.get<ui::ComboBox>("CB_Material"), 1);
     EXPECT_EQ(f.m().input.channelMaterial, 2);
     EXPECT_EQ(f.m().input.boltGrade, 2);
-    EXPECT_EQ(c.CB_Werkstoffgute.itemIndex(), 1);
-    EXPECT_EQ(c.CB_Werkstoffgute.text(), " Edelstahl A4-50 bzw. A4-70 ");
-    f.choose(c.CB_Material, 0);
+    EXPECT_EQ(c.get<ui::ComboBox>("CB_Werkstoffgute").itemIndex(), 1);
+    EXPECT_EQ(c.get<ui::ComboBox>("CB_Werkstoffgute").text(), " Edelstahl A4-50 bzw. A4-70 ");
+    f.choose(c.get<ui::ComboBox>("CB_Material"), 0);
     EXPECT_EQ(f.m().input.boltGrade, 1);
-    EXPECT_EQ(c.CB_Werkstoffgute.itemIndex(), 0);
+    EXPECT_EQ(c.get<ui::ComboBox>("CB_Werkstoffgute").itemIndex(), 0);
 }
 
 TEST(ChannelPanel, StandOffOffStoresZero) {
     PanelFixture f;
     auto& c = f.channel();
-    c.ChB_AbstMont.click();
-    EXPECT_TRUE(c.E_Abstand.enabled());
-    f.enter(c.E_Abstand, "40");
+    c.get<ui::CheckBox>("ChB_AbstMont").click();
+    EXPECT_TRUE(c.get<ui::Edit>("E_Abstand").enabled());
+    f.enter(c.get<ui::Edit>("E_Abstand"), "40");
     EXPECT_FLOAT_EQ(f.m().input.standoffDistance, 40);
-    c.ChB_AbstMont.click();
+    c.get<ui::CheckBox>("ChB_AbstMont").click();
     EXPECT_FLOAT_EQ(f.m().input.standoffDistance, 0);
-    EXPECT_EQ(c.E_Abstand.text(), "0");
-    EXPECT_FALSE(c.E_Abstand.enabled());
+    EXPECT_EQ(c.get<ui::Edit>("E_Abstand").text(), "0");
+    EXPECT_FALSE(c.get<ui::Edit>("E_Abstand").enabled());
 }
 
 TEST(ChannelPanel, StandardLengthGivesTheCatalogueCounts) {
     // 300 mm standard on profile 1: the catalogue count, and s = (300 - 50)/(n - 1)
     PanelFixture f;
     auto& c = f.channel();
-    f.choose(c.CB_Schienenprofil, 1);
-    f.choose(c.CB_Lange, 4);
+    f.choose(c.get<ui::ComboBox>("CB_Schienenprofil"), 1);
+    f.choose(c.get<ui::ComboBox>("CB_Lange"), 4);
     EXPECT_FLOAT_EQ(f.m().input.channelLength, 300);
     const int n = f.m().input.anchorCountPerProfile[1];
     ASSERT_GT(n, 1);
     EXPECT_FLOAT_EQ(f.m().derived.anchorSpacingPerProfile[1], 250.0f / static_cast<float>(n - 1));
-    EXPECT_EQ(c.E_AnzahlAnker.text(), std::to_string(n));
-    EXPECT_FALSE(c.ChB_AnzahlAnker.enabled());
+    EXPECT_EQ(c.get<ui::Edit>("E_AnzahlAnker").text(), std::to_string(n));
+    EXPECT_FALSE(c.get<ui::CheckBox>("ChB_AnzahlAnker").enabled());
 }
 
 // The probe shared with the engine work, entered through the panels after start-up: profile 6
@@ -270,13 +272,13 @@ TEST(ChannelPanel, ProbeProfileSixReachesM30) {
     PanelFixture f;
     auto& c = f.channel();
     Document& m = f.m();
-    f.choose(c.CB_Schienenprofil, 6);
-    f.choose(c.CB_TypLange, 1);
-    f.enter(c.E_Lange, "650");
-    c.ChB_AbstMont.click();
-    f.enter(c.E_Abstand, "40");
-    f.enter(c.E_Anbauteildicke, "20");
-    ASSERT_EQ(c.CB_Werkstoffgute.itemIndex(), 0);
+    f.choose(c.get<ui::ComboBox>("CB_Schienenprofil"), 6);
+    f.choose(c.get<ui::ComboBox>("CB_TypLange"), 1);
+    f.enter(c.get<ui::Edit>("E_Lange"), "650");
+    c.get<ui::CheckBox>("ChB_AbstMont").click();
+    f.enter(c.get<ui::Edit>("E_Abstand"), "40");
+    f.enter(c.get<ui::Edit>("E_Anbauteildicke"), "20");
+    ASSERT_EQ(c.get<ui::ComboBox>("CB_Werkstoffgute").itemIndex(), 0);
     for (size_t p = 1; p <= 10; ++p)
         m.input.loadNEdPerProfile[p][1] = 5;
     m.input.loadVyEd[1] = 14;

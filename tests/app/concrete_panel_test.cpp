@@ -13,24 +13,25 @@ TEST(ConcretePanel, DockFillsTheListsAndMovesTheGroupIntoTheThirdPanel) {
     PanelFixture f;
     auto& b = f.concrete();
     EXPECT_TRUE(b.isDocked);
-    EXPECT_EQ(b.GrB_Beton.parent(), &f.main().categoryPanel(3));
-    EXPECT_EQ(b.CB_Beton.itemCount(), 14);
-    EXPECT_EQ(b.CB_Beton.text(), "C30/37");
-    EXPECT_EQ(b.CB_Vgrund.items(), (std::vector<std::string>{" gerissener Beton ", " ungerissener Beton "}));
-    EXPECT_EQ(b.CB_BetonRohdichte.itemIndex(), -1);
-    EXPECT_FALSE(b.CB_BetonRohdichte.enabled());
-    EXPECT_EQ(b.E_BetonDicke.text(), "240");
+    EXPECT_EQ(b.get<ui::GroupBox>("GrB_Beton").parent(), &f.main().categoryPanel(3));
+    EXPECT_EQ(b.get<ui::ComboBox>("CB_Beton").itemCount(), 14);
+    EXPECT_EQ(b.get<ui::ComboBox>("CB_Beton").text(), "C30/37");
+    EXPECT_EQ(b.get<ui::ComboBox>("CB_Vgrund").items(),
+              (std::vector<std::string>{" gerissener Beton ", " ungerissener Beton "}));
+    EXPECT_EQ(b.get<ui::ComboBox>("CB_BetonRohdichte").itemIndex(), -1);
+    EXPECT_FALSE(b.get<ui::ComboBox>("CB_BetonRohdichte").enabled());
+    EXPECT_EQ(b.get<ui::Edit>("E_BetonDicke").text(), "240");
 }
 
 TEST(ConcretePanel, ClassC90ShowsItsStrengths) {
     PanelFixture f;
     auto& b = f.concrete();
-    f.choose(b.CB_Beton, 13);
+    f.choose(b.get<ui::ComboBox>("CB_Beton"), 13);
     EXPECT_EQ(f.m().input.concreteClassIndex, 14);
-    EXPECT_EQ(b.E_fck.text(), "90");
-    EXPECT_EQ(b.E_fckcube.text(), "105");
+    EXPECT_EQ(b.get<ui::Edit>("E_fck").text(), "90");
+    EXPECT_EQ(b.get<ui::Edit>("E_fckcube").text(), "105");
     EXPECT_FLOAT_EQ(f.m().input.fckCube, 105);
-    EXPECT_EQ(b.E_Betongute.text(), "C90/105");
+    EXPECT_EQ(b.get<ui::Edit>("E_Betongute").text(), "C90/105");
 }
 
 TEST(ConcretePanel, TypedStrengthsAreClampedToTheClassRange) {
@@ -44,10 +45,10 @@ TEST(ConcretePanel, TypedStrengthsAreClampedToTheClassRange) {
         SCOPED_TRACE(k.typed);
         PanelFixture f;
         auto& b = f.concrete();
-        b.ChB_zusBeton.click();
-        EXPECT_TRUE(b.E_fck.enabled());
-        EXPECT_TRUE(b.E_Betongute.visible());
-        f.enter(k.cube ? b.E_fckcube : b.E_fck, k.typed);
+        b.get<ui::CheckBox>("ChB_zusBeton").click();
+        EXPECT_TRUE(b.get<ui::Edit>("E_fck").enabled());
+        EXPECT_TRUE(b.get<ui::Edit>("E_Betongute").visible());
+        f.enter(k.cube ? b.get<ui::Edit>("E_fckcube") : b.get<ui::Edit>("E_fck"), k.typed);
         EXPECT_FLOAT_EQ(k.cube ? f.m().input.fckCube : f.m().input.fck, k.stored);
     }
 }
@@ -55,22 +56,24 @@ TEST(ConcretePanel, TypedStrengthsAreClampedToTheClassRange) {
 TEST(ConcretePanel, UserStrengthsOffReturnToTheClassTable) {
     PanelFixture f;
     auto& b = f.concrete();
-    b.ChB_zusBeton.click();
-    f.enter(b.E_fck, "42"); // falls into C40/50 (40 <= 42 < 45)
+    b.get<ui::CheckBox>("ChB_zusBeton").click();
+    f.enter(b.get<ui::Edit>("E_fck"), "42"); // falls into C40/50 (40 <= 42 < 45)
     EXPECT_EQ(f.m().input.concreteClassIndex, 7);
-    b.ChB_zusBeton.click();
+    b.get<ui::CheckBox>("ChB_zusBeton").click();
     EXPECT_EQ(f.m().input.userConcreteStrengthEnabled, 0);
     EXPECT_FLOAT_EQ(f.m().input.fck, 40);
     EXPECT_FLOAT_EQ(f.m().input.fckCube, 50);
-    EXPECT_EQ(b.CB_Beton.text(), "C40/50");
-    EXPECT_TRUE(b.CB_Beton.visible());
+    EXPECT_EQ(b.get<ui::ComboBox>("CB_Beton").text(), "C40/50");
+    EXPECT_TRUE(b.get<ui::ComboBox>("CB_Beton").visible());
 }
 
 TEST(ConcretePanel, DecimalSeparatorsAreNotTyped) {
     PanelFixture f;
     auto& b = f.concrete();
-    for (ui::Edit* e : {&b.E_fck, &b.E_fckcube, &b.E_BetonDicke, &b.E_BetonDeckung, &b.E_Randabstand1,
-                        &b.E_Randabstand2, &b.E_Randabstand3, &b.E_Randabstand4}) {
+    for (ui::Edit* e : {&b.get<ui::Edit>("E_fck"), &b.get<ui::Edit>("E_fckcube"),
+                        &b.get<ui::Edit>("E_BetonDicke"), &b.get<ui::Edit>("E_BetonDeckung"),
+                        &b.get<ui::Edit>("E_Randabstand1"), &b.get<ui::Edit>("E_Randabstand2"),
+                        &b.get<ui::Edit>("E_Randabstand3"), &b.get<ui::Edit>("E_Randabstand4")}) {
         SCOPED_TRACE(e->name());
         EXPECT_EQ(e->keyPress(U'.'), 0u);
         EXPECT_EQ(e->keyPress(U','), 0u);
@@ -87,10 +90,10 @@ TEST(ConcretePanel, CoverRestoresOnEmptyAndKeepsTwentyToHundred) {
         SCOPED_TRACE(k.typed);
         PanelFixture f;
         auto& b = f.concrete();
-        f.enter(b.E_BetonDeckung, "30");
-        f.enter(b.E_BetonDeckung, k.typed);
+        f.enter(b.get<ui::Edit>("E_BetonDeckung"), "30");
+        f.enter(b.get<ui::Edit>("E_BetonDeckung"), k.typed);
         EXPECT_FLOAT_EQ(f.m().input.concreteCover, k.stored);
-        EXPECT_EQ(b.E_BetonDeckung.text(), std::to_string(static_cast<int>(k.stored)));
+        EXPECT_EQ(b.get<ui::Edit>("E_BetonDeckung").text(), std::to_string(static_cast<int>(k.stored)));
     }
 }
 
@@ -131,9 +134,9 @@ TEST(ConcretePanel, EdgeDistanceFloorsWithAndWithoutOverride) {
 TEST(ConcretePanel, OverriddenEdgeBelowTheMinimumIsAWarning) {
     PanelFixture f;
     auto& b = f.concrete();
-    b.ChB_Randabstand4.click();
+    b.get<ui::CheckBox>("ChB_Randabstand4").click();
     f.app->ui().ctrlShortcut('U');
-    f.enter(b.E_Randabstand4, "25");
+    f.enter(b.get<ui::Edit>("E_Randabstand4"), "25");
     f.main().RunInputChecks();
     EXPECT_TRUE(f.listed(f.mainText("msgEdgeDistanceOutsideApproval", 0)));
     EXPECT_FALSE(f.listed(f.mainText("msgEdgeDistanceTooSmall", 0)));
@@ -147,13 +150,13 @@ TEST(ConcretePanel, ThicknessKeepsAThinMemberAndCutsAbove1000) {
     PanelFixture f;
     auto& b = f.concrete();
     // profile 1 needs h_ch + (h_ef + head - h_ch) = 15 + (45 + 2 - 15) = 47
-    f.enter(b.E_BetonDicke, "40");
+    f.enter(b.get<ui::Edit>("E_BetonDicke"), "40");
     EXPECT_FLOAT_EQ(f.m().input.memberThickness, 40);
     EXPECT_TRUE(f.listed(f.mainText("msgMemberTooThin")));
     EXPECT_EQ(f.main().drawingState().channelLabelTexts[11], "40");
-    f.enter(b.E_BetonDicke, "47");
+    f.enter(b.get<ui::Edit>("E_BetonDicke"), "47");
     EXPECT_FALSE(f.listed(f.mainText("msgMemberTooThin")));
-    f.enter(b.E_BetonDicke, "1500");
+    f.enter(b.get<ui::Edit>("E_BetonDicke"), "1500");
     EXPECT_FLOAT_EQ(f.m().input.memberThickness, 1000);
     EXPECT_FALSE(f.listed(f.mainText("msgMemberTooThin")));
 }
@@ -164,29 +167,29 @@ TEST(ConcretePanel, FindingsMarkTheirControlsWhileTheyStand) {
     PanelFixture f;
     auto& b = f.concrete();
     const ui::Color own = ui::rgb(250, 250, 240);
-    b.E_Randabstand4.setColor(own);
+    b.get<ui::Edit>("E_Randabstand4").setColor(own);
     // 40 < 47 (see above): an error on the thickness
-    f.enter(b.E_BetonDicke, "40");
-    EXPECT_EQ(b.E_BetonDicke.color(), kFindingErrorColor);
-    EXPECT_EQ(b.E_Randabstand4.color(), own);
+    f.enter(b.get<ui::Edit>("E_BetonDicke"), "40");
+    EXPECT_EQ(b.get<ui::Edit>("E_BetonDicke").color(), kFindingErrorColor);
+    EXPECT_EQ(b.get<ui::Edit>("E_Randabstand4").color(), own);
     // C1,1 = 25 < c_min 40 with its override on: a warning on the edge, the error stays
-    b.ChB_Randabstand4.click();
+    b.get<ui::CheckBox>("ChB_Randabstand4").click();
     f.app->ui().ctrlShortcut('U');
-    f.enter(b.E_Randabstand4, "25");
-    EXPECT_EQ(b.E_Randabstand4.color(), kFindingWarningColor);
-    EXPECT_EQ(b.E_BetonDicke.color(), kFindingErrorColor);
+    f.enter(b.get<ui::Edit>("E_Randabstand4"), "25");
+    EXPECT_EQ(b.get<ui::Edit>("E_Randabstand4").color(), kFindingWarningColor);
+    EXPECT_EQ(b.get<ui::Edit>("E_BetonDicke").color(), kFindingErrorColor);
     // the thickness mended: its mark goes, the other stays
-    f.enter(b.E_BetonDicke, "200");
-    EXPECT_EQ(b.E_BetonDicke.color(), ui::colorDefault);
-    EXPECT_EQ(b.E_Randabstand4.color(), kFindingWarningColor);
+    f.enter(b.get<ui::Edit>("E_BetonDicke"), "200");
+    EXPECT_EQ(b.get<ui::Edit>("E_BetonDicke").color(), ui::colorDefault);
+    EXPECT_EQ(b.get<ui::Edit>("E_Randabstand4").color(), kFindingWarningColor);
     // the override off: the same edge is now an error
     f.app->ui().ctrlShortcut('U');
     f.main().RunInputChecks();
-    EXPECT_EQ(b.E_Randabstand4.color(), kFindingErrorColor);
+    EXPECT_EQ(b.get<ui::Edit>("E_Randabstand4").color(), kFindingErrorColor);
     // the edge mended: its own background again
-    f.enter(b.E_Randabstand4, "100");
+    f.enter(b.get<ui::Edit>("E_Randabstand4"), "100");
     EXPECT_TRUE(f.main().LB_Feler_Meldungen.items().empty());
-    EXPECT_EQ(b.E_Randabstand4.color(), own);
+    EXPECT_EQ(b.get<ui::Edit>("E_Randabstand4").color(), own);
 }
 
 TEST(ConcretePanel, UntickingC12WithHairpinsMakesRoomForTheLeg) {
@@ -195,29 +198,29 @@ TEST(ConcretePanel, UntickingC12WithHairpinsMakesRoomForTheLeg) {
     PanelFixture f;
     auto& b = f.concrete();
     Document& m = f.m();
-    b.ChB_Randabstand3.click();
+    b.get<ui::CheckBox>("ChB_Randabstand3").click();
     m.input.edgeReinforcementKind = 3;
-    f.app->window<TForm06_Randbewehrung>().RB_SteckerBu.setChecked(true);
+    f.app->window<TForm06_Randbewehrung>().get<ui::RadioButton>("RB_SteckerBu").setChecked(true);
     m.input.shearLegLengths[1] = 300;
     m.input.edgeDistanceC11 = 100;
     m.input.edgeDistanceC12 = 100;
     m.input.concreteCover = 25;
-    b.ChB_Randabstand3.click();
+    b.get<ui::CheckBox>("ChB_Randabstand3").click();
     EXPECT_EQ(m.input.edgeC12Present, 0);
     EXPECT_FLOAT_EQ(m.input.edgeDistanceC12, 250);
-    EXPECT_EQ(b.E_Randabstand3.text(), "250");
+    EXPECT_EQ(b.get<ui::Edit>("E_Randabstand3").text(), "250");
 }
 
 TEST(ConcretePanel, ProfileChangeRunsTheTickedEdgesAgain) {
     // c1,1 = 40 fits profile 1 (c_min 40); profile 6 needs 150. C1,2 is not ticked and keeps its value.
     PanelFixture f;
     auto& b = f.concrete();
-    b.ChB_Randabstand4.click();
-    f.enter(b.E_Randabstand4, "40");
+    b.get<ui::CheckBox>("ChB_Randabstand4").click();
+    f.enter(b.get<ui::Edit>("E_Randabstand4"), "40");
     f.m().input.edgeDistanceC12 = 60;
-    f.choose(f.channel().CB_Schienenprofil, 6);
+    f.choose(f.channel().get<ui::ComboBox>("CB_Schienenprofil"), 6);
     EXPECT_FLOAT_EQ(f.m().input.edgeDistanceC11, 150);
-    EXPECT_EQ(b.E_Randabstand4.text(), "150");
+    EXPECT_EQ(b.get<ui::Edit>("E_Randabstand4").text(), "150");
     EXPECT_FLOAT_EQ(f.m().input.edgeDistanceC12, 60);
 }
 
@@ -254,11 +257,11 @@ TEST(ConcretePanel, ExitsUnderCalculateStoreWithoutRedraw) {
 TEST(ConcretePanel, UnreadablePasteShowsOneBoxAndTheStoredDistance) {
     PanelFixture f;
     auto& b = f.concrete();
-    b.ChB_Randabstand4.click();
-    f.enter(b.E_Randabstand4, "80");
+    b.get<ui::CheckBox>("ChB_Randabstand4").click();
+    f.enter(b.get<ui::Edit>("E_Randabstand4"), "80");
     const auto boxesBefore = f.host.exceptions.size();
-    f.enter(b.E_Randabstand4, "abc");
+    f.enter(b.get<ui::Edit>("E_Randabstand4"), "abc");
     EXPECT_EQ(f.host.exceptions.size(), boxesBefore + 1);
-    EXPECT_EQ(b.E_Randabstand4.text(), "80");
+    EXPECT_EQ(b.get<ui::Edit>("E_Randabstand4").text(), "80");
     EXPECT_FLOAT_EQ(f.m().input.edgeDistanceC11, 80);
 }

@@ -12,10 +12,10 @@ TEST(EdgeOverlapStart, OnlyUnderTr047) {
     CalculatingFixture f;
     Document& m = f.m();
     auto& concrete = f.concrete();
-    concrete.ChB_Randabstand4.click();
+    concrete.get<ui::CheckBox>("ChB_Randabstand4").click();
     ASSERT_EQ(m.input.edgeC11Present, 1);
-    f.enter(concrete.E_Randabstand4, "150");
-    f.app->window<TForm06_Randbewehrung>().CB_RandBewehrung.selectByUser(3);
+    f.enter(concrete.get<ui::Edit>("E_Randabstand4"), "150");
+    f.app->window<TForm06_Randbewehrung>().get<ui::ComboBox>("CB_RandBewehrung").selectByUser(3);
     ASSERT_EQ(m.input.edgeReinforcementKind, 3);
 
     const std::pair<int, float> runs[] = {{0, 0.0f}, {1, 47.3f}, {0, 0.0f}, {1, 47.3f}};

@@ -20,10 +20,10 @@ TEST(FatigueWithoutProductValues, ProgramFailsTheProfileWithoutValues) {
         Document& m = f.m();
         m.input.designRule = c.designRule;
         f.main().SpBtn_BerRegelClick();
-        f.choose(f.channel().CB_Schienenprofil, 1);
+        f.choose(f.channel().get<ui::ComboBox>("CB_Schienenprofil"), 1);
         auto& loads = f.app->window<TForm07_Belastung>();
-        loads.ChB_Dynam.toggleByUser(true);
-        f.enter(loads.E_Lastschwingbreite, "0.1");
+        loads.get<ui::CheckBox>("ChB_Dynam").toggleByUser(true);
+        f.enter(loads.get<ui::Edit>("E_Lastschwingbreite"), "0.1");
         f.calculate();
 
         ASSERT_EQ(m.design.results.hasValidResults, 1);

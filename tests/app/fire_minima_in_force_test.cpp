@@ -67,23 +67,25 @@ void enterPosition(Program& p, Channel channel, const Fire& fire) {
         p.main().SpBtn_BerRegelClick();
     }
     p.fold(2);
-    if (channel == Channel::Plus) Program::tick(p.channel().ChB_VIRN_Plus, true);
+    if (channel == Channel::Plus) Program::tick(p.channel().get<ui::CheckBox>("ChB_VIRN_Plus"), true);
     // slot 3: 40/25, under Plus the Plus channel 40/26P
-    Program::choose(p.channel().CB_Schienenprofil, channel == Channel::Plus ? "40/26" : "40/25");
-    Program::choose(p.channel().CB_Lange, "300");
-    Program::choose(p.channel().CB_Durchmesser, "M12");
-    if (channel == Channel::AllChannels) Program::choose(p.channel().CB_Schienenprofil, "Alle");
+    Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"),
+                    channel == Channel::Plus ? "40/26" : "40/25");
+    Program::choose(p.channel().get<ui::ComboBox>("CB_Lange"), "300");
+    Program::choose(p.channel().get<ui::ComboBox>("CB_Durchmesser"), "M12");
+    if (channel == Channel::AllChannels)
+        Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), "Alle");
     p.fold(3);
-    Program::choose(p.concrete().CB_Beton, "C30/37");
-    p.enter(p.concrete().E_BetonDicke, "200");
-    Program::tick(p.concrete().ChB_Randabstand4, true);
-    p.enter(p.concrete().E_Randabstand4, fire.c11);
+    Program::choose(p.concrete().get<ui::ComboBox>("CB_Beton"), "C30/37");
+    p.enter(p.concrete().get<ui::Edit>("E_BetonDicke"), "200");
+    Program::tick(p.concrete().get<ui::CheckBox>("ChB_Randabstand4"), true);
+    p.enter(p.concrete().get<ui::Edit>("E_Randabstand4"), fire.c11);
     p.fold(4);
-    p.app->window<TForm04_Bewehrung>().RB_Normal.click();
+    p.app->window<TForm04_Bewehrung>().get<ui::RadioButton>("RB_Normal").click();
     p.fold(7);
-    Program::tick(p.loads().ChB_Brandbelastung07, true);
-    Program::choose(p.loads().CB_FeuerWiderStDauer, fire.classItem);
-    Program::choose(p.loads().CB_BeflammRichtung, fire.directionItem);
+    Program::tick(p.loads().get<ui::CheckBox>("ChB_Brandbelastung07"), true);
+    Program::choose(p.loads().get<ui::ComboBox>("CB_FeuerWiderStDauer"), fire.classItem);
+    Program::choose(p.loads().get<ui::ComboBox>("CB_BeflammRichtung"), fire.directionItem);
     p.typeLoad(1, {"0.5", "0.5", "0"});
 }
 
@@ -101,7 +103,7 @@ Verdict calculate(Program& p) {
     Verdict v;
     p.host.modalAnswers.push_back([&v](ui::Form& form) {
         v.designed = true;
-        static_cast<TFormErgebnis&>(form).BitBtn_Weiter.click();
+        static_cast<TFormErgebnis&>(form).get<ui::Button>("BitBtn_Weiter").click();
         return ui::ModalResult::None;
     });
     p.main().SpBtn_CalcClick();
@@ -196,13 +198,14 @@ TEST_P(FireMinimaInForce, EveryRoadDesignsWithTheSameLeastEdgeDistances) {
             break;
         case Road::Z4122TickClear:
             p.fold(2);
-            p.channel().ChB_VIRN_Z4122.click();
+            p.channel().get<ui::CheckBox>("ChB_VIRN_Z4122").click();
             ASSERT_EQ(p.m().input.z4122ChannelEnabled, 1);
-            p.channel().ChB_VIRN_Z4122.click();
+            p.channel().get<ui::CheckBox>("ChB_VIRN_Z4122").click();
             ASSERT_EQ(p.m().input.z4122ChannelEnabled, 0);
             // the tick took the Plus box off: the user ticks it again
-            if (c.channel == Channel::Plus) Program::tick(p.channel().ChB_VIRN_Plus, true);
-            if (allChannels) Program::choose(p.channel().CB_Schienenprofil, "Alle");
+            if (c.channel == Channel::Plus)
+                Program::tick(p.channel().get<ui::CheckBox>("ChB_VIRN_Plus"), true);
+            if (allChannels) Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), "Alle");
             expectSame(session, calculate(p), false);
             break;
         case Road::Reset:
@@ -233,11 +236,11 @@ TEST(FireMinimaInForceZ4122, OnlySlotThreeTakesTheZ4122Minima) {
         ProgramFolder folder;
         Program p(folder.path);
         p.fold(7);
-        Program::tick(p.loads().ChB_Brandbelastung07, true);
-        Program::choose(p.loads().CB_FeuerWiderStDauer, fire.classItem);
-        Program::choose(p.loads().CB_BeflammRichtung, fire.directionItem);
+        Program::tick(p.loads().get<ui::CheckBox>("ChB_Brandbelastung07"), true);
+        Program::choose(p.loads().get<ui::ComboBox>("CB_FeuerWiderStDauer"), fire.classItem);
+        Program::choose(p.loads().get<ui::ComboBox>("CB_BeflammRichtung"), fire.directionItem);
         p.fold(2);
-        p.channel().ChB_VIRN_Z4122.click();
+        p.channel().get<ui::CheckBox>("ChB_VIRN_Z4122").click();
         ASSERT_EQ(p.m().input.z4122ChannelEnabled, 1);
         Minima expected = *fire.minima;
         expected[3] = fire.directionItem == 0 ? 140 : 300;

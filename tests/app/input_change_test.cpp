@@ -83,28 +83,40 @@ TEST(InputNotice, EachCommitNotifiesOnceWithItsField) {
     };
     const std::vector<Case> cases = {
         {"typed thickness",
-         [&] { f.enter(f.concrete().E_BetonDicke, "300"); },
+         [&] { f.enter(f.concrete().get<ui::Edit>("E_BetonDicke"), "300"); },
          {InputField::MemberThickness}},
-        {"typed cover", [&] { f.enter(f.concrete().E_BetonDeckung, "30"); }, {InputField::ConcreteCover}},
+        {"typed cover",
+         [&] { f.enter(f.concrete().get<ui::Edit>("E_BetonDeckung"), "30"); },
+         {InputField::ConcreteCover}},
         {"typed fixture",
-         [&] { f.enter(f.channel().E_Anbauteildicke, "20"); },
+         [&] { f.enter(f.channel().get<ui::Edit>("E_Anbauteildicke"), "20"); },
          {InputField::FixtureThickness}},
-        {"concrete class", [&] { f.choose(f.concrete().CB_Beton, 5); }, {InputField::ConcreteClass}},
-        {"bolt grade", [&] { f.choose(f.channel().CB_Werkstoffgute, 1); }, {InputField::BoltGrade}},
+        {"concrete class",
+         [&] { f.choose(f.concrete().get<ui::ComboBox>("CB_Beton"), 5); },
+         {InputField::ConcreteClass}},
+        {"bolt grade",
+         [&] { f.choose(f.channel().get<ui::ComboBox>("CB_Werkstoffgute"), 1); },
+         {InputField::BoltGrade}},
         // the box hands the focus to its edit, and leaving the edit commits it
         {"stand-off box",
          [&] {
-             f.channel().ChB_AbstMont.click();
+             f.channel().get<ui::CheckBox>("ChB_AbstMont").click();
              f.main().E_FocusAus.setFocus();
          },
          {InputField::StandoffGiven, InputField::StandoffDistance}},
-        {"edge box", [&] { f.concrete().ChB_Randabstand2.click(); }, {InputField::EdgeC22Present}},
-        {"typed edge", [&] { f.enter(f.concrete().E_Randabstand2, "400"); }, {InputField::EdgeDistanceC22}},
+        {"edge box",
+         [&] { f.concrete().get<ui::CheckBox>("ChB_Randabstand2").click(); },
+         {InputField::EdgeC22Present}},
+        {"typed edge",
+         [&] { f.enter(f.concrete().get<ui::Edit>("E_Randabstand2"), "400"); },
+         {InputField::EdgeDistanceC22}},
         // a load pair commits its spacing edit on the way: that commit is a notice of its own
         {"load pair",
-         [&] { f.choose(f.loads().CB_Lasttyp, 1); },
+         [&] { f.choose(f.loads().get<ui::ComboBox>("CB_Lasttyp"), 1); },
          {InputField::LoadSpacing, InputField::LoadArrangement}},
-        {"typed load spacing", [&] { f.enter(f.loads().E_Lastabst, "120"); }, {InputField::LoadSpacing}},
+        {"typed load spacing",
+         [&] { f.enter(f.loads().get<ui::Edit>("E_Lastabst"), "120"); },
+         {InputField::LoadSpacing}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,11 +129,11 @@ TEST(InputNotice, EachCommitNotifiesOnceWithItsField) {
 // cannot hold the channel) and the next value clears the finding again.
 TEST(InputNotice, TheAnswerChecksWhatWasCommitted) {
     NoticeFixture f;
-    f.enter(f.concrete().E_BetonDicke, "10");
+    f.enter(f.concrete().get<ui::Edit>("E_BetonDicke"), "10");
     EXPECT_EQ(f.m().input.memberThickness, 10);
     EXPECT_TRUE(f.listed(f.mainText("msgMemberTooThin")));
     EXPECT_EQ(f.m().derived.hasInputErrors, 1);
-    f.enter(f.concrete().E_BetonDicke, "300");
+    f.enter(f.concrete().get<ui::Edit>("E_BetonDicke"), "300");
     EXPECT_FALSE(f.listed(f.mainText("msgMemberTooThin")));
 }
 
@@ -132,13 +144,13 @@ TEST(InputNotice, CalculateCommitsTheTypedEditOnceAndDrawsOnce) {
         SCOPED_TRACE(fromButton ? "button" : "header");
         NoticeFixture f;
         f.main().categoryPanel(3).expand();
-        ui::Edit& edit = f.concrete().E_BetonDeckung;
+        ui::Edit& edit = f.concrete().get<ui::Edit>("E_BetonDeckung");
         edit.setFocus();
         edit.setText("31");
         float used = -1;
         f.host.modalAnswers.push_back([&](ui::Form&) {
             used = f.m().input.concreteCover;
-            f.app->window<TFormErgebnis>().BitBtn_Weiter.click();
+            f.app->window<TFormErgebnis>().get<ui::Button>("BitBtn_Weiter").click();
             return ui::ModalResult::None;
         });
         const std::vector<InputField> fields = f.notifiedBy([&] {

@@ -266,11 +266,11 @@ std::vector<Case> followUpCases() {
         {"E_WertYQ", [](F& f) { f.type(kLoads, "E_WertYQ", "1.6"); }, {{W, {views}}}},
         {"E_WertYFatf", [](F& f) { f.type(kLoads, "E_WertYFatf", "1.1"); }, {{W, {views}}}},
         {"E_Lastschwingbreite", [](F& f) { f.type(kLoads, "E_Lastschwingbreite", "5"); }, {{I, {views}}}},
-        {"Anpassen1", [](F& f) { f.loads().Anpassen1.click(); }, {{I, {place, views}}}},
+        {"Anpassen1", [](F& f) { f.loads().get<ui::MenuItem>("Anpassen1").click(); }, {{I, {place, views}}}},
         {"load grid cell",
          [](F& f) {
-             f.loads().StrGrid.selectCell(1, 1);
-             f.loads().StrGrid.editCellByUser(1, 1, "150");
+             f.loads().get<ui::StringGrid>("StrGrid").selectCell(1, 1);
+             f.loads().get<ui::StringGrid>("StrGrid").editCellByUser(1, 1, "150");
              f.loads().CommitLoadGridCell();
          },
          {{I, {place, range, views}}}},
@@ -278,10 +278,12 @@ std::vector<Case> followUpCases() {
          [](F& f) {
              f.pick(kLoads, "CB_Lasttyp", 3);
              f.clear();
-             f.loads().BitBtn_Hinzufugen.click();
+             f.loads().get<ui::Button>("BitBtn_Hinzufugen").click();
          },
          {{I, {place, range, views}}}},
-        {"BitBtn_Entfernen", [](F& f) { f.loads().BitBtn_Entfernen.click(); }, {{I, {place, range, views}}}},
+        {"BitBtn_Entfernen",
+         [](F& f) { f.loads().get<ui::Button>("BitBtn_Entfernen").click(); },
+         {{I, {place, range, views}}}},
         // bracket dimensions
         {"E_KonAr1", [](F& f) { f.type(kDimensions1, "E_KonAr1", "80"); }, {{W, {bracket}}}},
         {"E_KonAr2", [](F& f) { f.type(kDimensions1, "E_KonAr2", "80"); }, {{W, {bracket}}}},
@@ -335,17 +337,17 @@ std::vector<Case> followUpCases() {
          {{I, {atBolts, range, bracket, checks}}}},
         {"ChB_3_Druckpunkt", [](F& f) { f.click(kDimensions3, "ChB_3_Druckpunkt"); }, {{I, {bracket}}}},
         {"BitBtn_3_Hinzufugen",
-         [](F& f) { f.bolts().BitBtn_3_Hinzufugen.click(); },
+         [](F& f) { f.bolts().get<ui::Button>("BitBtn_3_Hinzufugen").click(); },
          {{W, {atBolts, range, views, bracket, checks}}}},
         {"bolt grid cell",
          [](F& f) {
-             f.bolts().StrGrid_3_Kon.selectCell(1, 1);
-             f.bolts().StrGrid_3_Kon.editCellByUser(1, 1, "40");
+             f.bolts().get<ui::StringGrid>("StrGrid_3_Kon").selectCell(1, 1);
+             f.bolts().get<ui::StringGrid>("StrGrid_3_Kon").editCellByUser(1, 1, "40");
              f.bolts().CommitBoltGridCell();
          },
          {{W, {atBolts, range, views, bracket, checks}}}},
         {"BitBtn_3_Entfernen",
-         [](F& f) { f.bolts().BitBtn_3_Entfernen.click(); },
+         [](F& f) { f.bolts().get<ui::Button>("BitBtn_3_Entfernen").click(); },
          {{W, {atBolts, range, views, bracket, checks}}}},
         // bracket loads
         {"E_KonAx", [](F& f) { f.type(kBracketLoads1, "E_KonAx", "100"); }, {{W, {bracket}}}},
@@ -392,7 +394,7 @@ void edgeLegsFollowConcreteAndEdges() {
     FollowUpFixture f;
     Document& m = f.m();
     f.pick(kEdgeBars, "CB_RandBewehrung", 3);
-    ASSERT_TRUE(f.app->window<TForm06_Randbewehrung>().RB_SteckerBu.checked());
+    ASSERT_TRUE(f.app->window<TForm06_Randbewehrung>().get<ui::RadioButton>("RB_SteckerBu").checked());
     ASSERT_EQ(m.input.edgeC11Present, 0);
     ASSERT_EQ(m.input.edgeC12Present, 0);
     const auto p = static_cast<size_t>(m.input.profileIndex);
@@ -435,7 +437,7 @@ void edgeLegsFollowConcreteAndEdges() {
         {Ignores, {InputStep::EdgeLegsAcrossChannel, InputStep::ChannelViews}}};
     EXPECT_EQ(f.answers, afterUntick) << show(f.answers);
     EXPECT_FLOAT_EQ(m.input.edgeDistanceC12, 300);
-    EXPECT_EQ(f.concrete().E_Randabstand3.text(), "300");
+    EXPECT_EQ(f.concrete().get<ui::Edit>("E_Randabstand3").text(), "300");
 
     // without legs to compute (no edge reinforcement) the change runs its own steps alone
     f.pick(kEdgeBars, "CB_RandBewehrung", 0);

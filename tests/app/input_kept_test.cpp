@@ -32,7 +32,8 @@ std::ostream& operator<<(std::ostream& os, const ProfileList& l) {
     return os << "selected " << l.selected;
 }
 ProfileList profileList(Program& p) {
-    return {p.channel().CB_Schienenprofil.items(), p.channel().CB_Schienenprofil.itemIndex()};
+    return {p.channel().get<ui::ComboBox>("CB_Schienenprofil").items(),
+            p.channel().get<ui::ComboBox>("CB_Schienenprofil").itemIndex()};
 }
 
 // What a program shows in one language: the channel mode's profile list before Calculate, the
@@ -48,8 +49,8 @@ struct LanguageView {
 // in a program just started.
 void allChannelsPosition(Program& p) {
     p.fold(2);
-    Program::choose(p.channel().CB_Lange, "300");
-    Program::choose(p.channel().CB_Schienenprofil, 0);
+    Program::choose(p.channel().get<ui::ComboBox>("CB_Lange"), "300");
+    Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), 0);
     p.fold(7);
     p.typeLoad(1, {"8", "4", "0"});
 }
@@ -123,16 +124,16 @@ struct RangeCase {
 
 void rangePosition(Program& p, const RangeCase& c) {
     p.fold(2);
-    Program::choose(p.channel().CB_Schienenprofil, "49/30");
-    Program::choose(p.channel().CB_Lange, "300");
-    Program::choose(p.channel().CB_Durchmesser, "M16");
+    Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), "49/30");
+    Program::choose(p.channel().get<ui::ComboBox>("CB_Lange"), "300");
+    Program::choose(p.channel().get<ui::ComboBox>("CB_Durchmesser"), "M16");
     p.fold(7);
-    Program::choose(p.loads().CB_Lasttyp, c.loadType);
-    if (*c.spacing) p.enter(p.loads().E_Lastabst, c.spacing);
-    if (*c.count) p.enter(p.loads().E_AnzahlLast, c.count);
+    Program::choose(p.loads().get<ui::ComboBox>("CB_Lasttyp"), c.loadType);
+    if (*c.spacing) p.enter(p.loads().get<ui::Edit>("E_Lastabst"), c.spacing);
+    if (*c.count) p.enter(p.loads().get<ui::Edit>("E_AnzahlLast"), c.count);
     p.typeLoad(1, {"8", "4", "0"});
-    Program::tick(p.loads().ChB_VerschibDef, true);
-    p.enter(p.loads().E_VerschibDef, "30");
+    Program::tick(p.loads().get<ui::CheckBox>("ChB_VerschibDef"), true);
+    p.enter(p.loads().get<ui::Edit>("E_VerschibDef"), "30");
 }
 
 // The range as the panel shows it and the model holds it, and where the scan ran.
@@ -149,9 +150,9 @@ std::ostream& operator<<(std::ostream& os, const Range& r) {
 }
 Range range(Program& p) {
     const auto q = static_cast<size_t>(p.m().input.profileIndex);
-    return {p.loads().ChB_VerschibDef.checked(), p.loads().E_VerschibDef.text(),
-            p.m().input.displacementRangeEnabled, p.m().derived.slidingRangeStart[q],
-            p.m().derived.slidingRangeEnd[q]};
+    return {p.loads().get<ui::CheckBox>("ChB_VerschibDef").checked(),
+            p.loads().get<ui::Edit>("E_VerschibDef").text(), p.m().input.displacementRangeEnabled,
+            p.m().derived.slidingRangeStart[q], p.m().derived.slidingRangeEnd[q]};
 }
 
 const RangeCase kRangeCases[] = {
@@ -194,12 +195,13 @@ TEST(InputKept, TheDisplacementRangeSurvivesLanguageOpenAndPositionSwitch) {
                 EXPECT_EQ(p.m().design.results.utilisationPerProfile[4], utilisation);
             };
             p.switchLanguage(1);
-            EXPECT_TRUE(p.loads().ChB_VerschibDef.checked());
+            EXPECT_TRUE(p.loads().get<ui::CheckBox>("ChB_VerschibDef").checked());
             p.switchLanguage(0);
             again("English and back");
             p.saveAs(file);
             p.addPosition("Second");
-            EXPECT_FALSE(p.loads().ChB_VerschibDef.checked()) << "a new position starts without a range";
+            EXPECT_FALSE(p.loads().get<ui::CheckBox>("ChB_VerschibDef").checked())
+                << "a new position starts without a range";
             p.switchTo(1);
             again("switched away and back");
             p.quit();
@@ -220,11 +222,11 @@ TEST(InputKept, ChoosingAnotherArrangementUnticksTheRange) {
     ProgramFolder folder;
     Program p(folder.path);
     rangePosition(p, kRangeCases[0]);
-    ASSERT_TRUE(p.loads().ChB_VerschibDef.checked());
-    Program::choose(p.loads().CB_Lasttyp, "Lastpaar");
-    EXPECT_FALSE(p.loads().ChB_VerschibDef.checked());
+    ASSERT_TRUE(p.loads().get<ui::CheckBox>("ChB_VerschibDef").checked());
+    Program::choose(p.loads().get<ui::ComboBox>("CB_Lasttyp"), "Lastpaar");
+    EXPECT_FALSE(p.loads().get<ui::CheckBox>("ChB_VerschibDef").checked());
     EXPECT_EQ(p.m().input.displacementRangeEnabled, 0);
-    EXPECT_FALSE(p.loads().E_VerschibDef.enabled());
+    EXPECT_FALSE(p.loads().get<ui::Edit>("E_VerschibDef").enabled());
 }
 
 // ---- The welded edge reinforcement's designation -----------------------------------------------
@@ -248,16 +250,16 @@ TEST(InputKept, WeldedRebarKeepsItsSeriesThroughSwitchAndOpen) {
     {
         Program p(folder.path);
         p.fold(2);
-        Program::choose(p.channel().CB_Material, 1);
-        Program::choose(p.channel().CB_Schienenprofil, "40/25");
-        Program::choose(p.channel().CB_Lange, "300");
-        Program::choose(p.channel().CB_Durchmesser, "M12");
+        Program::choose(p.channel().get<ui::ComboBox>("CB_Material"), 1);
+        Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), "40/25");
+        Program::choose(p.channel().get<ui::ComboBox>("CB_Lange"), "300");
+        Program::choose(p.channel().get<ui::ComboBox>("CB_Durchmesser"), "M12");
         p.fold(3);
-        Program::tick(p.concrete().ChB_Randabstand4, true);
-        p.enter(p.concrete().E_Randabstand4, "100");
+        Program::tick(p.concrete().get<ui::CheckBox>("ChB_Randabstand4"), true);
+        p.enter(p.concrete().get<ui::Edit>("E_Randabstand4"), "100");
         p.fold(6);
-        Program::choose(p.edge().CB_RandBewehrung, 4);
-        ASSERT_EQ(p.channel().CB_Schienenprofil.text(), "VIRN-WR 40/25-A4");
+        Program::choose(p.edge().get<ui::ComboBox>("CB_RandBewehrung"), 4);
+        ASSERT_EQ(p.channel().get<ui::ComboBox>("CB_Schienenprofil").text(), "VIRN-WR 40/25-A4");
         ASSERT_TRUE(p.calculate(first)) << ::testing::PrintToString(p.messageList());
         ASSERT_EQ(first.designations.size(), 1u);
         EXPECT_EQ(first.designations[0].rfind("VIRN-WR 40/25-A4 |", 0), 0u) << first.designations[0];
@@ -266,12 +268,12 @@ TEST(InputKept, WeldedRebarKeepsItsSeriesThroughSwitchAndOpen) {
         p.saveAs(file);
 
         p.addPosition("Plain");
-        EXPECT_EQ(p.channel().CB_Schienenprofil.text(), "VIRN-CE 28/15- fv");
+        EXPECT_EQ(p.channel().get<ui::ComboBox>("CB_Schienenprofil").text(), "VIRN-CE 28/15- fv");
         for (int round = 0; round < 2; ++round) {
             p.switchTo(1);
-            EXPECT_EQ(p.channel().CB_Schienenprofil.text(), "VIRN-WR 40/25-A4");
+            EXPECT_EQ(p.channel().get<ui::ComboBox>("CB_Schienenprofil").text(), "VIRN-WR 40/25-A4");
             p.switchTo(2);
-            EXPECT_EQ(p.channel().CB_Schienenprofil.text(), "VIRN-CE 28/15- fv");
+            EXPECT_EQ(p.channel().get<ui::ComboBox>("CB_Schienenprofil").text(), "VIRN-CE 28/15- fv");
         }
         p.switchTo(1);
         Shown again;
@@ -281,7 +283,7 @@ TEST(InputKept, WeldedRebarKeepsItsSeriesThroughSwitchAndOpen) {
     }
     Program q(folder.path, {file.string()});
     q.switchTo(1); // the project opens on its last position
-    EXPECT_EQ(q.channel().CB_Schienenprofil.text(), "VIRN-WR 40/25-A4");
+    EXPECT_EQ(q.channel().get<ui::ComboBox>("CB_Schienenprofil").text(), "VIRN-WR 40/25-A4");
     Shown again;
     ASSERT_TRUE(q.calculate(again)) << ::testing::PrintToString(q.messageList());
     expectFirst(q, again);
@@ -297,19 +299,19 @@ TEST(InputKept, ANewPositionShowsStoresAndDesignsOneConcreteClass) {
     Shown fresh;
     ASSERT_TRUE(p.calculate(fresh));
     const ResultArrays freshResults = p.m().design.results;
-    const std::vector<std::string> classes = p.concrete().CB_Beton.items();
+    const std::vector<std::string> classes = p.concrete().get<ui::ComboBox>("CB_Beton").items();
     ASSERT_EQ(classes[4], "C30/37");
     int added = 0;
     for (const std::string& chosen : classes) {
         SCOPED_TRACE(chosen);
         p.switchTo(1);
         p.fold(3);
-        Program::choose(p.concrete().CB_Beton, chosen);
-        ASSERT_EQ(p.concrete().CB_Beton.text(), chosen);
+        Program::choose(p.concrete().get<ui::ComboBox>("CB_Beton"), chosen);
+        ASSERT_EQ(p.concrete().get<ui::ComboBox>("CB_Beton").text(), chosen);
         p.addPosition("New " + std::to_string(++added));
-        EXPECT_EQ(p.concrete().CB_Beton.text(), "C30/37");
-        EXPECT_EQ(p.concrete().E_fck.text(), "30");
-        EXPECT_EQ(p.concrete().E_fckcube.text(), "37");
+        EXPECT_EQ(p.concrete().get<ui::ComboBox>("CB_Beton").text(), "C30/37");
+        EXPECT_EQ(p.concrete().get<ui::Edit>("E_fck").text(), "30");
+        EXPECT_EQ(p.concrete().get<ui::Edit>("E_fckcube").text(), "37");
         EXPECT_EQ(p.m().input.concreteClassIndex, 5);
         Shown shown;
         ASSERT_TRUE(p.calculate(shown));
@@ -389,21 +391,21 @@ TEST(InputKept, ANewPositionStoresWhatItShows) {
         {"c1,1 100 cleared again",
          [&](Program& p) {
              edge(p, 4, "100");
-             Program::tick(p.concrete().ChB_Randabstand4, false);
+             Program::tick(p.concrete().get<ui::CheckBox>("ChB_Randabstand4"), false);
          }},
         {"bracket 1 with a slotted hole",
          [&](Program& p) {
              p.switchVariant(1);
              p.fold(2);
-             Program::tick(p.channel().ChB_Langloch, true);
+             Program::tick(p.channel().get<ui::CheckBox>("ChB_Langloch"), true);
              edge(p, 4, "100");
          }},
         {"characteristic regular loads",
          [&](Program& p) {
              p.fold(7);
-             Program::tick(p.loads().ChB_Bemes, false);
-             Program::choose(p.loads().CB_Lasttyp, 2);
-             p.enter(p.loads().E_AnzahlLast, "3");
+             Program::tick(p.loads().get<ui::CheckBox>("ChB_Bemes"), false);
+             Program::choose(p.loads().get<ui::ComboBox>("CB_Lasttyp"), 2);
+             p.enter(p.loads().get<ui::Edit>("E_AnzahlLast"), "3");
              p.typeLoad(1, {"0", "0", "0", "0", "3", "2", "1", "1", "0", "0"});
          }},
     };
@@ -412,8 +414,8 @@ TEST(InputKept, ANewPositionStoresWhatItShows) {
         Program p(folder.path);
         before.enter(p);
         p.addPosition("New");
-        EXPECT_FALSE(p.concrete().ChB_Randabstand4.checked());
-        EXPECT_EQ(p.concrete().E_Randabstand4.text(), "150");
+        EXPECT_FALSE(p.concrete().get<ui::CheckBox>("ChB_Randabstand4").checked());
+        EXPECT_EQ(p.concrete().get<ui::Edit>("E_Randabstand4").text(), "150");
         p.saveAs(file);
         const auto rows = rowsOfPosition(storedRows(file), "New");
         for (const auto& [table, text] : untouched)
@@ -421,8 +423,8 @@ TEST(InputKept, ANewPositionStoresWhatItShows) {
         // shown again from the file
         p.switchTo(1);
         p.switchTo(2);
-        EXPECT_FALSE(p.concrete().ChB_Randabstand4.checked());
-        EXPECT_EQ(p.concrete().E_Randabstand4.text(), "150");
+        EXPECT_FALSE(p.concrete().get<ui::CheckBox>("ChB_Randabstand4").checked());
+        EXPECT_EQ(p.concrete().get<ui::Edit>("E_Randabstand4").text(), "150");
         EXPECT_EQ(p.m().input.edgeDistanceC11, 150.0f);
         EXPECT_TRUE(p.host.exceptions.empty());
         p.quit();
@@ -441,13 +443,13 @@ TEST(InputKept, OpenedBoxesActAsTheirClicks) {
     {
         Program p(folder.path);
         p.fold(2);
-        Program::tick(p.channel().ChB_AbstMont, true);
-        p.enter(p.channel().E_Abstand, "20");
+        Program::tick(p.channel().get<ui::CheckBox>("ChB_AbstMont"), true);
+        p.enter(p.channel().get<ui::Edit>("E_Abstand"), "20");
         ASSERT_EQ(p.m().input.standoffDistance, 20.0f);
         p.addPosition("Bracket");
         p.switchVariant(1);
         p.fold(2);
-        Program::tick(p.channel().ChB_Langloch, true);
+        Program::tick(p.channel().get<ui::CheckBox>("ChB_Langloch"), true);
         ASSERT_EQ(p.m().input.slottedHoleEnabled, 1);
         p.saveAs(file);
         p.quit();
@@ -459,10 +461,10 @@ TEST(InputKept, OpenedBoxesActAsTheirClicks) {
     }
     Program q(folder.path, {file.string()});
     q.switchTo(1);
-    EXPECT_FALSE(q.channel().ChB_AbstMont.checked());
+    EXPECT_FALSE(q.channel().get<ui::CheckBox>("ChB_AbstMont").checked());
     EXPECT_EQ(q.m().input.standoffDistance, 0.0f);
     q.switchTo(2);
-    EXPECT_TRUE(q.channel().ChB_Langloch.checked());
+    EXPECT_TRUE(q.channel().get<ui::CheckBox>("ChB_Langloch").checked());
     EXPECT_EQ(q.m().input.slottedHoleEnabled, 1);
     q.switchTo(1);
     EXPECT_EQ(q.m().input.standoffDistance, 0.0f);
@@ -480,30 +482,30 @@ TEST(InputKept, TheRemoveButtonFollowsTheShownGrid) {
     {
         Program p(folder.path);
         p.fold(2);
-        Program::choose(p.channel().CB_Lange, "300");
+        Program::choose(p.channel().get<ui::ComboBox>("CB_Lange"), "300");
         p.fold(7);
-        Program::choose(p.loads().CB_Lasttyp, "beliebige");
+        Program::choose(p.loads().get<ui::ComboBox>("CB_Lasttyp"), "beliebige");
         p.typeLoad(1, {"8", "4", "0", "80"});
-        p.loads().BitBtn_Hinzufugen.click();
+        p.loads().get<ui::Button>("BitBtn_Hinzufugen").click();
         p.typeLoad(2, {"6", "2", "0", "200"});
-        ASSERT_TRUE(p.loads().BitBtn_Entfernen.enabled());
+        ASSERT_TRUE(p.loads().get<ui::Button>("BitBtn_Entfernen").enabled());
         p.saveAs(file);
         p.addPosition("Second");
-        EXPECT_FALSE(p.loads().BitBtn_Entfernen.enabled());
+        EXPECT_FALSE(p.loads().get<ui::Button>("BitBtn_Entfernen").enabled());
         p.switchTo(1);
-        EXPECT_TRUE(p.loads().BitBtn_Entfernen.enabled());
+        EXPECT_TRUE(p.loads().get<ui::Button>("BitBtn_Entfernen").enabled());
         p.switchLanguage(1);
-        EXPECT_TRUE(p.loads().BitBtn_Entfernen.enabled());
+        EXPECT_TRUE(p.loads().get<ui::Button>("BitBtn_Entfernen").enabled());
         p.quit();
     }
     Program q(folder.path, {file.string()});
     q.switchTo(1); // the project opens on its last position
     ASSERT_EQ(q.loads().loadRows(), 2);
-    EXPECT_TRUE(q.loads().BitBtn_Entfernen.enabled());
-    q.loads().StrGrid.selectCell(1, 2);
-    q.loads().BitBtn_Entfernen.click();
+    EXPECT_TRUE(q.loads().get<ui::Button>("BitBtn_Entfernen").enabled());
+    q.loads().get<ui::StringGrid>("StrGrid").selectCell(1, 2);
+    q.loads().get<ui::Button>("BitBtn_Entfernen").click();
     EXPECT_EQ(q.loads().loadRows(), 1);
-    EXPECT_FALSE(q.loads().BitBtn_Entfernen.enabled());
+    EXPECT_FALSE(q.loads().get<ui::Button>("BitBtn_Entfernen").enabled());
 }
 
 } // namespace input_kept_tests

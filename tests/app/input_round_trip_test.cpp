@@ -37,43 +37,43 @@ using Step = std::function<void(Program&)>;
 Step profile(const std::string& part) {
     return [part](Program& p) {
         p.fold(2);
-        Program::choose(p.channel().CB_Schienenprofil, part);
+        Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), part);
     };
 }
 Step length(const std::string& part) {
     return [part](Program& p) {
         p.fold(2);
-        Program::choose(p.channel().CB_Lange, part);
+        Program::choose(p.channel().get<ui::ComboBox>("CB_Lange"), part);
     };
 }
 Step bolt(const std::string& part) {
     return [part](Program& p) {
         p.fold(2);
-        Program::choose(p.channel().CB_Durchmesser, part);
+        Program::choose(p.channel().get<ui::ComboBox>("CB_Durchmesser"), part);
     };
 }
 Step stainless() {
     return [](Program& p) {
         p.fold(2);
-        Program::choose(p.channel().CB_Material, 1);
+        Program::choose(p.channel().get<ui::ComboBox>("CB_Material"), 1);
     };
 }
 Step concreteClass(const std::string& name) {
     return [name](Program& p) {
         p.fold(3);
-        Program::choose(p.concrete().CB_Beton, name);
+        Program::choose(p.concrete().get<ui::ComboBox>("CB_Beton"), name);
     };
 }
 Step thickness(const std::string& d) {
     return [d](Program& p) {
         p.fold(3);
-        p.enter(p.concrete().E_BetonDicke, d);
+        p.enter(p.concrete().get<ui::Edit>("E_BetonDicke"), d);
     };
 }
 Step uncracked() {
     return [](Program& p) {
         p.fold(3);
-        Program::choose(p.concrete().CB_Vgrund, 1);
+        Program::choose(p.concrete().get<ui::ComboBox>("CB_Vgrund"), 1);
     };
 }
 // Edge n of the concrete panel (4: c1,1, 3: c1,2, 1: c2,1, 2: c2,2) ticked and typed.
@@ -94,81 +94,81 @@ Step hanger(const std::string& diameter, int form) {
     return [diameter, form](Program& p) {
         p.fold(5);
         auto& w = p.app->window<TForm05_Zulagebewehrung>();
-        Program::tick(w.ChB_Zbewehrung, true);
-        Program::choose(w.CB_DurchmesBug, diameter);
-        Program::choose(w.CB_Bugelform, form);
+        Program::tick(w.get<ui::CheckBox>("ChB_Zbewehrung"), true);
+        Program::choose(w.get<ui::ComboBox>("CB_DurchmesBug"), diameter);
+        Program::choose(w.get<ui::ComboBox>("CB_Bugelform"), form);
     };
 }
 Step edgeKind(int kind) {
     return [kind](Program& p) {
         p.fold(6);
-        Program::choose(p.edge().CB_RandBewehrung, kind);
+        Program::choose(p.edge().get<ui::ComboBox>("CB_RandBewehrung"), kind);
     };
 }
 Step edgeBar(const std::string& diameter) {
     return [diameter](Program& p) {
         p.fold(6);
-        Program::choose(p.edge().CB_DurchmesBug, diameter);
+        Program::choose(p.edge().get<ui::ComboBox>("CB_DurchmesBug"), diameter);
     };
 }
 Step closedStirrups() {
     return [](Program& p) {
         p.fold(6);
-        p.edge().RB_GeschloseneBu.click();
+        p.edge().get<ui::RadioButton>("RB_GeschloseneBu").click();
     };
 }
 Step loadType(const std::string& part) {
     return [part](Program& p) {
         p.fold(7);
-        Program::choose(p.loads().CB_Lasttyp, part);
+        Program::choose(p.loads().get<ui::ComboBox>("CB_Lasttyp"), part);
     };
 }
 Step spacing(const std::string& s) {
     return [s](Program& p) {
         p.fold(7);
-        p.enter(p.loads().E_Lastabst, s);
+        p.enter(p.loads().get<ui::Edit>("E_Lastabst"), s);
     };
 }
 Step count(const std::string& n) {
     return [n](Program& p) {
         p.fold(7);
-        p.enter(p.loads().E_AnzahlLast, n);
+        p.enter(p.loads().get<ui::Edit>("E_AnzahlLast"), n);
     };
 }
 // Load row `row` (added with the add button when new) from its first value column on.
 Step load(int row, std::vector<std::string> values) {
     return [row, values](Program& p) {
         p.fold(7);
-        if (row > p.loads().loadRows()) p.loads().BitBtn_Hinzufugen.click();
+        if (row > p.loads().loadRows()) p.loads().get<ui::Button>("BitBtn_Hinzufugen").click();
         p.typeLoad(row, values);
     };
 }
 Step range(const std::string& dx) {
     return [dx](Program& p) {
         p.fold(7);
-        Program::tick(p.loads().ChB_VerschibDef, true);
-        p.enter(p.loads().E_VerschibDef, dx);
+        Program::tick(p.loads().get<ui::CheckBox>("ChB_VerschibDef"), true);
+        p.enter(p.loads().get<ui::Edit>("E_VerschibDef"), dx);
     };
 }
 Step characteristic() {
     return [](Program& p) {
         p.fold(7);
-        Program::tick(p.loads().ChB_Bemes, false);
+        Program::tick(p.loads().get<ui::CheckBox>("ChB_Bemes"), false);
     };
 }
 Step fire(int classItem, int directionItem = 0) {
     return [classItem, directionItem](Program& p) {
         p.fold(7);
-        Program::tick(p.loads().ChB_Brandbelastung07, true);
-        Program::choose(p.loads().CB_FeuerWiderStDauer, classItem);
-        Program::choose(p.loads().CB_BeflammRichtung, directionItem);
+        Program::tick(p.loads().get<ui::CheckBox>("ChB_Brandbelastung07"), true);
+        Program::choose(p.loads().get<ui::ComboBox>("CB_FeuerWiderStDauer"), classItem);
+        Program::choose(p.loads().get<ui::ComboBox>("CB_BeflammRichtung"), directionItem);
     };
 }
 // The Z41/22 box clicked as the user does (it takes Plus and fatigue off when ticked).
 Step z4122() {
     return [](Program& p) {
         p.fold(2);
-        p.channel().ChB_VIRN_Z4122.click();
+        p.channel().get<ui::CheckBox>("ChB_VIRN_Z4122").click();
     };
 }
 Step bracket(int variant) {
@@ -194,7 +194,7 @@ Step switchedAwayAndBack() {
 Step fatigue() {
     return [](Program& p) {
         p.fold(7);
-        Program::tick(p.loads().ChB_Dynam, true);
+        Program::tick(p.loads().get<ui::CheckBox>("ChB_Dynam"), true);
     };
 }
 
@@ -679,7 +679,7 @@ TEST(LoadedPosition, AnEdgeIsNotHeldToTheFireMinimumOfThePositionShownBefore) {
     p.switchTo(1);
     p.switchTo(2);
     EXPECT_EQ(p.m().input.edgeDistanceC11, 200.0f);
-    EXPECT_EQ(p.concrete().E_Randabstand4.text(), "200");
+    EXPECT_EQ(p.concrete().get<ui::Edit>("E_Randabstand4").text(), "200");
     const fs::path file = folder.path / "Projects" / "Edge.qor";
     p.saveAs(file);
     db::Database d(file.string(), db::OpenMode::ReadOnly);

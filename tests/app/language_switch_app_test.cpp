@@ -38,7 +38,7 @@ struct Program : program_run::Program {
     std::vector<std::string> positionNames() {
         std::vector<std::string> names;
         for (int r = 1; r <= tree().positionCount(); ++r)
-            names.push_back(tree().StrGrid.cell(0, r));
+            names.push_back(tree().get<ui::StringGrid>("StrGrid").cell(0, r));
         return names;
     }
     // The position's name and quantity changed in the tree's edit dialog, as the user does.
@@ -90,11 +90,11 @@ TEST(LanguageSwitchApp, ListsKeepTheirChoiceInTheNewLanguage) {
     Program p(folder.path);
     auto& channel = p.app->window<TForm02_SchieneSchraube>();
     auto& edge = p.app->window<TForm06_Randbewehrung>();
-    channel.CB_Material.selectByUser(1);
-    channel.CB_TypLange.selectByUser(1);
-    edge.CB_Bugelform2.selectByUser(1);
+    channel.get<ui::ComboBox>("CB_Material").selectByUser(1);
+    channel.get<ui::ComboBox>("CB_TypLange").selectByUser(1);
+    edge.get<ui::ComboBox>("CB_Bugelform2").selectByUser(1);
     auto& hanger = p.app->window<TForm05_Zulagebewehrung>();
-    hanger.CB_DurchmesBug.selectByUser(2); // 8 mm
+    hanger.get<ui::ComboBox>("CB_DurchmesBug").selectByUser(2); // 8 mm
     const Document& m = p.app->model();
     const int32_t material = m.input.channelMaterial;
     const float length = m.input.channelLength;
@@ -102,18 +102,18 @@ TEST(LanguageSwitchApp, ListsKeepTheirChoiceInTheNewLanguage) {
         SCOPED_TRACE(c.language);
         p.switchLanguage(c.language);
         EXPECT_EQ(p.app->settings().languageIndex, c.language);
-        EXPECT_EQ(channel.CB_Material.itemIndex(), 1);
-        EXPECT_EQ(channel.CB_Material.text(), c.material);
-        EXPECT_EQ(channel.CB_TypLange.itemIndex(), 1);
-        EXPECT_EQ(channel.CB_TypLange.text(), c.length);
-        EXPECT_EQ(edge.CB_Bugelform2.itemIndex(), 1);
-        EXPECT_EQ(edge.CB_Bugelform2.text(), c.stirrup);
-        EXPECT_EQ(channel.CB_Durchmesser.itemIndex(), 0);
-        EXPECT_EQ(channel.CB_Durchmesser.text(), c.automatic);
-        EXPECT_EQ(edge.CB_DurchmesBug.text(), c.automatic);
-        EXPECT_EQ(hanger.CB_DurchmesBug.items().front(), c.automatic);
-        EXPECT_EQ(hanger.CB_DurchmesBug.text(), "8");
-        EXPECT_EQ(channel.CB_Durchmesser.items().back(), "M30");
+        EXPECT_EQ(channel.get<ui::ComboBox>("CB_Material").itemIndex(), 1);
+        EXPECT_EQ(channel.get<ui::ComboBox>("CB_Material").text(), c.material);
+        EXPECT_EQ(channel.get<ui::ComboBox>("CB_TypLange").itemIndex(), 1);
+        EXPECT_EQ(channel.get<ui::ComboBox>("CB_TypLange").text(), c.length);
+        EXPECT_EQ(edge.get<ui::ComboBox>("CB_Bugelform2").itemIndex(), 1);
+        EXPECT_EQ(edge.get<ui::ComboBox>("CB_Bugelform2").text(), c.stirrup);
+        EXPECT_EQ(channel.get<ui::ComboBox>("CB_Durchmesser").itemIndex(), 0);
+        EXPECT_EQ(channel.get<ui::ComboBox>("CB_Durchmesser").text(), c.automatic);
+        EXPECT_EQ(edge.get<ui::ComboBox>("CB_DurchmesBug").text(), c.automatic);
+        EXPECT_EQ(hanger.get<ui::ComboBox>("CB_DurchmesBug").items().front(), c.automatic);
+        EXPECT_EQ(hanger.get<ui::ComboBox>("CB_DurchmesBug").text(), "8");
+        EXPECT_EQ(channel.get<ui::ComboBox>("CB_Durchmesser").items().back(), "M30");
         EXPECT_EQ(m.input.channelMaterial, material);
         EXPECT_EQ(m.input.channelLength, length);
     }
@@ -258,12 +258,12 @@ TEST(LanguageSwitchApp, TheArrangementAppliedAgainCountsTheBracketsBolts) {
     ProgramFolder folder;
     Program p(folder.path);
     p.switchVariant(3);
-    p.app->window<TForm09_3_Konsolenabmessungen>().BitBtn_3_Hinzufugen.click();
+    p.app->window<TForm09_3_Konsolenabmessungen>().get<ui::Button>("BitBtn_3_Hinzufugen").click();
     ASSERT_EQ(p.m().input.bracketBoltCount, 3);
     ASSERT_EQ(p.m().input.loadArrangement, 4);
     p.loads().ApplyLoadType();
     EXPECT_EQ(p.m().input.loadCount, 3);
-    EXPECT_EQ(p.loads().E_AnzahlLast.text(), "3");
+    EXPECT_EQ(p.loads().get<ui::Edit>("E_AnzahlLast").text(), "3");
     p.switchLanguage(1);
     EXPECT_EQ(p.m().input.loadCount, 3);
 }

@@ -23,7 +23,7 @@ struct HeldTextCase {
 
 // The text in the N_d cell of load 1 as the editor has it, not yet committed.
 void typeWithoutCommit(StateFixture& f, Reaches reaches, const std::string& text) {
-    ui::StringGrid& grid = f.loads().StrGrid;
+    ui::StringGrid& grid = f.loads().get<ui::StringGrid>("StrGrid");
     f.main().categoryPanel(7).expand();
     grid.setFocus();
     grid.selectCell(1, 1);
@@ -43,17 +43,17 @@ void typeWithoutCommit(StateFixture& f, Reaches reaches, const std::string& text
 bool commit(StateFixture& f, Commit commit) {
     switch (commit) {
     case Commit::Return:
-        ui::runGuarded(f.host, [&] { f.loads().StrGrid.keyDown(ui::keyReturn); });
+        ui::runGuarded(f.host, [&] { f.loads().get<ui::StringGrid>("StrGrid").keyDown(ui::keyReturn); });
         break;
     case Commit::LeaveTheGrid:
-        ui::runGuarded(f.host, [&] { f.concrete().E_BetonDicke.setFocus(); });
+        ui::runGuarded(f.host, [&] { f.concrete().get<ui::Edit>("E_BetonDicke").setFocus(); });
         break;
     case Commit::Calculate: {
         // the toolbar's Calculate; the results window, when it comes, left with Weiter
         bool shown = false;
         f.host.modalAnswers.push_back([&](ui::Form&) {
             shown = true;
-            f.results().BitBtn_Weiter.click();
+            f.results().get<ui::Button>("BitBtn_Weiter").click();
             return ui::ModalResult::None;
         });
         f.main().SpBtn_CalcClick();
@@ -81,8 +81,8 @@ TEST_P(LoadGridHeldText, PastedDigitsAreRefusedOnceAtTheCommit) {
     EXPECT_EQ(f.host.exceptions[0], sentence);
     for (size_t p = 1; p <= 10; ++p)
         EXPECT_EQ(f.m().input.loadNEdPerProfile[p][1], 4.0f) << p;
-    EXPECT_EQ(f.loads().StrGrid.cell(1, 1), "4.00");
-    EXPECT_FALSE(f.loads().StrGrid.holdsEditText());
+    EXPECT_EQ(f.loads().get<ui::StringGrid>("StrGrid").cell(1, 1), "4.00");
+    EXPECT_FALSE(f.loads().get<ui::StringGrid>("StrGrid").holdsEditText());
     // nothing is left to surface later
     EXPECT_TRUE(f.calculate());
     EXPECT_EQ(f.host.exceptions.size(), 1u);
@@ -112,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LoadGridHeldTextEscape, EscapedTextIsNotCommitted) {
     StateFixture f;
     typeWithoutCommit(f, Reaches::HeldInOpenEditor, "9");
-    f.loads().StrGrid.dropEditText();
-    f.loads().StrGrid.keyDown(ui::keyReturn);
+    f.loads().get<ui::StringGrid>("StrGrid").dropEditText();
+    f.loads().get<ui::StringGrid>("StrGrid").keyDown(ui::keyReturn);
     EXPECT_TRUE(f.host.exceptions.empty());
     EXPECT_EQ(f.m().input.loadNEdPerProfile[1][1], 4.0f);
 }

@@ -38,12 +38,12 @@ struct LoadsFixture : PanelFixture {
     ~LoadsFixture() { loads().context().setStorage(nullptr); }
 
     TForm07_Belastung& loads() { return app->window<TForm07_Belastung>(); }
-    ui::StringGrid& grid() { return loads().StrGrid; }
+    ui::StringGrid& grid() { return loads().get<ui::StringGrid>("StrGrid"); }
 
     // Profile 5 (end distance 35) on a standard length.
     void profile5Length(int lengthItem) {
-        choose(channel().CB_Schienenprofil, 5);
-        choose(channel().CB_Lange, lengthItem);
+        choose(channel().get<ui::ComboBox>("CB_Schienenprofil"), 5);
+        choose(channel().get<ui::ComboBox>("CB_Lange"), lengthItem);
     }
     // Types a cell of the grid and presses Return.
     void typeCell(int col, int row, const std::string& text) {
@@ -51,7 +51,7 @@ struct LoadsFixture : PanelFixture {
         grid().editCellByUser(col, row, text);
         grid().keyDown(ui::keyReturn);
     }
-    void arbitrary() { choose(loads().CB_Lasttyp, 3); }
+    void arbitrary() { choose(loads().get<ui::ComboBox>("CB_Lasttyp"), 3); }
     std::vector<std::string> column(int col) {
         std::vector<std::string> out;
         for (int r = 1; r < grid().rowCount(); ++r)
@@ -67,30 +67,33 @@ TEST(LoadsPanel, DockFillsListsAndGivesTheGridItsStartingLayout) {
     LoadsFixture f;
     auto& l = f.loads();
     EXPECT_TRUE(l.isDocked);
-    EXPECT_EQ(l.GrB_Belastung.parent(), &f.main().categoryPanel(7));
+    EXPECT_EQ(l.get<ui::GroupBox>("GrB_Belastung").parent(), &f.main().categoryPanel(7));
     EXPECT_TRUE(f.main().categoryPanel(7).collapsed());
-    EXPECT_EQ(l.CB_Lasttyp.items(),
+    EXPECT_EQ(l.get<ui::ComboBox>("CB_Lasttyp").items(),
               (std::vector<std::string>{" Einzellast ", " Lastpaar ", " regelmäßig ", " beliebige Last "}));
-    EXPECT_EQ(l.CB_Lasttyp.itemIndex(), 0);
-    EXPECT_TRUE(l.ChB_Bemes.checked());
-    EXPECT_EQ(l.CB_FeuerWiderStDauer.items(), (std::vector<std::string>{"R30", "R60", "R90", "R120"}));
+    EXPECT_EQ(l.get<ui::ComboBox>("CB_Lasttyp").itemIndex(), 0);
+    EXPECT_TRUE(l.get<ui::CheckBox>("ChB_Bemes").checked());
+    EXPECT_EQ(l.get<ui::ComboBox>("CB_FeuerWiderStDauer").items(),
+              (std::vector<std::string>{"R30", "R60", "R90", "R120"}));
     // the bracket load panels' fire lists are filled the same way
     auto& b2 = f.app->window<TForm10_2_KonsolenBelastung>();
-    EXPECT_EQ(b2.CB_2_Feuerwiderst.items(), l.CB_FeuerWiderStDauer.items());
-    EXPECT_EQ(b2.CB_2_Beflammungs.items(), l.CB_BeflammRichtung.items());
-    EXPECT_EQ(b2.CB_2_Beflammungs.itemIndex(), 0);
-    EXPECT_EQ(l.E_WertYG.text(), "1.35");
-    EXPECT_EQ(l.E_WertYQ.text(), "1.50");
-    EXPECT_EQ(l.E_AnzahlLast.text(), "1");
+    EXPECT_EQ(b2.get<ui::ComboBox>("CB_2_Feuerwiderst").items(),
+              l.get<ui::ComboBox>("CB_FeuerWiderStDauer").items());
+    EXPECT_EQ(b2.get<ui::ComboBox>("CB_2_Beflammungs").items(),
+              l.get<ui::ComboBox>("CB_BeflammRichtung").items());
+    EXPECT_EQ(b2.get<ui::ComboBox>("CB_2_Beflammungs").itemIndex(), 0);
+    EXPECT_EQ(l.get<ui::Edit>("E_WertYG").text(), "1.35");
+    EXPECT_EQ(l.get<ui::Edit>("E_WertYQ").text(), "1.50");
+    EXPECT_EQ(l.get<ui::Edit>("E_AnzahlLast").text(), "1");
     EXPECT_EQ(f.m().input.loadCount, 1);
-    EXPECT_FALSE(l.E_WertYG.enabled());
-    EXPECT_FALSE(l.E_Lastabst.enabled());
-    EXPECT_FALSE(l.BitBtn_Hinzufugen.enabled());
-    EXPECT_FALSE(l.BitBtn_Entfernen.enabled());
-    EXPECT_TRUE(l.L_Lasttyp.enabled());
-    EXPECT_EQ(l.Label11.caption(), "Δ");
-    EXPECT_EQ(l.Label13.caption(), "ΔN");
-    EXPECT_EQ(l.E_Lastabst.popupMenu(), &l.PopupMenu1);
+    EXPECT_FALSE(l.get<ui::Edit>("E_WertYG").enabled());
+    EXPECT_FALSE(l.get<ui::Edit>("E_Lastabst").enabled());
+    EXPECT_FALSE(l.get<ui::Button>("BitBtn_Hinzufugen").enabled());
+    EXPECT_FALSE(l.get<ui::Button>("BitBtn_Entfernen").enabled());
+    EXPECT_TRUE(l.get<ui::Label>("L_Lasttyp").enabled());
+    EXPECT_EQ(l.get<ui::Label>("Label11").caption(), "Δ");
+    EXPECT_EQ(l.get<ui::Label>("Label13").caption(), "ΔN");
+    EXPECT_EQ(l.get<ui::Edit>("E_Lastabst").popupMenu(), &l.get<ui::PopupMenu>("PopupMenu1"));
     // the starting design layout: 130, 60, 60, 60
     auto& g = f.grid();
     ASSERT_EQ(g.colCount(), 4);
@@ -141,11 +144,11 @@ TEST(LoadsPanel, EditsKeepTheirLimitsAndFormats) {
 
 TEST(LoadsPanel, EmptiedSpacingShowsTheStoredValueAndStillPlaces) {
     LoadsFixture f;
-    f.choose(f.loads().CB_Lasttyp, 1); // a load pair: the spacing edit is open
-    ASSERT_TRUE(f.loads().E_Lastabst.enabled());
+    f.choose(f.loads().get<ui::ComboBox>("CB_Lasttyp"), 1); // a load pair: the spacing edit is open
+    ASSERT_TRUE(f.loads().get<ui::Edit>("E_Lastabst").enabled());
     f.m().input.loadX[1] = f.m().input.loadX[2] = -1;
-    f.enter(f.loads().E_Lastabst, "");
-    EXPECT_EQ(f.loads().E_Lastabst.text(), "100");
+    f.enter(f.loads().get<ui::Edit>("E_Lastabst"), "");
+    EXPECT_EQ(f.loads().get<ui::Edit>("E_Lastabst").text(), "100");
     // L 150, a 100: x1 = (150 - 100) / 2 = 25, x2 = 125
     EXPECT_FLOAT_EQ(f.m().input.loadX[1], 25);
     EXPECT_FLOAT_EQ(f.m().input.loadX[2], 125);
@@ -154,9 +157,9 @@ TEST(LoadsPanel, EmptiedSpacingShowsTheStoredValueAndStillPlaces) {
 // Calculate's commit places the typed count before the checks judge it, without drawing.
 TEST(LoadsPanel, CountUnderTheCalculateRoadIsPlacedAndChecked) {
     LoadsFixture f;
-    f.choose(f.loads().CB_Lasttyp, 2); // regular loads
-    f.loads().E_AnzahlLast.setFocus();
-    f.loads().E_AnzahlLast.setText("4");
+    f.choose(f.loads().get<ui::ComboBox>("CB_Lasttyp"), 2); // regular loads
+    f.loads().get<ui::Edit>("E_AnzahlLast").setFocus();
+    f.loads().get<ui::Edit>("E_AnzahlLast").setText("4");
     f.markDrawing();
     f.main().CommitOpenEditForCalculation();
     EXPECT_EQ(f.m().input.loadCount, 4);
@@ -170,33 +173,33 @@ TEST(LoadsPanel, ArrangementStepsRunForTheOldAndTheNewArrangement) {
     // single -> arbitrary runs step 1 (it unticks the displacement range) and step 4
     LoadsFixture f;
     auto& l = f.loads();
-    l.ChB_VerschibDef.toggleByUser(true);
-    ASSERT_TRUE(l.E_VerschibDef.enabled());
+    l.get<ui::CheckBox>("ChB_VerschibDef").toggleByUser(true);
+    ASSERT_TRUE(l.get<ui::Edit>("E_VerschibDef").enabled());
     f.arbitrary();
     EXPECT_EQ(f.m().input.loadArrangement, 4);
-    EXPECT_FALSE(l.ChB_VerschibDef.checked());
-    EXPECT_TRUE(l.BitBtn_Hinzufugen.enabled());
-    EXPECT_FALSE(l.E_Lastabst.enabled());
+    EXPECT_FALSE(l.get<ui::CheckBox>("ChB_VerschibDef").checked());
+    EXPECT_TRUE(l.get<ui::Button>("BitBtn_Hinzufugen").enabled());
+    EXPECT_FALSE(l.get<ui::Edit>("E_Lastabst").enabled());
     EXPECT_EQ(f.grid().colCount(), 5);
     EXPECT_EQ(f.grid().colWidth(0), 90);
     EXPECT_EQ(f.grid().colWidth(4), 50);
     // arbitrary again (as a language switch does): step 4 alone, the tick stays
-    l.ChB_VerschibDef.toggleByUser(true);
+    l.get<ui::CheckBox>("ChB_VerschibDef").toggleByUser(true);
     l.ApplyLoadType();
-    EXPECT_TRUE(l.ChB_VerschibDef.checked());
-    EXPECT_TRUE(l.Label11.enabled());
+    EXPECT_TRUE(l.get<ui::CheckBox>("ChB_VerschibDef").checked());
+    EXPECT_TRUE(l.get<ui::Label>("Label11").enabled());
     // arbitrary -> pair: every row but the first goes
     l.BitBtn_HinzufugenClick();
     l.BitBtn_HinzufugenClick();
     ASSERT_EQ(l.loadRows(), 3);
     f.rows.calls.clear();
-    f.choose(l.CB_Lasttyp, 1);
+    f.choose(l.get<ui::ComboBox>("CB_Lasttyp"), 1);
     EXPECT_EQ(l.loadRows(), 1);
     EXPECT_EQ(f.m().input.loadArrangement, 2);
     EXPECT_EQ(f.m().input.loadCount, 2);
-    EXPECT_EQ(l.E_AnzahlLast.text(), "2");
+    EXPECT_EQ(l.get<ui::Edit>("E_AnzahlLast").text(), "2");
     EXPECT_EQ(f.rows.calls, (std::vector<std::string>{"rewrite", "rewrite"}));
-    EXPECT_FALSE(l.BitBtn_Hinzufugen.enabled());
+    EXPECT_FALSE(l.get<ui::Button>("BitBtn_Hinzufugen").enabled());
 }
 
 TEST(LoadsPanel, AddingStaysOffAtFiftyLoadsWhenTheArrangementIsApplied) {
@@ -205,16 +208,16 @@ TEST(LoadsPanel, AddingStaysOffAtFiftyLoadsWhenTheArrangementIsApplied) {
     for (int i = 0; i < 49; ++i)
         f.loads().BitBtn_HinzufugenClick();
     ASSERT_EQ(f.m().input.loadCount, 50);
-    EXPECT_FALSE(f.loads().BitBtn_Hinzufugen.enabled());
+    EXPECT_FALSE(f.loads().get<ui::Button>("BitBtn_Hinzufugen").enabled());
     // a click in the name column keeps it off
     f.grid().selectCell(0, 3);
     f.grid().click();
-    EXPECT_FALSE(f.loads().BitBtn_Hinzufugen.enabled());
-    EXPECT_TRUE(f.loads().BitBtn_Entfernen.enabled());
+    EXPECT_FALSE(f.loads().get<ui::Button>("BitBtn_Hinzufugen").enabled());
+    EXPECT_TRUE(f.loads().get<ui::Button>("BitBtn_Entfernen").enabled());
     EXPECT_EQ(f.grid().selection(), (ui::GridRect{0, 3, 4, 3}));
     // applying the arrangement again (language switch, storage) does not open a 51st slot
     f.loads().ApplyLoadType();
-    EXPECT_FALSE(f.loads().BitBtn_Hinzufugen.enabled());
+    EXPECT_FALSE(f.loads().get<ui::Button>("BitBtn_Hinzufugen").enabled());
     f.loads().BitBtn_HinzufugenClick();
     EXPECT_EQ(f.m().input.loadCount, 50);
 }
@@ -226,26 +229,31 @@ TEST(LoadsPanel, FireSelectsTheMinimumEdgeDistanceOfTheFlameDirection) {
     auto& l = f.loads();
     auto& m = f.m();
     m.input.flameDirection = 2;
-    l.ChB_Brandbelastung07.toggleByUser(true);
+    l.get<ui::CheckBox>("ChB_Brandbelastung07").toggleByUser(true);
     EXPECT_EQ(m.input.fireDesignEnabled, 1);
     EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[4], 300);
-    EXPECT_TRUE(l.CB_BeflammRichtung.enabled());
-    EXPECT_TRUE(f.app->window<TForm10_1_KonsolenBelastung>().ChB_Brandbelastung.checked());
-    EXPECT_TRUE(f.app->window<TForm10_3_KonsolenBelastung>().ChB_3_Brandbelastung.checked());
+    EXPECT_TRUE(l.get<ui::ComboBox>("CB_BeflammRichtung").enabled());
+    EXPECT_TRUE(
+        f.app->window<TForm10_1_KonsolenBelastung>().get<ui::CheckBox>("ChB_Brandbelastung").checked());
+    EXPECT_TRUE(
+        f.app->window<TForm10_3_KonsolenBelastung>().get<ui::CheckBox>("ChB_3_Brandbelastung").checked());
     // a direction change while fire is on takes that direction's c_min at once
-    f.choose(l.CB_BeflammRichtung, 0);
+    f.choose(l.get<ui::ComboBox>("CB_BeflammRichtung"), 0);
     EXPECT_EQ(m.input.flameDirection, 1);
     EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[4], 188);
-    EXPECT_EQ(f.app->window<TForm10_2_KonsolenBelastung>().CB_2_Beflammungs.itemIndex(), 0);
-    f.choose(l.CB_FeuerWiderStDauer, 2);
+    EXPECT_EQ(f.app->window<TForm10_2_KonsolenBelastung>().get<ui::ComboBox>("CB_2_Beflammungs").itemIndex(),
+              0);
+    f.choose(l.get<ui::ComboBox>("CB_FeuerWiderStDauer"), 2);
     EXPECT_EQ(m.input.fireResistanceClass, 3);
-    EXPECT_EQ(f.app->window<TForm10_1_KonsolenBelastung>().CB_Feuerwiderst.text(), "R90");
+    EXPECT_EQ(f.app->window<TForm10_1_KonsolenBelastung>().get<ui::ComboBox>("CB_Feuerwiderst").text(),
+              "R90");
     // the panel reset unticks the box, whose handler puts the normal values back
     resetInputPanels(*f.app, 0);
     EXPECT_EQ(m.input.fireDesignEnabled, 0);
     EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[4], 75);
-    EXPECT_FALSE(l.CB_BeflammRichtung.enabled());
-    EXPECT_FALSE(f.app->window<TForm10_1_KonsolenBelastung>().ChB_Brandbelastung.checked());
+    EXPECT_FALSE(l.get<ui::ComboBox>("CB_BeflammRichtung").enabled());
+    EXPECT_FALSE(
+        f.app->window<TForm10_1_KonsolenBelastung>().get<ui::CheckBox>("ChB_Brandbelastung").checked());
 }
 
 TEST(LoadsPanel, FatigueTakesTheChannelOffZ4122AndBackToTheAutomaticBolt) {
@@ -253,30 +261,30 @@ TEST(LoadsPanel, FatigueTakesTheChannelOffZ4122AndBackToTheAutomaticBolt) {
     auto& c = f.channel();
     auto& l = f.loads();
     auto& options = f.app->window<TFormOptions>();
-    c.ChB_VIRN_Z4122.toggleByUser(true);
+    c.get<ui::CheckBox>("ChB_VIRN_Z4122").toggleByUser(true);
     ASSERT_EQ(f.m().input.z4122ChannelEnabled, 1);
     options.ChB_Doppelkerbzahnschrauben.setChecked(true);
-    l.ChB_Dynam.toggleByUser(true);
+    l.get<ui::CheckBox>("ChB_Dynam").toggleByUser(true);
     EXPECT_EQ(f.m().input.fatigueEnabled, 1);
-    EXPECT_FALSE(c.ChB_VIRN_Z4122.checked());
+    EXPECT_FALSE(c.get<ui::CheckBox>("ChB_VIRN_Z4122").checked());
     EXPECT_EQ(f.m().input.z4122ChannelEnabled, 0);
-    EXPECT_EQ(c.CB_Durchmesser.itemIndex(), 3);
-    EXPECT_EQ(c.CB_Durchmesser.text(), "M12");
+    EXPECT_EQ(c.get<ui::ComboBox>("CB_Durchmesser").itemIndex(), 3);
+    EXPECT_EQ(c.get<ui::ComboBox>("CB_Durchmesser").text(), "M12");
     EXPECT_EQ(f.m().input.boltSizePerProfile[static_cast<size_t>(f.m().input.profileIndex)], 3);
-    EXPECT_TRUE(c.ChB_VIRN_Plus.checked());
+    EXPECT_TRUE(c.get<ui::CheckBox>("ChB_VIRN_Plus").checked());
     EXPECT_EQ(f.m().input.plusChannelEnabled, 1);
     EXPECT_FALSE(options.ChB_Doppelkerbzahnschrauben.checked());
     EXPECT_FALSE(options.ChB_Doppelkerbzahnschrauben.enabled());
-    EXPECT_TRUE(l.E_Lastschwingbreite.enabled());
-    EXPECT_TRUE(l.E_Lastschwingbreite.focused());
+    EXPECT_TRUE(l.get<ui::Edit>("E_Lastschwingbreite").enabled());
+    EXPECT_TRUE(l.get<ui::Edit>("E_Lastschwingbreite").focused());
     for (auto* item : {&f.main().KonsoleV0, &f.main().KonsoleV1, &f.main().KonsoleV2, &f.main().KonsoleV3})
         EXPECT_FALSE(item->enabled()) << item->name();
     // unticked: V1 to V3 again (not V0), the list and the model back on "auto"
-    l.ChB_Dynam.toggleByUser(false);
+    l.get<ui::CheckBox>("ChB_Dynam").toggleByUser(false);
     EXPECT_FALSE(f.main().KonsoleV0.enabled());
     EXPECT_TRUE(f.main().KonsoleV1.enabled());
     EXPECT_TRUE(f.main().KonsoleV3.enabled());
-    EXPECT_EQ(c.CB_Durchmesser.itemIndex(), 0);
+    EXPECT_EQ(c.get<ui::ComboBox>("CB_Durchmesser").itemIndex(), 0);
     // the model holds what the automatic choice gives, not the forced M12
     const auto p = static_cast<size_t>(f.m().input.profileIndex);
     const int32_t size = f.m().input.boltSizePerProfile[p];
@@ -287,7 +295,7 @@ TEST(LoadsPanel, FatigueTakesTheChannelOffZ4122AndBackToTheAutomaticBolt) {
             EXPECT_EQ(f.m().input.boltSizePerProfile[q], 1) << q;
         }
     EXPECT_TRUE(options.ChB_Doppelkerbzahnschrauben.enabled());
-    EXPECT_FALSE(l.E_Lastschwingbreite.enabled());
+    EXPECT_FALSE(l.get<ui::Edit>("E_Lastschwingbreite").enabled());
 }
 
 TEST(LoadsPanel, AdjustingTheSpacingWithOneLoadOutsideDividesByNothing) {
@@ -306,21 +314,21 @@ TEST(LoadsPanel, AdjustingTheSpacingWithOneLoadOutsideDividesByNothing) {
     EXPECT_FLOAT_EQ(spacing, m.derived.minBoltSpacing);
     EXPECT_GT(spacing, 0);
     // a pair beyond the ends: spread over L - 2 e = 150 - 50 = 100 for one gap
-    f.choose(f.loads().CB_Lasttyp, 1);
+    f.choose(f.loads().get<ui::ComboBox>("CB_Lasttyp"), 1);
     m.input.loadX[2] = 1000;
     f.loads().Anpassen1Click();
     EXPECT_FLOAT_EQ(m.input.loadSpacing, 100);
-    EXPECT_EQ(f.loads().E_Lastabst.text(), "100.0");
+    EXPECT_EQ(f.loads().get<ui::Edit>("E_Lastabst").text(), "100.0");
 }
 
 TEST(LoadsPanel, PictureHintsOfTheDisplacementBoxAndTheGridHeader) {
     LoadsFixture f;
     auto& l = f.loads();
     f.app->settings().hintsEnabled = 1;
-    l.ChB_VerschibDef.OnMouseEnter(l.ChB_VerschibDef);
+    l.get<ui::CheckBox>("ChB_VerschibDef").OnMouseEnter(l.get<ui::CheckBox>("ChB_VerschibDef"));
     EXPECT_TRUE(f.app->window<TFormHint>().visible());
     EXPECT_EQ(f.shownHint(), HintPictureName(74, 0));
-    l.ChB_VerschibDef.OnMouseLeave(l.ChB_VerschibDef);
+    l.get<ui::CheckBox>("ChB_VerschibDef").OnMouseLeave(l.get<ui::CheckBox>("ChB_VerschibDef"));
     EXPECT_FALSE(f.app->window<TFormHint>().visible());
 
     // arbitrary, design: columns 90 | 50 | 50 | 50 | 50, header 32 high
@@ -347,7 +355,7 @@ TEST(LoadsPanel, PictureHintsOfTheDisplacementBoxAndTheGridHeader) {
     EXPECT_FALSE(f.app->window<TFormHint>().visible());
     // characteristic: 72 | four hidden | 35 x 6 | 40; col 5 from 72 to 107, col 7 from 142, col 9
     // from 212, col 11 from 282 to 322
-    l.ChB_Bemes.toggleByUser(false);
+    l.get<ui::CheckBox>("ChB_Bemes").toggleByUser(false);
     ASSERT_EQ(f.grid().colCount(), 12);
     check({{80, 10, 71}, {110, 10, 71}, {150, 10, 72}, {220, 10, 73}, {290, 10, 75}, {60, 10, 0}});
 }
@@ -417,8 +425,8 @@ TEST(LoadGrid, AddingPlacesHalfwayToTheEndLimitAndSortingMovesRowsWithTheModel) 
     EXPECT_EQ(f.grid().cell(4, 2), "215");
     EXPECT_FLOAT_EQ(f.m().input.gridLoadX[2], 215);
     EXPECT_EQ(f.m().input.loadCount, 2);
-    EXPECT_EQ(f.loads().E_AnzahlLast.text(), "2");
-    EXPECT_TRUE(f.loads().BitBtn_Entfernen.enabled());
+    EXPECT_EQ(f.loads().get<ui::Edit>("E_AnzahlLast").text(), "2");
+    EXPECT_TRUE(f.loads().get<ui::Button>("BitBtn_Entfernen").enabled());
     EXPECT_EQ(f.rows.calls, std::vector<std::string>{"insert 2"});
     // 215 + (265 - 215) / 2 = 240
     f.loads().BitBtn_HinzufugenClick();
@@ -460,7 +468,7 @@ TEST(LoadGrid, RemovingTheMiddleLoadKeepsTheOthersInOrder) {
     EXPECT_EQ(f.rows.calls, std::vector<std::string>{"rewrite"});
     // with one load left removing is off
     f.loads().BitBtn_EntfernenClick();
-    EXPECT_FALSE(f.loads().BitBtn_Entfernen.enabled());
+    EXPECT_FALSE(f.loads().get<ui::Button>("BitBtn_Entfernen").enabled());
     EXPECT_EQ(f.loads().loadRows(), 1);
 }
 
@@ -471,9 +479,9 @@ TEST(LoadGrid, DesignAndCharacteristicSwitchRefillsEveryRow) {
     f.typeCell(1, 1, "1");
     f.typeCell(2, 2, "2");
     // characteristic: the design commit stored zero parts, and the grid shows them
-    f.loads().ChB_Bemes.toggleByUser(false);
+    f.loads().get<ui::CheckBox>("ChB_Bemes").toggleByUser(false);
     EXPECT_EQ(f.m().input.designLoadsEntered, 0);
-    EXPECT_TRUE(f.loads().E_WertYG.enabled());
+    EXPECT_TRUE(f.loads().get<ui::Edit>("E_WertYG").enabled());
     ASSERT_EQ(f.grid().colCount(), 12);
     EXPECT_EQ(f.grid().colWidth(5), 35);
     EXPECT_EQ(f.grid().colWidth(1), -1);
@@ -486,11 +494,11 @@ TEST(LoadGrid, DesignAndCharacteristicSwitchRefillsEveryRow) {
     EXPECT_FLOAT_EQ(f.m().input.loadVyg[2], 5);
     EXPECT_FLOAT_EQ(f.m().input.loadVyEd[2], 6.75f);
     EXPECT_FLOAT_EQ(f.m().input.loadNEdPerProfile[3][1], 0);
-    f.loads().ChB_Bemes.toggleByUser(true);
+    f.loads().get<ui::CheckBox>("ChB_Bemes").toggleByUser(true);
     EXPECT_EQ(f.grid().colCount(), 5);
     EXPECT_EQ(f.grid().cell(1, 1), "0.00");
     EXPECT_EQ(f.column(2), (std::vector<std::string>{"0.00", "6.75"}));
-    EXPECT_FALSE(f.loads().E_WertYG.enabled());
+    EXPECT_FALSE(f.loads().get<ui::Edit>("E_WertYG").enabled());
 }
 
 TEST(LoadGrid, HeaderIsDrawnFromDataAndRowOneFollowsTheModel) {
@@ -504,7 +512,7 @@ TEST(LoadGrid, HeaderIsDrawnFromDataAndRowOneFollowsTheModel) {
     EXPECT_EQ(*f.grid().headerCell(4, 0), (ui::GridHeaderCell{"x", "[mm]", ui::rgb(0, 0, 0), 18, 10}));
     EXPECT_EQ(f.grid().headerCell(0, 0)->first, " Last Nr.");
     EXPECT_EQ(f.grid().cell(2, 1), "7.00");
-    f.loads().ChB_Bemes.toggleByUser(false);
+    f.loads().get<ui::CheckBox>("ChB_Bemes").toggleByUser(false);
     f.grid().paintFixedCells();
     EXPECT_EQ(*f.grid().headerCell(9, 0), (ui::GridHeaderCell{"Vxg", "[kN]", ui::rgb(0, 128, 0), 8, 6}));
     EXPECT_EQ(*f.grid().headerCell(11, 0), (ui::GridHeaderCell{"x", "[mm]", ui::rgb(0, 0, 0), 12, 4}));
@@ -547,17 +555,17 @@ TEST(LoadGrid, KeysMouseAndFocusCommit) {
 TEST(LoadGrid, LanguageSwitchReappliesTheArrangementAndKeepsTheRows) {
     LoadsFixture f;
     f.arbitrary();
-    f.loads().ChB_VerschibDef.toggleByUser(true);
+    f.loads().get<ui::CheckBox>("ChB_VerschibDef").toggleByUser(true);
     f.loads().BitBtn_HinzufugenClick();
     f.typeCell(1, 2, "8");
     f.main().English1.click();
     auto& l = f.loads();
-    EXPECT_EQ(l.CB_Lasttyp.itemIndex(), 3);
+    EXPECT_EQ(l.get<ui::ComboBox>("CB_Lasttyp").itemIndex(), 3);
     EXPECT_EQ(f.m().input.loadArrangement, 4);
     EXPECT_EQ(l.loadRows(), 2);
     EXPECT_EQ(f.m().input.loadCount, 2);
-    EXPECT_TRUE(l.ChB_VerschibDef.checked());
-    EXPECT_TRUE(l.BitBtn_Hinzufugen.enabled());
+    EXPECT_TRUE(l.get<ui::CheckBox>("ChB_VerschibDef").checked());
+    EXPECT_TRUE(l.get<ui::Button>("BitBtn_Hinzufugen").enabled());
     EXPECT_EQ(f.grid().cell(1, 2), "8.00");
     // the names carry the new prefix
     EXPECT_EQ(f.grid().cell(0, 1), l.loadNamePrefix + "1");

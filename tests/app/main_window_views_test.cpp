@@ -162,7 +162,7 @@ TEST(MainWindowViews, TheSceneReadsTheLoadsPanel) {
             v.main().categoryPanel(7).expand();
         else
             v.main().categoryPanel(7).collapse();
-        loads.ChB_Bemes.setChecked(c.design);
+        loads.get<ui::CheckBox>("ChB_Bemes").setChecked(c.design);
         v.app->ui().setDecimalSeparator(c.separator);
         const scene3d::ScenePanelState state = scene.panelState();
         EXPECT_EQ(state.loadsPanelCollapsed, !c.panelOpen);
@@ -192,15 +192,15 @@ TEST(MainWindowViews, TheSceneReadsTheReinforcementPanels) {
     auto& hanger = v.app->window<TForm05_Zulagebewehrung>();
 
     scene3d::ScenePanelState state = scene.panelState();
-    EXPECT_EQ(state.edgePanel.RB_SteckerBu, edge.RB_SteckerBu.checked());
-    EXPECT_EQ(state.edgePanel.RB_GeschloseneBu, edge.RB_GeschloseneBu.checked());
+    EXPECT_EQ(state.edgePanel.RB_SteckerBu, edge.get<ui::RadioButton>("RB_SteckerBu").checked());
+    EXPECT_EQ(state.edgePanel.RB_GeschloseneBu, edge.get<ui::RadioButton>("RB_GeschloseneBu").checked());
 
-    edge.RB_GeschloseneBu.setChecked(true);
-    edge.RB_SteckerBu.setChecked(false);
-    edge.CB_Bugelform2.selectByUser(1);
-    edge.CB_AnzAnker.selectByUser(1);
-    hanger.CB_Bugelform.selectByUser(1);
-    hanger.CB_AnzAnker.selectByUser(1);
+    edge.get<ui::RadioButton>("RB_GeschloseneBu").setChecked(true);
+    edge.get<ui::RadioButton>("RB_SteckerBu").setChecked(false);
+    edge.get<ui::ComboBox>("CB_Bugelform2").selectByUser(1);
+    edge.get<ui::ComboBox>("CB_AnzAnker").selectByUser(1);
+    hanger.get<ui::ComboBox>("CB_Bugelform").selectByUser(1);
+    hanger.get<ui::ComboBox>("CB_AnzAnker").selectByUser(1);
     state = scene.panelState();
     EXPECT_FALSE(state.edgePanel.RB_SteckerBu);
     EXPECT_TRUE(state.edgePanel.RB_GeschloseneBu);

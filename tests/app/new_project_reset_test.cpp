@@ -49,7 +49,7 @@ std::string loads(Program& p) {
           << " (" << m.input.loadNg[j] << " " << m.input.loadNq[j] << " " << m.input.loadVyg[j] << " "
           << m.input.loadVyq[j] << " " << m.input.loadVxg[j] << " " << m.input.loadVxq[j] << ")";
     }
-    const ui::StringGrid& grid = p.loads().StrGrid;
+    const ui::StringGrid& grid = p.loads().get<ui::StringGrid>("StrGrid");
     o << " | grid";
     for (int row = 1; row < grid.rowCount(); ++row)
         for (int col = 0; col < grid.colCount(); ++col)
@@ -68,7 +68,7 @@ struct LeftInGrid {
 // V_yd 1 and V_xd 2 typed with Return, and/or 6.5 typed into N_d's open editor.
 void leaveInGrid(Program& p, Left left) {
     p.fold(7);
-    ui::StringGrid& grid = p.loads().StrGrid;
+    ui::StringGrid& grid = p.loads().get<ui::StringGrid>("StrGrid");
     grid.setFocus();
     if (left != Left::HeldText) {
         p.typeCell(2, 1, "1");
@@ -106,7 +106,7 @@ TEST_P(NewProjectLoads, NewTakesNothingOfTheGrid) {
     const fs::path file = folder.path / "Projects" / "new.qor";
     newProject(p, file);
     EXPECT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
-    EXPECT_FALSE(p.loads().StrGrid.holdsEditText());
+    EXPECT_FALSE(p.loads().get<ui::StringGrid>("StrGrid").holdsEditText());
     EXPECT_EQ(loads(p), freshLoads);
     EXPECT_EQ(storedRows(file), freshRows);
     EXPECT_TRUE(fileBytes(old) == oldBytes);
@@ -135,7 +135,7 @@ TEST(LeftPositionLoads, HeldTextGoesIntoThePositionLeft) {
             p.switchTo(1);
         }
         p.fold(7);
-        ui::StringGrid& grid = p.loads().StrGrid;
+        ui::StringGrid& grid = p.loads().get<ui::StringGrid>("StrGrid");
         grid.setFocus();
         grid.selectCell(1, 1);
         grid.editTextByUser(1, 1, "6.5");
@@ -148,11 +148,11 @@ TEST(LeftPositionLoads, HeldTextGoesIntoThePositionLeft) {
         }
         EXPECT_EQ(p.tree().currentName(), "B");
         EXPECT_EQ(p.m().input.loadNEdPerProfile[1][1], 4.0f);
-        EXPECT_EQ(p.loads().StrGrid.cell(1, 1), "4.00");
+        EXPECT_EQ(p.loads().get<ui::StringGrid>("StrGrid").cell(1, 1), "4.00");
         p.switchTo(1);
         for (size_t q = 1; q <= 10; ++q)
             EXPECT_EQ(p.m().input.loadNEdPerProfile[q][1], 6.5f) << q;
-        EXPECT_EQ(p.loads().StrGrid.cell(1, 1), "6.50");
+        EXPECT_EQ(p.loads().get<ui::StringGrid>("StrGrid").cell(1, 1), "6.50");
         EXPECT_TRUE(p.host.exceptions.empty());
     }
 }
@@ -293,14 +293,14 @@ TEST(OptionsShowTheirFlags, MaxKcrVTickedBeforeNewDesignsOneWay) {
         EXPECT_FALSE(optionsWindow(p).ChB_maxKcrV.checked());
         EXPECT_EQ(p.m().input.maxKcrVEnabled, 0);
         p.fold(2);
-        Program::choose(p.channel().CB_Schienenprofil, "40/25");
-        Program::choose(p.channel().CB_Lange, "300");
-        Program::choose(p.channel().CB_Durchmesser, "M12");
+        Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), "40/25");
+        Program::choose(p.channel().get<ui::ComboBox>("CB_Lange"), "300");
+        Program::choose(p.channel().get<ui::ComboBox>("CB_Durchmesser"), "M12");
         p.fold(3);
-        Program::choose(p.concrete().CB_Beton, "C30/37");
-        p.enter(p.concrete().E_BetonDicke, "250");
-        Program::tick(p.concrete().ChB_Randabstand4, true);
-        p.enter(p.concrete().E_Randabstand4, "60");
+        Program::choose(p.concrete().get<ui::ComboBox>("CB_Beton"), "C30/37");
+        p.enter(p.concrete().get<ui::Edit>("E_BetonDicke"), "250");
+        Program::tick(p.concrete().get<ui::CheckBox>("ChB_Randabstand4"), true);
+        p.enter(p.concrete().get<ui::Edit>("E_Randabstand4"), "60");
         p.fold(7);
         p.typeLoad(1, {"0.5", "3", "0"});
         Shown shown;

@@ -38,66 +38,70 @@ struct Inputs : StateFixture {
     }
     void channelBolt(const std::string& profile, const std::string& length, const std::string& bolt) {
         fold(2);
-        choose(channel().CB_Schienenprofil, profile);
-        choose(channel().CB_Lange, length);
-        choose(channel().CB_Durchmesser, bolt);
+        choose(channel().get<ui::ComboBox>("CB_Schienenprofil"), profile);
+        choose(channel().get<ui::ComboBox>("CB_Lange"), length);
+        choose(channel().get<ui::ComboBox>("CB_Durchmesser"), bolt);
     }
     void stainless() {
         fold(2);
-        choose(channel().CB_Material, 1);
+        choose(channel().get<ui::ComboBox>("CB_Material"), 1);
     }
     void concreteClass(const std::string& cls, const std::string& thickness) {
         fold(3);
-        choose(concrete().CB_Beton, cls);
-        enter(concrete().E_BetonDicke, thickness);
+        choose(concrete().get<ui::ComboBox>("CB_Beton"), cls);
+        enter(concrete().get<ui::Edit>("E_BetonDicke"), thickness);
     }
     void uncracked() {
         fold(3);
-        choose(concrete().CB_Vgrund, 1);
+        choose(concrete().get<ui::ComboBox>("CB_Vgrund"), 1);
     }
     // Edge 4 = C1,1, 3 = C1,2, 1 = C2,1, 2 = C2,2.
     void edgeDistance(int n, const std::string& distance) {
         fold(3);
-        ui::CheckBox* box[] = {nullptr, &concrete().ChB_Randabstand1, &concrete().ChB_Randabstand2,
-                               &concrete().ChB_Randabstand3, &concrete().ChB_Randabstand4};
-        ui::Edit* edit[] = {nullptr, &concrete().E_Randabstand1, &concrete().E_Randabstand2,
-                            &concrete().E_Randabstand3, &concrete().E_Randabstand4};
+        ui::CheckBox* box[] = {nullptr, &concrete().get<ui::CheckBox>("ChB_Randabstand1"),
+                               &concrete().get<ui::CheckBox>("ChB_Randabstand2"),
+                               &concrete().get<ui::CheckBox>("ChB_Randabstand3"),
+                               &concrete().get<ui::CheckBox>("ChB_Randabstand4")};
+        ui::Edit* edit[] = {
+            nullptr, &concrete().get<ui::Edit>("E_Randabstand1"), &concrete().get<ui::Edit>("E_Randabstand2"),
+            &concrete().get<ui::Edit>("E_Randabstand3"), &concrete().get<ui::Edit>("E_Randabstand4")};
         if (!box[n]->checked()) box[n]->click();
         enter(*edit[n], distance);
     }
     void dense() {
         fold(4);
-        reinforcement().RB_Dicht.click();
+        reinforcement().get<ui::RadioButton>("RB_Dicht").click();
     }
     void unreinforced() {
         fold(4);
-        reinforcement().RB_Unbewehrter.click();
+        reinforcement().get<ui::RadioButton>("RB_Unbewehrter").click();
     }
     void hangerBars(const std::string& diameter, int form) {
         fold(5);
-        if (!hanger().ChB_Zbewehrung.checked()) hanger().ChB_Zbewehrung.click();
-        choose(hanger().CB_DurchmesBug, diameter);
-        choose(hanger().CB_Bugelform, form);
+        if (!hanger().get<ui::CheckBox>("ChB_Zbewehrung").checked())
+            hanger().get<ui::CheckBox>("ChB_Zbewehrung").click();
+        choose(hanger().get<ui::ComboBox>("CB_DurchmesBug"), diameter);
+        choose(hanger().get<ui::ComboBox>("CB_Bugelform"), form);
     }
     void edgeKind(int kind) {
         fold(6);
-        choose(edge().CB_RandBewehrung, kind);
+        choose(edge().get<ui::ComboBox>("CB_RandBewehrung"), kind);
     }
     void edgeBars(const std::string& diameter) {
         fold(6);
-        choose(edge().CB_DurchmesBug, diameter);
+        choose(edge().get<ui::ComboBox>("CB_DurchmesBug"), diameter);
     }
     void closedStirrups() {
         fold(6);
-        edge().RB_GeschloseneBu.click();
+        edge().get<ui::RadioButton>("RB_GeschloseneBu").click();
     }
     void edgeForm(int form) {
         fold(6);
-        choose(edge().CB_Bugelform2, form);
+        choose(edge().get<ui::ComboBox>("CB_Bugelform2"), form);
     }
     void loadType(int item) {
         fold(7);
-        choose(loads().CB_Lasttyp, item);
+        choose(loads().get<ui::ComboBox>("CB_Lasttyp"), item);
     }
     void load(int row, const std::vector<std::string>& values) {
         fold(7);
@@ -105,7 +109,7 @@ struct Inputs : StateFixture {
     }
     void addLoad(int row, const std::vector<std::string>& values) {
         fold(7);
-        loads().BitBtn_Hinzufugen.click();
+        loads().get<ui::Button>("BitBtn_Hinzufugen").click();
         typeLoad(row, values);
     }
     void loadEdit(ui::Edit& e, const std::string& text) {
@@ -114,15 +118,15 @@ struct Inputs : StateFixture {
     }
     void fire(int cls, int direction) {
         fold(7);
-        loads().ChB_Brandbelastung07.click();
-        choose(loads().CB_FeuerWiderStDauer, cls);
-        choose(loads().CB_BeflammRichtung, direction);
+        loads().get<ui::CheckBox>("ChB_Brandbelastung07").click();
+        choose(loads().get<ui::ComboBox>("CB_FeuerWiderStDauer"), cls);
+        choose(loads().get<ui::ComboBox>("CB_BeflammRichtung"), direction);
     }
     void fatigue(const std::string& cycles, const std::string& range) {
         fold(7);
-        loads().ChB_Dynam.click();
-        enter(loads().E_Lastwechselzahl, cycles);
-        enter(loads().E_Lastschwingbreite, range);
+        loads().get<ui::CheckBox>("ChB_Dynam").click();
+        enter(loads().get<ui::Edit>("E_Lastwechselzahl"), cycles);
+        enter(loads().get<ui::Edit>("E_Lastschwingbreite"), range);
     }
     void bracket(int variant) {
         ui::MenuItem* item[] = {nullptr, &main().KonsoleV1, &main().KonsoleV2, &main().KonsoleV3};
@@ -187,7 +191,7 @@ struct Runner : Inputs {
         s.results = m().design.results;
         s.calc = m().design.calc;
         s.resultsBolt = s.calculated ? resultsBolt : std::string();
-        s.summaryBolt = app->window<TForm08_Ergebnis>().L_Schraube_Bez.caption();
+        s.summaryBolt = app->window<TForm08_Ergebnis>().get<ui::Label>("L_Schraube_Bez").caption();
         if (s.calculated && report) {
             // The report window's first showing lays out its header before the window has its size
             // (a matter of the window, not of the design): the texts compared are from later ones.
@@ -246,7 +250,7 @@ const std::vector<Position> kPositions = {
     {"all channels M16 pair range 15", [](Inputs& f) {
         f.channelBolt("Alle", "300", "M16");
         f.loadType(1);
-        f.loadEdit(f.loads().E_Lastabst, "150");
+        f.loadEdit(f.loads().get<ui::Edit>("E_Lastabst"), "150");
         f.load(1, {"5", "2", "0"});
         f.displacementRange("15"); }},
     {"28/15 L150 auto bolt", [](Inputs& f) {
@@ -292,14 +296,14 @@ const std::vector<Position> kPositions = {
     {"regular loads 3 x 100", [](Inputs& f) {
         f.channelBolt("49/30", "1050", "M16");
         f.loadType(2);
-        f.loadEdit(f.loads().E_AnzahlLast, "3");
-        f.loadEdit(f.loads().E_Lastabst, "100");
+        f.loadEdit(f.loads().get<ui::Edit>("E_AnzahlLast"), "3");
+        f.loadEdit(f.loads().get<ui::Edit>("E_Lastabst"), "100");
         f.load(1, {"4", "2", "0"}); }},
     {"regular loads with range 30", [](Inputs& f) {
         f.channelBolt("49/30", "1050", "M16");
         f.loadType(2);
-        f.loadEdit(f.loads().E_AnzahlLast, "3");
-        f.loadEdit(f.loads().E_Lastabst, "150");
+        f.loadEdit(f.loads().get<ui::Edit>("E_AnzahlLast"), "3");
+        f.loadEdit(f.loads().get<ui::Edit>("E_Lastabst"), "150");
         f.load(1, {"4", "2", "0"});
         f.displacementRange("30"); }},
     {"arbitrary loads, free scan", [](Inputs& f) {
@@ -404,7 +408,7 @@ const std::vector<Position> kPositions = {
         f.channelBolt("49/30", "300", "M16");
         f.edgeDistance(4, "100");
         f.edgeKind(4);
-        f.choose(f.edge().CB_AnzAnker, 1);
+        f.choose(f.edge().get<ui::ComboBox>("CB_AnzAnker"), 1);
         f.load(1, {"6", "8", "0"}); }},
     {"bracket variant 1", [](Inputs& f) { f.bracket(1); }},
     {"bracket variant 2", [](Inputs& f) { f.bracket(2); }},
@@ -661,12 +665,13 @@ TEST(OneDesignPerInputBolt, CalculateAgainStartsEveryProfileFromTheChosenBolt) {
     Inputs f;
     f.channelBolt("Alle", "300", "M16");
     f.loadType(1);
-    f.loadEdit(f.loads().E_Lastabst, "150");
+    f.loadEdit(f.loads().get<ui::Edit>("E_Lastabst"), "150");
     f.load(1, {"5", "2", "0"});
     f.displacementRange("15");
     ASSERT_TRUE(f.calculate()) << f.messages();
     ASSERT_EQ(f.m().input.profileIndex, 1) << "28/15 proposed";
-    EXPECT_EQ(f.channel().CB_Durchmesser.text(), "M12") << "the confirmed profile's size is shown";
+    EXPECT_EQ(f.channel().get<ui::ComboBox>("CB_Durchmesser").text(), "M12")
+        << "the confirmed profile's size is shown";
     const PerProfileInt firstSizes = f.m().input.boltSizePerProfile;
     const ResultArrays first = f.m().design.results;
     EXPECT_EQ(firstSizes[k49_30], 4);
@@ -675,7 +680,7 @@ TEST(OneDesignPerInputBolt, CalculateAgainStartsEveryProfileFromTheChosenBolt) {
         EXPECT_EQ(f.m().input.boltSizePerProfile, firstSizes);
         EXPECT_EQ(f.m().design.results.maxBoltSize, first.maxBoltSize);
         EXPECT_TRUE(f.m().design.results.betaN4PerLoad == first.betaN4PerLoad);
-        EXPECT_EQ(f.channel().CB_Durchmesser.text(), "M12");
+        EXPECT_EQ(f.channel().get<ui::ComboBox>("CB_Durchmesser").text(), "M12");
     }
     // A size the user picks in the list is the choice from then on: M10 over all channels.
     f.channelBolt("Alle", "300", "M10");
@@ -714,8 +719,9 @@ TEST(OneDesignPerInputBolt, TheFirstResultNamesTheLengthOfTheSizeTheRunChose) {
             SCOPED_TRACE(run);
             ASSERT_TRUE(f.calculate()) << f.messages();
             EXPECT_NE(f.resultsBolt.find(c.bolt), std::string::npos) << f.resultsBolt;
-            EXPECT_NE(f.app->window<TForm08_Ergebnis>().L_Schraube_Bez.caption().find(c.bolt),
-                      std::string::npos);
+            EXPECT_NE(
+                f.app->window<TForm08_Ergebnis>().get<ui::Label>("L_Schraube_Bez").caption().find(c.bolt),
+                std::string::npos);
         }
     }
 }
@@ -771,8 +777,10 @@ std::vector<LegState> legInEveryOrder(const std::function<void(Inputs&)>& setUp,
 
 const LegInput kBars12{"d12", [](Inputs& f) { f.edgeBars("12"); }};
 const LegInput kClosed{"closed stirrups", [](Inputs& f) { f.closedStirrups(); }};
-const LegInput kTwoBars{"two bars", [](Inputs& f) { f.choose(f.edge().CB_AnzAnker, 1); }};
-const LegInput kModerateBond{"moderate bond", [](Inputs& f) { f.choose(f.edge().CB_Verbund2, 1); }};
+const LegInput kTwoBars{"two bars",
+                        [](Inputs& f) { f.choose(f.edge().get<ui::ComboBox>("CB_AnzAnker"), 1); }};
+const LegInput kModerateBond{"moderate bond",
+                             [](Inputs& f) { f.choose(f.edge().get<ui::ComboBox>("CB_Verbund2"), 1); }};
 const LegInput kHookedForm{"hooked", [](Inputs& f) { f.edgeForm(1); }};
 
 // Kind 3 on 49/30 in a 300 thick member with edge C1,1 = 100 (cover 25): closed stirrups are hooked,
@@ -855,8 +863,9 @@ TEST(OneDesignPerInputBolt, AProfileListMovedOntoAProfileKeepsTheBoltWithinIt) {
         f.edgeDistance(4, "100");
         f.load(1, {"4", "2", "0"});
         c.change(f);
-        ASSERT_EQ(f.channel().CB_Schienenprofil.itemIndex(), 1) << "the list follows the selected profile";
-        EXPECT_EQ(f.channel().CB_Durchmesser.text(), "M12");
+        ASSERT_EQ(f.channel().get<ui::ComboBox>("CB_Schienenprofil").itemIndex(), 1)
+            << "the list follows the selected profile";
+        EXPECT_EQ(f.channel().get<ui::ComboBox>("CB_Durchmesser").text(), "M12");
         EXPECT_EQ(f.m().input.boltSizePerProfile[1], 3);
         Snapshot first, again;
         EXPECT_NO_THROW(first = f.calculateAndKeep(true, false));
@@ -902,7 +911,7 @@ TEST(ShownValues, TheAnchorCountIsTheConfirmedProfiles) {
     ASSERT_NE(m.input.profileIndex, 1);
     ASSERT_NE(m.input.anchorCountPerProfile[1],
               m.input.anchorCountPerProfile[static_cast<size_t>(m.input.profileIndex)]);
-    EXPECT_EQ(f.channel().E_AnzahlAnker.text(),
+    EXPECT_EQ(f.channel().get<ui::Edit>("E_AnzahlAnker").text(),
               std::to_string(m.input.anchorCountPerProfile[static_cast<size_t>(m.input.profileIndex)]));
 }
 
@@ -914,7 +923,7 @@ TEST(ShownValues, TheLeastEdgeDistanceInForceIsDerived) {
     Runner f;
     f.fire(1, 1);
     f.fold(2);
-    f.channel().ChB_VIRN_Z4122.click();
+    f.channel().get<ui::CheckBox>("ChB_VIRN_Z4122").click();
     ASSERT_EQ(f.m().input.z4122ChannelEnabled, 1);
     const ProductCatalog& c = f.m().catalog;
     EXPECT_EQ(f.m().derived.cMinPerProfile[3], 300);
@@ -924,7 +933,7 @@ TEST(ShownValues, TheLeastEdgeDistanceInForceIsDerived) {
             EXPECT_EQ(f.m().derived.cMinPerProfile[p], c.cMinFireMultiSidedPerProfile[p]) << p;
         }
     f.fold(7);
-    f.loads().ChB_Brandbelastung07.click();
+    f.loads().get<ui::CheckBox>("ChB_Brandbelastung07").click();
     EXPECT_EQ(f.m().derived.cMinPerProfile[3], c.z4122CMin);
     for (size_t p = 1; p <= 10; ++p)
         EXPECT_EQ(f.m().derived.cMinPerProfile[p], c.cMinNormalPerProfile[p]) << p;
@@ -948,7 +957,7 @@ TEST(ShownValues, TheUntickedEdgeShowsTheInputsDistance) {
     f.load(1, {"8", "4", "0", "80"});
     f.addLoad(2, {"6", "2.5", "0", "220"});
     f.channelBolt("Alle", "300", "auto");
-    auto shown = [&f] { return f.concrete().E_Randabstand3.text(); };
+    auto shown = [&f] { return f.concrete().get<ui::Edit>("E_Randabstand3").text(); };
     auto held = [&f] { return std::to_string(static_cast<int>(f.m().input.edgeDistanceC12)); };
     for (int run = 0; run < 3; ++run) {
         SCOPED_TRACE(run);
@@ -975,35 +984,35 @@ using Step = std::function<void(Program&)>;
 Step member(const std::string& c11, const std::string& thickness = "240", const std::string& length = "150") {
     return [c11, thickness, length](Program& p) {
         p.fold(2);
-        Program::choose(p.channel().CB_Schienenprofil, 0);
-        Program::choose(p.channel().CB_Lange, length);
+        Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), 0);
+        Program::choose(p.channel().get<ui::ComboBox>("CB_Lange"), length);
         p.fold(3);
-        Program::choose(p.concrete().CB_Beton, "C30/37");
-        Program::choose(p.concrete().CB_Vgrund, 0);
-        p.enter(p.concrete().E_BetonDicke, thickness);
+        Program::choose(p.concrete().get<ui::ComboBox>("CB_Beton"), "C30/37");
+        Program::choose(p.concrete().get<ui::ComboBox>("CB_Vgrund"), 0);
+        p.enter(p.concrete().get<ui::Edit>("E_BetonDicke"), thickness);
         if (!c11.empty()) {
-            Program::tick(p.concrete().ChB_Randabstand4, true);
-            p.enter(p.concrete().E_Randabstand4, c11);
+            Program::tick(p.concrete().get<ui::CheckBox>("ChB_Randabstand4"), true);
+            p.enter(p.concrete().get<ui::Edit>("E_Randabstand4"), c11);
         }
         p.fold(4);
-        p.app->window<TForm04_Bewehrung>().RB_Normal.click();
+        p.app->window<TForm04_Bewehrung>().get<ui::RadioButton>("RB_Normal").click();
     };
 }
 // The Z41/22 box clicked as the user does, then "Alle Schienen" again.
 Step z4122() {
     return [](Program& p) {
         p.fold(2);
-        p.channel().ChB_VIRN_Z4122.click();
-        Program::choose(p.channel().CB_Schienenprofil, 0);
+        p.channel().get<ui::CheckBox>("ChB_VIRN_Z4122").click();
+        Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), 0);
     };
 }
 // Fire: class item 0 R30, 1 R60, 2 R90; direction item 0 one side, 1 several sides.
 Step fire(int classItem, int directionItem) {
     return [classItem, directionItem](Program& p) {
         p.fold(7);
-        Program::tick(p.loads().ChB_Brandbelastung07, true);
-        Program::choose(p.loads().CB_FeuerWiderStDauer, classItem);
-        Program::choose(p.loads().CB_BeflammRichtung, directionItem);
+        Program::tick(p.loads().get<ui::CheckBox>("ChB_Brandbelastung07"), true);
+        Program::choose(p.loads().get<ui::ComboBox>("CB_FeuerWiderStDauer"), classItem);
+        Program::choose(p.loads().get<ui::ComboBox>("CB_BeflammRichtung"), directionItem);
     };
 }
 Step load(const std::vector<std::string>& values) {
@@ -1100,12 +1109,12 @@ Window calculate(Program& p) {
         auto& results = static_cast<TFormErgebnis&>(form);
         w.shown = true;
         w.proposed = p.m().input.profileIndex;
-        for (const auto& root : results.VST.roots()) {
+        for (const auto& root : results.get<ui::TreeView>("VST").roots()) {
             const ResultNodeData& r = TFormErgebnis::record(*root);
             w.rows.push_back({r.profile, r.utilisation, r.failureKind});
         }
         w.reportsWhileShown = p.main().Kurzform.enabled() || p.main().Langform.enabled();
-        results.BitBtn_Weiter.click();
+        results.get<ui::Button>("BitBtn_Weiter").click();
         return ui::ModalResult::None;
     });
     p.main().SpBtn_CalcClick();
@@ -1141,7 +1150,7 @@ TEST_P(AllChannelsGeometry, WhatIsConfirmedFitsOrIsNeverPrinted) {
         failedMessage = p.app->texts().text(kMainWindow, row.message, 0);
         for (const Step& step : row.steps)
             step(p);
-        ASSERT_EQ(p.channel().CB_Schienenprofil.itemIndex(), 0);
+        ASSERT_EQ(p.channel().get<ui::ComboBox>("CB_Schienenprofil").itemIndex(), 0);
         const Window first = calculate(p);
         if (row.refused) {
             EXPECT_FALSE(first.shown);

@@ -75,7 +75,7 @@ TEST(OptionsWindow, UserHefIsAtLeastTheSelectedChannelHeight) {
         SCOPED_TRACE(k.typed + " on " + std::to_string(k.profileItem));
         OptionsFixture f;
         auto& o = f.options();
-        f.choose(f.channel().CB_Schienenprofil, k.profileItem);
+        f.choose(f.channel().get<ui::ComboBox>("CB_Schienenprofil"), k.profileItem);
         o.ChB_hefbenutzerdef.click();
         EXPECT_TRUE(o.E_hefbenutzerdef.enabled());
         f.enter(o.E_hefbenutzerdef, k.typed);
@@ -90,7 +90,7 @@ TEST(OptionsWindow, UserHefIsAtLeastTheSelectedChannelHeight) {
 TEST(OptionsWindow, EveryProfileWorksWithAtLeastItsOwnChannelHeight) {
     OptionsFixture f;
     auto& o = f.options();
-    f.choose(f.channel().CB_Schienenprofil, 0);
+    f.choose(f.channel().get<ui::ComboBox>("CB_Schienenprofil"), 0);
     ASSERT_EQ(f.m().input.profileIndex, 1);
     o.ChB_hefbenutzerdef.click();
     f.enter(o.E_hefbenutzerdef, "20");
@@ -223,22 +223,22 @@ TEST(OptionsWindow, DoubleSerratedBoltsByTheUserSwitchToGalvanisedAndResetThePro
     OptionsFixture f;
     auto& o = f.options();
     auto& c = f.channel();
-    f.choose(c.CB_Material, 1);
+    f.choose(c.get<ui::ComboBox>("CB_Material"), 1);
     ASSERT_EQ(f.m().input.channelMaterial, 2);
     f.main().categoryPanel(8).expand();
     f.m().design.results.hasValidResults = 1;
     o.ChB_Doppelkerbzahnschrauben.click();
     EXPECT_EQ(f.m().input.doubleSerratedBolts, 1);
     EXPECT_EQ(f.m().input.channelMaterial, 1);
-    EXPECT_EQ(c.CB_Material.itemCount(), 1);
+    EXPECT_EQ(c.get<ui::ComboBox>("CB_Material").itemCount(), 1);
     EXPECT_EQ(f.m().input.profileIndex, 7);
-    EXPECT_EQ(c.CB_Schienenprofil.itemIndex(), 7);
+    EXPECT_EQ(c.get<ui::ComboBox>("CB_Schienenprofil").itemIndex(), 7);
     EXPECT_EQ(f.m().design.results.hasValidResults, 0);
     EXPECT_TRUE(f.main().categoryPanel(8).collapsed());
     // unticked by the user: stainless is offered again
     o.ChB_Doppelkerbzahnschrauben.click();
     EXPECT_EQ(f.m().input.doubleSerratedBolts, 0);
-    EXPECT_EQ(c.CB_Material.itemCount(), 2);
+    EXPECT_EQ(c.get<ui::ComboBox>("CB_Material").itemCount(), 2);
 }
 
 // A tick set in code (reset, a loaded position) mirrors the box and runs nothing else. As first
@@ -246,7 +246,7 @@ TEST(OptionsWindow, DoubleSerratedBoltsByTheUserSwitchToGalvanisedAndResetThePro
 TEST(OptionsWindow, DoubleSerratedBoltsSetInCodeOnlyMirrorTheBox) {
     OptionsFixture f;
     auto& o = f.options();
-    f.choose(f.channel().CB_Material, 1);
+    f.choose(f.channel().get<ui::ComboBox>("CB_Material"), 1);
     o.ChB_Doppelkerbzahnschrauben.setChecked(true);
     EXPECT_EQ(f.m().input.doubleSerratedBolts, 1);
     EXPECT_EQ(f.m().input.channelMaterial, 2);
@@ -276,14 +276,14 @@ TEST(ProfileReset, SelectsProfileSevenOnlyWhereTheListOffersIt) {
         SCOPED_TRACE(k.rule);
         OptionsFixture f;
         f.m().input.designRule = k.rule;
-        f.choose(f.channel().CB_Schienenprofil, 3);
+        f.choose(f.channel().get<ui::ComboBox>("CB_Schienenprofil"), 3);
         f.m().design.results.hasValidResults = 1;
         f.main().SpBtn_BerRegelClick();
         EXPECT_EQ(f.m().input.profileIndex, k.profile);
-        EXPECT_EQ(f.channel().CB_Schienenprofil.itemIndex(), k.profile);
+        EXPECT_EQ(f.channel().get<ui::ComboBox>("CB_Schienenprofil").itemIndex(), k.profile);
         EXPECT_EQ(f.m().input.profilesToEvaluate, 1);
         EXPECT_EQ(f.m().design.results.hasValidResults, 0);
-        EXPECT_EQ(f.channel().E_AnzahlAnker.text(),
+        EXPECT_EQ(f.channel().get<ui::Edit>("E_AnzahlAnker").text(),
                   std::to_string(f.m().input.anchorCountPerProfile[static_cast<size_t>(k.profile)]));
     }
 }

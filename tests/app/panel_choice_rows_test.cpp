@@ -15,24 +15,24 @@ TEST(PanelChoiceRows, ChoicesFollowTheListsWhoeverSetsThem) {
     auto& c = f.channel();
     const PanelChoices& s = f.m().input.choices;
 
-    PanelFixture::choose(c.CB_Durchmesser, 3);
+    PanelFixture::choose(c.get<ui::ComboBox>("CB_Durchmesser"), 3);
     EXPECT_EQ(s.boltItem, 3);
-    c.CB_Durchmesser.setItemIndex(0); // in code: no change event
+    c.get<ui::ComboBox>("CB_Durchmesser").setItemIndex(0); // in code: no change event
     EXPECT_EQ(s.boltItem, 0);
 
-    c.CB_Schienenprofil.setItemIndex(0);
+    c.get<ui::ComboBox>("CB_Schienenprofil").setItemIndex(0);
     EXPECT_EQ(s.profileItem, 0);
-    c.CB_Schienenprofil.setItem(2, "VIRN-CE xx/xx- fv"); // a placeholder is no profile
+    c.get<ui::ComboBox>("CB_Schienenprofil").setItem(2, "VIRN-CE xx/xx- fv"); // a placeholder is no profile
     EXPECT_EQ(s.profileOffered[2], 0);
     EXPECT_EQ(s.profileOffered[1], 1);
     EXPECT_FALSE(ProfileListOffers(f.m().input, 2));
-    c.CB_Schienenprofil.clearItems();
+    c.get<ui::ComboBox>("CB_Schienenprofil").clearItems();
     EXPECT_EQ(s.profileItem, -1);
     EXPECT_EQ(s.profileOffered[1], 0);
 
-    c.CB_Material.setItemIndex(1);
+    c.get<ui::ComboBox>("CB_Material").setItemIndex(1);
     EXPECT_EQ(s.materialItem, 1);
-    c.ChB_AbstMont.setChecked(true);
+    c.get<ui::CheckBox>("ChB_AbstMont").setChecked(true);
     EXPECT_EQ(s.standoffMountingTicked, 1);
 }
 
@@ -45,10 +45,10 @@ TEST(PanelChoiceRows, TicksAndTheLoadTypeFollowTheirControls) {
         const int32_t& ticked;
     };
     // ChB_Randabstand4 is C1,1, 3 is C1,2, 1 is C2,1, 2 is C2,2.
-    for (Edge e :
-         {Edge{concrete.ChB_Randabstand4, s.edgeC11Ticked}, Edge{concrete.ChB_Randabstand3, s.edgeC12Ticked},
-          Edge{concrete.ChB_Randabstand1, s.edgeC21Ticked},
-          Edge{concrete.ChB_Randabstand2, s.edgeC22Ticked}}) {
+    for (Edge e : {Edge{concrete.get<ui::CheckBox>("ChB_Randabstand4"), s.edgeC11Ticked},
+                   Edge{concrete.get<ui::CheckBox>("ChB_Randabstand3"), s.edgeC12Ticked},
+                   Edge{concrete.get<ui::CheckBox>("ChB_Randabstand1"), s.edgeC21Ticked},
+                   Edge{concrete.get<ui::CheckBox>("ChB_Randabstand2"), s.edgeC22Ticked}}) {
         SCOPED_TRACE(e.box.name());
         e.box.setChecked(!e.box.checked());
         EXPECT_EQ(e.ticked, e.box.checked() ? 1 : 0);
@@ -58,27 +58,27 @@ TEST(PanelChoiceRows, TicksAndTheLoadTypeFollowTheirControls) {
 
     // A radio button turned off by its sibling raises nothing, and its choice follows all the same.
     auto& edge = f.app->window<TForm06_Randbewehrung>();
-    ui::RadioButton* sibling = &edge.RB_GeschloseneBu;
-    edge.RB_SteckerBu.setChecked(true);
+    ui::RadioButton* sibling = &edge.get<ui::RadioButton>("RB_GeschloseneBu");
+    edge.get<ui::RadioButton>("RB_SteckerBu").setChecked(true);
     EXPECT_EQ(s.plugStirrupsChecked, 1);
     sibling->setChecked(true);
-    EXPECT_FALSE(edge.RB_SteckerBu.checked());
+    EXPECT_FALSE(edge.get<ui::RadioButton>("RB_SteckerBu").checked());
     EXPECT_EQ(s.plugStirrupsChecked, 0);
 
     auto& hanger = f.app->window<TForm05_Zulagebewehrung>();
-    hanger.CB_Bugelform.setItemIndex(1);
+    hanger.get<ui::ComboBox>("CB_Bugelform").setItemIndex(1);
     EXPECT_EQ(s.tensionStirrupFormItem, 1);
-    edge.CB_Bugelform2.setItemIndex(1);
+    edge.get<ui::ComboBox>("CB_Bugelform2").setItemIndex(1);
     EXPECT_EQ(s.shearStirrupFormItem, 1);
-    edge.CB_RandBewehrung.setItemIndex(3);
+    edge.get<ui::ComboBox>("CB_RandBewehrung").setItemIndex(3);
     EXPECT_EQ(s.edgeReinforcementItem, 3);
 
     // The load type is the item whose text the list shows.
     auto& loads = f.app->window<TForm07_Belastung>();
-    ASSERT_GE(loads.CB_Lasttyp.itemCount(), 4);
-    loads.CB_Lasttyp.setItemIndex(2);
+    ASSERT_GE(loads.get<ui::ComboBox>("CB_Lasttyp").itemCount(), 4);
+    loads.get<ui::ComboBox>("CB_Lasttyp").setItemIndex(2);
     EXPECT_EQ(s.loadTypeArrangement, 3);
-    loads.CB_Lasttyp.setText("no such type");
+    loads.get<ui::ComboBox>("CB_Lasttyp").setText("no such type");
     EXPECT_EQ(s.loadTypeArrangement, 0);
 }
 
@@ -88,18 +88,18 @@ TEST(PanelChoiceRows, TheLengthChoicesFollowTheirControls) {
     PanelFixture f;
     auto& c = f.channel();
     const PanelChoices& s = f.m().input.choices;
-    c.CB_TypLange.setItemIndex(1);
+    c.get<ui::ComboBox>("CB_TypLange").setItemIndex(1);
     EXPECT_EQ(s.lengthTypeItem, 1);
-    c.CB_TypLange.setItemIndex(0);
+    c.get<ui::ComboBox>("CB_TypLange").setItemIndex(0);
     EXPECT_EQ(s.lengthTypeItem, 0);
-    c.CB_Lange.setItemIndex(5);
+    c.get<ui::ComboBox>("CB_Lange").setItemIndex(5);
     EXPECT_EQ(s.standardLengthItem, 5);
-    c.ChB_AnzahlAnker.setEnabled(true);
-    c.ChB_AnzahlAnker.setChecked(true); // its click enables the edit
+    c.get<ui::CheckBox>("ChB_AnzahlAnker").setEnabled(true);
+    c.get<ui::CheckBox>("ChB_AnzahlAnker").setChecked(true); // its click enables the edit
     EXPECT_EQ(s.anchorCountTyped, 1);
-    c.ChB_AnzahlAnker.setChecked(false);
+    c.get<ui::CheckBox>("ChB_AnzahlAnker").setChecked(false);
     EXPECT_EQ(s.anchorCountTyped, 0);
-    c.E_AnzahlAnker.setEnabled(true);
+    c.get<ui::Edit>("E_AnzahlAnker").setEnabled(true);
     EXPECT_EQ(s.anchorCountTyped, 1);
 }
 

@@ -121,14 +121,14 @@ TEST(PanelReset, StatesOfTheTables) {
 TEST(PanelReset, ListsGoToTheirItemsWithoutChangeEvents) {
     ResetFixture f;
     auto& channel = f.app->window<TForm02_SchieneSchraube>();
-    channel.CB_Lange.setItems({"1000", "2000", "3000"});
-    channel.CB_Lange.setItemIndex(2);
-    channel.CB_Lange.setStyle(ui::ComboStyle::DropDown);
+    channel.get<ui::ComboBox>("CB_Lange").setItems({"1000", "2000", "3000"});
+    channel.get<ui::ComboBox>("CB_Lange").setItemIndex(2);
+    channel.get<ui::ComboBox>("CB_Lange").setStyle(ui::ComboStyle::DropDown);
     int changes = 0;
-    channel.CB_Lange.OnChange = [&](ui::Control&) { ++changes; };
+    channel.get<ui::ComboBox>("CB_Lange").OnChange = [&](ui::Control&) { ++changes; };
     f.app->mainWindow().ResetInputForms(0);
-    EXPECT_EQ(channel.CB_Lange.itemIndex(), 1);
-    EXPECT_EQ(channel.CB_Lange.style(), ui::ComboStyle::DropDownList);
+    EXPECT_EQ(channel.get<ui::ComboBox>("CB_Lange").itemIndex(), 1);
+    EXPECT_EQ(channel.get<ui::ComboBox>("CB_Lange").style(), ui::ComboStyle::DropDownList);
     EXPECT_EQ(changes, 0);
 }
 
@@ -137,7 +137,7 @@ TEST(PanelReset, NewProjectAloneClearsTheProjectDataAndTheGridsKeepOneRow) {
         SCOPED_TRACE(newProject);
         ResetFixture f;
         f.app->model().input.designRule = newProject; // 0 CEN/TS, 1 TR 047
-        auto& grid = f.app->window<TForm07_Belastung>().StrGrid;
+        auto& grid = f.app->window<TForm07_Belastung>().get<ui::StringGrid>("StrGrid");
         grid.setRowCount(8);
         f.app->model().input.loadCount = 7;
         f.app->mainWindow().ResetInputForms(newProject);
@@ -145,7 +145,7 @@ TEST(PanelReset, NewProjectAloneClearsTheProjectDataAndTheGridsKeepOneRow) {
         EXPECT_TRUE(f.log.has("RebuildPositionTree"));
         EXPECT_EQ(grid.rowCount(), 2) << "exactly one load row";
         EXPECT_EQ(grid.cell(0, 1), " Last 1") << "load name prefix of the German texts, then 1";
-        auto& bolts = f.app->window<TForm09_3_Konsolenabmessungen>().StrGrid_3_Kon;
+        auto& bolts = f.app->window<TForm09_3_Konsolenabmessungen>().get<ui::StringGrid>("StrGrid_3_Kon");
         EXPECT_EQ(bolts.rowCount(), 3);
         EXPECT_EQ(bolts.cell(1, 0), "X [mm]");
         EXPECT_EQ(f.app->mainWindow().SpBtn_BerRegel.glyph(),

@@ -28,18 +28,25 @@ std::string channelState(StoredApp& s) {
     const Document& m = s.app->model();
     const auto sel = static_cast<size_t>(m.input.profileIndex);
     std::ostringstream o;
-    o << "material " << p.CB_Material.itemIndex() << " plus " << p.ChB_VIRN_Plus.checked() << " z "
-      << p.ChB_VIRN_Z4122.checked() << " profile " << p.CB_Schienenprofil.itemIndex() << " typ "
-      << p.CB_TypLange.itemIndex() << " lange " << p.CB_Lange.itemIndex() << " visible "
-      << p.CB_Lange.visible() << p.E_Lange.visible() << " E_Lange " << p.E_Lange.text() << " count "
-      << p.ChB_AnzahlAnker.checked() << p.E_AnzahlAnker.enabled() << " " << p.E_AnzahlAnker.text()
-      << " fixture " << p.E_Anbauteildicke.text() << " grade " << p.CB_Werkstoffgute.itemIndex() << " bolt "
-      << p.CB_Durchmesser.itemIndex() << " standoff " << p.ChB_AbstMont.checked() << p.ChB_AbstMont.visible()
-      << " " << p.E_Abstand.text() << " " << p.E_Einspanngrad.text() << " | " << m.input.channelMaterial
-      << " " << m.input.boltGrade << " " << m.input.profileIndex << " " << m.input.profilesToEvaluate << " "
-      << m.input.channelLength << " " << m.input.anchorCountPerProfile[sel] << " " << m.input.fixtureThickness
-      << " " << m.input.boltSizePerProfile[sel] << " " << m.input.standoffDistance << " "
-      << m.input.restraintFactor << " " << m.input.plusChannelEnabled << " " << m.input.z4122ChannelEnabled;
+    o << "material " << p.get<ui::ComboBox>("CB_Material").itemIndex() << " plus "
+      << p.get<ui::CheckBox>("ChB_VIRN_Plus").checked() << " z "
+      << p.get<ui::CheckBox>("ChB_VIRN_Z4122").checked() << " profile "
+      << p.get<ui::ComboBox>("CB_Schienenprofil").itemIndex() << " typ "
+      << p.get<ui::ComboBox>("CB_TypLange").itemIndex() << " lange "
+      << p.get<ui::ComboBox>("CB_Lange").itemIndex() << " visible "
+      << p.get<ui::ComboBox>("CB_Lange").visible() << p.get<ui::Edit>("E_Lange").visible() << " E_Lange "
+      << p.get<ui::Edit>("E_Lange").text() << " count " << p.get<ui::CheckBox>("ChB_AnzahlAnker").checked()
+      << p.get<ui::Edit>("E_AnzahlAnker").enabled() << " " << p.get<ui::Edit>("E_AnzahlAnker").text()
+      << " fixture " << p.get<ui::Edit>("E_Anbauteildicke").text() << " grade "
+      << p.get<ui::ComboBox>("CB_Werkstoffgute").itemIndex() << " bolt "
+      << p.get<ui::ComboBox>("CB_Durchmesser").itemIndex() << " standoff "
+      << p.get<ui::CheckBox>("ChB_AbstMont").checked() << p.get<ui::CheckBox>("ChB_AbstMont").visible() << " "
+      << p.get<ui::Edit>("E_Abstand").text() << " " << p.get<ui::Edit>("E_Einspanngrad").text() << " | "
+      << m.input.channelMaterial << " " << m.input.boltGrade << " " << m.input.profileIndex << " "
+      << m.input.profilesToEvaluate << " " << m.input.channelLength << " "
+      << m.input.anchorCountPerProfile[sel] << " " << m.input.fixtureThickness << " "
+      << m.input.boltSizePerProfile[sel] << " " << m.input.standoffDistance << " " << m.input.restraintFactor
+      << " " << m.input.plusChannelEnabled << " " << m.input.z4122ChannelEnabled;
     return o.str();
 }
 
@@ -56,17 +63,18 @@ TEST(PanelTables, ChannelPanelSurvivesStoreSwitchAndOpenWithTypedColumns) {
         StoredApp s;
         auto& p = s.app->window<TForm02_SchieneSchraube>();
         s.app->mainWindow().categoryPanel(2).expand(); // the user opens the channel panel
-        p.CB_Material.selectByUser(1);
-        p.CB_Schienenprofil.selectByUser(3);
-        p.CB_TypLange.selectByUser(1);
-        typeInto(p.E_Lange, "1234", &TForm02_SchieneSchraube::E_LangeExit, p);
-        p.ChB_AnzahlAnker.click();
-        typeInto(p.E_AnzahlAnker, "5", &TForm02_SchieneSchraube::E_AnzahlAnkerExit, p);
-        typeInto(p.E_Anbauteildicke, "12", &TForm02_SchieneSchraube::E_AnbauteildickeExit, p);
-        p.CB_Durchmesser.selectByUser(3);
-        p.ChB_AbstMont.click();
-        typeInto(p.E_Abstand, "25", &TForm02_SchieneSchraube::E_AbstandExit, p);
-        typeInto(p.E_Einspanngrad, "1,5", &TForm02_SchieneSchraube::E_EinspanngradExit, p);
+        p.get<ui::ComboBox>("CB_Material").selectByUser(1);
+        p.get<ui::ComboBox>("CB_Schienenprofil").selectByUser(3);
+        p.get<ui::ComboBox>("CB_TypLange").selectByUser(1);
+        typeInto(p.get<ui::Edit>("E_Lange"), "1234", &TForm02_SchieneSchraube::E_LangeExit, p);
+        p.get<ui::CheckBox>("ChB_AnzahlAnker").click();
+        typeInto(p.get<ui::Edit>("E_AnzahlAnker"), "5", &TForm02_SchieneSchraube::E_AnzahlAnkerExit, p);
+        typeInto(p.get<ui::Edit>("E_Anbauteildicke"), "12", &TForm02_SchieneSchraube::E_AnbauteildickeExit,
+                 p);
+        p.get<ui::ComboBox>("CB_Durchmesser").selectByUser(3);
+        p.get<ui::CheckBox>("ChB_AbstMont").click();
+        typeInto(p.get<ui::Edit>("E_Abstand"), "25", &TForm02_SchieneSchraube::E_AbstandExit, p);
+        typeInto(p.get<ui::Edit>("E_Einspanngrad"), "1,5", &TForm02_SchieneSchraube::E_EinspanngradExit, p);
         before = channelState(s);
         addPosition(s, "P2");
         EXPECT_NE(channelState(s), before); // the new position has a new position's inputs
@@ -83,7 +91,8 @@ TEST(PanelTables, ChannelPanelSurvivesStoreSwitchAndOpenWithTypedColumns) {
                 "lange, typeof(Einspanngrad) AS restraint, Einspanngrad, AbstMontEnable, KonsoleEnable, "
                 "typeof(ZusSchAnkerEnable) AS unused, typeof(LanglochEnable) AS slot, typeof(AnzahlAnker) AS "
                 "count FROM Menu02_Schieneschraube WHERE PositionNames = :n",
-                {{"n", s.app->window<TForm01_Projektverwaltung>().StrGrid.cell(0, 1)}});
+                {{"n",
+                  s.app->window<TForm01_Projektverwaltung>().get<ui::StringGrid>("StrGrid").cell(0, 1)}});
             ASSERT_EQ(r.size(), 1u);
             EXPECT_EQ(r[0].text("material"), "integer");
             EXPECT_EQ(r[0].text("length"), "real");
@@ -135,11 +144,11 @@ TEST_F(ChannelLoad, LoadsLengthsCountsProfilesAndTheBracketLayoutAsSelectionsWou
     write("TypLange = 0, Lange = 13, Edit_Lange = 999, Schienenprofil = 0, Durchmesser = 0");
     switchTo(*s, 1);
     EXPECT_EQ(m.input.channelLength, 1050.0f);
-    EXPECT_EQ(p.E_Lange.text(), "1050");
-    EXPECT_TRUE(p.CB_Lange.visible());
-    EXPECT_FALSE(p.ChB_AnzahlAnker.enabled());
+    EXPECT_EQ(p.get<ui::Edit>("E_Lange").text(), "1050");
+    EXPECT_TRUE(p.get<ui::ComboBox>("CB_Lange").visible());
+    EXPECT_FALSE(p.get<ui::CheckBox>("ChB_AnzahlAnker").enabled());
     // All channels and "auto": profile 1, every candidate, bolt size 1 everywhere.
-    EXPECT_EQ(p.CB_Schienenprofil.itemIndex(), 0);
+    EXPECT_EQ(p.get<ui::ComboBox>("CB_Schienenprofil").itemIndex(), 0);
     EXPECT_EQ(m.input.profileIndex, 1);
     EXPECT_EQ(m.input.profilesToEvaluate, m.design.calc.candidateProfileCount);
     for (size_t i = 1; i <= 10; ++i)
@@ -154,10 +163,10 @@ TEST_F(ChannelLoad, LoadsLengthsCountsProfilesAndTheBracketLayoutAsSelectionsWou
     EXPECT_EQ(m.input.profileIndex, 6);
     EXPECT_EQ(m.input.profilesToEvaluate, 1);
     EXPECT_NEAR(m.derived.anchorSpacingPerProfile[6], 310.0f, 1e-3);
-    EXPECT_TRUE(p.ChB_AnzahlAnker.checked());
-    EXPECT_TRUE(p.E_AnzahlAnker.enabled());
-    EXPECT_EQ(p.E_AnzahlAnker.text(), "4");
-    EXPECT_FALSE(p.CB_Lange.visible());
+    EXPECT_TRUE(p.get<ui::CheckBox>("ChB_AnzahlAnker").checked());
+    EXPECT_TRUE(p.get<ui::Edit>("E_AnzahlAnker").enabled());
+    EXPECT_EQ(p.get<ui::Edit>("E_AnzahlAnker").text(), "4");
+    EXPECT_FALSE(p.get<ui::ComboBox>("CB_Lange").visible());
     switchTo(*s, 2);
 
     // A bracket row: stand-off hidden and cleared, slotted hole and its values shown.
@@ -167,9 +176,9 @@ TEST_F(ChannelLoad, LoadsLengthsCountsProfilesAndTheBracketLayoutAsSelectionsWou
     projectData(*s).live().execute("UPDATE Menu01_Position SET KonBerJ = 1 WHERE PositionNames = :n",
                                    {{"n", first}});
     switchTo(*s, 1);
-    EXPECT_FALSE(p.ChB_AbstMont.checked());
-    EXPECT_FALSE(p.ChB_AbstMont.visible());
-    EXPECT_TRUE(p.ChB_Langloch.checked());
+    EXPECT_FALSE(p.get<ui::CheckBox>("ChB_AbstMont").checked());
+    EXPECT_FALSE(p.get<ui::CheckBox>("ChB_AbstMont").visible());
+    EXPECT_TRUE(p.get<ui::CheckBox>("ChB_Langloch").checked());
     EXPECT_EQ(m.input.slottedHoleEnabled, 1);
     EXPECT_EQ(m.input.serratedWasherThickness, 4.0f);
     EXPECT_EQ(m.input.bracketRestraintFactor, 1.5f);
@@ -186,13 +195,13 @@ TEST_F(ChannelLoad, ZChannelOnOrOffDecidesProfileSlotThreeWithoutWritingTheCatal
     write("VIRN_Z4122Enable = 'true', VIRN_PlusEnable = 'false'");
     switchTo(*s, 1);
     EXPECT_EQ(m.input.z4122ChannelEnabled, 1);
-    EXPECT_TRUE(s->app->window<TForm02_SchieneSchraube>().ChB_VIRN_Z4122.checked());
+    EXPECT_TRUE(s->app->window<TForm02_SchieneSchraube>().get<ui::CheckBox>("ChB_VIRN_Z4122").checked());
     EXPECT_EQ(ValuesInForce(m.input, m.catalog, 3).bCh, m.catalog.z4122BCh);
     EXPECT_EQ(ValuesInForce(m.input, m.catalog, 3).hCh, m.catalog.z4122HCh);
     EXPECT_TRUE(m.catalog == catalogue);
     switchTo(*s, 2); // P2 has Z41/22 off: slot 3 back to 40/25
     EXPECT_EQ(m.input.z4122ChannelEnabled, 0);
-    EXPECT_FALSE(s->app->window<TForm02_SchieneSchraube>().ChB_VIRN_Z4122.checked());
+    EXPECT_FALSE(s->app->window<TForm02_SchieneSchraube>().get<ui::CheckBox>("ChB_VIRN_Z4122").checked());
     EXPECT_EQ(ValuesInForce(m.input, m.catalog, 3).bCh, 40.0f);
     EXPECT_EQ(ValuesInForce(m.input, m.catalog, 3).hCh, 25.0f);
     EXPECT_TRUE(m.catalog == catalogue);
@@ -212,8 +221,8 @@ TEST_F(ChannelLoad, UpdateStoresTheProfileInUseAndTheBoltItemUntilACalculation) 
             {}, r);
         return r.integer("v");
     };
-    p.CB_Schienenprofil.selectByUser(0);
-    p.CB_Durchmesser.selectByUser(0);
+    p.get<ui::ComboBox>("CB_Schienenprofil").selectByUser(0);
+    p.get<ui::ComboBox>("CB_Durchmesser").selectByUser(0);
     projectData(*s).StoreCurrentPosition();
     EXPECT_GE(m.input.profileIndex, 1);
     EXPECT_EQ(stored("Schienenprofil"), m.input.profileIndex);
@@ -253,9 +262,9 @@ TEST_F(ChannelLoad, TheLengthAndAnchorChoicesLoadIntoTheDocumentAndAreStoredFrom
     switchTo(*s, 1);
     EXPECT_EQ(c.lengthTypeItem, 1);
     EXPECT_EQ(c.anchorCountTyped, 1);
-    EXPECT_EQ(p.CB_TypLange.itemIndex(), 1);
-    EXPECT_TRUE(p.E_AnzahlAnker.enabled());
-    EXPECT_EQ(c.standardLengthItem, p.CB_Lange.itemIndex());
+    EXPECT_EQ(p.get<ui::ComboBox>("CB_TypLange").itemIndex(), 1);
+    EXPECT_TRUE(p.get<ui::Edit>("E_AnzahlAnker").enabled());
+    EXPECT_EQ(c.standardLengthItem, p.get<ui::ComboBox>("CB_Lange").itemIndex());
     switchTo(*s, 2);
     EXPECT_EQ(stored("TypLange"), "1");
     EXPECT_EQ(stored("AnzahlAnkerEnable"), "true");
@@ -266,12 +275,12 @@ TEST_F(ChannelLoad, TheLengthAndAnchorChoicesLoadIntoTheDocumentAndAreStoredFrom
     EXPECT_EQ(c.lengthTypeItem, 0);
     EXPECT_EQ(c.standardLengthItem, 13);
     EXPECT_EQ(c.anchorCountTyped, 0);
-    EXPECT_EQ(p.CB_Lange.itemIndex(), 13);
-    EXPECT_FALSE(p.ChB_AnzahlAnker.checked());
-    EXPECT_FALSE(p.E_AnzahlAnker.enabled());
+    EXPECT_EQ(p.get<ui::ComboBox>("CB_Lange").itemIndex(), 13);
+    EXPECT_FALSE(p.get<ui::CheckBox>("ChB_AnzahlAnker").checked());
+    EXPECT_FALSE(p.get<ui::Edit>("E_AnzahlAnker").enabled());
     EXPECT_EQ(m.input.channelLength, 1050.0f);
     // the stainless bolt grade set in the document alone, the list still on the galvanised one
-    ASSERT_EQ(p.CB_Werkstoffgute.itemIndex(), 0);
+    ASSERT_EQ(p.get<ui::ComboBox>("CB_Werkstoffgute").itemIndex(), 0);
     m.input.boltGrade = 2;
     switchTo(*s, 2);
     EXPECT_EQ(stored("Lange"), "13");
@@ -287,20 +296,20 @@ TEST_F(ChannelLoad, ATypedAnchorCountComesBackForEveryProfileAfterASwitch) {
     auto& p = s->app->window<TForm02_SchieneSchraube>();
     const Document& m = s->app->model();
     switchTo(*s, 1);
-    p.CB_Schienenprofil.selectByUser(6);
-    p.CB_TypLange.selectByUser(1);
-    typeInto(p.E_Lange, "1000", &TForm02_SchieneSchraube::E_LangeExit, p);
-    p.ChB_AnzahlAnker.click();
-    typeInto(p.E_AnzahlAnker, "8", &TForm02_SchieneSchraube::E_AnzahlAnkerExit, p);
+    p.get<ui::ComboBox>("CB_Schienenprofil").selectByUser(6);
+    p.get<ui::ComboBox>("CB_TypLange").selectByUser(1);
+    typeInto(p.get<ui::Edit>("E_Lange"), "1000", &TForm02_SchieneSchraube::E_LangeExit, p);
+    p.get<ui::CheckBox>("ChB_AnzahlAnker").click();
+    typeInto(p.get<ui::Edit>("E_AnzahlAnker"), "8", &TForm02_SchieneSchraube::E_AnzahlAnkerExit, p);
     // 8 anchors on 1000 mm: profile 5 (end distance 35, spacing 100 to 270) spaces them at
     // (1000 - 2*35)/7 = 132.9 mm, within its limits, so it takes 8 as well.
     ASSERT_EQ(m.input.anchorCountPerProfile[5], 8);
     switchTo(*s, 2); // P2: a standard length, the count not typed
     switchTo(*s, 1);
-    EXPECT_EQ(p.E_AnzahlAnker.text(), "8");
+    EXPECT_EQ(p.get<ui::Edit>("E_AnzahlAnker").text(), "8");
     EXPECT_EQ(m.input.anchorCountPerProfile[5], 8);
-    p.CB_Schienenprofil.selectByUser(5);
-    EXPECT_EQ(p.E_AnzahlAnker.text(), "8");
+    p.get<ui::ComboBox>("CB_Schienenprofil").selectByUser(5);
+    EXPECT_EQ(p.get<ui::Edit>("E_AnzahlAnker").text(), "8");
     EXPECT_TRUE(s->host.exceptions.empty());
 }
 
@@ -352,8 +361,8 @@ TEST_F(ChannelLoad, ADamagedRowRefusesTheSwitchBeforeAnythingChanges) {
 // loads the edge panel's value (the table loaded last) and both lists show it.
 TEST(BondCondition, BothListsShowTheOneValueTheChecksUse) {
     StoredApp s;
-    auto& hanger = s.app->window<TForm05_Zulagebewehrung>().CB_Verbund;
-    auto& edge = s.app->window<TForm06_Randbewehrung>().CB_Verbund2;
+    auto& hanger = s.app->window<TForm05_Zulagebewehrung>().get<ui::ComboBox>("CB_Verbund");
+    auto& edge = s.app->window<TForm06_Randbewehrung>().get<ui::ComboBox>("CB_Verbund2");
     const Document& m = s.app->model();
     const std::string first = s.app->window<TForm01_Projektverwaltung>().currentName();
 

@@ -41,57 +41,60 @@ int lastItem(const ui::ComboBox& box) {
 void setEveryControl(StoredApp& s) {
     // a long channel, so that the loads and the displacement range keep their typed values
     auto& channel = s.app->window<TForm02_SchieneSchraube>();
-    channel.CB_Lange.selectByUser(lastItem(channel.CB_Lange));
+    channel.get<ui::ComboBox>("CB_Lange").selectByUser(lastItem(channel.get<ui::ComboBox>("CB_Lange")));
     auto& concrete = s.app->window<TForm03_Beton>();
-    concrete.ChB_zusBeton.click();
-    type(concrete.E_fck, "35");
-    type(concrete.E_fckcube, "45");
-    concrete.CB_Vgrund.selectByUser(1);
-    type(concrete.E_BetonDicke, "260");
-    type(concrete.E_BetonDeckung, "35");
-    concrete.ChB_Randabstand4.click();
-    type(concrete.E_Randabstand4, "170");
-    concrete.ChB_Randabstand3.click();
-    type(concrete.E_Randabstand3, "320");
-    s.app->window<TForm04_Bewehrung>().RB_Dicht.click();
+    concrete.get<ui::CheckBox>("ChB_zusBeton").click();
+    type(concrete.get<ui::Edit>("E_fck"), "35");
+    type(concrete.get<ui::Edit>("E_fckcube"), "45");
+    concrete.get<ui::ComboBox>("CB_Vgrund").selectByUser(1);
+    type(concrete.get<ui::Edit>("E_BetonDicke"), "260");
+    type(concrete.get<ui::Edit>("E_BetonDeckung"), "35");
+    concrete.get<ui::CheckBox>("ChB_Randabstand4").click();
+    type(concrete.get<ui::Edit>("E_Randabstand4"), "170");
+    concrete.get<ui::CheckBox>("ChB_Randabstand3").click();
+    type(concrete.get<ui::Edit>("E_Randabstand3"), "320");
+    s.app->window<TForm04_Bewehrung>().get<ui::RadioButton>("RB_Dicht").click();
     auto& hanger = s.app->window<TForm05_Zulagebewehrung>();
-    hanger.ChB_Zbewehrung.click();
-    hanger.CB_DurchmesBug.selectByUser(lastItem(hanger.CB_DurchmesBug));
-    hanger.CB_AnzAnker.selectByUser(1);
-    type(hanger.E_SchenkelLgZ, "300");
-    hanger.CB_Verbund.selectByUser(1);
-    hanger.CB_Bugelform.selectByUser(1);
+    hanger.get<ui::CheckBox>("ChB_Zbewehrung").click();
+    hanger.get<ui::ComboBox>("CB_DurchmesBug")
+        .selectByUser(lastItem(hanger.get<ui::ComboBox>("CB_DurchmesBug")));
+    hanger.get<ui::ComboBox>("CB_AnzAnker").selectByUser(1);
+    type(hanger.get<ui::Edit>("E_SchenkelLgZ"), "300");
+    hanger.get<ui::ComboBox>("CB_Verbund").selectByUser(1);
+    hanger.get<ui::ComboBox>("CB_Bugelform").selectByUser(1);
     auto& edge = s.app->window<TForm06_Randbewehrung>();
-    edge.CB_RandBewehrung.selectByUser(3);
-    edge.RB_GeschloseneBu.click();
-    edge.RB_SteckerBu.click(); // both ways; hairpins leave the form free
-    edge.CB_Bugelform2.selectByUser(1);
-    edge.CB_DurchmesBug.selectByUser(lastItem(edge.CB_DurchmesBug));
-    edge.CB_AnzAnker.selectByUser(1);
-    type(edge.E_SchenkelLgQ, "400");
-    edge.CB_Verbund2.selectByUser(1);
+    edge.get<ui::ComboBox>("CB_RandBewehrung").selectByUser(3);
+    edge.get<ui::RadioButton>("RB_GeschloseneBu").click();
+    edge.get<ui::RadioButton>("RB_SteckerBu").click(); // both ways; hairpins leave the form free
+    edge.get<ui::ComboBox>("CB_Bugelform2").selectByUser(1);
+    edge.get<ui::ComboBox>("CB_DurchmesBug").selectByUser(lastItem(edge.get<ui::ComboBox>("CB_DurchmesBug")));
+    edge.get<ui::ComboBox>("CB_AnzAnker").selectByUser(1);
+    type(edge.get<ui::Edit>("E_SchenkelLgQ"), "400");
+    edge.get<ui::ComboBox>("CB_Verbund2").selectByUser(1);
     auto& loads = s.app->window<TForm07_Belastung>();
-    loads.CB_Lasttyp.selectByUser(3);
-    loads.ChB_Bemes.click();
-    type(loads.E_WertYG, "1,4");
-    type(loads.E_WertYQ, "1,6");
-    loads.ChB_Dynam.click();
-    type(loads.E_WertYFatf, "1,2");
-    type(loads.E_Lastwechselzahl, "20000");
-    type(loads.E_Lastschwingbreite, "3,5");
-    loads.ChB_Brandbelastung07.click();
-    loads.CB_FeuerWiderStDauer.selectByUser(lastItem(loads.CB_FeuerWiderStDauer));
-    loads.CB_BeflammRichtung.selectByUser(lastItem(loads.CB_BeflammRichtung));
-    loads.ChB_VerschibDef.click();
-    type(loads.E_VerschibDef, "80");
-    loads.BitBtn_Hinzufugen.click();
-    loads.BitBtn_Hinzufugen.click();
+    loads.get<ui::ComboBox>("CB_Lasttyp").selectByUser(3);
+    loads.get<ui::CheckBox>("ChB_Bemes").click();
+    type(loads.get<ui::Edit>("E_WertYG"), "1,4");
+    type(loads.get<ui::Edit>("E_WertYQ"), "1,6");
+    loads.get<ui::CheckBox>("ChB_Dynam").click();
+    type(loads.get<ui::Edit>("E_WertYFatf"), "1,2");
+    type(loads.get<ui::Edit>("E_Lastwechselzahl"), "20000");
+    type(loads.get<ui::Edit>("E_Lastschwingbreite"), "3,5");
+    loads.get<ui::CheckBox>("ChB_Brandbelastung07").click();
+    loads.get<ui::ComboBox>("CB_FeuerWiderStDauer")
+        .selectByUser(lastItem(loads.get<ui::ComboBox>("CB_FeuerWiderStDauer")));
+    loads.get<ui::ComboBox>("CB_BeflammRichtung")
+        .selectByUser(lastItem(loads.get<ui::ComboBox>("CB_BeflammRichtung")));
+    loads.get<ui::CheckBox>("ChB_VerschibDef").click();
+    type(loads.get<ui::Edit>("E_VerschibDef"), "80");
+    loads.get<ui::Button>("BitBtn_Hinzufugen").click();
+    loads.get<ui::Button>("BitBtn_Hinzufugen").click();
     const char* parts[][3] = {{"2,5", "1,25", "100"}, {"3", "0,75", "300"}, {"4,25", "2", "500"}};
     for (int row = 1; row <= 3; ++row) {
         for (int k = 0; k < 3; ++k) {
             const int col = k == 0 ? 5 : k == 1 ? 6 : 11;
-            loads.StrGrid.selectCell(col, row);
-            loads.StrGrid.editCellByUser(col, row, parts[row - 1][k]);
+            loads.get<ui::StringGrid>("StrGrid").selectCell(col, row);
+            loads.get<ui::StringGrid>("StrGrid").editCellByUser(col, row, parts[row - 1][k]);
             loads.CommitLoadGridCell();
         }
     }
@@ -117,7 +120,7 @@ TEST(PositionTables, EveryPanelSurvivesStoreSwitchSaveAsAndOpenWithTypedColumns)
         StoredApp s;
         setEveryControl(s);
         before = asLoaded(panelState(s));
-        range = std::stod(s.app->window<TForm07_Belastung>().E_VerschibDef.text());
+        range = std::stod(s.app->window<TForm07_Belastung>().get<ui::Edit>("E_VerschibDef").text());
         EXPECT_GT(range, 0);
         addPosition(s, "P2");
         EXPECT_NE(panelState(s), before);
@@ -196,20 +199,20 @@ TEST(PositionTables, ANewPositionShowsAndStoresTheResetsFatigueValues) {
     StoredApp s;
     auto& loads = s.app->window<TForm07_Belastung>();
     const char sep = s.app->ui().decimalSeparator();
-    loads.ChB_Dynam.click();
-    type(loads.E_WertYFatf, "1,5");
-    type(loads.E_Lastwechselzahl, "20000");
-    type(loads.E_Lastschwingbreite, "3,5");
+    loads.get<ui::CheckBox>("ChB_Dynam").click();
+    type(loads.get<ui::Edit>("E_WertYFatf"), "1,5");
+    type(loads.get<ui::Edit>("E_Lastwechselzahl"), "20000");
+    type(loads.get<ui::Edit>("E_Lastschwingbreite"), "3,5");
     addPosition(s, "P2");
-    loads.ChB_Dynam.click();
+    loads.get<ui::CheckBox>("ChB_Dynam").click();
     const Document& m = s.app->model();
     // the reset's values: n = 2,000,000 (the edit's exit shows it as 2E6), ΔN_Ek = 0, γ_Fat,f = 1.2
     EXPECT_EQ(m.input.fatigueCycles, 2000000);
     EXPECT_EQ(m.input.fatigueLoadRange, 0.0f);
     EXPECT_EQ(m.input.gammaFFat, 1.2f);
-    EXPECT_EQ(loads.E_Lastwechselzahl.text(), "2E6");
-    EXPECT_EQ(loads.E_Lastschwingbreite.text(), std::string("0") + sep + "00");
-    EXPECT_EQ(loads.E_WertYFatf.text(), std::string("1") + sep + "20");
+    EXPECT_EQ(loads.get<ui::Edit>("E_Lastwechselzahl").text(), "2E6");
+    EXPECT_EQ(loads.get<ui::Edit>("E_Lastschwingbreite").text(), std::string("0") + sep + "00");
+    EXPECT_EQ(loads.get<ui::Edit>("E_WertYFatf").text(), std::string("1") + sep + "20");
     // the second position's row holds them once the switch back has stored it
     switchTo(s, 1);
     ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();
@@ -265,16 +268,16 @@ TEST_F(TableLoad, ConcreteAndReinforcementLoadEveryColumnAsTheChoicesWould) {
     write("Menu04_Bewehrung", "Unbewehrter = 'false', Normal = 'false', Dicht = 'true'");
     load();
     EXPECT_EQ(m().input.concreteClassIndex, 5);
-    EXPECT_EQ(concrete.CB_Beton.itemIndex(), 4);
+    EXPECT_EQ(concrete.get<ui::ComboBox>("CB_Beton").itemIndex(), 4);
     EXPECT_EQ(m().input.isCrackedConcrete, 0);
-    EXPECT_FALSE(concrete.RB_BetonNormal.checked());
-    EXPECT_FALSE(concrete.RB_BetonLeicht.checked());
-    EXPECT_FALSE(hanger.ChB_Zbewehrung.checked());
-    EXPECT_FALSE(hanger.CB_DurchmesBug.enabled());
-    EXPECT_EQ(hanger.CB_DurchmesBug.itemIndex(), 3);
+    EXPECT_FALSE(concrete.get<ui::RadioButton>("RB_BetonNormal").checked());
+    EXPECT_FALSE(concrete.get<ui::RadioButton>("RB_BetonLeicht").checked());
+    EXPECT_FALSE(hanger.get<ui::CheckBox>("ChB_Zbewehrung").checked());
+    EXPECT_FALSE(hanger.get<ui::ComboBox>("CB_DurchmesBug").enabled());
+    EXPECT_EQ(hanger.get<ui::ComboBox>("CB_DurchmesBug").itemIndex(), 3);
     EXPECT_EQ(m().input.tensionReinforcementEnabled, 0);
     EXPECT_EQ(m().input.reinforcementType, 3);
-    EXPECT_TRUE(s->app->window<TForm04_Bewehrung>().RB_Dicht.checked());
+    EXPECT_TRUE(s->app->window<TForm04_Bewehrung>().get<ui::RadioButton>("RB_Dicht").checked());
     for (size_t q = 1; q <= 10; ++q) {
         SCOPED_TRACE(q);
         EXPECT_EQ(m().input.tensionStirrupDiameters[q], 10.0f);
@@ -287,9 +290,9 @@ TEST_F(TableLoad, ConcreteAndReinforcementLoadEveryColumnAsTheChoicesWould) {
         EXPECT_EQ(m().input.shearStirrupForms[q], 1.0f);
     }
     EXPECT_EQ(m().input.edgeReinforcementKind, 4);
-    EXPECT_TRUE(edge.RB_AngeschweistBeVA.checked());
-    EXPECT_TRUE(edge.GrB_AngeschwBew.visible());
-    EXPECT_FALSE(edge.GrB_Buegel.visible());
+    EXPECT_TRUE(edge.get<ui::RadioButton>("RB_AngeschweistBeVA").checked());
+    EXPECT_TRUE(edge.get<ui::GroupBox>("GrB_AngeschwBew").visible());
+    EXPECT_FALSE(edge.get<ui::GroupBox>("GrB_Buegel").visible());
     EXPECT_EQ(m().input.edgeBarDiameterAutomatic, 1);
     EXPECT_EQ(m().input.hangerDiameterAutomatic, 0);
     switchTo(*s, 2);
@@ -298,8 +301,8 @@ TEST_F(TableLoad, ConcreteAndReinforcementLoadEveryColumnAsTheChoicesWould) {
           "RandBewehrung = 3, SteckerBu = 'false', GeschloseneBu = 'true', DurchmesBug = 0");
     load();
     EXPECT_EQ(m().input.shearBarDiameters[1], 6.0f);
-    EXPECT_TRUE(edge.RB_GeschloseneBu.checked());
-    EXPECT_FALSE(edge.CB_Bugelform2.enabled());
+    EXPECT_TRUE(edge.get<ui::RadioButton>("RB_GeschloseneBu").checked());
+    EXPECT_FALSE(edge.get<ui::ComboBox>("CB_Bugelform2").enabled());
     EXPECT_EQ(m().input.closedEdgeStirrups, 1);
     EXPECT_EQ(m().input.edgeStirrupSpacings[1], 100.0f);
 }
@@ -309,8 +312,8 @@ TEST_F(TableLoad, ConcreteAndReinforcementLoadEveryColumnAsTheChoicesWould) {
 TEST_F(TableLoad, TheReinforcementRowsStoreTheDocumentNotTheListsShown) {
     auto& hanger = s->app->window<TForm05_Zulagebewehrung>();
     auto& edge = s->app->window<TForm06_Randbewehrung>();
-    ASSERT_EQ(hanger.CB_AnzAnker.itemIndex(), 0);
-    ASSERT_EQ(edge.CB_Bugelform2.itemIndex(), 0);
+    ASSERT_EQ(hanger.get<ui::ComboBox>("CB_AnzAnker").itemIndex(), 0);
+    ASSERT_EQ(edge.get<ui::ComboBox>("CB_Bugelform2").itemIndex(), 0);
     for (size_t q = 1; q <= 10; ++q) {
         m().input.tensionStirrupCounts[q] = 2;
         m().input.tensionStirrupForms[q] = 1;
@@ -353,14 +356,20 @@ TEST_F(TableLoad, EdgeKindsSetTheHeightAndTheirOwnRadioGroup) {
         ui::RadioButton* off;
     } cases[] = {
         {2, "true", "true", 84, false, false, nullptr, nullptr},
-        {3, "false", "true", 266, true, false, &edge.RB_GeschloseneBu, &edge.RB_SteckerBu},
-        {3, "true", "false", 266, true, false, &edge.RB_SteckerBu, &edge.RB_GeschloseneBu},
-        {4, "true", "false", 266, false, true, &edge.RB_AngeschweistBeVA, &edge.RB_AngeschweistBeBlanko},
-        {4, "false", "true", 266, false, true, &edge.RB_AngeschweistBeBlanko, &edge.RB_AngeschweistBeVA},
+        {3, "false", "true", 266, true, false, &edge.get<ui::RadioButton>("RB_GeschloseneBu"),
+         &edge.get<ui::RadioButton>("RB_SteckerBu")},
+        {3, "true", "false", 266, true, false, &edge.get<ui::RadioButton>("RB_SteckerBu"),
+         &edge.get<ui::RadioButton>("RB_GeschloseneBu")},
+        {4, "true", "false", 266, false, true, &edge.get<ui::RadioButton>("RB_AngeschweistBeVA"),
+         &edge.get<ui::RadioButton>("RB_AngeschweistBeBlanko")},
+        {4, "false", "true", 266, false, true, &edge.get<ui::RadioButton>("RB_AngeschweistBeBlanko"),
+         &edge.get<ui::RadioButton>("RB_AngeschweistBeVA")},
     };
     auto radios = [&] {
-        return std::vector<bool>{edge.RB_SteckerBu.checked(), edge.RB_GeschloseneBu.checked(),
-                                 edge.RB_AngeschweistBeVA.checked(), edge.RB_AngeschweistBeBlanko.checked()};
+        return std::vector<bool>{edge.get<ui::RadioButton>("RB_SteckerBu").checked(),
+                                 edge.get<ui::RadioButton>("RB_GeschloseneBu").checked(),
+                                 edge.get<ui::RadioButton>("RB_AngeschweistBeVA").checked(),
+                                 edge.get<ui::RadioButton>("RB_AngeschweistBeBlanko").checked()};
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " " + c.plugIn + " " + c.closed);
@@ -369,13 +378,13 @@ TEST_F(TableLoad, EdgeKindsSetTheHeightAndTheirOwnRadioGroup) {
         const std::vector<bool> before = radios();
         load();
         EXPECT_EQ(m().input.edgeReinforcementKind, c.kind);
-        EXPECT_EQ(edge.CB_RandBewehrung.itemIndex(), c.kind);
+        EXPECT_EQ(edge.get<ui::ComboBox>("CB_RandBewehrung").itemIndex(), c.kind);
         EXPECT_EQ(s->app->mainWindow().categoryPanel(6).height(), c.height);
         if (c.on) {
             EXPECT_TRUE(c.on->checked());
             EXPECT_FALSE(c.off->checked());
-            EXPECT_EQ(edge.GrB_Buegel.visible(), c.stirrups);
-            EXPECT_EQ(edge.GrB_AngeschwBew.visible(), c.welded);
+            EXPECT_EQ(edge.get<ui::GroupBox>("GrB_Buegel").visible(), c.stirrups);
+            EXPECT_EQ(edge.get<ui::GroupBox>("GrB_AngeschwBew").visible(), c.welded);
         } else {
             EXPECT_EQ(radios(), before);
         }
@@ -393,10 +402,10 @@ TEST_F(TableLoad, LoadSettingsDisplacementAndGridRowsLoadAsTheyAreShown) {
     EXPECT_EQ(m().input.gammaG, 1.35f);
     // the spacing with one decimal, as it is stored
     EXPECT_EQ(m().input.loadSpacing, 100.0f);
-    EXPECT_EQ(loads.E_Lastabst.text(), "100.0");
+    EXPECT_EQ(loads.get<ui::Edit>("E_Lastabst").text(), "100.0");
     EXPECT_EQ(m().input.gammaQ, 1.5f);
     EXPECT_EQ(m().input.gammaFFat, 1.2f);
-    EXPECT_EQ(loads.E_WertYFatf.text(), "1.20");
+    EXPECT_EQ(loads.get<ui::Edit>("E_WertYFatf").text(), "1.20");
     EXPECT_EQ(m().input.loadArrangement, 4);
     EXPECT_EQ(m().input.fireResistanceClass, 4);
     // Displacement rows stored out of their order: the first by profile slot is the one shown,
@@ -408,12 +417,12 @@ TEST_F(TableLoad, LoadSettingsDisplacementAndGridRowsLoadAsTheyAreShown) {
                   ":e, 50)",
                   {{"n", first}, {"k", std::int64_t{k}}, {"e", 20.0 + k}});
     projectData(*s).loadRows("Menu07_deltaX");
-    EXPECT_EQ(loads.E_VerschibDef.text(), "21");
+    EXPECT_EQ(loads.get<ui::Edit>("E_VerschibDef").text(), "21");
     for (size_t k = 1; k <= 10; ++k)
         EXPECT_EQ(m().input.displacementRangePerProfile[k], 20.0f + static_cast<float>(k)) << k;
     // Design input: 12.3456 shows 12.35 and every profile takes the shown value; the
     // characteristic parts stored beside it come back as they were stored, for the other mode.
-    EXPECT_EQ(loads.StrGrid.cell(1, 1), "12.35");
+    EXPECT_EQ(loads.get<ui::StringGrid>("StrGrid").cell(1, 1), "12.35");
     for (size_t q = 1; q <= 10; ++q)
         EXPECT_EQ(m().input.loadNEdPerProfile[q][1], 12.35f) << q;
     EXPECT_EQ(m().input.loadNg[1], 7.0f);
@@ -423,14 +432,14 @@ TEST_F(TableLoad, LoadSettingsDisplacementAndGridRowsLoadAsTheyAreShown) {
     write("Menu07_LastGrid", "KraftN = 12.3456, LastNg = 7, LastNq = 2, KraftX1 = 120, KraftX2 = 120");
     load();
     EXPECT_EQ(m().input.designLoadsEntered, 0);
-    EXPECT_EQ(loads.StrGrid.cell(5, 1), "7.00");
+    EXPECT_EQ(loads.get<ui::StringGrid>("StrGrid").cell(5, 1), "7.00");
     EXPECT_EQ(m().input.loadNg[1], 7.0f);
     // the design tension is formed from the loaded parts: 1.35 x 7 + 1.5 x 2 = 12.45, not the
     // stored 12.35
     EXPECT_NEAR(m().input.loadNEdPerProfile[1][1], 12.45f, 1e-4);
     switchTo(*s, 2);
     write("Menu07_Belastung", "BemesEnable = NULL");
-    loads.ChB_Bemes.click(); // P2 shows design input now
+    loads.get<ui::CheckBox>("ChB_Bemes").click(); // P2 shows design input now
     const int shown = m().input.designLoadsEntered;
     load();
     EXPECT_EQ(m().input.designLoadsEntered, shown);
@@ -458,12 +467,14 @@ TEST_F(TableLoad, GridValuesLoadAsTheirCellsGiveThemBackUnderEitherSeparator) {
             SCOPED_TRACE(std::string("column ") + std::to_string(k + 1) + ", separator " + sep);
             const std::string shown = ui::formatFixed(stored[k], 6, decimals[k], sep);
             EXPECT_EQ(held[k], static_cast<float>(ui::textToFloat(shown, sep)));
-            EXPECT_EQ(static_cast<float>(ui::textToFloat(loads.StrGrid.cell(k + 1, 1), sep)), held[k]);
+            EXPECT_EQ(
+                static_cast<float>(ui::textToFloat(loads.get<ui::StringGrid>("StrGrid").cell(k + 1, 1), sep)),
+                held[k]);
             members[pass].push_back(held[k]);
         }
         for (size_t q = 1; q <= 10; ++q)
             EXPECT_EQ(m().input.loadNEdPerProfile[q][1], held[0]) << q;
-        EXPECT_EQ(loads.StrGrid.cell(0, 1), "Stored 1");
+        EXPECT_EQ(loads.get<ui::StringGrid>("StrGrid").cell(0, 1), "Stored 1");
         switchTo(*s, 2);
     }
     EXPECT_EQ(members[0], members[1]);
@@ -502,7 +513,7 @@ TEST_F(TableLoad, OptionsLoadUtilisationOptionsRuleAndBoltsWithoutProductSwitchO
         EXPECT_EQ(m().input.userHefPerProfile[q], 120.0f) << q;
     EXPECT_TRUE(options.ChB_Doppelkerbzahnschrauben.checked());
     EXPECT_EQ(m().input.doubleSerratedBolts, 1);
-    EXPECT_EQ(channel.CB_Material.itemIndex(), 1); // stainless stays stainless
+    EXPECT_EQ(channel.get<ui::ComboBox>("CB_Material").itemIndex(), 1); // stainless stays stainless
     switchTo(*s, 2);
     write("Menu_Options", "AuslastZulEnable = 'false'");
     load();
@@ -556,11 +567,11 @@ TEST_F(TableLoad, ConcreteAndLoadSettingsStoreTheInputTheWindowsHaveNotShown) {
     switchTo(*s, 2);
     ASSERT_TRUE(s->host.exceptions.empty()) << s->host.exceptions.front();
     EXPECT_EQ(m().input.memberThickness, 310.0f);
-    EXPECT_EQ(s->app->window<TForm03_Beton>().E_BetonDicke.text(), "310");
-    EXPECT_EQ(s->app->window<TForm03_Beton>().CB_Vgrund.itemIndex(), 1);
+    EXPECT_EQ(s->app->window<TForm03_Beton>().get<ui::Edit>("E_BetonDicke").text(), "310");
+    EXPECT_EQ(s->app->window<TForm03_Beton>().get<ui::ComboBox>("CB_Vgrund").itemIndex(), 1);
     auto& panel = s->app->window<TForm07_Belastung>();
-    EXPECT_EQ(panel.CB_FeuerWiderStDauer.itemIndex(), 2);
-    EXPECT_EQ(panel.CB_BeflammRichtung.itemIndex(), 1);
+    EXPECT_EQ(panel.get<ui::ComboBox>("CB_FeuerWiderStDauer").itemIndex(), 2);
+    EXPECT_EQ(panel.get<ui::ComboBox>("CB_BeflammRichtung").itemIndex(), 1);
     EXPECT_EQ(m().input.fireResistanceClass, 3);
 }
 
@@ -620,9 +631,9 @@ TEST(PositionTables, OpeningADamagedFileKeepsTheProjectShown) {
     const std::string damaged = savedPath("damaged");
     StoredApp s;
     auto& concrete = s.app->window<TForm03_Beton>();
-    type(concrete.E_BetonDicke, "230");
+    type(concrete.get<ui::Edit>("E_BetonDicke"), "230");
     addPosition(s, "P2");
-    type(concrete.E_BetonDicke, "250");
+    type(concrete.get<ui::Edit>("E_BetonDicke"), "250");
     s.host.fileAnswers.push_back(damaged);
     s.click("SpBtn_SaveAs");
     {
@@ -647,7 +658,7 @@ TEST(PositionTables, OpeningADamagedFileKeepsTheProjectShown) {
     EXPECT_EQ(tree.positionCount(), 2);
     EXPECT_EQ(tree.currentName(), "P2");
     switchTo(s, 1);
-    EXPECT_EQ(concrete.E_BetonDicke.text(), "230");
+    EXPECT_EQ(concrete.get<ui::Edit>("E_BetonDicke").text(), "230");
     fs::remove(kept);
     fs::remove(damaged);
 }
@@ -669,17 +680,17 @@ TEST(PositionTables, ALoadWritesNothingAndKeepsTheStoredBoltChoiceAndProductOpti
     auto& channel = s.app->window<TForm02_SchieneSchraube>();
     const std::string first = s.app->window<TForm01_Projektverwaltung>().currentName();
     // The first position: three arbitrary loads, no fatigue.
-    loads.CB_Lasttyp.selectByUser(3);
-    loads.BitBtn_Hinzufugen.click();
-    loads.BitBtn_Hinzufugen.click();
+    loads.get<ui::ComboBox>("CB_Lasttyp").selectByUser(3);
+    loads.get<ui::Button>("BitBtn_Hinzufugen").click();
+    loads.get<ui::Button>("BitBtn_Hinzufugen").click();
     // The second: a single load of 6 kN, fatigue with bolt M16 (item 4) and without Plus.
     addPosition(s, "P2");
-    loads.StrGrid.selectCell(1, 1);
-    loads.StrGrid.editCellByUser(1, 1, "6");
+    loads.get<ui::StringGrid>("StrGrid").selectCell(1, 1);
+    loads.get<ui::StringGrid>("StrGrid").editCellByUser(1, 1, "6");
     loads.CommitLoadGridCell();
-    loads.ChB_Dynam.click();
-    channel.CB_Durchmesser.selectByUser(4);
-    channel.ChB_VIRN_Plus.setChecked(false);
+    loads.get<ui::CheckBox>("ChB_Dynam").click();
+    channel.get<ui::ComboBox>("CB_Durchmesser").selectByUser(4);
+    channel.get<ui::CheckBox>("ChB_VIRN_Plus").setChecked(false);
     s.app->model().input.plusChannelEnabled = 0;
     switchTo(s, 1);
     const std::vector<std::string> stored = loadRowsOf(s, "P2");
@@ -688,17 +699,17 @@ TEST(PositionTables, ALoadWritesNothingAndKeepsTheStoredBoltChoiceAndProductOpti
     // and the fatigue tick resets neither the bolt nor the product options.
     switchTo(s, 2);
     EXPECT_EQ(loadRowsOf(s, "P2"), stored);
-    EXPECT_EQ(loads.StrGrid.rowCount(), 2);
-    EXPECT_EQ(loads.StrGrid.cell(1, 1), "6.00");
-    EXPECT_EQ(channel.CB_Durchmesser.itemIndex(), 4);
-    EXPECT_FALSE(channel.ChB_VIRN_Plus.checked());
+    EXPECT_EQ(loads.get<ui::StringGrid>("StrGrid").rowCount(), 2);
+    EXPECT_EQ(loads.get<ui::StringGrid>("StrGrid").cell(1, 1), "6.00");
+    EXPECT_EQ(channel.get<ui::ComboBox>("CB_Durchmesser").itemIndex(), 4);
+    EXPECT_FALSE(channel.get<ui::CheckBox>("ChB_VIRN_Plus").checked());
     EXPECT_EQ(s.app->model().input.plusChannelEnabled, 0);
     EXPECT_EQ(loadRowsOf(s, first).size(), 3u);
     // A user's tick still resets them.
-    loads.ChB_Dynam.click();
-    loads.ChB_Dynam.click();
-    EXPECT_EQ(channel.CB_Durchmesser.itemIndex(), 3);
-    EXPECT_TRUE(channel.ChB_VIRN_Plus.checked());
+    loads.get<ui::CheckBox>("ChB_Dynam").click();
+    loads.get<ui::CheckBox>("ChB_Dynam").click();
+    EXPECT_EQ(channel.get<ui::ComboBox>("CB_Durchmesser").itemIndex(), 3);
+    EXPECT_TRUE(channel.get<ui::CheckBox>("ChB_VIRN_Plus").checked());
 }
 
 TEST(PositionTables, LoadRowsAreRewrittenWithTheCurrentPrefixAfterALanguageSwitch) {
@@ -707,17 +718,17 @@ TEST(PositionTables, LoadRowsAreRewrittenWithTheCurrentPrefixAfterALanguageSwitc
     const std::string first = s.app->window<TForm01_Projektverwaltung>().currentName();
     s.app->mainWindow().SwitchLanguage(0);
     const std::string before = loads.loadNamePrefix;
-    loads.CB_Lasttyp.selectByUser(3);
-    loads.BitBtn_Hinzufugen.click();
-    loads.BitBtn_Hinzufugen.click();
+    loads.get<ui::ComboBox>("CB_Lasttyp").selectByUser(3);
+    loads.get<ui::Button>("BitBtn_Hinzufugen").click();
+    loads.get<ui::Button>("BitBtn_Hinzufugen").click();
     projectData(s).StoreCurrentPosition();
     ASSERT_EQ(loadRowsOf(s, first).size(), 3u);
     EXPECT_EQ(loadRowsOf(s, first)[2].substr(0, before.size() + 1), before + "3");
     s.app->mainWindow().SwitchLanguage(1);
     ASSERT_NE(loads.loadNamePrefix, before);
     // The user changes the second load; the store reaches it whatever names the rows carried.
-    loads.StrGrid.selectCell(1, 2);
-    loads.StrGrid.editCellByUser(1, 2, "7,5");
+    loads.get<ui::StringGrid>("StrGrid").selectCell(1, 2);
+    loads.get<ui::StringGrid>("StrGrid").editCellByUser(1, 2, "7,5");
     loads.CommitLoadGridCell();
     projectData(s).StoreCurrentPosition();
     const auto rows = loadRowsOf(s, first);
@@ -751,19 +762,22 @@ std::vector<std::string> channelControlsOffTheModel(StoredApp& s) {
                     0.5 * std::pow(10.0, -row.decimals));
         } else if (auto* b = dynamic_cast<ui::ComboBox*>(c)) {
             const bool anyItem =
-                b->itemIndex() == 0 && (c == &channel.CB_Schienenprofil || c == &channel.CB_Durchmesser);
+                b->itemIndex() == 0 && (c == &channel.get<ui::ComboBox>("CB_Schienenprofil") ||
+                                        c == &channel.get<ui::ComboBox>("CB_Durchmesser"));
             if (!anyItem) compare(*c, b->itemIndex() + row.itemOffset, held, 0);
         } else if (auto* x = dynamic_cast<ui::CheckBox*>(c)) {
             compare(*c, x->checked() ? 1 : 0, held, 0);
         }
     }
     // the unbound ones: the anchors of the selected profile, the standard length
-    compare(channel.E_AnzahlAnker, std::stod(channel.E_AnzahlAnker.text()),
+    compare(channel.get<ui::Edit>("E_AnzahlAnker"), std::stod(channel.get<ui::Edit>("E_AnzahlAnker").text()),
             m.input.anchorCountPerProfile[static_cast<size_t>(m.input.profileIndex)], 0);
-    if (channel.CB_Lange.itemIndex() >= 0)
-        compare(channel.CB_Lange,
-                std::stod(channel.CB_Lange.items()[static_cast<size_t>(channel.CB_Lange.itemIndex())]),
-                m.input.channelLength, 0);
+    if (channel.get<ui::ComboBox>("CB_Lange").itemIndex() >= 0)
+        compare(
+            channel.get<ui::ComboBox>("CB_Lange"),
+            std::stod(channel.get<ui::ComboBox>("CB_Lange")
+                          .items()[static_cast<size_t>(channel.get<ui::ComboBox>("CB_Lange").itemIndex())]),
+            m.input.channelLength, 0);
     return off;
 }
 
@@ -772,28 +786,28 @@ std::vector<std::string> channelControlsOffTheModel(StoredApp& s) {
 TEST(PositionTables, AnAddedPositionShowsTheDefaultsTheModelHolds) {
     StoredApp s;
     auto& channel = s.app->window<TForm02_SchieneSchraube>();
-    channel.CB_Material.selectByUser(1);
-    channel.CB_Schienenprofil.selectByUser(4);
-    channel.CB_Lange.selectByUser(9);
-    channel.ChB_AnzahlAnker.click();
-    type(channel.E_AnzahlAnker, "5");
-    type(channel.E_Anbauteildicke, "12");
-    channel.CB_Werkstoffgute.selectByUser(1);
-    channel.CB_Durchmesser.selectByUser(4);
-    channel.ChB_AbstMont.click();
-    type(channel.E_Abstand, "25");
-    type(channel.E_Einspanngrad, "1,5");
-    channel.ChB_VIRN_Plus.click();
+    channel.get<ui::ComboBox>("CB_Material").selectByUser(1);
+    channel.get<ui::ComboBox>("CB_Schienenprofil").selectByUser(4);
+    channel.get<ui::ComboBox>("CB_Lange").selectByUser(9);
+    channel.get<ui::CheckBox>("ChB_AnzahlAnker").click();
+    type(channel.get<ui::Edit>("E_AnzahlAnker"), "5");
+    type(channel.get<ui::Edit>("E_Anbauteildicke"), "12");
+    channel.get<ui::ComboBox>("CB_Werkstoffgute").selectByUser(1);
+    channel.get<ui::ComboBox>("CB_Durchmesser").selectByUser(4);
+    channel.get<ui::CheckBox>("ChB_AbstMont").click();
+    type(channel.get<ui::Edit>("E_Abstand"), "25");
+    type(channel.get<ui::Edit>("E_Einspanngrad"), "1,5");
+    channel.get<ui::CheckBox>("ChB_VIRN_Plus").click();
     ASSERT_TRUE(channelControlsOffTheModel(s).empty()) << channelControlsOffTheModel(s).front();
     // the first position unreinforced, the reset's own choice
-    s.app->window<TForm04_Bewehrung>().RB_Unbewehrter.click();
+    s.app->window<TForm04_Bewehrung>().get<ui::RadioButton>("RB_Unbewehrter").click();
     addPosition(s, "P2");
     EXPECT_EQ(channelControlsOffTheModel(s), std::vector<std::string>{});
     // the reinforcement shown is the one the calculation takes
-    EXPECT_TRUE(s.app->window<TForm04_Bewehrung>().RB_Unbewehrter.checked());
+    EXPECT_TRUE(s.app->window<TForm04_Bewehrung>().get<ui::RadioButton>("RB_Unbewehrter").checked());
     EXPECT_EQ(s.app->model().input.reinforcementType, 1);
-    EXPECT_NE(channel.E_Anbauteildicke.text(), "12");
-    EXPECT_NE(channel.E_Abstand.text(), "25");
+    EXPECT_NE(channel.get<ui::Edit>("E_Anbauteildicke").text(), "12");
+    EXPECT_NE(channel.get<ui::Edit>("E_Abstand").text(), "25");
 }
 
 std::vector<std::string> fileContents(const std::string& path) {
@@ -866,12 +880,12 @@ TEST(PositionTables, AThreePositionProjectSurvivesSaveAsOpenAndSwitching) {
         StoredApp s;
         auto& concrete = s.app->window<TForm03_Beton>();
         auto& loads = s.app->window<TForm07_Belastung>();
-        type(concrete.E_BetonDicke, "220");
+        type(concrete.get<ui::Edit>("E_BetonDicke"), "220");
         addPosition(s, "P2");
         setEveryControl(s);
         addPosition(s, "P3");
-        loads.ChB_Bemes.click();
-        s.app->window<TForm04_Bewehrung>().RB_Normal.click();
+        loads.get<ui::CheckBox>("ChB_Bemes").click();
+        s.app->window<TForm04_Bewehrung>().get<ui::RadioButton>("RB_Normal").click();
         for (int row = 1; row <= 3; ++row) {
             switchTo(s, row);
             states.push_back(panelState(s));

@@ -28,39 +28,43 @@ struct ReinforcementFixture : PanelFixture {
     TForm04_Bewehrung& member() { return app->window<TForm04_Bewehrung>(); }
     TForm05_Zulagebewehrung& hanger() { return app->window<TForm05_Zulagebewehrung>(); }
     TForm06_Randbewehrung& edge() { return app->window<TForm06_Randbewehrung>(); }
-    void selectProfile(int item) { choose(channel().CB_Schienenprofil, item); }
+    void selectProfile(int item) { choose(channel().get<ui::ComboBox>("CB_Schienenprofil"), item); }
 };
 
 } // namespace
 
 TEST(ReinforcementPanels, DockMovesTheGroupsIntoTheirPanels) {
     ReinforcementFixture f;
-    EXPECT_EQ(f.member().GrB_Bewehrung.parent(), &f.main().categoryPanel(4));
-    EXPECT_EQ(f.hanger().GrB_Zulagebewehrung.parent(), &f.main().categoryPanel(5));
-    EXPECT_EQ(f.edge().GrB_Randbewehrung.parent(), &f.main().categoryPanel(6));
-    EXPECT_EQ(f.edge().GrB_Zugbewehrung2.parent(), &f.main().categoryPanel(6));
+    EXPECT_EQ(f.member().get<ui::GroupBox>("GrB_Bewehrung").parent(), &f.main().categoryPanel(4));
+    EXPECT_EQ(f.hanger().get<ui::GroupBox>("GrB_Zulagebewehrung").parent(), &f.main().categoryPanel(5));
+    EXPECT_EQ(f.edge().get<ui::GroupBox>("GrB_Randbewehrung").parent(), &f.main().categoryPanel(6));
+    EXPECT_EQ(f.edge().get<ui::GroupBox>("GrB_Zugbewehrung2").parent(), &f.main().categoryPanel(6));
     // GroupBox1 stays on its own window, never seen; its edge bar list keeps its value
-    EXPECT_EQ(f.edge().GroupBox1.parent(), &f.edge());
-    EXPECT_EQ(f.edge().CB_DurchmesRand2.text(), "12");
+    EXPECT_EQ(f.edge().get<ui::GroupBox>("GroupBox1").parent(), &f.edge());
+    EXPECT_EQ(f.edge().get<ui::ComboBox>("CB_DurchmesRand2").text(), "12");
     // both stirrup groups share one place
-    EXPECT_EQ(f.edge().GrB_Buegel.bounds(), f.edge().GrB_AngeschwBew.bounds());
+    EXPECT_EQ(f.edge().get<ui::GroupBox>("GrB_Buegel").bounds(),
+              f.edge().get<ui::GroupBox>("GrB_AngeschwBew").bounds());
     for (int n : {4, 5, 6})
         EXPECT_TRUE(f.main().categoryPanel(n).collapsed());
-    EXPECT_EQ(f.hanger().CB_Verbund.items(), (std::vector<std::string>{" gut (VB I)", " mäßig (VB II)"}));
-    EXPECT_EQ(f.edge().CB_Bugelform2.items(),
+    EXPECT_EQ(f.hanger().get<ui::ComboBox>("CB_Verbund").items(),
+              (std::vector<std::string>{" gut (VB I)", " mäßig (VB II)"}));
+    EXPECT_EQ(f.edge().get<ui::ComboBox>("CB_Bugelform2").items(),
               (std::vector<std::string>{" Gerade Bügel ", " Bügel mit Haken "}));
-    EXPECT_EQ(f.edge().CB_RandBewehrung.itemCount(), 5);
-    EXPECT_EQ(f.edge().CB_RandBewehrung.items()[3], " Zusätzliche Bewehrung am Anker ");
-    EXPECT_EQ(f.edge().CB_DurchmesBug.items(),
+    EXPECT_EQ(f.edge().get<ui::ComboBox>("CB_RandBewehrung").itemCount(), 5);
+    EXPECT_EQ(f.edge().get<ui::ComboBox>("CB_RandBewehrung").items()[3], " Zusätzliche Bewehrung am Anker ");
+    EXPECT_EQ(f.edge().get<ui::ComboBox>("CB_DurchmesBug").items(),
               (std::vector<std::string>{"auto", "6", "8", "10", "12", "14", "16"}));
-    EXPECT_EQ(f.hanger().Label1.caption(), "\u2300");
-    EXPECT_EQ(f.edge().Label5.caption(), "\u2300");
+    EXPECT_EQ(f.hanger().get<ui::Label>("Label1").caption(), "\u2300");
+    EXPECT_EQ(f.edge().get<ui::Label>("Label5").caption(), "\u2300");
 }
 
 TEST(ReinforcementPanels, MemberReinforcementTypeFollowsTheButtons) {
     ReinforcementFixture f;
     const std::vector<std::pair<ui::RadioButton*, int>> cases = {
-        {&f.member().RB_Dicht, 3}, {&f.member().RB_Unbewehrter, 1}, {&f.member().RB_Normal, 2}};
+        {&f.member().get<ui::RadioButton>("RB_Dicht"), 3},
+        {&f.member().get<ui::RadioButton>("RB_Unbewehrter"), 1},
+        {&f.member().get<ui::RadioButton>("RB_Normal"), 2}};
     for (auto [button, type] : cases) {
         SCOPED_TRACE(type);
         button->click();
@@ -68,17 +72,18 @@ TEST(ReinforcementPanels, MemberReinforcementTypeFollowsTheButtons) {
     }
     // the reset of a new position checks "unreinforced", and its click handler sets the type
     f.main().ResetInputForms(0);
-    EXPECT_TRUE(f.member().RB_Unbewehrter.checked());
+    EXPECT_TRUE(f.member().get<ui::RadioButton>("RB_Unbewehrter").checked());
     EXPECT_EQ(f.m().input.reinforcementType, 1);
 }
 
 TEST(ReinforcementPanels, PictureHintsOfTheThreePanels) {
     ReinforcementFixture f;
     auto& hint = f.app->window<TFormHint>();
-    const std::vector<std::pair<ui::Control*, int>> cases = {{&f.member().RB_Normal, 41},
-                                                             {&f.member().RB_Dicht, 42},
-                                                             {&f.hanger().ChB_Zbewehrung, 51},
-                                                             {&f.edge().CB_RandBewehrung, 61}};
+    const std::vector<std::pair<ui::Control*, int>> cases = {
+        {&f.member().get<ui::RadioButton>("RB_Normal"), 41},
+        {&f.member().get<ui::RadioButton>("RB_Dicht"), 42},
+        {&f.hanger().get<ui::CheckBox>("ChB_Zbewehrung"), 51},
+        {&f.edge().get<ui::ComboBox>("CB_RandBewehrung"), 61}};
     for (auto [control, picture] : cases) {
         SCOPED_TRACE(picture);
         control->OnMouseEnter(*control);
@@ -94,26 +99,27 @@ TEST(ReinforcementPanels, PictureHintsOfTheThreePanels) {
 TEST(HangerPanel, SwitchEnablesTheGroupAndKeepsItsValues) {
     ReinforcementFixture f;
     auto& h = f.hanger();
-    EXPECT_FALSE(h.CB_DurchmesBug.enabled());
-    h.ChB_Zbewehrung.click();
+    EXPECT_FALSE(h.get<ui::ComboBox>("CB_DurchmesBug").enabled());
+    h.get<ui::CheckBox>("ChB_Zbewehrung").click();
     EXPECT_EQ(f.m().input.tensionReinforcementEnabled, 1);
-    for (ui::Control* c :
-         {static_cast<ui::Control*>(&h.CB_DurchmesBug), static_cast<ui::Control*>(&h.Label1),
-          static_cast<ui::Control*>(&h.E_SchenkelLgZ), static_cast<ui::Control*>(&h.L_Bugelform)})
+    for (ui::Control* c : {static_cast<ui::Control*>(&h.get<ui::ComboBox>("CB_DurchmesBug")),
+                           static_cast<ui::Control*>(&h.get<ui::Label>("Label1")),
+                           static_cast<ui::Control*>(&h.get<ui::Edit>("E_SchenkelLgZ")),
+                           static_cast<ui::Control*>(&h.get<ui::Label>("L_Bugelform"))})
         EXPECT_TRUE(c->enabled());
-    f.choose(h.CB_DurchmesBug, 4); // 12
-    f.choose(h.CB_AnzAnker, 1);    // 2
-    f.choose(h.CB_Verbund, 1);     // moderate
-    f.choose(h.CB_Bugelform, 1);   // hooked
-    f.enter(h.E_SchenkelLgZ, "400");
+    f.choose(h.get<ui::ComboBox>("CB_DurchmesBug"), 4); // 12
+    f.choose(h.get<ui::ComboBox>("CB_AnzAnker"), 1);    // 2
+    f.choose(h.get<ui::ComboBox>("CB_Verbund"), 1);     // moderate
+    f.choose(h.get<ui::ComboBox>("CB_Bugelform"), 1);   // hooked
+    f.enter(h.get<ui::Edit>("E_SchenkelLgZ"), "400");
     const Document before = f.m();
-    h.ChB_Zbewehrung.click();
+    h.get<ui::CheckBox>("ChB_Zbewehrung").click();
     EXPECT_EQ(f.m().input.tensionReinforcementEnabled, 0);
-    EXPECT_FALSE(h.CB_DurchmesBug.enabled());
-    EXPECT_FALSE(h.E_SchenkelLgZ.enabled());
-    h.ChB_Zbewehrung.click();
-    EXPECT_EQ(h.CB_DurchmesBug.itemIndex(), 4);
-    EXPECT_EQ(h.E_SchenkelLgZ.text(), "400");
+    EXPECT_FALSE(h.get<ui::ComboBox>("CB_DurchmesBug").enabled());
+    EXPECT_FALSE(h.get<ui::Edit>("E_SchenkelLgZ").enabled());
+    h.get<ui::CheckBox>("ChB_Zbewehrung").click();
+    EXPECT_EQ(h.get<ui::ComboBox>("CB_DurchmesBug").itemIndex(), 4);
+    EXPECT_EQ(h.get<ui::Edit>("E_SchenkelLgZ").text(), "400");
     for (size_t q = 1; q <= 10; ++q) {
         EXPECT_FLOAT_EQ(f.m().input.tensionStirrupDiameters[q], before.input.tensionStirrupDiameters[q]);
         EXPECT_FLOAT_EQ(f.m().input.tensionStirrupCounts[q], 2);
@@ -126,10 +132,10 @@ TEST(HangerPanel, SwitchEnablesTheGroupAndKeepsItsValues) {
 TEST(HangerPanel, DiameterListStoresEveryProfile) {
     ReinforcementFixture f;
     auto& h = f.hanger();
-    h.ChB_Zbewehrung.click();
+    h.get<ui::CheckBox>("ChB_Zbewehrung").click();
     for (auto [item, d] : std::vector<std::pair<int, float>>{{3, 10}, {5, 14}, {0, 6}}) {
         SCOPED_TRACE(item);
-        f.choose(h.CB_DurchmesBug, item);
+        f.choose(h.get<ui::ComboBox>("CB_DurchmesBug"), item);
         for (size_t q = 1; q <= 10; ++q)
             EXPECT_FLOAT_EQ(f.m().input.tensionStirrupDiameters[q], d);
     }
@@ -152,15 +158,15 @@ TEST(HangerPanel, ShapeRaisesTheSelectedLegToItsMinimum) {
         SCOPED_TRACE(k.least);
         ReinforcementFixture f;
         auto& h = f.hanger();
-        h.ChB_Zbewehrung.click();
-        f.choose(h.CB_DurchmesBug, k.diameterItem);
+        h.get<ui::CheckBox>("ChB_Zbewehrung").click();
+        f.choose(h.get<ui::ComboBox>("CB_DurchmesBug"), k.diameterItem);
         // the list must change for its handler to run
-        f.choose(h.CB_Bugelform, 1 - k.shape);
+        f.choose(h.get<ui::ComboBox>("CB_Bugelform"), 1 - k.shape);
         f.m().input.tensionLegLengths[1] = 20;
         f.m().input.tensionLegLengths[6] = 20;
-        f.choose(h.CB_Bugelform, k.shape);
+        f.choose(h.get<ui::ComboBox>("CB_Bugelform"), k.shape);
         EXPECT_FLOAT_EQ(f.m().input.tensionLegLengths[1], k.least);
-        EXPECT_EQ(h.E_SchenkelLgZ.text(), std::to_string(static_cast<int>(k.least)));
+        EXPECT_EQ(h.get<ui::Edit>("E_SchenkelLgZ").text(), std::to_string(static_cast<int>(k.least)));
         // another profile's leg is not the shape handler's to raise; every profile uses the selected leg
         EXPECT_FLOAT_EQ(f.m().input.tensionLegLengths[6], 20);
         for (size_t q = 1; q <= 10; ++q) {
@@ -193,13 +199,13 @@ TEST(HangerPanel, LegLengthTakesEachProfilesRequiredLength) {
         f.selectProfile(6);
         ASSERT_FLOAT_EQ(f.m().design.calc.hefPerProfile[6], 179);
         ASSERT_FLOAT_EQ(f.m().design.calc.hefPerProfile[9], 156);
-        h.ChB_Zbewehrung.click();
-        if (k.shape == 1) f.choose(h.CB_Bugelform, 1);
-        f.enter(h.E_SchenkelLgZ, k.typed);
+        h.get<ui::CheckBox>("ChB_Zbewehrung").click();
+        if (k.shape == 1) f.choose(h.get<ui::ComboBox>("CB_Bugelform"), 1);
+        f.enter(h.get<ui::Edit>("E_SchenkelLgZ"), k.typed);
         EXPECT_FLOAT_EQ(f.m().input.tensionLegLengths[1], k.p1);
         EXPECT_FLOAT_EQ(f.m().input.tensionLegLengths[6], k.p6);
         EXPECT_FLOAT_EQ(f.m().input.tensionLegLengths[9], k.p9);
-        EXPECT_EQ(h.E_SchenkelLgZ.text(), k.shown);
+        EXPECT_EQ(h.get<ui::Edit>("E_SchenkelLgZ").text(), k.shown);
     }
 }
 
@@ -207,12 +213,12 @@ TEST(HangerPanel, EmptyLegShowsTheStoredLengthThenAppliesTheMinima) {
     ReinforcementFixture f;
     auto& h = f.hanger();
     f.selectProfile(1);
-    h.ChB_Zbewehrung.click();
-    f.enter(h.E_SchenkelLgZ, "120");
+    h.get<ui::CheckBox>("ChB_Zbewehrung").click();
+    f.enter(h.get<ui::Edit>("E_SchenkelLgZ"), "120");
     ASSERT_FLOAT_EQ(f.m().input.tensionLegLengths[1], 120);
     // empty: 120 again for profile 1; profile 6 needs 190 (179 - 49 + 60)
-    f.enter(h.E_SchenkelLgZ, "");
-    EXPECT_EQ(h.E_SchenkelLgZ.text(), "120");
+    f.enter(h.get<ui::Edit>("E_SchenkelLgZ"), "");
+    EXPECT_EQ(h.get<ui::Edit>("E_SchenkelLgZ").text(), "120");
     EXPECT_FLOAT_EQ(f.m().input.tensionLegLengths[1], 120);
     EXPECT_FLOAT_EQ(f.m().input.tensionLegLengths[6], 190);
 }
@@ -227,7 +233,7 @@ TEST(EdgePanel, KindsOneAndTwoStoreTheirBarsInEveryProfile) {
     for (const Case& k : std::vector<Case>{{1, 175}, {2, 100}}) {
         SCOPED_TRACE(k.kind);
         ReinforcementFixture f;
-        f.choose(f.edge().CB_RandBewehrung, k.kind);
+        f.choose(f.edge().get<ui::ComboBox>("CB_RandBewehrung"), k.kind);
         EXPECT_EQ(f.m().input.edgeReinforcementKind, k.kind);
         EXPECT_EQ(f.main().categoryPanel(6).height(), TForm06_Randbewehrung::kShortHeight);
         for (size_t q = 1; q <= 10; ++q) {
@@ -249,48 +255,48 @@ TEST(EdgePanel, KindThreeTicksHairpinsResetsToAutoAndComputesTheLeg) {
         SCOPED_TRACE(k.c11Present);
         ReinforcementFixture f;
         auto& e = f.edge();
-        f.choose(e.CB_RandBewehrung, 3);
+        f.choose(e.get<ui::ComboBox>("CB_RandBewehrung"), 3);
         // an earlier choice of closed stirrups, a fixed diameter and a longer leg
-        e.RB_GeschloseneBu.click();
-        f.choose(e.CB_DurchmesBug, 3);
-        f.enter(e.E_SchenkelLgQ, "500");
+        e.get<ui::RadioButton>("RB_GeschloseneBu").click();
+        f.choose(e.get<ui::ComboBox>("CB_DurchmesBug"), 3);
+        f.enter(e.get<ui::Edit>("E_SchenkelLgQ"), "500");
         ASSERT_FLOAT_EQ(f.m().input.shearLegLengths[4], 500);
-        f.choose(e.CB_RandBewehrung, 0);
+        f.choose(e.get<ui::ComboBox>("CB_RandBewehrung"), 0);
         // (the longer leg moved the edges to fit it; the edges of this case)
         f.m().input.edgeC11Present = k.c11Present;
         f.m().input.edgeDistanceC11 = 150;
         f.m().input.edgeDistanceC12 = 200;
-        f.choose(e.CB_RandBewehrung, 3);
-        EXPECT_TRUE(e.RB_SteckerBu.checked());
-        EXPECT_EQ(e.CB_Bugelform2.itemIndex(), 0);
-        EXPECT_TRUE(e.CB_Bugelform2.enabled());
-        EXPECT_EQ(e.CB_DurchmesBug.itemIndex(), 0);
+        f.choose(e.get<ui::ComboBox>("CB_RandBewehrung"), 3);
+        EXPECT_TRUE(e.get<ui::RadioButton>("RB_SteckerBu").checked());
+        EXPECT_EQ(e.get<ui::ComboBox>("CB_Bugelform2").itemIndex(), 0);
+        EXPECT_TRUE(e.get<ui::ComboBox>("CB_Bugelform2").enabled());
+        EXPECT_EQ(e.get<ui::ComboBox>("CB_DurchmesBug").itemIndex(), 0);
         EXPECT_EQ(f.m().input.edgeBarDiameterAutomatic, 1);
         EXPECT_EQ(f.m().input.closedEdgeStirrups, 0);
         EXPECT_EQ(f.main().categoryPanel(6).height(), TForm06_Randbewehrung::kTallHeight);
-        EXPECT_TRUE(e.GrB_Buegel.visible());
-        EXPECT_FALSE(e.GrB_AngeschwBew.visible());
+        EXPECT_TRUE(e.get<ui::GroupBox>("GrB_Buegel").visible());
+        EXPECT_FALSE(e.get<ui::GroupBox>("GrB_AngeschwBew").visible());
         for (size_t q = 1; q <= 10; ++q) {
             EXPECT_FLOAT_EQ(f.m().input.shearBarDiameters[q], 6);
             EXPECT_FLOAT_EQ(f.m().input.edgeStirrupSpacings[q], 100);
             EXPECT_FLOAT_EQ(f.m().input.shearLegLengths[q], k.leg);
         }
-        EXPECT_EQ(e.E_SchenkelLgQ.text(), std::to_string(static_cast<int>(k.leg)));
+        EXPECT_EQ(e.get<ui::Edit>("E_SchenkelLgQ").text(), std::to_string(static_cast<int>(k.leg)));
     }
 }
 
 TEST(EdgePanel, LongerEntryIsKeptInEveryProfile) {
     ReinforcementFixture f;
     auto& e = f.edge();
-    f.choose(e.CB_RandBewehrung, 3);
+    f.choose(e.get<ui::ComboBox>("CB_RandBewehrung"), 3);
     // shorter than the computed 10 * 6 + 150 - 25 = 185: the computed length
-    f.enter(e.E_SchenkelLgQ, "90");
+    f.enter(e.get<ui::Edit>("E_SchenkelLgQ"), "90");
     EXPECT_FLOAT_EQ(f.m().input.shearLegLengths[2], 185);
-    EXPECT_EQ(e.E_SchenkelLgQ.text(), "185");
-    f.enter(e.E_SchenkelLgQ, "400");
+    EXPECT_EQ(e.get<ui::Edit>("E_SchenkelLgQ").text(), "185");
+    f.enter(e.get<ui::Edit>("E_SchenkelLgQ"), "400");
     for (size_t q = 1; q <= 10; ++q)
         EXPECT_FLOAT_EQ(f.m().input.shearLegLengths[q], 400);
-    EXPECT_EQ(e.E_SchenkelLgQ.text(), "400");
+    EXPECT_EQ(e.get<ui::Edit>("E_SchenkelLgQ").text(), "400");
 }
 
 // Kind 4: l = alpha * 0.25 d f_yk / (n f_bd), the leg the next multiple of 100 above l.
@@ -323,18 +329,18 @@ TEST(EdgePanel, KindFourTakesTheAnchorageLengthToTheNextHundred) {
         auto& e = f.edge();
         auto& options = f.app->window<TFormOptions>();
         f.enter(options.E_Streckgrenze, k.yield);
-        f.choose(e.CB_RandBewehrung, 4);
-        EXPECT_TRUE(e.GrB_AngeschwBew.visible());
-        EXPECT_FALSE(e.GrB_Buegel.visible());
-        if (k.bars == 2) f.choose(e.CB_AnzAnker, 1);
-        if (k.bond == 1) f.choose(e.CB_Verbund2, 1);
-        if (k.shape == 1) f.choose(e.CB_Bugelform2, 1);
+        f.choose(e.get<ui::ComboBox>("CB_RandBewehrung"), 4);
+        EXPECT_TRUE(e.get<ui::GroupBox>("GrB_AngeschwBew").visible());
+        EXPECT_FALSE(e.get<ui::GroupBox>("GrB_Buegel").visible());
+        if (k.bars == 2) f.choose(e.get<ui::ComboBox>("CB_AnzAnker"), 1);
+        if (k.bond == 1) f.choose(e.get<ui::ComboBox>("CB_Verbund2"), 1);
+        if (k.shape == 1) f.choose(e.get<ui::ComboBox>("CB_Bugelform2"), 1);
         for (size_t q = 1; q <= 10; ++q) {
             EXPECT_FLOAT_EQ(f.m().input.shearBarDiameters[q], 8);
             EXPECT_FLOAT_EQ(f.m().input.shearLegLengths[q], k.leg);
         }
         // a longer entry stands
-        f.enter(e.E_SchenkelLgQ, "700");
+        f.enter(e.get<ui::Edit>("E_SchenkelLgQ"), "700");
         EXPECT_FLOAT_EQ(f.m().input.shearLegLengths[10], 700);
     }
 }
@@ -342,15 +348,15 @@ TEST(EdgePanel, KindFourTakesTheAnchorageLengthToTheNextHundred) {
 TEST(EdgePanel, StirrupTypeLocksOrUnlocksTheShape) {
     ReinforcementFixture f;
     auto& e = f.edge();
-    f.choose(e.CB_RandBewehrung, 3);
-    e.RB_GeschloseneBu.click();
-    EXPECT_EQ(e.CB_Bugelform2.itemIndex(), 1);
-    EXPECT_FALSE(e.CB_Bugelform2.enabled());
+    f.choose(e.get<ui::ComboBox>("CB_RandBewehrung"), 3);
+    e.get<ui::RadioButton>("RB_GeschloseneBu").click();
+    EXPECT_EQ(e.get<ui::ComboBox>("CB_Bugelform2").itemIndex(), 1);
+    EXPECT_FALSE(e.get<ui::ComboBox>("CB_Bugelform2").enabled());
     // with kind 3 the stirrups take the shape shown, as after a choice in the list
     EXPECT_FLOAT_EQ(f.m().input.shearStirrupForms[1], 1);
-    e.RB_SteckerBu.click();
-    EXPECT_EQ(e.CB_Bugelform2.itemIndex(), 0);
-    EXPECT_TRUE(e.CB_Bugelform2.enabled());
+    e.get<ui::RadioButton>("RB_SteckerBu").click();
+    EXPECT_EQ(e.get<ui::ComboBox>("CB_Bugelform2").itemIndex(), 0);
+    EXPECT_TRUE(e.get<ui::ComboBox>("CB_Bugelform2").enabled());
     EXPECT_FLOAT_EQ(f.m().input.shearStirrupForms[1], 0);
 }
 
@@ -366,31 +372,31 @@ TEST(ReinforcementChoices, FollowTheControlsWhoeverChangesThem) {
                                 m.input.closedEdgeStirrups};
     };
     EXPECT_EQ(state(), (std::vector<int>{1, 1, 0}));
-    h.ChB_Zbewehrung.click();
-    f.choose(h.CB_DurchmesBug, 3);
+    h.get<ui::CheckBox>("ChB_Zbewehrung").click();
+    f.choose(h.get<ui::ComboBox>("CB_DurchmesBug"), 3);
     EXPECT_EQ(state(), (std::vector<int>{0, 1, 0}));
-    f.choose(e.CB_RandBewehrung, 3);
-    f.choose(e.CB_DurchmesBug, 4);
-    e.RB_GeschloseneBu.click();
+    f.choose(e.get<ui::ComboBox>("CB_RandBewehrung"), 3);
+    f.choose(e.get<ui::ComboBox>("CB_DurchmesBug"), 4);
+    e.get<ui::RadioButton>("RB_GeschloseneBu").click();
     EXPECT_EQ(state(), (std::vector<int>{0, 0, 1}));
     // a welded-rebar grade click runs the same handler, but the stirrup buttons decide
-    e.RB_AngeschweistBeVA.setEnabled(true);
-    e.RB_AngeschweistBeVA.click();
+    e.get<ui::RadioButton>("RB_AngeschweistBeVA").setEnabled(true);
+    e.get<ui::RadioButton>("RB_AngeschweistBeVA").click();
     EXPECT_EQ(state(), (std::vector<int>{0, 0, 1}));
-    e.RB_SteckerBu.click();
+    e.get<ui::RadioButton>("RB_SteckerBu").click();
     EXPECT_EQ(state(), (std::vector<int>{0, 0, 0}));
-    e.RB_AngeschweistBeBlanko.click();
+    e.get<ui::RadioButton>("RB_AngeschweistBeBlanko").click();
     EXPECT_EQ(state(), (std::vector<int>{0, 0, 0}));
     // "auto" restores the search
-    f.choose(h.CB_DurchmesBug, 0);
-    f.choose(e.CB_DurchmesBug, 0);
+    f.choose(h.get<ui::ComboBox>("CB_DurchmesBug"), 0);
+    f.choose(e.get<ui::ComboBox>("CB_DurchmesBug"), 0);
     EXPECT_EQ(state(), (std::vector<int>{1, 1, 0}));
     // the reset of a new position leaves the members as its controls show
-    f.choose(h.CB_DurchmesBug, 2);
-    e.RB_GeschloseneBu.click();
+    f.choose(h.get<ui::ComboBox>("CB_DurchmesBug"), 2);
+    e.get<ui::RadioButton>("RB_GeschloseneBu").click();
     f.main().ResetInputForms(0);
-    EXPECT_EQ(h.CB_DurchmesBug.itemIndex(), 0);
-    EXPECT_TRUE(e.RB_SteckerBu.checked());
+    EXPECT_EQ(h.get<ui::ComboBox>("CB_DurchmesBug").itemIndex(), 0);
+    EXPECT_TRUE(e.get<ui::RadioButton>("RB_SteckerBu").checked());
     EXPECT_EQ(state(), (std::vector<int>{1, 1, 0}));
 }
 
@@ -402,7 +408,7 @@ namespace {
 void loadPositionForTheReinforcement(ReinforcementFixture& f) {
     Document& m = f.m();
     f.selectProfile(6);
-    f.concrete().ChB_Randabstand4.click();
+    f.concrete().get<ui::CheckBox>("ChB_Randabstand4").click();
     for (size_t p = 1; p <= 10; ++p)
         m.input.loadNEdPerProfile[p][1] = 25;
     m.input.loadVyEd[1] = 8;
@@ -426,8 +432,8 @@ TEST(ReinforcementChoices, FixedHangerDiameterStaysThroughTheCalculation) {
         SCOPED_TRACE(k.item);
         ReinforcementFixture f;
         loadPositionForTheReinforcement(f);
-        f.hanger().ChB_Zbewehrung.click();
-        f.choose(f.hanger().CB_DurchmesBug, k.item);
+        f.hanger().get<ui::CheckBox>("ChB_Zbewehrung").click();
+        f.choose(f.hanger().get<ui::ComboBox>("CB_DurchmesBug"), k.item);
         calculate(f);
         if (k.stored > 0) {
             EXPECT_EQ(f.m().input.hangerDiameterAutomatic, 0);
@@ -446,9 +452,9 @@ TEST(ReinforcementChoices, ClosedEdgeStirrupsAreAnchoredAsBent) {
         SCOPED_TRACE(closed);
         ReinforcementFixture f;
         loadPositionForTheReinforcement(f);
-        f.choose(f.edge().CB_RandBewehrung, 3);
-        f.choose(f.edge().CB_DurchmesBug, 3);
-        if (closed) f.edge().RB_GeschloseneBu.click();
+        f.choose(f.edge().get<ui::ComboBox>("CB_RandBewehrung"), 3);
+        f.choose(f.edge().get<ui::ComboBox>("CB_DurchmesBug"), 3);
+        if (closed) f.edge().get<ui::RadioButton>("RB_GeschloseneBu").click();
         EXPECT_EQ(f.m().input.closedEdgeStirrups, closed ? 1 : 0);
         calculate(f);
         const Document& m = f.m();

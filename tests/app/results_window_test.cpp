@@ -30,7 +30,7 @@ struct Row {
 struct ResultsFixture : PanelFixture {
     using PanelFixture::PanelFixture;
     TFormErgebnis& results() { return app->window<TFormErgebnis>(); }
-    ui::TreeView& tree() { return results().VST; }
+    ui::TreeView& tree() { return results().get<ui::TreeView>("VST"); }
 
     Row row(const ui::TreeNode& node) {
         return {tree().cellText(node, 0), tree().cellText(node, 1), tree().cellText(node, 2),
@@ -46,7 +46,7 @@ struct ResultsFixture : PanelFixture {
     }
     // The tree built from result arrays the test sets, for the profile list's item.
     void build(int profileItem) {
-        channel().CB_Schienenprofil.setItemIndex(profileItem);
+        channel().get<ui::ComboBox>("CB_Schienenprofil").setItemIndex(profileItem);
         results().shownProfileCount = profileItem == 0 ? m().input.profilesToEvaluate : 1;
         tree().clear();
         results().BuildResultTree();
@@ -69,16 +69,17 @@ TEST(ResultsWindow, DefaultPositionTreeAfterCalculate) {
     size_t roots = 0, anchors = 0, loads = 0;
     bool profileRowFocused = false;
     f.calculate([&](TFormErgebnis& w) {
-        roots = w.VST.roots().size();
-        const ui::TreeNode& profile = *w.VST.roots().at(0);
-        profileRowFocused = w.VST.focusedNode() == &profile && w.VST.selectedNode() == &profile;
+        roots = w.get<ui::TreeView>("VST").roots().size();
+        const ui::TreeNode& profile = *w.get<ui::TreeView>("VST").roots().at(0);
+        profileRowFocused = w.get<ui::TreeView>("VST").focusedNode() == &profile &&
+                            w.get<ui::TreeView>("VST").selectedNode() == &profile;
         anchors = profile.children.at(0)->children.size();
         loads = profile.children.at(1)->children.size();
         for (const auto& n : profile.children.at(0)->children.at(0)->children)
             anchorLines.push_back(f.row(*n));
         for (const auto& n : profile.children.at(1)->children.at(0)->children)
             loadLines.push_back(f.row(*n));
-        w.BitBtn_Weiter.click();
+        w.get<ui::Button>("BitBtn_Weiter").click();
     });
     ASSERT_EQ(f.host.modalForms, std::vector<std::string>{"FormErgebnis"});
     EXPECT_EQ(roots, 1u);
@@ -165,30 +166,30 @@ TEST(ResultsWindow, PercentagesAndColoursAtTheLimit) {
 TEST(ResultsWindow, EveryLinesSignGoesWithItsColour) {
     ResultsFixture f;
     f.main().categoryPanel(3).expand();
-    f.concrete().ChB_Randabstand4.click();
-    f.enter(f.concrete().E_Randabstand4, "100");
+    f.concrete().get<ui::CheckBox>("ChB_Randabstand4").click();
+    f.enter(f.concrete().get<ui::Edit>("E_Randabstand4"), "100");
     f.main().categoryPanel(4).expand();
-    f.app->window<TForm04_Bewehrung>().RB_Normal.click();
+    f.app->window<TForm04_Bewehrung>().get<ui::RadioButton>("RB_Normal").click();
     f.main().categoryPanel(7).expand();
     auto& loads = f.app->window<TForm07_Belastung>();
-    loads.ChB_Brandbelastung07.click();
-    f.choose(loads.CB_FeuerWiderStDauer, 0);
-    f.choose(loads.CB_BeflammRichtung, 0);
+    loads.get<ui::CheckBox>("ChB_Brandbelastung07").click();
+    f.choose(loads.get<ui::ComboBox>("CB_FeuerWiderStDauer"), 0);
+    f.choose(loads.get<ui::ComboBox>("CB_BeflammRichtung"), 0);
     for (const auto& [col, text] : {std::pair{1, "3.5"}, std::pair{2, "1.0"}}) {
-        loads.StrGrid.selectCell(col, 1);
-        loads.StrGrid.editCellByUser(col, 1, text);
-        loads.StrGrid.keyDown(ui::keyReturn);
+        loads.get<ui::StringGrid>("StrGrid").selectCell(col, 1);
+        loads.get<ui::StringGrid>("StrGrid").editCellByUser(col, 1, text);
+        loads.get<ui::StringGrid>("StrGrid").keyDown(ui::keyReturn);
     }
     int red = 0, green = 0;
     f.calculate([&](TFormErgebnis& w) {
         w.BitBtn_TreeCClick();
         std::function<void(const ui::TreeNode&)> visit = [&](const ui::TreeNode& node) {
-            const std::string detail = w.VST.cellText(node, 2);
+            const std::string detail = w.get<ui::TreeView>("VST").cellText(node, 2);
             const bool inequality =
                 detail.find(" kN <= ") != std::string::npos || detail.find(" kN > ") != std::string::npos;
             if (node.children.empty() && inequality) {
                 SCOPED_TRACE(detail);
-                const bool isRed = w.VST.cellColor(node, 2) == kResultRed;
+                const bool isRed = w.get<ui::TreeView>("VST").cellColor(node, 2) == kResultRed;
                 (isRed ? red : green)++;
                 EXPECT_NE(detail.find(isRed ? " kN > " : " kN <= "), std::string::npos);
                 EXPECT_EQ(detail.find(isRed ? " kN <= " : " kN > "), std::string::npos);
@@ -196,9 +197,9 @@ TEST(ResultsWindow, EveryLinesSignGoesWithItsColour) {
             for (const auto& child : node.children)
                 visit(*child);
         };
-        for (const auto& root : w.VST.roots())
+        for (const auto& root : w.get<ui::TreeView>("VST").roots())
             visit(*root);
-        w.BitBtn_Weiter.click();
+        w.get<ui::Button>("BitBtn_Weiter").click();
     });
     EXPECT_GT(red, 0);
     EXPECT_GT(green, 0);
@@ -252,11 +253,13 @@ TEST(ResultsWindow, ProfileRowGeometryChecks) {
         {"spacing above s_max, no stand-off", 100, 100, 0, 500, false, 260,
          "- " + f.mainText("msgAnchorSpacingTooLarge") + "260 mm > 200 mm\n", 2, true},
     };
-    f.concrete().ChB_Randabstand4.setChecked(true);
-    f.concrete().ChB_Randabstand1.setChecked(true);
+    f.concrete().get<ui::CheckBox>("ChB_Randabstand4").setChecked(true);
+    f.concrete().get<ui::CheckBox>("ChB_Randabstand1").setChecked(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        f.channel().ChB_AbstMont.setChecked(c.standOff); // its handler refreshes the derived values
+        f.channel()
+            .get<ui::CheckBox>("ChB_AbstMont")
+            .setChecked(c.standOff); // its handler refreshes the derived values
         m.input.edgeDistanceC11 = c.c11;
         m.input.edgeDistanceC21 = c.c21;
         m.input.edgeC11MinOverrideEnabled = c.overrideC11;
@@ -319,7 +322,8 @@ TEST(ResultsWindow, LinesFollowStandOffEdgeFlagsAndProfiles) {
     for (int p = 1; p <= 9; ++p) {
         const ui::TreeNode& profile = *f.tree().roots()[static_cast<size_t>(p - 1)];
         EXPECT_EQ(TFormErgebnis::record(profile).profile, p);
-        EXPECT_EQ(f.row(profile).name, f.channel().CB_Schienenprofil.items()[static_cast<size_t>(p)]);
+        EXPECT_EQ(f.row(profile).name,
+                  f.channel().get<ui::ComboBox>("CB_Schienenprofil").items()[static_cast<size_t>(p)]);
         const std::string n = std::to_string(p) + ".00";
         EXPECT_EQ(f.row(f.line(*profile.children[1]->children[0], 0)).detail.substr(0, 6 + n.size()),
                   "NEd = " + n);
@@ -343,7 +347,8 @@ TEST(ResultsWindow, FocusChoosesTheProfile) {
     ASSERT_EQ(w.selectedProfileRow, f.tree().roots()[1].get());
     f.tree().clickCell(*f.tree().roots()[3], 0);
     EXPECT_EQ(m.input.profileIndex, 4);
-    EXPECT_NE(w.L_Schiene_Bez.caption().find("49-"), std::string::npos) << w.L_Schiene_Bez.caption();
+    EXPECT_NE(w.get<ui::Label>("L_Schiene_Bez").caption().find("49-"), std::string::npos)
+        << w.get<ui::Label>("L_Schiene_Bez").caption();
     ui::TreeNode& verification = *f.tree().roots()[3]->children[0]->children[0]->children[0];
     f.tree().clickCell(verification, 0);
     EXPECT_EQ(f.tree().focusedNode(), f.tree().roots()[1].get());
@@ -351,8 +356,8 @@ TEST(ResultsWindow, FocusChoosesTheProfile) {
     EXPECT_FALSE(f.main().Langform.enabled());
 
     // profiles the list does not offer get no row: the rows keep their profile numbers
-    f.channel().CB_Schienenprofil.setItem(1, " xx/xx-");
-    f.channel().CB_Schienenprofil.setItem(2, " xx/xx-");
+    f.channel().get<ui::ComboBox>("CB_Schienenprofil").setItem(1, " xx/xx-");
+    f.channel().get<ui::ComboBox>("CB_Schienenprofil").setItem(2, " xx/xx-");
     m.input.profileIndex = 4;
     f.build(0);
     ASSERT_EQ(f.tree().roots().size(), 7u);
@@ -438,7 +443,7 @@ TEST(ResultsWindow, WeiterOnAProfileBelowItsEdgeMinimumOffersNoReport) {
         m.input.boltSizePerProfile[p] = 3;
         m.derived.anchorSpacingPerProfile[p] = 100; // within every profile's limits
     }
-    f.concrete().ChB_Randabstand4.setChecked(true);
+    f.concrete().get<ui::CheckBox>("ChB_Randabstand4").setChecked(true);
     m.input.edgeDistanceC11 = 100;
     m.input.edgeC11MinOverrideEnabled = 0;
     // fire from one side: 49/30's least edge distance is 2 h_ef = 2 x 94 = 188
@@ -483,8 +488,8 @@ TEST(ResultsWindow, BoltLengthList) {
         m.input.boltSizePerProfile[static_cast<size_t>(c.profile)] = c.boltSize;
         m.input.boltLength = c.length;
         f.results().FillBoltLengthList();
-        EXPECT_EQ(f.results().CB_Lange.items(), c.items);
-        EXPECT_EQ(f.results().CB_Lange.itemIndex(), c.selected);
+        EXPECT_EQ(f.results().get<ui::ComboBox>("CB_Lange").items(), c.items);
+        EXPECT_EQ(f.results().get<ui::ComboBox>("CB_Lange").itemIndex(), c.selected);
     }
 }
 
@@ -500,8 +505,8 @@ TEST(ResultsWindow, Designations) {
     m.design.results.boltGradeIndexPerProfile[1] = 2;
     // a stainless channel ("VIRN-CE 28/15-A4") with galvanised bolts, chosen on the channel panel
     // (each choice derives the bolt length anew)
-    f.channel().CB_Material.selectByUser(1);
-    f.channel().CB_Werkstoffgute.selectByUser(0);
+    f.channel().get<ui::ComboBox>("CB_Material").selectByUser(1);
+    f.channel().get<ui::ComboBox>("CB_Werkstoffgute").selectByUser(0);
     ASSERT_EQ(m.input.profileIndex, 1);
     m.input.boltLength = 60;
     struct Case {
@@ -524,32 +529,32 @@ TEST(ResultsWindow, Designations) {
         applyLanguageIndex(c.language, f.app->texts(), m.input, f.app->settings().firmaNom);
         catalog.boltTypeTable[static_cast<size_t>(m.input.boltGrade)][3][1] = c.qor;
         f.results().UpdateDesignations();
-        EXPECT_EQ(f.results().L_Schiene_Bez.caption(), c.channel);
-        EXPECT_EQ(f.results().L_Schraube_Bez.caption(), c.bolt);
-        EXPECT_EQ(summary.L_Schiene_Bez.caption(), c.channel);
-        EXPECT_EQ(summary.L_Schraube_Bez.caption(), c.bolt);
-        EXPECT_EQ(summary.L_BerechnungOption_Bez.left(), c.optionLeft);
+        EXPECT_EQ(f.results().get<ui::Label>("L_Schiene_Bez").caption(), c.channel);
+        EXPECT_EQ(f.results().get<ui::Label>("L_Schraube_Bez").caption(), c.bolt);
+        EXPECT_EQ(summary.get<ui::Label>("L_Schiene_Bez").caption(), c.channel);
+        EXPECT_EQ(summary.get<ui::Label>("L_Schraube_Bez").caption(), c.bolt);
+        EXPECT_EQ(summary.get<ui::Label>("L_BerechnungOption_Bez").left(), c.optionLeft);
     }
     // stainless bolts: the English material word; a grade foreign to the material ends the text
     f.app->settings().languageIndex = 1;
     applyLanguageIndex(1, f.app->texts(), m.input, f.app->settings().firmaNom);
-    f.channel().CB_Werkstoffgute.selectByUser(1);
+    f.channel().get<ui::ComboBox>("CB_Werkstoffgute").selectByUser(1);
     m.input.boltLength = 60;
     catalog.boltTypeTable[static_cast<size_t>(m.input.boltGrade)][3][1] = 2;
     m.design.results.boltGradeIndexPerProfile[1] = 4;
     f.results().UpdateDesignations();
-    EXPECT_EQ(f.results().L_Schraube_Bez.caption(), "HS/QOR M12x60Stainless steel A4-70");
+    EXPECT_EQ(f.results().get<ui::Label>("L_Schraube_Bez").caption(), "HS/QOR M12x60Stainless steel A4-70");
     m.design.results.boltGradeIndexPerProfile[1] = 2;
     f.results().UpdateDesignations();
-    EXPECT_EQ(f.results().L_Schraube_Bez.caption(), "HS/QOR M12x60Stainless steel");
+    EXPECT_EQ(f.results().get<ui::Label>("L_Schraube_Bez").caption(), "HS/QOR M12x60Stainless steel");
     // French leaves the option label where it is, and names the material in French
     f.app->settings().languageIndex = 3;
     applyLanguageIndex(3, f.app->texts(), m.input, f.app->settings().firmaNom);
-    summary.L_BerechnungOption_Bez.setLeft(99);
+    summary.get<ui::Label>("L_BerechnungOption_Bez").setLeft(99);
     m.design.results.boltGradeIndexPerProfile[1] = 4;
     f.results().UpdateDesignations();
-    EXPECT_EQ(summary.L_BerechnungOption_Bez.left(), 99);
-    EXPECT_EQ(f.results().L_Schraube_Bez.caption(), "HS/QOR M12x60 inox A4-70");
+    EXPECT_EQ(summary.get<ui::Label>("L_BerechnungOption_Bez").left(), 99);
+    EXPECT_EQ(f.results().get<ui::Label>("L_Schraube_Bez").caption(), "HS/QOR M12x60 inox A4-70");
 }
 
 // Placement beside the task bar; centred in the work area at the first showing only.
@@ -588,15 +593,15 @@ TEST(ResultsWindow, WeiterAppliesTheChoice) {
         m.design.results.governingLoadX[1] = 60;
         m.input.loadCount = 1;
         m.input.loadX[1] = 35;
-        f.channel().CB_Durchmesser.setItemIndex(boltItem);
+        f.channel().get<ui::ComboBox>("CB_Durchmesser").setItemIndex(boltItem);
         f.main().Langform.setEnabled(false);
         f.results().BitBtn_WeiterClick();
-        EXPECT_EQ(f.channel().CB_Durchmesser.itemIndex(), boltItem == 0 ? 0 : 3);
+        EXPECT_EQ(f.channel().get<ui::ComboBox>("CB_Durchmesser").itemIndex(), boltItem == 0 ? 0 : 3);
         EXPECT_TRUE(f.main().Langform.enabled());
         EXPECT_TRUE(f.main().Kurzform.enabled());
         EXPECT_FLOAT_EQ(m.input.loadX[1], 35); // the calculation's finish places the loads
-        EXPECT_TRUE(f.results().CB_Lange.enabled());
-        EXPECT_FALSE(f.results().GrB_Optim.enabled());
+        EXPECT_TRUE(f.results().get<ui::ComboBox>("CB_Lange").enabled());
+        EXPECT_FALSE(f.results().get<ui::GroupBox>("GrB_Optim").enabled());
     }
 }
 
@@ -605,11 +610,12 @@ TEST(ResultsWindow, WeiterAppliesTheChoice) {
 TEST(ResultsWindow, GradeListFollowsTheBoltMaterial) {
     ResultsFixture f;
     f.m().input.loadCount = 0;
-    f.channel().CB_Werkstoffgute.selectByUser(1);
+    f.channel().get<ui::ComboBox>("CB_Werkstoffgute").selectByUser(1);
     f.results().FormShow();
-    EXPECT_EQ(f.results().CB_Gute.items(), (std::vector<std::string>{"verzinkt", "Edelstahl"}));
-    EXPECT_EQ(f.results().CB_Gute.itemIndex(), 1);
-    EXPECT_FALSE(f.results().CB_Gute.enabled());
+    EXPECT_EQ(f.results().get<ui::ComboBox>("CB_Gute").items(),
+              (std::vector<std::string>{"verzinkt", "Edelstahl"}));
+    EXPECT_EQ(f.results().get<ui::ComboBox>("CB_Gute").itemIndex(), 1);
+    EXPECT_FALSE(f.results().get<ui::ComboBox>("CB_Gute").enabled());
 }
 
 // What the results window shows of the other windows' input, as the user gives it there: the
@@ -632,23 +638,25 @@ TEST(ResultsWindow, ShowsTheInputOfTheOtherWindows) {
         f.app->settings().languageIndex = c.language;
         applyLanguageIndex(c.language, f.app->texts(), m.input, f.app->settings().firmaNom);
         w.FormShow();
-        EXPECT_EQ(w.L_Schiene.caption(), f.channel().GrB_Schiene.caption());
-        EXPECT_EQ(w.L_Schraube.caption(), f.channel().GrB_Schraube.caption());
-        EXPECT_FALSE(w.L_Schiene.caption().empty());
+        EXPECT_EQ(w.get<ui::Label>("L_Schiene").caption(),
+                  f.channel().get<ui::GroupBox>("GrB_Schiene").caption());
+        EXPECT_EQ(w.get<ui::Label>("L_Schraube").caption(),
+                  f.channel().get<ui::GroupBox>("GrB_Schraube").caption());
+        EXPECT_FALSE(w.get<ui::Label>("L_Schiene").caption().empty());
         if (*c.channel) {
-            EXPECT_EQ(w.L_Schiene.caption(), c.channel);
-            EXPECT_EQ(w.L_Schraube.caption(), c.bolt);
+            EXPECT_EQ(w.get<ui::Label>("L_Schiene").caption(), c.channel);
+            EXPECT_EQ(w.get<ui::Label>("L_Schraube").caption(), c.bolt);
         }
     }
 
     // the edge buttons: enabled for the edges ticked on the concrete panel, each by its own box
-    f.concrete().ChB_Randabstand3.click(); // c1,2
-    f.concrete().ChB_Randabstand1.click(); // c2,1
+    f.concrete().get<ui::CheckBox>("ChB_Randabstand3").click(); // c1,2
+    f.concrete().get<ui::CheckBox>("ChB_Randabstand1").click(); // c2,1
     w.FormShow();
-    EXPECT_TRUE(w.BitBtn_c12.enabled());
-    EXPECT_TRUE(w.BitBtn_c21.enabled());
-    EXPECT_FALSE(w.BitBtn_c11.enabled());
-    EXPECT_FALSE(w.BitBtn_c22.enabled());
+    EXPECT_TRUE(w.get<ui::Button>("BitBtn_c12").enabled());
+    EXPECT_TRUE(w.get<ui::Button>("BitBtn_c21").enabled());
+    EXPECT_FALSE(w.get<ui::Button>("BitBtn_c11").enabled());
+    EXPECT_FALSE(w.get<ui::Button>("BitBtn_c22").enabled());
 
     // the calculation option chosen in the options window, in the results panel
     auto& options = f.app->window<TFormOptions>();
@@ -657,7 +665,7 @@ TEST(ResultsWindow, ShowsTheInputOfTheOtherWindows) {
          {std::pair{&options.RB_Options2, "2"}, std::pair{&options.RB_Options1, "1"}}) {
         option->click();
         w.UpdateDesignations();
-        EXPECT_EQ(summary.L_BerechnungOption_Bez.caption(), shown);
+        EXPECT_EQ(summary.get<ui::Label>("L_BerechnungOption_Bez").caption(), shown);
     }
 
     // the progress window: 1 profile row, then the 9 rows of "all channels"
@@ -665,7 +673,7 @@ TEST(ResultsWindow, ShowsTheInputOfTheOtherWindows) {
     m.input.profileIndex = 1;
     m.input.profilesToEvaluate = 9;
     for (auto [item, rows] : {std::pair{1, 1}, std::pair{0, 9}}) {
-        f.channel().CB_Schienenprofil.setItemIndex(item);
+        f.channel().get<ui::ComboBox>("CB_Schienenprofil").setItemIndex(item);
         w.FormShow();
         EXPECT_EQ(progress.ProgressBar1.position(), 7 * rows);
         EXPECT_FALSE(progress.visible());
@@ -681,13 +689,13 @@ TEST(ResultsWindow, NoStartValueShownWithHangerStirrups) {
     f.calculate([&](TFormErgebnis& w) {
         std::function<void(const ui::TreeNode&)> walk = [&](const ui::TreeNode& n) {
             for (int c = 0; c < 3; ++c)
-                cells.push_back(w.VST.cellText(n, c));
+                cells.push_back(w.get<ui::TreeView>("VST").cellText(n, c));
             for (const auto& child : n.children)
                 walk(*child);
         };
-        for (const auto& root : w.VST.roots())
+        for (const auto& root : w.get<ui::TreeView>("VST").roots())
             walk(*root);
-        w.BitBtn_Weiter.click();
+        w.get<ui::Button>("BitBtn_Weiter").click();
     });
     ASSERT_GT(cells.size(), 30u);
     for (const std::string& text : cells) {
@@ -705,25 +713,25 @@ TEST(ResultsWindow, ConfirmedBoltLengthOutlastsTheFinishingRefresh) {
     Document& m = f.m();
     std::string picked, shownBolt;
     f.calculate([&](TFormErgebnis& w) {
-        ASSERT_GE(w.CB_Lange.itemCount(), 3);
+        ASSERT_GE(w.get<ui::ComboBox>("CB_Lange").itemCount(), 3);
         // two steps above the length the refresh derives (the list starts at it)
-        w.CB_Lange.selectByUser(2);
-        picked = w.CB_Lange.text();
-        shownBolt = w.L_Schraube_Bez.caption();
-        w.BitBtn_Weiter.click();
+        w.get<ui::ComboBox>("CB_Lange").selectByUser(2);
+        picked = w.get<ui::ComboBox>("CB_Lange").text();
+        shownBolt = w.get<ui::Label>("L_Schraube_Bez").caption();
+        w.get<ui::Button>("BitBtn_Weiter").click();
     });
     ASSERT_FALSE(picked.empty());
     EXPECT_FLOAT_EQ(m.input.boltLength, std::stof(picked));
     EXPECT_NE(shownBolt.find("x" + picked), std::string::npos) << shownBolt;
-    EXPECT_EQ(f.app->window<TForm08_Ergebnis>().L_Schraube_Bez.caption(), shownBolt);
+    EXPECT_EQ(f.app->window<TForm08_Ergebnis>().get<ui::Label>("L_Schraube_Bez").caption(), shownBolt);
     f.main().FormPaint();
     EXPECT_FLOAT_EQ(m.input.boltLength, std::stof(picked));
 
     // confirmed without a pick, a second calculation shows and keeps the derived length again
     std::string first;
     f.calculate([&](TFormErgebnis& w) {
-        first = w.CB_Lange.items().at(0);
-        w.BitBtn_Weiter.click();
+        first = w.get<ui::ComboBox>("CB_Lange").items().at(0);
+        w.get<ui::Button>("BitBtn_Weiter").click();
     });
     EXPECT_FLOAT_EQ(m.input.boltLength, std::stof(first));
     EXPECT_LT(std::stof(first), std::stof(picked));
@@ -747,13 +755,13 @@ TEST(ResultsWindow, LargeFiniteRatiosShowAsNumbers) {
     std::vector<Row> loadLines;
     std::string profileRow, loadPointsRow, loadRow;
     f.calculate([&](TFormErgebnis& w) {
-        const ui::TreeNode& profile = *w.VST.roots().at(0);
+        const ui::TreeNode& profile = *w.get<ui::TreeView>("VST").roots().at(0);
         profileRow = f.row(profile).utilisation;
         loadPointsRow = f.row(*profile.children.at(1)).utilisation;
         loadRow = f.row(*profile.children.at(1)->children.at(0)).utilisation;
         for (const auto& n : profile.children.at(1)->children.at(0)->children)
             loadLines.push_back(f.row(*n));
-        w.BitBtn_Weiter.click();
+        w.get<ui::Button>("BitBtn_Weiter").click();
     });
     ASSERT_EQ(loadLines.size(), 6u);
     EXPECT_EQ(loadLines[0].utilisation, "3468.50 %"); // 34.685 -> 3468.5 at five digits

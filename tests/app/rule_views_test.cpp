@@ -56,40 +56,41 @@ protected:
 TEST_F(RuleViewsTest, ListsAreFilledInTheChannelPanel) {
     FillMaterialList(m, services);
     FillChannelProfileList(m, services, 4);
-    EXPECT_EQ(channel.CB_Material.items(), (std::vector<std::string>{" feuerverzinkt ", " Edelstahl "}));
-    EXPECT_EQ(channel.CB_Material.itemIndex(), 0);
-    EXPECT_EQ(channel.CB_Material.text(), " feuerverzinkt ");
-    EXPECT_EQ(channel.CB_Schienenprofil.itemCount(), 10);
-    EXPECT_EQ(channel.CB_Schienenprofil.items()[0], " Alle Schienen ");
-    EXPECT_EQ(channel.CB_Schienenprofil.itemIndex(), 4);
-    EXPECT_EQ(channel.CB_Schienenprofil.text(), "VIRN-CE 49/30- fv");
+    EXPECT_EQ(channel.get<ui::ComboBox>("CB_Material").items(),
+              (std::vector<std::string>{" feuerverzinkt ", " Edelstahl "}));
+    EXPECT_EQ(channel.get<ui::ComboBox>("CB_Material").itemIndex(), 0);
+    EXPECT_EQ(channel.get<ui::ComboBox>("CB_Material").text(), " feuerverzinkt ");
+    EXPECT_EQ(channel.get<ui::ComboBox>("CB_Schienenprofil").itemCount(), 10);
+    EXPECT_EQ(channel.get<ui::ComboBox>("CB_Schienenprofil").items()[0], " Alle Schienen ");
+    EXPECT_EQ(channel.get<ui::ComboBox>("CB_Schienenprofil").itemIndex(), 4);
+    EXPECT_EQ(channel.get<ui::ComboBox>("CB_Schienenprofil").text(), "VIRN-CE 49/30- fv");
 
     m.input.profileIndex = 4;
     m.input.boltSizePerProfile.fill(1);      // "auto" chosen
     LimitBoltDiameterToProfile(m, services); // "auto" on 49/30 galvanised becomes M12
-    EXPECT_EQ(channel.CB_Durchmesser.itemIndex(), 3);
-    EXPECT_EQ(channel.CB_Durchmesser.text(), "M12");
+    EXPECT_EQ(channel.get<ui::ComboBox>("CB_Durchmesser").itemIndex(), 3);
+    EXPECT_EQ(channel.get<ui::ComboBox>("CB_Durchmesser").text(), "M12");
 
     // Double-serrated bolts: stainless is no longer offered, and the list forces profile 7.
     m.input.doubleSerratedBolts = 1;
     FillMaterialList(m, services);
     FillChannelProfileList(m, services, 4);
-    EXPECT_EQ(channel.CB_Material.items(), std::vector<std::string>{" feuerverzinkt "});
-    EXPECT_EQ(channel.CB_Schienenprofil.items()[4], "VIRN-CE xx/xx- fv");
-    EXPECT_EQ(channel.CB_Schienenprofil.itemIndex(), 7);
-    EXPECT_EQ(channel.CB_Schienenprofil.text(), "VIRN-CE 40/22- fv");
+    EXPECT_EQ(channel.get<ui::ComboBox>("CB_Material").items(), std::vector<std::string>{" feuerverzinkt "});
+    EXPECT_EQ(channel.get<ui::ComboBox>("CB_Schienenprofil").items()[4], "VIRN-CE xx/xx- fv");
+    EXPECT_EQ(channel.get<ui::ComboBox>("CB_Schienenprofil").itemIndex(), 7);
+    EXPECT_EQ(channel.get<ui::ComboBox>("CB_Schienenprofil").text(), "VIRN-CE 40/22- fv");
 }
 
 // An item the new list lacks leaves the list without a selection and with an empty text.
 TEST_F(RuleViewsTest, MissingItemClearsTheSelection) {
     FillMaterialList(m, services);
     FillChannelProfileList(m, services, 8);
-    ASSERT_EQ(channel.CB_Schienenprofil.itemIndex(), 8);
-    channel.CB_Material.setItemIndex(1); // stainless: six profiles
+    ASSERT_EQ(channel.get<ui::ComboBox>("CB_Schienenprofil").itemIndex(), 8);
+    channel.get<ui::ComboBox>("CB_Material").setItemIndex(1); // stainless: six profiles
     FillChannelProfileList(m, services, 8);
-    EXPECT_EQ(channel.CB_Schienenprofil.itemCount(), 7);
-    EXPECT_EQ(channel.CB_Schienenprofil.itemIndex(), -1);
-    EXPECT_EQ(channel.CB_Schienenprofil.text(), "");
+    EXPECT_EQ(channel.get<ui::ComboBox>("CB_Schienenprofil").itemCount(), 7);
+    EXPECT_EQ(channel.get<ui::ComboBox>("CB_Schienenprofil").itemIndex(), -1);
+    EXPECT_EQ(channel.get<ui::ComboBox>("CB_Schienenprofil").text(), "");
     EXPECT_EQ(m.input.choices.profileItem, -1);
 }
 
@@ -115,7 +116,9 @@ TEST_F(RuleViewsTest, ShowingRaisesNoChangeEvent) {
         ui::UiObserver* backend;
         ~Restore() { ui.setObserver(backend); }
     } restore{ui, backend};
-    for (ui::ComboBox* list : {&channel.CB_Schienenprofil, &channel.CB_Material, &channel.CB_Durchmesser})
+    for (ui::ComboBox* list :
+         {&channel.get<ui::ComboBox>("CB_Schienenprofil"), &channel.get<ui::ComboBox>("CB_Material"),
+          &channel.get<ui::ComboBox>("CB_Durchmesser")})
         list->OnChange = [&changes](ui::Control& c) { ++changes[c.name()]; };
     FillMaterialList(m, services);
     FillChannelProfileList(m, services, 4);
@@ -130,8 +133,8 @@ TEST_F(RuleViewsTest, ShowingRaisesNoChangeEvent) {
     FillChannelProfileList(m, services, 4);
     EXPECT_TRUE(rebuilt.empty());
     EXPECT_TRUE(changes.empty());
-    EXPECT_EQ(channel.CB_Schienenprofil.itemIndex(), 4);
-    EXPECT_EQ(channel.CB_Durchmesser.text(), "M12");
+    EXPECT_EQ(channel.get<ui::ComboBox>("CB_Schienenprofil").itemIndex(), 4);
+    EXPECT_EQ(channel.get<ui::ComboBox>("CB_Durchmesser").text(), "M12");
 }
 
 // The strength typed derives the other one and the class name; the edits show them.
@@ -157,9 +160,9 @@ TEST_F(RuleViewsTest, ConcreteClassShownInTheConcretePanel) {
         m.input.fck = k.fck;
         m.input.fckCube = k.fckCube;
         DeriveConcreteClass(m, services, k.cubeEdited);
-        EXPECT_EQ(concrete.E_fck.text(), k.shownFck);
-        EXPECT_EQ(concrete.E_fckcube.text(), k.shownCube);
-        EXPECT_EQ(concrete.E_Betongute.text(), k.className);
+        EXPECT_EQ(concrete.get<ui::Edit>("E_fck").text(), k.shownFck);
+        EXPECT_EQ(concrete.get<ui::Edit>("E_fckcube").text(), k.shownCube);
+        EXPECT_EQ(concrete.get<ui::Edit>("E_Betongute").text(), k.className);
     }
 }
 
@@ -170,14 +173,14 @@ TEST_F(RuleViewsTest, FittedEdgeDistancesShownInTheConcretePanel) {
     m.input.shearLegLengths[1] = 300;
     FitEdgeDistancesToEdgeReinforcement(m, services, 1);
     // 300 > 150 + 150 - 50, so c1,2 = 50 + 300 - 150 = 200.
-    EXPECT_EQ(concrete.E_Randabstand3.text(), "200");
-    EXPECT_EQ(concrete.E_Randabstand4.text(), "150");
+    EXPECT_EQ(concrete.get<ui::Edit>("E_Randabstand3").text(), "200");
+    EXPECT_EQ(concrete.get<ui::Edit>("E_Randabstand4").text(), "150");
 
     // Nothing fitted: the panel is not asked to show anything.
-    concrete.E_Randabstand3.setText("typed");
+    concrete.get<ui::Edit>("E_Randabstand3").setText("typed");
     m.input.edgeReinforcementKind = 1;
     FitEdgeDistancesToEdgeReinforcement(m, services, 1);
-    EXPECT_EQ(concrete.E_Randabstand3.text(), "typed");
+    EXPECT_EQ(concrete.get<ui::Edit>("E_Randabstand3").text(), "typed");
 }
 
 // The checks' findings are listed in the main window's message list, and only they.
@@ -211,22 +214,22 @@ TEST_F(RuleViewsTest, SlidingRangeWrittenIntoTheEdits) {
         {"bracket", 3, 0, "125", "125"},
         {"valid results", 3, 1, "kept", "kept"},
     };
-    auto& loadType = loads.CB_Lasttyp;
+    auto& loadType = loads.get<ui::ComboBox>("CB_Lasttyp");
     loadType.setItems({" Einzellast ", " Lastpaar ", " regelmäßig ", " beliebige Last "});
     loadType.setItemIndex(0);
-    auto& bracket1 = app.window<TForm09_1_Konsolenabmessungen>().E_Kon_Dx;
-    auto& bracket2 = app.window<TForm09_2_Konsolenabmessungen>().E_2_Kon_Dx;
-    auto& bracket3 = app.window<TForm09_3_Konsolenabmessungen>().E_3_Kon_Dx;
+    auto& bracket1 = app.window<TForm09_1_Konsolenabmessungen>().get<ui::Edit>("E_Kon_Dx");
+    auto& bracket2 = app.window<TForm09_2_Konsolenabmessungen>().get<ui::Edit>("E_2_Kon_Dx");
+    auto& bracket3 = app.window<TForm09_3_Konsolenabmessungen>().get<ui::Edit>("E_3_Kon_Dx");
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        for (ui::Edit* e : {&loads.E_VerschibDef, &bracket1, &bracket2, &bracket3})
+        for (ui::Edit* e : {&loads.get<ui::Edit>("E_VerschibDef"), &bracket1, &bracket2, &bracket3})
             e->setText("kept");
         m.input.channelLength = 300;
         m.input.bracketVariant = k.bracket;
         m.design.results.hasValidResults = k.validResults;
         PlaceLoadsAlongChannel(m, services);
         ComputeLoadSlidingRange(m, services, 1, 1);
-        EXPECT_EQ(loads.E_VerschibDef.text(), k.displacement);
+        EXPECT_EQ(loads.get<ui::Edit>("E_VerschibDef").text(), k.displacement);
         EXPECT_EQ(bracket1.text(), k.bracketOffset);
         EXPECT_EQ(bracket2.text(), k.bracketOffset);
         EXPECT_EQ(bracket3.text(), k.bracketOffset);

@@ -104,8 +104,10 @@ void showScene(ViewsApp& v, int variant) {
     v.showScenePage();
     if (variant == 0) {
         auto& concrete = v.app->window<TForm03_Beton>();
-        for (ui::CheckBox* box : {&concrete.ChB_Randabstand1, &concrete.ChB_Randabstand2,
-                                  &concrete.ChB_Randabstand3, &concrete.ChB_Randabstand4})
+        for (ui::CheckBox* box : {&concrete.get<ui::CheckBox>("ChB_Randabstand1"),
+                                  &concrete.get<ui::CheckBox>("ChB_Randabstand2"),
+                                  &concrete.get<ui::CheckBox>("ChB_Randabstand3"),
+                                  &concrete.get<ui::CheckBox>("ChB_Randabstand4")})
             box->setChecked(true);
         v.main().RefreshChannelViews();
     } else {
@@ -278,10 +280,10 @@ TEST(ScenePick, APressOnALabelFocusesItsInput) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.userLength) {
-            channel.CB_TypLange.setItemIndex(1);
-            ASSERT_TRUE(channel.CB_TypLange.OnChange);
-            channel.CB_TypLange.OnChange(channel.CB_TypLange);
-            ASSERT_FALSE(channel.CB_Lange.visible());
+            channel.get<ui::ComboBox>("CB_TypLange").setItemIndex(1);
+            ASSERT_TRUE(channel.get<ui::ComboBox>("CB_TypLange").OnChange);
+            channel.get<ui::ComboBox>("CB_TypLange").OnChange(channel.get<ui::ComboBox>("CB_TypLange"));
+            ASSERT_FALSE(channel.get<ui::ComboBox>("CB_Lange").visible());
             main.RefreshChannelViews();
         }
         main.categoryPanel(1).expand();

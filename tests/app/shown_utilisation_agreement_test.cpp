@@ -27,8 +27,8 @@ Shown ShownAfterCalculate(float nEd, float vyEd, float memberThickness = 0) {
     Shown s;
     f.host.modalAnswers.push_back([&s](ui::Form& form) {
         auto& w = static_cast<TFormErgebnis&>(form);
-        s.window = w.VST.cellText(*w.VST.roots().at(0), 1);
-        w.BitBtn_Weiter.click();
+        s.window = w.get<ui::TreeView>("VST").cellText(*w.get<ui::TreeView>("VST").roots().at(0), 1);
+        w.get<ui::Button>("BitBtn_Weiter").click();
         return ui::ModalResult::None;
     });
     f.main().SpBtn_CalcClick();

@@ -143,20 +143,20 @@ TEST(PictureHint, PlacedBesideTheCursorInsideTheScreensArea) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
         f.host.cursor = c.cursor;
-        concrete.L_Betongute.OnMouseEnter(concrete.L_Betongute);
+        concrete.get<ui::Label>("L_Betongute").OnMouseEnter(concrete.get<ui::Label>("L_Betongute"));
         ASSERT_TRUE(hint.visible());
         EXPECT_EQ(hint.left(), c.left);
         EXPECT_EQ(hint.top(), c.top);
         EXPECT_EQ(hint.width(), 256);
         EXPECT_EQ(hint.height(), 256);
-        concrete.L_Betongute.OnMouseLeave(concrete.L_Betongute);
+        concrete.get<ui::Label>("L_Betongute").OnMouseLeave(concrete.get<ui::Label>("L_Betongute"));
     }
 
     // An area too small for the picture beside the cursor on either side: left of and above the
     // cursor, pushed inside the area (to its left and top edges).
     f.host.work = {100, 50, 400, 300};
     f.host.cursor = {300, 200};
-    concrete.L_Betongute.OnMouseEnter(concrete.L_Betongute);
+    concrete.get<ui::Label>("L_Betongute").OnMouseEnter(concrete.get<ui::Label>("L_Betongute"));
     EXPECT_EQ(hint.left(), 100);
     EXPECT_EQ(hint.top(), 50);
 }
@@ -229,14 +229,14 @@ TEST(ResultSummary, DocksOnceIntoTheResultsPanel) {
     panel.expand();
     panel.OnExpand = calculate;
     summary.DockIntoCategoryPanel(panel);
-    EXPECT_EQ(summary.GrB_Ergebnis.parent(), &panel);
+    EXPECT_EQ(summary.get<ui::GroupBox>("GrB_Ergebnis").parent(), &panel);
     EXPECT_TRUE(panel.collapsed());
-    EXPECT_EQ(summary.L_Schraube_Bez.bounds().left, 90); // right after the short captions
-    EXPECT_EQ(summary.L_Schraube_Bez.bounds().top, 60);
-    EXPECT_EQ(summary.L_BerechnungOption_Bez.bounds().left, 176);
-    summary.L_Schiene.setLeft(99);
+    EXPECT_EQ(summary.get<ui::Label>("L_Schraube_Bez").bounds().left, 90); // right after the short captions
+    EXPECT_EQ(summary.get<ui::Label>("L_Schraube_Bez").bounds().top, 60);
+    EXPECT_EQ(summary.get<ui::Label>("L_BerechnungOption_Bez").bounds().left, 176);
+    summary.get<ui::Label>("L_Schiene").setLeft(99);
     summary.DockIntoCategoryPanel(panel); // docked already: nothing moves
-    EXPECT_EQ(summary.L_Schiene.left(), 99);
+    EXPECT_EQ(summary.get<ui::Label>("L_Schiene").left(), 99);
 }
 
 // The box fills the panel so that its labels show: docked while the accordion has no size yet (as
@@ -250,13 +250,15 @@ TEST(ResultSummary, BoxHoldsItsLabelsWhateverThePanelSize) {
         panel.setBounds(panel.left(), panel.top(), panelWidth, panel.height());
         summary.isDocked = false;
         summary.DockIntoCategoryPanel(panel);
-        const int box = summary.GrB_Ergebnis.width();
+        const int box = summary.get<ui::GroupBox>("GrB_Ergebnis").width();
         EXPECT_EQ(box, panelWidth > 0 ? panelWidth : 340);
-        for (const ui::Label* label : {&summary.L_Schiene, &summary.L_Schiene_Bez, &summary.L_Schraube,
-                                       &summary.L_Schraube_Bez, &summary.L_BerechnungOption})
+        for (const ui::Label* label :
+             {&summary.get<ui::Label>("L_Schiene"), &summary.get<ui::Label>("L_Schiene_Bez"),
+              &summary.get<ui::Label>("L_Schraube"), &summary.get<ui::Label>("L_Schraube_Bez"),
+              &summary.get<ui::Label>("L_BerechnungOption")})
             EXPECT_LE(label->left() + label->width(), box) << label->name();
         // 90 + designation up to 4 short of the edge
-        EXPECT_EQ(summary.L_Schiene_Bez.width(), box - 90 - 4);
+        EXPECT_EQ(summary.get<ui::Label>("L_Schiene_Bez").width(), box - 90 - 4);
     }
 }
 

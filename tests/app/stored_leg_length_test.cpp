@@ -39,24 +39,25 @@ void edgeInput(StoredApp& s, const std::string& c12, const std::string& leg) {
     auto& concrete = s.app->window<TForm03_Beton>();
     TForm06_Randbewehrung& edge = edgePanel(s);
     main.categoryPanel(2).expand();
-    pick(channel.CB_Schienenprofil, "54/33");
-    pick(channel.CB_Lange, "300");
+    pick(channel.get<ui::ComboBox>("CB_Schienenprofil"), "54/33");
+    pick(channel.get<ui::ComboBox>("CB_Lange"), "300");
     main.categoryPanel(3).expand();
-    type(concrete.E_BetonDicke, "300");
-    type(concrete.E_BetonDeckung, "25");
-    if (!concrete.ChB_Randabstand3.checked()) concrete.ChB_Randabstand3.click();
-    type(concrete.E_Randabstand3, c12);
+    type(concrete.get<ui::Edit>("E_BetonDicke"), "300");
+    type(concrete.get<ui::Edit>("E_BetonDeckung"), "25");
+    if (!concrete.get<ui::CheckBox>("ChB_Randabstand3").checked())
+        concrete.get<ui::CheckBox>("ChB_Randabstand3").click();
+    type(concrete.get<ui::Edit>("E_Randabstand3"), c12);
     main.categoryPanel(6).expand();
-    edge.CB_RandBewehrung.selectByUser(3);
-    pick(edge.CB_DurchmesBug, "16");
-    edge.CB_Bugelform2.selectByUser(1);
-    type(edge.E_SchenkelLgQ, leg);
+    edge.get<ui::ComboBox>("CB_RandBewehrung").selectByUser(3);
+    pick(edge.get<ui::ComboBox>("CB_DurchmesBug"), "16");
+    edge.get<ui::ComboBox>("CB_Bugelform2").selectByUser(1);
+    type(edge.get<ui::Edit>("E_SchenkelLgQ"), leg);
 }
 
 // The user tabs through the leg's edit without typing: it commits the text it shows.
 void tabThroughLeg(StoredApp& s) {
     s.app->mainWindow().categoryPanel(6).expand();
-    edgePanel(s).E_SchenkelLgQ.setFocus();
+    edgePanel(s).get<ui::Edit>("E_SchenkelLgQ").setFocus();
     s.app->mainWindow().E_FocusAus.setFocus();
 }
 
@@ -70,7 +71,7 @@ std::ostream& operator<<(std::ostream& os, const Leg& l) {
 }
 Leg legOf(StoredApp& s) {
     const Document& m = s.app->model();
-    return {edgePanel(s).E_SchenkelLgQ.text(),
+    return {edgePanel(s).get<ui::Edit>("E_SchenkelLgQ").text(),
             m.input.shearLegLengths[static_cast<size_t>(m.input.profileIndex)], m.input.edgeDistanceC12};
 }
 
@@ -138,7 +139,7 @@ TEST(StoredLegLength, ALoadedPositionKeepsItsLegWhateverWasShownBefore) {
              s.click("SpBtn_PrjOpen");
              // the diameter chosen again computes the leg afresh
              s.app->mainWindow().categoryPanel(6).expand();
-             pick(edgePanel(s).CB_DurchmesBug, "16");
+             pick(edgePanel(s).get<ui::ComboBox>("CB_DurchmesBug"), "16");
              ASSERT_EQ(legOf(s), (Leg{"400", 400, 313}));
              s.host.fileAnswers.push_back(typedProject);
              s.click("SpBtn_PrjOpen");
@@ -149,7 +150,7 @@ TEST(StoredLegLength, ALoadedPositionKeepsItsLegWhateverWasShownBefore) {
         StoredApp s;
         way.computedThenTyped(s);
         ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();
-        ASSERT_EQ(edgePanel(s).E_SchenkelLgQ.text(), "400");
+        ASSERT_EQ(edgePanel(s).get<ui::Edit>("E_SchenkelLgQ").text(), "400");
         tabThroughLeg(s);
         EXPECT_EQ(legOf(s), fresh);
     }

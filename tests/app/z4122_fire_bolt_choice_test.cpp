@@ -46,15 +46,15 @@ TEST(Z4122FireBoltChoice, StartsAtTheSmallestSerratedSize) {
                                         << " class " << c.fireClassItem);
         Z4122FireFixture f;
         auto& channel = f.channel();
-        if (c.stainless) f.choose(channel.CB_Material, 1);
-        channel.ChB_VIRN_Z4122.click();
+        if (c.stainless) f.choose(channel.get<ui::ComboBox>("CB_Material"), 1);
+        channel.get<ui::CheckBox>("ChB_VIRN_Z4122").click();
         ASSERT_EQ(f.m().input.z4122ChannelEnabled, 1);
-        f.choose(channel.CB_Schienenprofil, c.profileItem);
-        f.choose(channel.CB_Durchmesser, 0);
-        f.app->window<TForm04_Bewehrung>().RB_Normal.click();
+        f.choose(channel.get<ui::ComboBox>("CB_Schienenprofil"), c.profileItem);
+        f.choose(channel.get<ui::ComboBox>("CB_Durchmesser"), 0);
+        f.app->window<TForm04_Bewehrung>().get<ui::RadioButton>("RB_Normal").click();
         auto& loads = f.app->window<TForm07_Belastung>();
-        loads.ChB_Brandbelastung07.toggleByUser(true);
-        f.choose(loads.CB_FeuerWiderStDauer, c.fireClassItem);
+        loads.get<ui::CheckBox>("ChB_Brandbelastung07").toggleByUser(true);
+        f.choose(loads.get<ui::ComboBox>("CB_FeuerWiderStDauer"), c.fireClassItem);
         f.setLoad();
         f.calculate();
 

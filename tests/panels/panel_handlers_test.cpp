@@ -20,13 +20,13 @@ namespace panel_handlers {
 TEST(PanelHandlers, LoadsPanelTellsTheDesignLoadsBoxOnce) {
     panel_harness::PanelHarness h("Form07_Belastung");
     auto& loads = dynamic_cast<TForm07_Belastung&>(*h.window);
-    ASSERT_TRUE(loads.ChB_Bemes.checked());
+    ASSERT_TRUE(loads.get<ui::CheckBox>("ChB_Bemes").checked());
     h.services.changed.clear();
     ASSERT_TRUE(h.click("ChB_Bemes"));
     EXPECT_EQ(h.m().input.designLoadsEntered, 0);
     EXPECT_EQ(h.services.changed, std::vector<InputField>{InputField::DesignLoadsEntered});
-    EXPECT_TRUE(loads.E_WertYG.enabled());
-    EXPECT_TRUE(loads.E_WertYQ.enabled());
+    EXPECT_TRUE(loads.get<ui::Edit>("E_WertYG").enabled());
+    EXPECT_TRUE(loads.get<ui::Edit>("E_WertYQ").enabled());
 }
 
 // Show writes what the concrete rule and the edge fitting derived (the strengths, the class name,
@@ -41,11 +41,11 @@ TEST(PanelHandlers, ConcretePanelShowsTheDocumentAndTellsNothing) {
     m.input.edgeDistanceC12 = 300;
     const ProjectInput before = m.input;
     concrete.Show(m);
-    EXPECT_EQ(concrete.E_fck.text(), "30");
-    EXPECT_EQ(concrete.E_fckcube.text(), "37");
-    EXPECT_EQ(concrete.E_Betongute.text(), "C30/37");
-    EXPECT_EQ(concrete.E_Randabstand4.text(), "250");
-    EXPECT_EQ(concrete.E_Randabstand3.text(), "300");
+    EXPECT_EQ(concrete.get<ui::Edit>("E_fck").text(), "30");
+    EXPECT_EQ(concrete.get<ui::Edit>("E_fckcube").text(), "37");
+    EXPECT_EQ(concrete.get<ui::Edit>("E_Betongute").text(), "C30/37");
+    EXPECT_EQ(concrete.get<ui::Edit>("E_Randabstand4").text(), "250");
+    EXPECT_EQ(concrete.get<ui::Edit>("E_Randabstand3").text(), "300");
     EXPECT_TRUE(f.services.changed.empty());
     EXPECT_TRUE(m.input == before);
 }
@@ -61,16 +61,17 @@ TEST(PanelHandlers, ARuleShowsTheDocumentInTheWindowItNames) {
     PanelsFixture f;
     TForm03_Beton concrete(f.context);
     Document& m = f.m();
-    const std::string shownBefore = concrete.E_Betongute.text();
+    const std::string shownBefore = concrete.get<ui::Edit>("E_Betongute").text();
     m.input.userConcreteStrengthEnabled = 1;
     m.input.fck = 50;
     DeriveConcreteClass(m, f.services, 0);
     EXPECT_FLOAT_EQ(m.input.fckCube, 60);
-    EXPECT_EQ(concrete.E_Betongute.text(), shownBefore); // not registered: no window shows it
+    EXPECT_EQ(concrete.get<ui::Edit>("E_Betongute").text(),
+              shownBefore); // not registered: no window shows it
     f.services.views.emplace_back(concrete.name(), &concrete.view());
     DeriveConcreteClass(m, f.services, 0);
-    EXPECT_EQ(concrete.E_fckcube.text(), "60");
-    EXPECT_EQ(concrete.E_Betongute.text(), "C50/60");
+    EXPECT_EQ(concrete.get<ui::Edit>("E_fckcube").text(), "60");
+    EXPECT_EQ(concrete.get<ui::Edit>("E_Betongute").text(), "C50/60");
     EXPECT_TRUE(f.services.changed.empty());
 }
 

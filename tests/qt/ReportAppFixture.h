@@ -38,14 +38,14 @@ struct ReportAppFixture {
         auto& channel = app.window<TForm02_SchieneSchraube>();
         FillMaterialList(m, controls);
         FillChannelProfileList(m, controls, profileItem);
-        channel.CB_Werkstoffgute.setItems(
-            {channel.galvanisedBoltGradesText, channel.stainlessBoltGradesText});
-        channel.CB_Werkstoffgute.setItemIndex(0);
+        channel.get<ui::ComboBox>("CB_Werkstoffgute")
+            .setItems({channel.galvanisedBoltGradesText, channel.stainlessBoltGradesText});
+        channel.get<ui::ComboBox>("CB_Werkstoffgute").setItemIndex(0);
         auto& concrete = app.window<TForm03_Beton>();
-        concrete.E_Betongute.setText("C30/37");
-        concrete.CB_Vgrund.setText(concrete.crackedConcreteText);
+        concrete.get<ui::Edit>("E_Betongute").setText("C30/37");
+        concrete.get<ui::ComboBox>("CB_Vgrund").setText(concrete.crackedConcreteText);
         app.window<TForm01_Projektverwaltung>().setPositionCount(1);
-        app.window<TForm01_Projektverwaltung>().StrGrid.setCell(0, 1, "Pos 1");
+        app.window<TForm01_Projektverwaltung>().get<ui::StringGrid>("StrGrid").setCell(0, 1, "Pos 1");
         app.mainWindow().Kurzform.setEnabled(true);
         app.mainWindow().Langform.setEnabled(true);
     }

@@ -15,7 +15,9 @@ namespace {
 struct Started : StartedWithScenes {
     using StartedWithScenes::StartedWithScenes;
     TForm09_3_Konsolenabmessungen& bracket() { return app->window<TForm09_3_Konsolenabmessungen>(); }
-    QTableWidget* table() { return qobject_cast<QTableWidget*>(widget(bracket().StrGrid_3_Kon)); }
+    QTableWidget* table() {
+        return qobject_cast<QTableWidget*>(widget(bracket().get<ui::StringGrid>("StrGrid_3_Kon")));
+    }
     // The general bracket taken (the variant switch's panel steps) and its dimension panel open.
     void openGeneralBracket() {
         // a 1000 mm channel under a 300 mm plate: the default bolts lie within every bound
@@ -31,8 +33,8 @@ struct Started : StartedWithScenes {
     }
     void clickCell(int row, int col) {
         QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cellCentre(row, col));
-        QTRY_COMPARE(bracket().StrGrid_3_Kon.row(), row);
-        QTRY_COMPARE(bracket().StrGrid_3_Kon.col(), col);
+        QTRY_COMPARE(bracket().get<ui::StringGrid>("StrGrid_3_Kon").row(), row);
+        QTRY_COMPARE(bracket().get<ui::StringGrid>("StrGrid_3_Kon").col(), col);
     }
     // Clicks a bolt's X cell and types into it (the first key opens the cell editor).
     void typeCell(int row, const QString& text) {
@@ -83,17 +85,17 @@ private slots:
         s.openGeneralBracket();
         Document& m = s.app->model();
         s.clickCell(2, 0); // the name column: the buttons as the count allows
-        s.clickButton(s.bracket().BitBtn_3_Hinzufugen);
+        s.clickButton(s.bracket().get<ui::Button>("BitBtn_3_Hinzufugen"));
         QCOMPARE(m.input.bracketBoltCount, 3);
         QTRY_COMPARE(s.table()->rowCount(), 4);
         QCOMPARE(s.table()->item(2, 1)->text(), QStringLiteral("100"));
         s.clickCell(1, 0);
-        s.clickButton(s.bracket().BitBtn_3_Entfernen);
+        s.clickButton(s.bracket().get<ui::Button>("BitBtn_3_Entfernen"));
         QCOMPARE(m.input.bracketBoltCount, 2);
         QTRY_COMPARE(s.table()->rowCount(), 3);
         QCOMPARE(s.table()->item(1, 1)->text(), QStringLiteral("100"));
         QCOMPARE(s.table()->item(1, 0)->text(), QStringLiteral(" Schrauben Nr.1"));
-        QVERIFY(!s.widget(s.bracket().BitBtn_3_Entfernen)->isEnabled());
+        QVERIFY(!s.widget(s.bracket().get<ui::Button>("BitBtn_3_Entfernen"))->isEnabled());
     }
 
     void screenshots() {
@@ -105,7 +107,7 @@ private slots:
             s.main().categoryPanel(9).setHeight(480);
             auto& b = s.bracket();
             for (int i = 0; i < 3; ++i)
-                b.BitBtn_3_Hinzufugen.click();
+                b.get<ui::Button>("BitBtn_3_Hinzufugen").click();
             QCoreApplication::processEvents();
             QCOMPARE(s.app->model().input.bracketBoltCount, 5);
             shoot(s.widget(s.main()), QStringLiteral("panel9_general_bracket_") + tag);

@@ -32,18 +32,21 @@ private slots:
         QCOMPARE(s.host.exceptions, 0);
         QCOMPARE(s.host.messages, 0);
         s.open(10);
-        QVERIFY(s.widget(s.loads1().E_KonNd)->isVisible());
+        QVERIFY(s.widget(s.loads1().get<ui::Edit>("E_KonNd"))->isVisible());
         // typed "1500" stops at 1000; a second "-" never reaches the edit
-        typeInto(s, s.loads1().E_KonNd, QStringLiteral("1500"), s.loads1().E_KonVyd);
-        QCOMPARE(s.loads1().E_KonNd.text(),
+        typeInto(s, s.loads1().get<ui::Edit>("E_KonNd"), QStringLiteral("1500"),
+                 s.loads1().get<ui::Edit>("E_KonVyd"));
+        QCOMPARE(s.loads1().get<ui::Edit>("E_KonNd").text(),
                  std::string(s.app->ui().decimalSeparator() == ',' ? "1000,00" : "1000.00"));
-        typeInto(s, s.loads1().E_KonVyd, QStringLiteral("--4"), s.loads1().E_KonNd);
+        typeInto(s, s.loads1().get<ui::Edit>("E_KonVyd"), QStringLiteral("--4"),
+                 s.loads1().get<ui::Edit>("E_KonNd"));
         QCOMPARE(s.app->model().input.bracketVyd, -4.0f);
         // the fire switch by mouse ticks the loads panel's too
-        QTest::mouseClick(s.widget(s.loads1().ChB_Brandbelastung), Qt::LeftButton, {}, QPoint(6, 8));
-        QTRY_VERIFY(s.loads1().ChB_Brandbelastung.checked());
-        QVERIFY(s.app->window<TForm07_Belastung>().ChB_Brandbelastung07.checked());
-        QVERIFY(s.widget(s.loads1().CB_Feuerwiderst)->isEnabled());
+        QTest::mouseClick(s.widget(s.loads1().get<ui::CheckBox>("ChB_Brandbelastung")), Qt::LeftButton, {},
+                          QPoint(6, 8));
+        QTRY_VERIFY(s.loads1().get<ui::CheckBox>("ChB_Brandbelastung").checked());
+        QVERIFY(s.app->window<TForm07_Belastung>().get<ui::CheckBox>("ChB_Brandbelastung07").checked());
+        QVERIFY(s.widget(s.loads1().get<ui::ComboBox>("CB_Feuerwiderst"))->isEnabled());
     }
 
     void screenshots() {

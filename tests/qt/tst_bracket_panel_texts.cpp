@@ -53,9 +53,15 @@ private slots:
         auto& l2 = s.app->window<TForm10_2_KonsolenBelastung>();
         auto& l3 = s.app->window<TForm10_3_KonsolenBelastung>();
         const Case cases[] = {
-            {&s.main().KonsoleV1, {&d1.GrB_Konsole1, &d1.GrB_Schrauben1, &l1.GrB_KonsoleBelastung1}},
-            {&s.main().KonsoleV2, {&d2.GrB_Konsole2, &d2.GrB_Schrauben2, &l2.GrB_KonsoleBelastung2}},
-            {&s.main().KonsoleV3, {&d3.GrB_Konsole3, &d3.GrB_Schrauben3, &l3.GrB_KonsoleBelastung3}},
+            {&s.main().KonsoleV1,
+             {&d1.get<ui::GroupBox>("GrB_Konsole1"), &d1.get<ui::GroupBox>("GrB_Schrauben1"),
+              &l1.get<ui::GroupBox>("GrB_KonsoleBelastung1")}},
+            {&s.main().KonsoleV2,
+             {&d2.get<ui::GroupBox>("GrB_Konsole2"), &d2.get<ui::GroupBox>("GrB_Schrauben2"),
+              &l2.get<ui::GroupBox>("GrB_KonsoleBelastung2")}},
+            {&s.main().KonsoleV3,
+             {&d3.get<ui::GroupBox>("GrB_Konsole3"), &d3.get<ui::GroupBox>("GrB_Schrauben3"),
+              &l3.get<ui::GroupBox>("GrB_KonsoleBelastung3")}},
         };
         for (const Case& c : cases) {
             s.choose(*c.variant);
@@ -99,7 +105,7 @@ private slots:
             s.choose(s.main().KonsoleV3);
             auto& general = s.app->window<TForm09_3_Konsolenabmessungen>();
             for (int i = 0; i < 3; ++i)
-                general.BitBtn_3_Hinzufugen.click();
+                general.get<ui::Button>("BitBtn_3_Hinzufugen").click();
             QCOMPARE(s.app->model().input.bracketBoltCount, 5);
             s.open(9);
             shoot(s.widget(s.main()), QStringLiteral("bracket_v3_five_bolts_panel9_") + tag);

@@ -87,9 +87,9 @@ private slots:
             Started s(language);
             // a channel of 1000 mm typed in its panel, under a plate of 300 mm
             auto& channel = s.app->window<TForm02_SchieneSchraube>();
-            channel.CB_TypLange.selectByUser(1);
-            channel.E_Lange.setFocus();
-            channel.E_Lange.setText("1000");
+            channel.get<ui::ComboBox>("CB_TypLange").selectByUser(1);
+            channel.get<ui::Edit>("E_Lange").setFocus();
+            channel.get<ui::Edit>("E_Lange").setText("1000");
             s.main().E_FocusAus.setFocus();
             QCOMPARE(s.app->model().input.channelLength, 1000.0f);
             s.app->model().input.bracketB = 300;
@@ -97,7 +97,7 @@ private slots:
             s.open(9);
             auto& b = s.app->window<TForm09_3_Konsolenabmessungen>();
             for (int i = 0; i < 3; ++i)
-                b.BitBtn_3_Hinzufugen.click();
+                b.get<ui::Button>("BitBtn_3_Hinzufugen").click();
             QCoreApplication::processEvents();
             QCOMPARE(s.app->model().input.bracketBoltCount, 5);
             shoot(s.widget(s.main()), QStringLiteral("switch_v3_five_bolts_") +

@@ -31,19 +31,22 @@ private slots:
         Started s;
         s.open(3);
         auto& b = s.concrete();
-        QVERIFY(s.widget(b.E_BetonDeckung)->isVisible());
-        typeInto(s, b.E_BetonDeckung, QStringLiteral("150"), b.E_BetonDicke);
+        QVERIFY(s.widget(b.get<ui::Edit>("E_BetonDeckung"))->isVisible());
+        typeInto(s, b.get<ui::Edit>("E_BetonDeckung"), QStringLiteral("150"),
+                 b.get<ui::Edit>("E_BetonDicke"));
         QCOMPARE(s.app->model().input.concreteCover, 100.0f);
-        QTRY_COMPARE(static_cast<QLineEdit*>(s.widget(b.E_BetonDeckung))->text(), QStringLiteral("100"));
+        QTRY_COMPARE(static_cast<QLineEdit*>(s.widget(b.get<ui::Edit>("E_BetonDeckung")))->text(),
+                     QStringLiteral("100"));
         // the decimal point never reaches a whole-number edit
-        typeInto(s, b.E_BetonDicke, QStringLiteral("3.5"), b.E_BetonDeckung);
+        typeInto(s, b.get<ui::Edit>("E_BetonDicke"), QStringLiteral("3.5"),
+                 b.get<ui::Edit>("E_BetonDeckung"));
         QCOMPARE(s.app->model().input.memberThickness, 35.0f);
     }
 
     void aListChoiceByMouseRunsItsHandler() {
         Started s;
         s.open(3);
-        auto* combo = qobject_cast<QComboBox*>(s.widget(s.concrete().CB_Beton));
+        auto* combo = qobject_cast<QComboBox*>(s.widget(s.concrete().get<ui::ComboBox>("CB_Beton")));
         QVERIFY(combo);
         QTest::mouseClick(combo, Qt::LeftButton);
         QAbstractItemView* view = combo->view();
@@ -55,24 +58,25 @@ private slots:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
         QTRY_COMPARE(s.app->model().input.concreteClassIndex, 7);
         QCOMPARE(s.app->model().input.fck, 40.0f);
-        QTRY_COMPARE(static_cast<QLineEdit*>(s.widget(s.concrete().E_fck))->text(), QStringLiteral("40"));
+        QTRY_COMPARE(static_cast<QLineEdit*>(s.widget(s.concrete().get<ui::Edit>("E_fck")))->text(),
+                     QStringLiteral("40"));
     }
 
     void aKeyboardToggleOfPlusChangesTheModel() {
         Started s;
         s.open(2);
-        QWidget* plus = s.widget(s.channel().ChB_VIRN_Plus);
+        QWidget* plus = s.widget(s.channel().get<ui::CheckBox>("ChB_VIRN_Plus"));
         plus->setFocus();
         QTRY_VERIFY(plus->hasFocus());
         QTest::keyClick(plus, Qt::Key_Space);
         QTRY_COMPARE(s.app->model().input.plusChannelEnabled, 1);
-        QVERIFY(s.channel().ChB_VIRN_Plus.checked());
+        QVERIFY(s.channel().get<ui::CheckBox>("ChB_VIRN_Plus").checked());
     }
 
     void ctrlUFlipsTheOverrideWhereverTheFocusIs() {
         Started s;
         s.open(3);
-        QWidget* edit = s.widget(s.concrete().E_BetonDicke);
+        QWidget* edit = s.widget(s.concrete().get<ui::Edit>("E_BetonDicke"));
         QTest::mouseClick(edit, Qt::LeftButton);
         QTest::keyClick(edit, Qt::Key_U, Qt::ControlModifier);
         QCOMPARE(s.app->model().input.edgeC11MinOverrideEnabled, 1);
@@ -86,14 +90,14 @@ private slots:
             const QString tag = QStringList{"de", "en", "zh", "fr"}.at(language);
             s.open(2);
             shoot(s.widget(s.main()), QStringLiteral("panel2_standard_") + tag);
-            s.channel().CB_TypLange.selectByUser(1);
-            s.channel().ChB_AnzahlAnker.click();
+            s.channel().get<ui::ComboBox>("CB_TypLange").selectByUser(1);
+            s.channel().get<ui::CheckBox>("ChB_AnzahlAnker").click();
             QCoreApplication::processEvents();
             shoot(s.widget(s.main()), QStringLiteral("panel2_user_") + tag);
             s.open(3);
-            s.concrete().ChB_Randabstand4.click();
-            s.concrete().ChB_Randabstand1.click();
-            s.concrete().ChB_zusBeton.click();
+            s.concrete().get<ui::CheckBox>("ChB_Randabstand4").click();
+            s.concrete().get<ui::CheckBox>("ChB_Randabstand1").click();
+            s.concrete().get<ui::CheckBox>("ChB_zusBeton").click();
             QCoreApplication::processEvents();
             shoot(s.widget(s.main()), QStringLiteral("panel3_") + tag);
         }

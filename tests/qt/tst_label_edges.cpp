@@ -72,29 +72,31 @@ enum Edge { C21 = 1, C22, C12, C11 }; // the numbers of the panel's edge boxes
 
 void edge(App& a, Edge e, const std::string& text) {
     auto& b = a.window<TForm03_Beton>();
-    ui::CheckBox* const boxes[] = {&b.ChB_Randabstand1, &b.ChB_Randabstand2, &b.ChB_Randabstand3,
-                                   &b.ChB_Randabstand4};
-    ui::Edit* const edits[] = {&b.E_Randabstand1, &b.E_Randabstand2, &b.E_Randabstand3, &b.E_Randabstand4};
+    ui::CheckBox* const boxes[] = {
+        &b.get<ui::CheckBox>("ChB_Randabstand1"), &b.get<ui::CheckBox>("ChB_Randabstand2"),
+        &b.get<ui::CheckBox>("ChB_Randabstand3"), &b.get<ui::CheckBox>("ChB_Randabstand4")};
+    ui::Edit* const edits[] = {&b.get<ui::Edit>("E_Randabstand1"), &b.get<ui::Edit>("E_Randabstand2"),
+                               &b.get<ui::Edit>("E_Randabstand3"), &b.get<ui::Edit>("E_Randabstand4")};
     ui::CheckBox& box = *boxes[e - 1];
     if (!box.checked()) box.click();
     enter(a, *edits[e - 1], text);
 }
 
 void thickness(App& a, const std::string& text) {
-    enter(a, a.window<TForm03_Beton>().E_BetonDicke, text);
+    enter(a, a.window<TForm03_Beton>().get<ui::Edit>("E_BetonDicke"), text);
 }
 
 // The channel length list's first (shortest) or last (longest) item.
 void channelLength(App& a, bool longest) {
-    ui::ComboBox& lengths = a.window<TForm02_SchieneSchraube>().CB_Lange;
+    ui::ComboBox& lengths = a.window<TForm02_SchieneSchraube>().get<ui::ComboBox>("CB_Lange");
     lengths.selectByUser(longest ? static_cast<int>(lengths.items().size()) - 1 : 0);
 }
 
 // A load arrangement of the loads panel (0 single, 1 pair, 2 regular) with a count of loads.
 void loads(App& a, int arrangement, const std::string& count = {}) {
     auto& l = a.window<TForm07_Belastung>();
-    l.CB_Lasttyp.selectByUser(arrangement);
-    if (!count.empty()) enter(a, l.E_AnzahlLast, count);
+    l.get<ui::ComboBox>("CB_Lasttyp").selectByUser(arrangement);
+    if (!count.empty()) enter(a, l.get<ui::Edit>("E_AnzahlLast"), count);
 }
 
 const std::vector<Position>& positions() {

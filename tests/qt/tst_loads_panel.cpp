@@ -25,14 +25,16 @@ public:
 struct Started : StartedApp<ChoosingHost> {
     using StartedApp::StartedApp;
     TForm07_Belastung& loads() { return app->window<TForm07_Belastung>(); }
-    QTableWidget* table() { return qobject_cast<QTableWidget*>(widget(loads().StrGrid)); }
+    QTableWidget* table() {
+        return qobject_cast<QTableWidget*>(widget(loads().get<ui::StringGrid>("StrGrid")));
+    }
     // Clicks a grid cell and types into it (the first key opens the cell editor).
     void typeCell(int row, int col, const QString& text) {
         QTableWidget* t = table();
         const QRect cell = t->visualRect(t->model()->index(row, col));
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cell.center());
-        QTRY_COMPARE(loads().StrGrid.row(), row);
-        QTRY_COMPARE(loads().StrGrid.col(), col);
+        QTRY_COMPARE(loads().get<ui::StringGrid>("StrGrid").row(), row);
+        QTRY_COMPARE(loads().get<ui::StringGrid>("StrGrid").col(), col);
         QTest::keyClicks(t, text.left(1));
         QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != t);
         QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
@@ -57,7 +59,7 @@ private slots:
             QCOMPARE(s.app->model().input.loadNEdPerProfile[p][1], 12.5f);
         QTRY_COMPARE(s.table()->item(1, 1)->text(), QStringLiteral("12.50"));
         // the commit moved on to the next value column
-        QCOMPARE(s.loads().StrGrid.col(), 2);
+        QCOMPARE(s.loads().get<ui::StringGrid>("StrGrid").col(), 2);
         // a letter never reaches the cell
         s.typeCell(1, 2, QStringLiteral("4x"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -68,12 +70,12 @@ private slots:
     void leavingTheGridCommits() {
         Started s;
         s.open(7);
-        s.loads().ChB_Dynam.click(); // opens the fatigue edits
+        s.loads().get<ui::CheckBox>("ChB_Dynam").click(); // opens the fatigue edits
         QCoreApplication::processEvents();
         s.typeCell(1, 3, QStringLiteral("7"));
-        QWidget* other = s.widget(s.loads().E_Lastschwingbreite);
+        QWidget* other = s.widget(s.loads().get<ui::Edit>("E_Lastschwingbreite"));
         QTest::mouseClick(other, Qt::LeftButton);
-        QTRY_VERIFY(s.loads().E_Lastschwingbreite.focused());
+        QTRY_VERIFY(s.loads().get<ui::Edit>("E_Lastschwingbreite").focused());
         QCOMPARE(s.app->model().input.loadVxEd[1], 7.0f);
         QTRY_COMPARE(s.table()->item(1, 3)->text(), QStringLiteral("7.00"));
         QVERIFY(s.main().keyPreview());
@@ -82,9 +84,9 @@ private slots:
     void thePopupItemOfTheSpacingAdjustsIt() {
         Started s;
         s.open(7);
-        s.loads().CB_Lasttyp.selectByUser(1); // a load pair: the spacing edit is open
+        s.loads().get<ui::ComboBox>("CB_Lasttyp").selectByUser(1); // a load pair: the spacing edit is open
         QCoreApplication::processEvents();
-        auto* edit = qobject_cast<QLineEdit*>(s.widget(s.loads().E_Lastabst));
+        auto* edit = qobject_cast<QLineEdit*>(s.widget(s.loads().get<ui::Edit>("E_Lastabst")));
         QVERIFY(edit && edit->isEnabled());
         Document& m = s.app->model();
         m.input.loadSpacing = 1;
@@ -101,14 +103,14 @@ private slots:
             const QString tag = QStringList{"de", "en", "zh", "fr"}.at(language);
             s.open(7);
             auto& l = s.loads();
-            l.CB_Lasttyp.selectByUser(3);
-            l.BitBtn_Hinzufugen.click();
-            l.BitBtn_Hinzufugen.click();
-            l.ChB_Dynam.click();
-            l.ChB_Brandbelastung07.click();
+            l.get<ui::ComboBox>("CB_Lasttyp").selectByUser(3);
+            l.get<ui::Button>("BitBtn_Hinzufugen").click();
+            l.get<ui::Button>("BitBtn_Hinzufugen").click();
+            l.get<ui::CheckBox>("ChB_Dynam").click();
+            l.get<ui::CheckBox>("ChB_Brandbelastung07").click();
             QCoreApplication::processEvents();
             shoot(s.widget(s.main()), QStringLiteral("panel7_design_") + tag);
-            l.ChB_Bemes.click();
+            l.get<ui::CheckBox>("ChB_Bemes").click();
             QCoreApplication::processEvents();
             shoot(s.widget(s.main()), QStringLiteral("panel7_characteristic_") + tag);
         }

@@ -102,7 +102,7 @@ private slots:
         // The expert-report approval variant with an M12 bolt: the bolt verdict carries the footnote
         // on 28/15 and on the Z41/22 slot.
         f.app.settings().etaVariant = 2;
-        auto& bolts = f.app.window<TForm02_SchieneSchraube>().CB_Durchmesser;
+        auto& bolts = f.app.window<TForm02_SchieneSchraube>().get<ui::ComboBox>("CB_Durchmesser");
         bolts.setItems({"auto", "M8", "M10", "M12", "M16", "M20", "M24", "M30"});
         if (scenario != 2) bolts.setItemIndex(3);
         CalculateWithResultsWindow(f.app, f.env, false);

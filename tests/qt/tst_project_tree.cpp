@@ -31,9 +31,9 @@ private slots:
             tree.setPositionCount(3);
             const char* rows[3][2] = {{"Wall axis 10", "2"}, {"Wall axis 2", "10"}, {"Column C3", "1"}};
             for (int r = 0; r < 3; ++r) {
-                tree.StrGrid.setCell(0, r + 1, rows[r][0]);
-                tree.StrGrid.setCell(1, r + 1, rows[r][1]);
-                tree.StrGrid.setCell(2, r + 1, "0");
+                tree.get<ui::StringGrid>("StrGrid").setCell(0, r + 1, rows[r][0]);
+                tree.get<ui::StringGrid>("StrGrid").setCell(1, r + 1, rows[r][1]);
+                tree.get<ui::StringGrid>("StrGrid").setCell(2, r + 1, "0");
             }
             tree.RebuildPositionTree();
             app.mainWindow().show();
@@ -48,7 +48,9 @@ private slots:
             QCOMPARE(widget->topLevelItem(3)->text(0), QStringLiteral("Column C3"));
             QVERIFY(!widget->topLevelItem(1)->icon(2).isNull()); // remove image with two or more
             if (const char* out = std::getenv("QORVANE_SCREENSHOT_DIR"))
-                renderer.widget(tree.Panel_VST)->grab().save(QString(out) + "/project_tree.png");
+                renderer.widget(tree.get<ui::Panel>("Panel_VST"))
+                    ->grab()
+                    .save(QString(out) + "/project_tree.png");
 
             // The user clicks the name column's header: sorted by name, byte order.
             QHeaderView* header = widget->header();

@@ -89,11 +89,11 @@ private slots:
         Started s;
         s.open(6);
         auto& edge = s.app->window<TForm06_Randbewehrung>();
-        edge.CB_RandBewehrung.selectByUser(3);
+        edge.get<ui::ComboBox>("CB_RandBewehrung").selectByUser(3);
         QCoreApplication::processEvents();
         QTRY_COMPARE(s.widget(s.main().categoryPanel(6))->height(), TForm06_Randbewehrung::kTallHeight);
-        QVERIFY(s.widget(edge.RB_SteckerBu)->isVisible());
-        edge.CB_RandBewehrung.selectByUser(0);
+        QVERIFY(s.widget(edge.get<ui::RadioButton>("RB_SteckerBu"))->isVisible());
+        edge.get<ui::ComboBox>("CB_RandBewehrung").selectByUser(0);
         QCoreApplication::processEvents();
         QTRY_COMPARE(s.widget(s.main().categoryPanel(6))->height(), TForm06_Randbewehrung::kShortHeight);
     }
@@ -105,15 +105,15 @@ private slots:
             s.open(4);
             shoot(s.widget(s.main()), QStringLiteral("panel4_") + tag);
             s.open(5);
-            s.app->window<TForm05_Zulagebewehrung>().ChB_Zbewehrung.click();
+            s.app->window<TForm05_Zulagebewehrung>().get<ui::CheckBox>("ChB_Zbewehrung").click();
             QCoreApplication::processEvents();
             shoot(s.widget(s.main()), QStringLiteral("panel5_") + tag);
             s.open(6);
             auto& edge = s.app->window<TForm06_Randbewehrung>();
-            edge.CB_RandBewehrung.selectByUser(3);
+            edge.get<ui::ComboBox>("CB_RandBewehrung").selectByUser(3);
             QCoreApplication::processEvents();
             shoot(s.widget(s.main()), QStringLiteral("panel6_kind3_") + tag);
-            edge.CB_RandBewehrung.selectByUser(4);
+            edge.get<ui::ComboBox>("CB_RandBewehrung").selectByUser(4);
             QCoreApplication::processEvents();
             shoot(s.widget(s.main()), QStringLiteral("panel6_kind4_") + tag);
             s.withOptionsDialog([&] { shoot(s.widget(s.options()), QStringLiteral("options_") + tag); });

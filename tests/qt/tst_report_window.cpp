@@ -87,7 +87,7 @@ class TestReportWindow : public QObject {
 
         // C1,1 = 60 and fatigue: the report's three pages.
         void designEdgeAndFatigue() {
-            app.window<TForm03_Beton>().ChB_Randabstand4.setChecked(true);
+            app.window<TForm03_Beton>().get<ui::CheckBox>("ChB_Randabstand4").setChecked(true);
             m.input.edgeDistanceC11 = 60;
             m.input.edgeC11Present = 1;
             m.input.fatigueEnabled = 1;
@@ -119,7 +119,7 @@ class TestReportWindow : public QObject {
 
     // The edge C1,1 of 60 mm, ticked in the concrete window.
     static void edgeC11(Document& m, App& app) {
-        app.window<TForm03_Beton>().ChB_Randabstand4.setChecked(true);
+        app.window<TForm03_Beton>().get<ui::CheckBox>("ChB_Randabstand4").setChecked(true);
         m.input.edgeDistanceC11 = 60;
         m.input.edgeC11Present = 1;
     }
@@ -240,7 +240,7 @@ private slots:
             m.input.designRule = 1;
             m.input.tensionReinforcementEnabled = 1;
             m.input.edgeReinforcementKind = 3;
-            app.window<TForm06_Randbewehrung>().RB_SteckerBu.setChecked(true);
+            app.window<TForm06_Randbewehrung>().get<ui::RadioButton>("RB_SteckerBu").setChecked(true);
             m.input.closedEdgeStirrups = 0;
             m.input.loadNq[1] = 12;
             m.input.loadVyEd[1] = 9;
@@ -458,7 +458,7 @@ private slots:
             m.input.designRule = 1;
             m.input.tensionReinforcementEnabled = 1;
             m.input.edgeReinforcementKind = 3;
-            app.window<TForm06_Randbewehrung>().RB_SteckerBu.setChecked(true);
+            app.window<TForm06_Randbewehrung>().get<ui::RadioButton>("RB_SteckerBu").setChecked(true);
             m.input.closedEdgeStirrups = 0;
             m.input.loadNq[1] = 12;
             m.input.loadVyEd[1] = 9;
@@ -469,7 +469,7 @@ private slots:
             m.input.edgeDistanceC12 = 300;
             m.input.edgeC12Present = 1;
             m.input.edgeReinforcementKind = 3;
-            app.window<TForm06_Randbewehrung>().RB_GeschloseneBu.setChecked(true);
+            app.window<TForm06_Randbewehrung>().get<ui::RadioButton>("RB_GeschloseneBu").setChecked(true);
             m.input.closedEdgeStirrups = 1;
             m.input.loadVyEd[1] = 9;
         };

@@ -61,7 +61,7 @@ private slots:
         Document& m = s.app->model();
         auto& channel = s.app->window<TForm02_SchieneSchraube>();
         auto& results = s.app->window<TFormErgebnis>();
-        channel.CB_Schienenprofil.selectByUser(0); // all channels
+        channel.get<ui::ComboBox>("CB_Schienenprofil").selectByUser(0); // all channels
         // a load that the smaller profiles do not carry: green and red rows
         m.input.loadNEdPerProfile.fill({});
         for (auto& perProfile : m.input.loadNEdPerProfile)
@@ -69,19 +69,21 @@ private slots:
         m.input.loadVyEd[1] = 3;
         // edge C1,1 close for the smallest profiles: a marked row
         auto& concrete = s.app->window<TForm03_Beton>();
-        concrete.ChB_Randabstand4.setChecked(true);
-        concrete.E_Randabstand4.setFocus();
-        concrete.E_Randabstand4.setText("60");
+        concrete.get<ui::CheckBox>("ChB_Randabstand4").setChecked(true);
+        concrete.get<ui::Edit>("E_Randabstand4").setFocus();
+        concrete.get<ui::Edit>("E_Randabstand4").setText("60");
         s.main().E_FocusAus.setFocus();
         s.main().show();
         QCoreApplication::processEvents();
 
         bool checked = false;
         auto inspect = [&] {
-            auto* tw = qobject_cast<QTreeWidget*>(s.renderer->existingWidget(results.VST));
+            auto* tw =
+                qobject_cast<QTreeWidget*>(s.renderer->existingWidget(results.get<ui::TreeView>("VST")));
             QVERIFY(tw);
             QVERIFY(tw->rootIsDecorated());
-            QCOMPARE(tw->topLevelItemCount(), static_cast<int>(results.VST.roots().size()));
+            QCOMPARE(tw->topLevelItemCount(),
+                     static_cast<int>(results.get<ui::TreeView>("VST").roots().size()));
             QVERIFY(tw->topLevelItemCount() >= 6);
             QCOMPARE(tw->headerItem()->text(1), QString::fromStdString(results.maxUtilisationColumnTitle));
             bool green = false, red = false, marked = false;
@@ -138,18 +140,19 @@ private slots:
         QTimer poll;
         poll.setInterval(50);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* tw = qobject_cast<QTreeWidget*>(s.renderer->existingWidget(results.VST));
+            auto* tw =
+                qobject_cast<QTreeWidget*>(s.renderer->existingWidget(results.get<ui::TreeView>("VST")));
             if (!results.visible() || !tw || tw->topLevelItemCount() == 0) return;
             poll.stop();
             inspect();
-            results.BitBtn_Weiter.click();
+            results.get<ui::Button>("BitBtn_Weiter").click();
         });
         poll.start();
         s.main().SpBtn_CalcClick();
         QVERIFY(checked);
         QVERIFY(!results.visible());
         QCOMPARE(m.design.results.hasValidResults, 1);
-        QVERIFY(!s.app->window<TForm08_Ergebnis>().L_Schiene_Bez.caption().empty());
+        QVERIFY(!s.app->window<TForm08_Ergebnis>().get<ui::Label>("L_Schiene_Bez").caption().empty());
         QCoreApplication::processEvents();
         save(s.renderer->existingWidget(s.main()),
              (std::string("summary_") + kSuffix[language] + ".png").c_str());

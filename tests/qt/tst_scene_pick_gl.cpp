@@ -89,8 +89,8 @@ private slots:
         QCOMPARE(main.lastMouseX3D, press.x());
         QVERIFY(!main.categoryPanel(2).collapsed());
         auto& channel = s.app->window<TForm02_SchieneSchraube>();
-        QCOMPARE(s.app->ui().focused(), static_cast<ui::Control*>(&channel.CB_Lange));
-        QTRY_COMPARE(QApplication::focusWidget(), s.widget(channel.CB_Lange));
+        QCOMPARE(s.app->ui().focused(), static_cast<ui::Control*>(&channel.get<ui::ComboBox>("CB_Lange")));
+        QTRY_COMPARE(QApplication::focusWidget(), s.widget(channel.get<ui::ComboBox>("CB_Lange")));
 
         // One notch over the view steps once (towards the user: larger); over the accordion, none.
         const float start = s.app->model().geometry.sceneScale3D;

@@ -69,7 +69,7 @@ void calculate(Started& s, const Visit& visit, const QString& where) {
     QTimer poll;
     poll.setInterval(50);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* tree = qobject_cast<QTreeWidget*>(s.renderer->existingWidget(results.VST));
+        auto* tree = qobject_cast<QTreeWidget*>(s.renderer->existingWidget(results.get<ui::TreeView>("VST")));
         if (!results.visible() || !tree || tree->topLevelItemCount() == 0) return;
         poll.stop();
         QWidget* window = s.widget(results);
@@ -78,7 +78,7 @@ void calculate(Started& s, const Visit& visit, const QString& where) {
         QCoreApplication::processEvents();
         visit(window, where + QStringLiteral(" results window"));
         shown = true;
-        results.BitBtn_Weiter.click();
+        results.get<ui::Button>("BitBtn_Weiter").click();
     });
     poll.start();
     unfold(s, 8);
@@ -163,30 +163,30 @@ void tour(Started& s, const Visit& visit) {
     }
     auto& edge = s.app->window<TForm06_Randbewehrung>();
     unfold(s, 6);
-    for (int kind = 1; kind < edge.CB_RandBewehrung.itemCount(); ++kind) {
-        edge.CB_RandBewehrung.selectByUser(kind);
+    for (int kind = 1; kind < edge.get<ui::ComboBox>("CB_RandBewehrung").itemCount(); ++kind) {
+        edge.get<ui::ComboBox>("CB_RandBewehrung").selectByUser(kind);
         QCoreApplication::processEvents();
         visit(main, QStringLiteral("edge reinforcement kind %1").arg(kind));
     }
-    edge.CB_RandBewehrung.selectByUser(0);
+    edge.get<ui::ComboBox>("CB_RandBewehrung").selectByUser(0);
     auto& loads = s.app->window<TForm07_Belastung>();
     unfold(s, 7);
-    loads.ChB_Bemes.click(); // characteristic loads
-    loads.CB_Lasttyp.selectByUser(loads.CB_Lasttyp.itemCount() - 1);
+    loads.get<ui::CheckBox>("ChB_Bemes").click(); // characteristic loads
+    loads.get<ui::ComboBox>("CB_Lasttyp").selectByUser(loads.get<ui::ComboBox>("CB_Lasttyp").itemCount() - 1);
     QCoreApplication::processEvents();
     visit(main, QStringLiteral("loads, characteristic, arbitrary"));
-    loads.ChB_Bemes.click();
-    loads.CB_Lasttyp.selectByUser(0);
+    loads.get<ui::CheckBox>("ChB_Bemes").click();
+    loads.get<ui::ComboBox>("CB_Lasttyp").selectByUser(0);
     calculate(s, visit, QStringLiteral("channel"));
     // every profile evaluated: the results tree lists them all, with the reasons of those that do
     // not fit the member
     auto& channel = s.app->window<TForm02_SchieneSchraube>();
-    const int profile = channel.CB_Schienenprofil.itemIndex();
+    const int profile = channel.get<ui::ComboBox>("CB_Schienenprofil").itemIndex();
     unfold(s, 2);
-    channel.CB_Schienenprofil.selectByUser(0);
+    channel.get<ui::ComboBox>("CB_Schienenprofil").selectByUser(0);
     calculate(s, visit, QStringLiteral("all channels"));
     unfold(s, 2);
-    channel.CB_Schienenprofil.selectByUser(profile);
+    channel.get<ui::ComboBox>("CB_Schienenprofil").selectByUser(profile);
 
     for (ui::MenuItem* variant : {&s.main().KonsoleV1, &s.main().KonsoleV2, &s.main().KonsoleV3}) {
         variant->click();
@@ -470,12 +470,12 @@ std::map<int, QString> hintsShown(Started& s) {
     everyFold();
     auto& loads = s.app->window<TForm07_Belastung>();
     unfold(s, 7);
-    loads.ChB_Bemes.click(); // characteristic loads
-    loads.CB_Lasttyp.selectByUser(loads.CB_Lasttyp.itemCount() - 1);
+    loads.get<ui::CheckBox>("ChB_Bemes").click(); // characteristic loads
+    loads.get<ui::ComboBox>("CB_Lasttyp").selectByUser(loads.get<ui::ComboBox>("CB_Lasttyp").itemCount() - 1);
     QCoreApplication::processEvents();
     pointerOver();
-    loads.ChB_Bemes.click();
-    loads.CB_Lasttyp.selectByUser(0);
+    loads.get<ui::CheckBox>("ChB_Bemes").click();
+    loads.get<ui::ComboBox>("CB_Lasttyp").selectByUser(0);
     for (int mode : {1, 2, 3, 0}) {
         chooseMode(s, mode);
         everyFold();
@@ -676,7 +676,8 @@ private slots:
         }
         QCOMPARE(found.size(), 2);
         QCOMPARE(found.front(),
-                 text_fit::nameOf(*s.renderer, s.widget(s.app->window<TForm07_Belastung>().L_Lasttyp)) +
+                 text_fit::nameOf(*s.renderer,
+                                  s.widget(s.app->window<TForm07_Belastung>().get<ui::Label>("L_Lasttyp"))) +
                      QStringLiteral(" %1"));
         QVERIFY2(found.back().endsWith(QStringLiteral(" %1")), qPrintable(found.back()));
     }
@@ -789,10 +790,11 @@ private slots:
         }
         Started s(0);
         s.main().show();
-        const std::vector<std::string> german = s.app->window<TForm03_Beton>().CB_Vgrund.items();
+        const std::vector<std::string> german =
+            s.app->window<TForm03_Beton>().get<ui::ComboBox>("CB_Vgrund").items();
         languageItem(s, 3).click();
         QCoreApplication::processEvents();
-        auto& box = s.app->window<TForm03_Beton>().CB_Vgrund;
+        auto& box = s.app->window<TForm03_Beton>().get<ui::ComboBox>("CB_Vgrund");
         box.setItems(german);
         box.setItemIndex(0);
         const QStringList found = differences(fold3(shownInMode(s, 0)), fresh);
@@ -913,20 +915,22 @@ private slots:
             projects.VST_Form01.setColumnCaption(0, tooLong);
             projects.VST_Form01.addNode(nullptr, {tooLong});
         });
-        stage(4, [&] { reinforcement.RB_Dicht.setCaption(tooLong); });
+        stage(4, [&] { reinforcement.get<ui::RadioButton>("RB_Dicht").setCaption(tooLong); });
         stage(7, [&] {
-            loads.ChB_Bemes.click(); // characteristic loads, arbitrary: the load grid shows
-            loads.CB_Lasttyp.selectByUser(loads.CB_Lasttyp.itemCount() - 1);
-            loads.L_Lastschwingbreite.setCaption(tooLong);
-            loads.ChB_Bemes.setCaption(tooLong);
-            loads.CB_Lasttyp.addItem(tooLong);
-            loads.GrB_Belastung.setCaption(tooLong);
+            loads.get<ui::CheckBox>("ChB_Bemes")
+                .click(); // characteristic loads, arbitrary: the load grid shows
+            loads.get<ui::ComboBox>("CB_Lasttyp")
+                .selectByUser(loads.get<ui::ComboBox>("CB_Lasttyp").itemCount() - 1);
+            loads.get<ui::Label>("L_Lastschwingbreite").setCaption(tooLong);
+            loads.get<ui::CheckBox>("ChB_Bemes").setCaption(tooLong);
+            loads.get<ui::ComboBox>("CB_Lasttyp").addItem(tooLong);
+            loads.get<ui::GroupBox>("GrB_Belastung").setCaption(tooLong);
             s.main().categoryPanel(7).setCaption(tooLong);
             loads.loadNumberColumnTitle = tooLong; // the window draws it into the header at each paint
-            loads.StrGrid.setCell(0, 1, tooLong);
+            loads.get<ui::StringGrid>("StrGrid").setCell(0, 1, tooLong);
             s.main().LB_Feler_Meldungen.addItem(tooLong);
             // a label whose text fits it, moved half out of its container
-            ui::Label& moved = loads.L_Lasttyp;
+            ui::Label& moved = loads.get<ui::Label>("L_Lasttyp");
             moved.setLeft(moved.parent()->width() - moved.width() / 2);
         });
         options.BitBtn_KonfWiederher.setCaption(tooLong);
@@ -950,21 +954,21 @@ private slots:
         const QStringList expected = {
             name(projects.VST_Form01) + planted + QStringLiteral("(column 0 title)"),
             name(projects.VST_Form01) + planted + QStringLiteral("(row, column 0)"),
-            name(reinforcement.RB_Dicht) + planted + QStringLiteral("needs"),
-            name(loads.L_Lastschwingbreite) + planted + QStringLiteral("needs"),
-            name(loads.ChB_Bemes) + planted + QStringLiteral("needs"),
-            name(loads.CB_Lasttyp) + planted + QStringLiteral("(item"),
-            name(loads.GrB_Belastung) + planted + QStringLiteral("(title)"),
+            name(reinforcement.get<ui::RadioButton>("RB_Dicht")) + planted + QStringLiteral("needs"),
+            name(loads.get<ui::Label>("L_Lastschwingbreite")) + planted + QStringLiteral("needs"),
+            name(loads.get<ui::CheckBox>("ChB_Bemes")) + planted + QStringLiteral("needs"),
+            name(loads.get<ui::ComboBox>("CB_Lasttyp")) + planted + QStringLiteral("(item"),
+            name(loads.get<ui::GroupBox>("GrB_Belastung")) + planted + QStringLiteral("(title)"),
             name(s.main().categoryPanel(7)) + QStringLiteral(".header") + planted + QStringLiteral("needs"),
-            name(loads.StrGrid) + planted + QStringLiteral("(header cell 0,0)"),
-            name(loads.StrGrid) + planted + QStringLiteral("(cell 0,1)"),
+            name(loads.get<ui::StringGrid>("StrGrid")) + planted + QStringLiteral("(header cell 0,0)"),
+            name(loads.get<ui::StringGrid>("StrGrid")) + planted + QStringLiteral("(cell 0,1)"),
             name(s.main().LB_Feler_Meldungen) + planted + QStringLiteral("(item"),
             name(options.BitBtn_KonfWiederher) + planted + QStringLiteral("needs"),
             name(options.PageControl1) + QStringLiteral(" \"") + QString(400, u'W') +
                 QStringLiteral("\" (tab"),
             name(options) + QStringLiteral(" title") + planted,
             QStringLiteral("message box title") + planted,
-            name(loads.L_Lasttyp) + QStringLiteral(" \""),
+            name(loads.get<ui::Label>("L_Lasttyp")) + QStringLiteral(" \""),
         };
         QStringList missed;
         for (const QString& start : expected)
@@ -976,7 +980,8 @@ private slots:
         QVERIFY2(missed.isEmpty(),
                  qPrintable(QStringLiteral("not found: ") + missed.join(QStringLiteral("; "))));
         QVERIFY(std::any_of(problems.begin(), problems.end(), [&](const QString& p) {
-            return p.startsWith(name(loads.L_Lasttyp)) && p.contains(QStringLiteral("outside its container"));
+            return p.startsWith(name(loads.get<ui::Label>("L_Lasttyp"))) &&
+                   p.contains(QStringLiteral("outside its container"));
         }));
     }
 
@@ -986,7 +991,9 @@ private slots:
         Started s(3);
         const interface_language::Vocabulary words(3, projectTexts(s));
         s.main().categoryPanel(7).setCaption(" Belastung ");
-        s.app->window<TForm07_Belastung>().ChB_Brandbelastung07.setCaption(" Fire exposure");
+        s.app->window<TForm07_Belastung>()
+            .get<ui::CheckBox>("ChB_Brandbelastung07")
+            .setCaption(" Fire exposure");
         s.main().show();
         unfold(s, 7);
         QStringList found;

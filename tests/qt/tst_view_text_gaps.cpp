@@ -207,7 +207,7 @@ void enter(App& a, ui::Edit& edit, const std::string& text) {
 
 // Types a cell of the load grid and presses Return.
 void typeCell(App& a, int col, int row, const std::string& text) {
-    ui::StringGrid& grid = a.window<TForm07_Belastung>().StrGrid;
+    ui::StringGrid& grid = a.window<TForm07_Belastung>().get<ui::StringGrid>("StrGrid");
     grid.selectCell(col, row);
     grid.editCellByUser(col, row, text);
     grid.keyDown(ui::keyReturn);
@@ -216,10 +216,10 @@ void typeCell(App& a, int col, int row, const std::string& text) {
 // Two loads of the arbitrary arrangement 25 mm apart, at 50 and 75 mm, each N_d 4, V_yd 3, V_xd 2
 // kN, on a member of thickness d, typed into the panels.
 void twoLoads(App& a, const std::string& d) {
-    enter(a, a.window<TForm03_Beton>().E_BetonDicke, d);
+    enter(a, a.window<TForm03_Beton>().get<ui::Edit>("E_BetonDicke"), d);
     TForm07_Belastung& loads = a.window<TForm07_Belastung>();
-    loads.CB_Lasttyp.selectByUser(3);
-    loads.BitBtn_Hinzufugen.click();
+    loads.get<ui::ComboBox>("CB_Lasttyp").selectByUser(3);
+    loads.get<ui::Button>("BitBtn_Hinzufugen").click();
     for (int row = 1; row <= 2; ++row) {
         typeCell(a, 4, row, row == 1 ? "50" : "75");
         typeCell(a, 1, row, "4");
@@ -243,17 +243,17 @@ const std::vector<Position>& positions() {
         {"bracket on the slab top, upper overhang 350",
          [](App& a) {
              a.mainWindow().KonsoleV1.click();
-             enter(a, a.window<TForm09_1_Konsolenabmessungen>().E_KonAr1, "350");
+             enter(a, a.window<TForm09_1_Konsolenabmessungen>().get<ui::Edit>("E_KonAr1"), "350");
          }},
         {"bracket at the slab front, upper overhang 350",
          [](App& a) {
              a.mainWindow().KonsoleV2.click();
-             enter(a, a.window<TForm09_2_Konsolenabmessungen>().E_2_KonAr1, "350");
+             enter(a, a.window<TForm09_2_Konsolenabmessungen>().get<ui::Edit>("E_2_KonAr1"), "350");
          }},
         {"general bracket, upper overhang 350",
          [](App& a) {
              a.mainWindow().KonsoleV3.click();
-             enter(a, a.window<TForm09_3_Konsolenabmessungen>().E_3_KonAr1, "350");
+             enter(a, a.window<TForm09_3_Konsolenabmessungen>().get<ui::Edit>("E_3_KonAr1"), "350");
          }},
         {"two loads 25 apart at 50, d 240", [](App& a) { twoLoads(a, "240"); }},
         {"two loads 25 apart at 50, d 1000", [](App& a) { twoLoads(a, "1000"); }},

@@ -118,9 +118,9 @@ protected:
         tree.VST_Form01MouseDown();
         tree.setPositionCount(tree.positionCount() + 1);
         const int row = tree.positionCount();
-        tree.StrGrid.setCell(0, row, name);
-        tree.StrGrid.setCell(1, row, quantity);
-        tree.StrGrid.setCell(2, row, "0");
+        tree.get<ui::StringGrid>("StrGrid").setCell(0, row, name);
+        tree.get<ui::StringGrid>("StrGrid").setCell(1, row, quantity);
+        tree.get<ui::StringGrid>("StrGrid").setCell(2, row, "0");
         tree.RebuildPositionTree();
         data.InsertAddedPositionRows();
         tree.storedPositionKey = tree.currentName();
@@ -134,7 +134,7 @@ protected:
     std::vector<std::string> gridNames() const {
         std::vector<std::string> names;
         for (int r = 1; r <= tree.positionCount(); ++r)
-            names.push_back(tree.StrGrid.cell(0, r));
+            names.push_back(tree.get<ui::StringGrid>("StrGrid").cell(0, r));
         return names;
     }
 

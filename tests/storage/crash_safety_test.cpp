@@ -43,7 +43,7 @@ TEST_F(CrashSafetyTest, KilledAtEveryStepLeavesTargetAbsentUnchangedOrComplete) 
         { std::ofstream(path("target.qor")) << "the previous contents of the target"; }
         const std::string before = bytes(path("target.qor"));
         const std::string workingBefore = bytes(working());
-        tree.StrGrid.setCell(1, 3, "77");
+        tree.get<ui::StringGrid>("StrGrid").setCell(1, 3, "77");
 
         const std::string op = c.operation;
         const bool killed = runKilledAt(c.step, [&] {

@@ -23,7 +23,7 @@ protected:
 
 TEST_F(LifeCycleTest, SaveWithoutOwnFileCancelledStoresIntoTheWorkingCopy) {
     startUp();
-    tree.StrGrid.setCell(1, 1, "7");
+    tree.get<ui::StringGrid>("StrGrid").setCell(1, 1, "7");
     host.fileAnswers.push_back(std::nullopt);
     const std::string captionBefore = steps.caption;
     EXPECT_FALSE(data.SaveProject());
@@ -41,7 +41,7 @@ TEST_F(LifeCycleTest, SaveWithoutOwnFileCancelledStoresIntoTheWorkingCopy) {
 TEST_F(LifeCycleTest, SaveAsCancelledOnAProjectFileStoresIntoThatFile) {
     startUp();
     saveAs("a.qor");
-    tree.StrGrid.setCell(1, 1, "9");
+    tree.get<ui::StringGrid>("StrGrid").setCell(1, 1, "9");
     host.fileAnswers.push_back(std::nullopt);
     EXPECT_FALSE(data.SaveProjectAs());
     EXPECT_EQ(program.projectFilePath, path("a.qor"));
@@ -80,7 +80,7 @@ TEST_F(LifeCycleTest, SaveAsAfterOpenKeepsEveryPositionWithTheLatestInputs) {
     host.messageAnswers.push_back(ModalResult::No);
     host.fileAnswers.push_back(path("first.qor"));
     ASSERT_TRUE(data.OpenProject());
-    tree.StrGrid.setCell(1, tree.currentPositionRow, "12");
+    tree.get<ui::StringGrid>("StrGrid").setCell(1, tree.currentPositionRow, "12");
     saveAs("second.qor");
     EXPECT_EQ(storedNames(path("second.qor")), (std::vector<std::string>{" Position  1", "B", "C"}));
     db::Database d(path("second.qor"), db::OpenMode::ReadOnly);
@@ -299,7 +299,7 @@ TEST_F(LifeCycleTest, ExitOutcomes) {
 TEST_F(LifeCycleTest, ExitWithNoKeepsTheFileAsLastStored) {
     startWithThree();
     saveAs("p.qor");
-    tree.StrGrid.setCell(1, 3, "44");
+    tree.get<ui::StringGrid>("StrGrid").setCell(1, 3, "44");
     const std::string before = bytes(path("p.qor"));
     host.messageAnswers.push_back(ModalResult::No);
     EXPECT_TRUE(data.CloseProject());
@@ -325,7 +325,7 @@ TEST_F(LifeCycleTest, HostileTextsRoundTripThroughStoreCloseAndOpen) {
     tree.setPositionCount(1);
     ASSERT_TRUE(data.OpenProjectFile(path("hostile.qor")));
     EXPECT_EQ(gridNames(), (std::vector<std::string>{" Position  1", name}));
-    EXPECT_EQ(tree.StrGrid.cell(1, 2), "4");
+    EXPECT_EQ(tree.get<ui::StringGrid>("StrGrid").cell(1, 2), "4");
     EXPECT_EQ(projectData.E_Bauvorhaben.text(), drop);
     EXPECT_EQ(tree.VST_Form01.columns()[0].caption, drop);
     EXPECT_EQ(projectData.M_BuroFirma.text(),
@@ -345,12 +345,12 @@ TEST_F(LifeCycleTest, HostileTextsRoundTripThroughStoreCloseAndOpen) {
 
 TEST_F(LifeCycleTest, NamesLongerThanTwentyFiveCharactersAreRefused) {
     startUp();
-    tree.StrGrid.setCell(0, 1, "O'Brien\"; DROP TABLE Menu01_Position;--");
+    tree.get<ui::StringGrid>("StrGrid").setCell(0, 1, "O'Brien\"; DROP TABLE Menu01_Position;--");
     EXPECT_THROW(data.StoreCurrentPosition(), std::runtime_error);
     // Nothing of the refused store reached the file.
     EXPECT_EQ(storedNames(working()), std::vector<std::string>{" Position  1"});
     // 25 Chinese characters are 25, not 75.
-    tree.StrGrid.setCell(0, 1, std::string(25 * 3, 'x').replace(0, 75, [] {
+    tree.get<ui::StringGrid>("StrGrid").setCell(0, 1, std::string(25 * 3, 'x').replace(0, 75, [] {
         std::string s;
         for (int i = 0; i < 25; ++i)
             s += "\xe4\xb8\xad";

@@ -117,7 +117,7 @@ TEST_F(PositionDialogsTest, AddProposesTheNextNameAndTheNewPositionBecomesCurren
     EXPECT_EQ(tree.currentPositionRow, 2);
     EXPECT_EQ(tree.storedPositionKey, " Position  2");
     EXPECT_EQ(model.input.bracketVariant, 0);
-    EXPECT_EQ(tree.StrGrid.cell(2, 2), "0");
+    EXPECT_EQ(tree.get<ui::StringGrid>("StrGrid").cell(2, 2), "0");
     // Every base table has a row of the new position; no bracket table exists.
     const std::vector<std::string> withRows = tablesWithRowsOf(" Position  2");
     EXPECT_EQ(withRows.size(), 10u);
@@ -234,7 +234,7 @@ TEST_F(PositionDialogsTest, RenameChangesOnlyTheEditedPositionsKeysAndQuantity) 
         SCOPED_TRACE(c.what);
         const int current = tree.currentPositionRow;
         ASSERT_TRUE(renameByDialog(c.row, c.to, c.quantity));
-        EXPECT_EQ(tree.StrGrid.cell(0, c.row), c.to);
+        EXPECT_EQ(tree.get<ui::StringGrid>("StrGrid").cell(0, c.row), c.to);
         EXPECT_EQ(tree.currentPositionRow, current);
         EXPECT_EQ(tree.storedPositionKey, tree.currentName());
         if (c.from != c.to) {
@@ -300,7 +300,7 @@ protected:
         steps.runBracketVariantStep(3);
         ASSERT_TRUE(addByDialog("C"));
         steps.runBracketVariantStep(1);
-        const std::string name = tree.StrGrid.cell(0, removed);
+        const std::string name = tree.get<ui::StringGrid>("StrGrid").cell(0, removed);
         ASSERT_FALSE(tablesWithRowsOf(name).empty());
         steps.log.clear();
         std::string shown;

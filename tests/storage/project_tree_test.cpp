@@ -8,15 +8,15 @@ protected:
     void setRows(const std::vector<std::pair<std::string, std::string>>& rows) {
         tree.setPositionCount(static_cast<int>(rows.size()));
         for (size_t i = 0; i < rows.size(); ++i) {
-            tree.StrGrid.setCell(0, static_cast<int>(i) + 1, rows[i].first);
-            tree.StrGrid.setCell(1, static_cast<int>(i) + 1, rows[i].second);
-            tree.StrGrid.setCell(2, static_cast<int>(i) + 1, "0");
+            tree.get<ui::StringGrid>("StrGrid").setCell(0, static_cast<int>(i) + 1, rows[i].first);
+            tree.get<ui::StringGrid>("StrGrid").setCell(1, static_cast<int>(i) + 1, rows[i].second);
+            tree.get<ui::StringGrid>("StrGrid").setCell(2, static_cast<int>(i) + 1, "0");
         }
     }
     std::vector<std::string> quantities() const {
         std::vector<std::string> q;
         for (int r = 1; r <= tree.positionCount(); ++r)
-            q.push_back(tree.StrGrid.cell(1, r));
+            q.push_back(tree.get<ui::StringGrid>("StrGrid").cell(1, r));
         return q;
     }
 };
@@ -64,7 +64,7 @@ TEST_F(ProjectTreeTest, ClicksStoreFirstAndSwitchOnlyOnAnotherPositionsName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        tree.StrGrid.setCell(1, tree.currentPositionRow, "8");
+        tree.get<ui::StringGrid>("StrGrid").setCell(1, tree.currentPositionRow, "8");
         steps.log.clear();
         const int before = tree.currentPositionRow;
         clickRow(c.row, c.column);
@@ -73,7 +73,7 @@ TEST_F(ProjectTreeTest, ClicksStoreFirstAndSwitchOnlyOnAnotherPositionsName) {
         db::Database d(working(), db::OpenMode::ReadOnly);
         db::Row r;
         d.queryOne("SELECT PositionStuk FROM Menu01_Position WHERE PositionNames = :n",
-                   {{"n", tree.StrGrid.cell(0, before)}}, r);
+                   {{"n", tree.get<ui::StringGrid>("StrGrid").cell(0, before)}}, r);
         EXPECT_EQ(r.integer("PositionStuk"), 8);
         const bool switched = std::find(steps.log.begin(), steps.log.end(), "variant 0") != steps.log.end();
         EXPECT_EQ(switched, c.loads);
@@ -98,7 +98,7 @@ TEST_F(ProjectTreeTest, SwitchLoadsTheOtherPositionsVariantAndStoresUnderItsOwnN
     clickRow(2); // to B
     EXPECT_EQ(model.input.bracketVariant, 3);
     EXPECT_EQ(steps.log, (std::vector<std::string>{"variant 3", "refresh", "show"}));
-    EXPECT_EQ(tree.StrGrid.cell(2, 2), "3");
+    EXPECT_EQ(tree.get<ui::StringGrid>("StrGrid").cell(2, 2), "3");
     clickRow(3); // back to C, variant 0
     EXPECT_EQ(model.input.bracketVariant, 0);
     EXPECT_EQ(storedNames(working(), "Menu09_3_Konsolenabmessungen"), std::vector<std::string>{"B"});
@@ -174,7 +174,7 @@ TEST_F(ProjectTreeTest, PositionListLoadsInStoredOrderAndAnEmptyListLeavesNoPosi
 TEST_F(ProjectTreeTest, RenameMovesEveryRowAndUpdateOfAMissingRowChangesNothing) {
     startUp();
     addPosition("B");
-    tree.StrGrid.setCell(0, 2, "B2"); // renamed in the list; stored key still "B"
+    tree.get<ui::StringGrid>("StrGrid").setCell(0, 2, "B2"); // renamed in the list; stored key still "B"
     data.StoreCurrentPosition();
     for (const char* t : {"Menu01_Position", "Menu_Options", "Menu03_Beton", "Menu07_LastGrid"})
         EXPECT_EQ(storedNames(working(), t), (std::vector<std::string>{" Position  1", "B2"})) << t;
@@ -215,7 +215,7 @@ TEST_F(ProjectTreeTest, LanguageSwitchRetitlesAndRenamesOnlyAnUnsavedDefaultFirs
         SetUp();
         startUp();
         if (!c.firstName.empty()) {
-            tree.StrGrid.setCell(0, 1, c.firstName);
+            tree.get<ui::StringGrid>("StrGrid").setCell(0, 1, c.firstName);
             data.StoreCurrentPosition();
             tree.storedPositionKey = c.firstName;
         }
@@ -224,13 +224,13 @@ TEST_F(ProjectTreeTest, LanguageSwitchRetitlesAndRenamesOnlyAnUnsavedDefaultFirs
             host.fileAnswers.push_back(path("p.qor"));
             ASSERT_TRUE(data.SaveProjectAs());
         }
-        const std::string before = tree.StrGrid.cell(0, 1);
+        const std::string before = tree.get<ui::StringGrid>("StrGrid").cell(0, 1);
         applyLanguageTexts(Language::Chinese, texts, model.input, 0);
         tree.RefreshLanguageTexts();
         EXPECT_EQ(tree.VST_Form01.columns()[0].caption, tree.projectColumnTitle);
         EXPECT_EQ(tree.VST_Form01.columns()[1].caption, tree.quantityColumnTitle);
         const std::string expected = c.renamed ? tree.positionColumnTitle + " 1" : before;
-        EXPECT_EQ(tree.StrGrid.cell(0, 1), expected);
+        EXPECT_EQ(tree.get<ui::StringGrid>("StrGrid").cell(0, 1), expected);
         if (c.renamed) {
             EXPECT_NE(expected, before);
         }

@@ -107,12 +107,12 @@ inline void channelLabelsAfterOrdinaryInputs(int language) {
 
     // d = 200, c1,1 ticked and 100 typed
     QVERIFY(p.openFold(3));
-    QVERIFY(p.enter(concrete.E_BetonDicke, QStringLiteral("200")));
+    QVERIFY(p.enter(concrete.get<ui::Edit>("E_BetonDicke"), QStringLiteral("200")));
     // the click on the box's square (its caption may be shorter than the box)
-    QWidget* box = p.widget(concrete.ChB_Randabstand4);
+    QWidget* box = p.widget(concrete.get<ui::CheckBox>("ChB_Randabstand4"));
     QVERIFY(clickAt(box, QPoint(8, box->height() / 2)));
-    QTRY_VERIFY(concrete.ChB_Randabstand4.checked());
-    QVERIFY(p.enter(concrete.E_Randabstand4, QStringLiteral("100")));
+    QTRY_VERIFY(concrete.get<ui::CheckBox>("ChB_Randabstand4").checked());
+    QVERIFY(p.enter(concrete.get<ui::Edit>("E_Randabstand4"), QStringLiteral("100")));
     QTRY_COMPARE(p.app().model().input.edgeDistanceC11, 100.0f);
     QTRY_COMPARE(p.app().model().input.memberThickness, 200.0f);
     QTest::qWait(200);
@@ -138,7 +138,8 @@ inline void channelLabelsAfterOrdinaryInputs(int language) {
     // two loads (the pair) on the same position
     auto& loads = p.app().window<TForm07_Belastung>();
     QVERIFY(p.openFold(7));
-    QVERIFY(p.choose(loads.CB_Lasttyp, QString::fromStdString(loads.CB_Lasttyp.items().at(1))));
+    QVERIFY(p.choose(loads.get<ui::ComboBox>("CB_Lasttyp"),
+                     QString::fromStdString(loads.get<ui::ComboBox>("CB_Lasttyp").items().at(1))));
     QTRY_COMPARE(p.app().model().input.loadCount, 2);
     QTest::qWait(200);
     shot(step + QStringLiteral("-two-loads"));
@@ -219,14 +220,14 @@ inline void labelsBesideTheirPartsWhenCrowded(int language) {
     // loads typed into the grid in German (N, V_y, V_x, x), then the user's language
     auto& loads = p.app().window<TForm07_Belastung>();
     QVERIFY(p.openFold(7));
-    QVERIFY(p.choose(loads.CB_Lasttyp, "beliebige Last"));
-    QWidget* grid = p.widget(loads.StrGrid);
+    QVERIFY(p.choose(loads.get<ui::ComboBox>("CB_Lasttyp"), "beliebige Last"));
+    QWidget* grid = p.widget(loads.get<ui::StringGrid>("StrGrid"));
     QVERIFY(clickCell(grid, 1, 1));
     for (const char* value : {"4", "2", "1", "50"}) {
         QVERIFY(typeText(value));
         QVERIFY(pressKey(Qt::Key_Return));
     }
-    QVERIFY(p.click(loads.BitBtn_Hinzufugen));
+    QVERIFY(p.click(loads.get<ui::Button>("BitBtn_Hinzufugen")));
     QTRY_COMPARE(p.app().model().input.loadCount, 2);
     QVERIFY(clickCell(grid, 2, 1));
     for (const char* value : {"4", "2", "1", "75"}) {
@@ -275,7 +276,7 @@ inline void loadHeaderHintOnScreen(int language) {
     auto& loads = p.app().window<TForm07_Belastung>();
     QWidget* hint = p.widget(p.app().window<TFormHint>());
     QVERIFY(p.openFold(7));
-    auto* grid = qobject_cast<QTableWidget*>(p.widget(loads.StrGrid));
+    auto* grid = qobject_cast<QTableWidget*>(p.widget(loads.get<ui::StringGrid>("StrGrid")));
     QVERIFY(grid && grid->isVisible());
     const QRect header = grid->visualRect(grid->model()->index(0, 1));
     const QPoint over = grid->viewport()->mapToGlobal(header.center());

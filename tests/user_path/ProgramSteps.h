@@ -245,12 +245,13 @@ inline CalculateOutcome calculate(RunningProgram& p, const QString& profile = {}
         out.resultsWindow = window == p.widget(results);
         QVERIFY(out.resultsWindow);
         if (!profile.isEmpty()) {
-            QVERIFY(clickTreeItem(p.widget(results.VST), profile));
-            QTRY_VERIFY(QString::fromStdString(results.L_Schiene_Bez.caption()).contains(profile.left(2)));
+            QVERIFY(clickTreeItem(p.widget(results.get<ui::TreeView>("VST")), profile));
+            QTRY_VERIFY(QString::fromStdString(results.get<ui::Label>("L_Schiene_Bez").caption())
+                            .contains(profile.left(2)));
         }
         shot(QStringLiteral("results"));
-        out.chosenProfile = QString::fromStdString(results.L_Schiene_Bez.caption());
-        QVERIFY(p.click(results.BitBtn_Weiter));
+        out.chosenProfile = QString::fromStdString(results.get<ui::Label>("L_Schiene_Bez").caption());
+        QVERIFY(p.click(results.get<ui::Button>("BitBtn_Weiter")));
     });
     if (!p.click(p.main().SpBtn_Calc)) return out;
     waitFor(

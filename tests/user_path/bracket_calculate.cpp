@@ -29,7 +29,7 @@ private slots:
                 // distance, and the program says so; the user takes a longer channel
                 QCOMPARE(app.model().derived.hasInputErrors, uint8_t{1});
                 QVERIFY(p.openFold(2));
-                QVERIFY(p.choose(channel.CB_Lange, "300"));
+                QVERIFY(p.choose(channel.get<ui::ComboBox>("CB_Lange"), "300"));
                 QCOMPARE(app.model().input.channelLength, 300.0f);
                 shot("v3-longer-channel");
             }
@@ -39,7 +39,7 @@ private slots:
             whenModal([&](QWidget* window) {
                 resultsShown = window == p.widget(results);
                 shot(QStringLiteral("v%1-results").arg(variant));
-                if (resultsShown) QVERIFY(p.click(results.BitBtn_Weiter));
+                if (resultsShown) QVERIFY(p.click(results.get<ui::Button>("BitBtn_Weiter")));
             });
             QVERIFY(p.click(p.main().SpBtn_Calc));
             QTRY_VERIFY(resultsShown);

@@ -50,7 +50,7 @@ private slots:
                 QVERIFY(!refused.resultsWindow);
                 QVERIFY(!refused.refusal.isEmpty());
                 QVERIFY(p.openFold(2));
-                QVERIFY(p.choose(channel.CB_Lange, "300"));
+                QVERIFY(p.choose(channel.get<ui::ComboBox>("CB_Lange"), "300"));
                 QCOMPARE(m.input.channelLength, 300.0f);
             }
             QCOMPARE(p.messages(), QStringList{});

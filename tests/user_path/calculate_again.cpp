@@ -26,26 +26,26 @@ private slots:
 
         auto& channel = app.window<TForm02_SchieneSchraube>();
         QVERIFY(p.openFold(2));
-        QVERIFY(p.choose(channel.CB_Schienenprofil, "49/30"));
-        QVERIFY(p.choose(channel.CB_Lange, "300"));
-        QVERIFY(p.choose(channel.CB_Durchmesser, "M16"));
+        QVERIFY(p.choose(channel.get<ui::ComboBox>("CB_Schienenprofil"), "49/30"));
+        QVERIFY(p.choose(channel.get<ui::ComboBox>("CB_Lange"), "300"));
+        QVERIFY(p.choose(channel.get<ui::ComboBox>("CB_Durchmesser"), "M16"));
         auto& concrete = app.window<TForm03_Beton>();
         QVERIFY(p.openFold(3));
-        QVERIFY(p.choose(concrete.CB_Beton, "C25/30"));
-        QVERIFY(p.enter(concrete.E_BetonDicke, "200"));
-        QVERIFY(p.click(concrete.ChB_Randabstand4));
-        QVERIFY(p.enter(concrete.E_Randabstand4, "100"));
+        QVERIFY(p.choose(concrete.get<ui::ComboBox>("CB_Beton"), "C25/30"));
+        QVERIFY(p.enter(concrete.get<ui::Edit>("E_BetonDicke"), "200"));
+        QVERIFY(p.click(concrete.get<ui::CheckBox>("ChB_Randabstand4")));
+        QVERIFY(p.enter(concrete.get<ui::Edit>("E_Randabstand4"), "100"));
 
         auto& loads = app.window<TForm07_Belastung>();
         QVERIFY(p.openFold(7));
-        QVERIFY(p.choose(loads.CB_Lasttyp, "beliebige Last"));
-        QWidget* grid = p.widget(loads.StrGrid);
+        QVERIFY(p.choose(loads.get<ui::ComboBox>("CB_Lasttyp"), "beliebige Last"));
+        QWidget* grid = p.widget(loads.get<ui::StringGrid>("StrGrid"));
         QVERIFY(clickCell(grid, 1, 1));
         for (const char* value : {"8", "4", "0", "80"}) {
             QVERIFY(typeText(value));
             QVERIFY(pressKey(Qt::Key_Return));
         }
-        QVERIFY(p.click(loads.BitBtn_Hinzufugen));
+        QVERIFY(p.click(loads.get<ui::Button>("BitBtn_Hinzufugen")));
         QTRY_COMPARE(m.input.loadCount, 2);
         QVERIFY(clickCell(grid, 2, 1));
         for (const char* value : {"6", "2.5", "0", "275"}) {
@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(m.input.gridLoadX[2], 275.0f);
 
         QVERIFY(p.openFold(2));
-        QVERIFY(p.choose(channel.CB_Schienenprofil, "Alle Schienen"));
+        QVERIFY(p.choose(channel.get<ui::ComboBox>("CB_Schienenprofil"), "Alle Schienen"));
         const CalculateOutcome first = calculate(p, QStringLiteral("54/33"));
         QVERIFY(first.resultsWindow);
         QVERIFY2(first.chosenProfile.contains("54"), qPrintable(first.chosenProfile));

@@ -26,8 +26,8 @@ private slots:
         auto& results = p.app().window<TFormErgebnis>();
         QString firstBolt;
         whenModal([&](QWidget*) {
-            firstBolt = QString::fromStdString(results.L_Schraube_Bez.caption());
-            QVERIFY(p.click(results.BitBtn_Weiter));
+            firstBolt = QString::fromStdString(results.get<ui::Label>("L_Schraube_Bez").caption());
+            QVERIFY(p.click(results.get<ui::Button>("BitBtn_Weiter")));
         });
         QVERIFY(p.click(p.main().SpBtn_Calc));
         QTRY_VERIFY(!p.widget(results)->isVisible());
@@ -72,8 +72,8 @@ private slots:
 
         QString secondBolt;
         whenModal([&](QWidget*) {
-            secondBolt = QString::fromStdString(results.L_Schraube_Bez.caption());
-            QVERIFY(p.click(results.BitBtn_Weiter));
+            secondBolt = QString::fromStdString(results.get<ui::Label>("L_Schraube_Bez").caption());
+            QVERIFY(p.click(results.get<ui::Button>("BitBtn_Weiter")));
         });
         QVERIFY(p.click(p.main().SpBtn_Calc));
         QTRY_VERIFY(!p.widget(results)->isVisible());

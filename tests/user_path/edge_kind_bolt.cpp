@@ -27,8 +27,8 @@ private slots:
         auto& summary = app.window<TForm08_Ergebnis>();
 
         QVERIFY(p.openFold(3));
-        QVERIFY(p.click(concrete.ChB_Randabstand4));
-        QVERIFY(p.enter(concrete.E_Randabstand4, "100"));
+        QVERIFY(p.click(concrete.get<ui::CheckBox>("ChB_Randabstand4")));
+        QVERIFY(p.enter(concrete.get<ui::Edit>("E_Randabstand4"), "100"));
 
         struct Step {
             const char* name;
@@ -42,22 +42,24 @@ private slots:
                               {"stainless", -1, true}};
         for (const Step& step : steps) {
             QVERIFY(p.openFold(2));
-            QVERIFY(p.choose(channel.CB_Schienenprofil, "Alle Schienen"));
-            QVERIFY(p.choose(channel.CB_Lange, "300"));
-            QVERIFY(p.choose(channel.CB_Durchmesser, "M16"));
+            QVERIFY(p.choose(channel.get<ui::ComboBox>("CB_Schienenprofil"), "Alle Schienen"));
+            QVERIFY(p.choose(channel.get<ui::ComboBox>("CB_Lange"), "300"));
+            QVERIFY(p.choose(channel.get<ui::ComboBox>("CB_Durchmesser"), "M16"));
             if (step.stainless) {
-                QVERIFY(p.choose(channel.CB_Material, "Edelstahl"));
+                QVERIFY(p.choose(channel.get<ui::ComboBox>("CB_Material"), "Edelstahl"));
             } else {
                 QVERIFY(p.openFold(6));
                 QVERIFY(p.choose(
-                    edge.CB_RandBewehrung,
-                    QString::fromStdString(edge.CB_RandBewehrung.items()[static_cast<size_t>(step.kind)])));
+                    edge.get<ui::ComboBox>("CB_RandBewehrung"),
+                    QString::fromStdString(
+                        edge.get<ui::ComboBox>("CB_RandBewehrung").items()[static_cast<size_t>(step.kind)])));
                 QVERIFY(p.openFold(2));
             }
             shot(QStringLiteral("%1-chosen").arg(step.name));
-            QVERIFY2(channel.CB_Schienenprofil.text().find("28/15") != std::string::npos,
-                     channel.CB_Schienenprofil.text().c_str());
-            QCOMPARE(QString::fromStdString(channel.CB_Durchmesser.text()), QStringLiteral("M12"));
+            QVERIFY2(channel.get<ui::ComboBox>("CB_Schienenprofil").text().find("28/15") != std::string::npos,
+                     channel.get<ui::ComboBox>("CB_Schienenprofil").text().c_str());
+            QCOMPARE(QString::fromStdString(channel.get<ui::ComboBox>("CB_Durchmesser").text()),
+                     QStringLiteral("M12"));
 
             const CalculateOutcome outcome = calculate(p);
             QVERIFY2(outcome.resultsWindow, qPrintable(outcome.refusal));
@@ -65,16 +67,17 @@ private slots:
             QTest::qWait(300);
             QVERIFY2(!QApplication::activeModalWidget(), "a message box after Weiter");
             shot(QStringLiteral("%1-after-weiter").arg(step.name));
-            QVERIFY2(summary.L_Schraube_Bez.caption().find("M12") != std::string::npos,
-                     summary.L_Schraube_Bez.caption().c_str());
+            QVERIFY2(summary.get<ui::Label>("L_Schraube_Bez").caption().find("M12") != std::string::npos,
+                     summary.get<ui::Label>("L_Schraube_Bez").caption().c_str());
             QVERIFY(p.main().Kurzform.enabled());
             if (step.stainless) {
                 QVERIFY(p.openFold(2));
-                QVERIFY(p.choose(channel.CB_Material, "feuerverzinkt"));
+                QVERIFY(p.choose(channel.get<ui::ComboBox>("CB_Material"), "feuerverzinkt"));
             } else {
                 QVERIFY(p.openFold(6));
-                QVERIFY(p.choose(edge.CB_RandBewehrung,
-                                 QString::fromStdString(edge.CB_RandBewehrung.items()[0])));
+                QVERIFY(
+                    p.choose(edge.get<ui::ComboBox>("CB_RandBewehrung"),
+                             QString::fromStdString(edge.get<ui::ComboBox>("CB_RandBewehrung").items()[0])));
             }
         }
     }

@@ -61,10 +61,12 @@ private slots:
         const ProjectInput& input = app.model().input;
         QVERIFY(p.openFold(fold));
         if (fold == 4) {
-            QVERIFY(moveAndClick(p, p.widget(app.window<TForm04_Bewehrung>().RB_Dicht)));
+            QVERIFY(
+                moveAndClick(p, p.widget(app.window<TForm04_Bewehrung>().get<ui::RadioButton>("RB_Dicht"))));
             QTRY_COMPARE(input.reinforcementType, 3);
         } else {
-            QVERIFY(moveAndClick(p, p.widget(app.window<TForm03_Beton>().ChB_Randabstand3)));
+            QVERIFY(
+                moveAndClick(p, p.widget(app.window<TForm03_Beton>().get<ui::CheckBox>("ChB_Randabstand3"))));
             QTRY_COMPARE(input.edgeC12Present, 1);
         }
         // the control's picture hint comes while the pointer rests on it

@@ -109,7 +109,7 @@ bool calculateDesigns(RunningProgram& p) {
         [&](QWidget*) {
             shown = true;
             shot(QStringLiteral("results"));
-            QVERIFY(p.click(results.BitBtn_Weiter));
+            QVERIFY(p.click(results.get<ui::Button>("BitBtn_Weiter")));
         },
         [window](QWidget* w) { return w == window; }, 20000);
     if (!p.click(p.main().SpBtn_Calc)) return false;
@@ -160,7 +160,7 @@ bool leaveTheCell(RunningProgram& p, Commit commit) {
     case Commit::LeaveTheGrid: {
         // a click on the concrete fold's header, then into its member thickness
         auto& concrete = p.app().window<TForm03_Beton>();
-        return p.openFold(3) && p.click(concrete.E_BetonDicke);
+        return p.openFold(3) && p.click(concrete.get<ui::Edit>("E_BetonDicke"));
     }
     case Commit::ClickTheDrawing:
         return xClickTheDrawing(p);
@@ -188,11 +188,11 @@ void pasteAndCommit(RunningProgram& p, Commit commit) {
     const Document& m = app.model();
     auto& loads = app.window<TForm07_Belastung>();
     QVERIFY(p.openFold(7));
-    auto* table = qobject_cast<QTableWidget*>(p.widget(loads.StrGrid));
+    auto* table = qobject_cast<QTableWidget*>(p.widget(loads.get<ui::StringGrid>("StrGrid")));
     QVERIFY(table);
     const float kept = m.input.loadNEdPerProfile[1][1];
     const QString keptText = QString::number(kept, 'f', 2);
-    QCOMPARE(QString::fromStdString(loads.StrGrid.cell(1, 1)), keptText);
+    QCOMPARE(QString::fromStdString(loads.get<ui::StringGrid>("StrGrid").cell(1, 1)), keptText);
 
     const QString pasted(500, u'7');
     QGuiApplication::clipboard()->setText(pasted);
@@ -219,11 +219,11 @@ void pasteAndCommit(RunningProgram& p, Commit commit) {
     // the cell and the model keep the last good value; no editor holds the text
     for (size_t profile = 1; profile <= 10; ++profile)
         QCOMPARE(m.input.loadNEdPerProfile[profile][1], kept);
-    QCOMPARE(QString::fromStdString(loads.StrGrid.cell(1, 1)), keptText);
+    QCOMPARE(QString::fromStdString(loads.get<ui::StringGrid>("StrGrid").cell(1, 1)), keptText);
     QVERIFY(p.openFold(7));
     QTRY_COMPARE(table->item(1, 1)->text(), keptText);
     QVERIFY(noEditorOnNd(table));
-    QVERIFY(!loads.StrGrid.holdsEditText());
+    QVERIFY(!loads.get<ui::StringGrid>("StrGrid").holdsEditText());
     shot(QStringLiteral("cell-kept-") + nameOf(commit));
 
     QVERIFY(calculateDesigns(p));
@@ -239,7 +239,7 @@ void typeAndLeave(RunningProgram& p, Commit commit, const QString& typed) {
     const Document& m = app.model();
     auto& loads = app.window<TForm07_Belastung>();
     QVERIFY(p.openFold(7));
-    auto* table = qobject_cast<QTableWidget*>(p.widget(loads.StrGrid));
+    auto* table = qobject_cast<QTableWidget*>(p.widget(loads.get<ui::StringGrid>("StrGrid")));
     QVERIFY(table);
     const float value = typed.toFloat();
     QVERIFY(m.input.loadNEdPerProfile[1][1] != value);
@@ -260,10 +260,10 @@ void typeAndLeave(RunningProgram& p, Commit commit, const QString& typed) {
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
     for (size_t profile = 1; profile <= 10; ++profile)
         QCOMPARE(m.input.loadNEdPerProfile[profile][1], value);
-    QCOMPARE(QString::fromStdString(loads.StrGrid.cell(1, 1)), shown);
+    QCOMPARE(QString::fromStdString(loads.get<ui::StringGrid>("StrGrid").cell(1, 1)), shown);
     QTRY_COMPARE(table->item(1, 1)->text(), shown);
     QVERIFY(noEditorOnNd(table));
-    QVERIFY(!loads.StrGrid.holdsEditText());
+    QVERIFY(!loads.get<ui::StringGrid>("StrGrid").holdsEditText());
 
     QVERIFY(calculateDesigns(p));
     QVERIFY(boxes.texts.isEmpty());
@@ -315,7 +315,7 @@ private slots:
         App& app = p.app();
         auto& loads = app.window<TForm07_Belastung>();
         QVERIFY(p.openFold(7));
-        auto* table = qobject_cast<QTableWidget*>(p.widget(loads.StrGrid));
+        auto* table = qobject_cast<QTableWidget*>(p.widget(loads.get<ui::StringGrid>("StrGrid")));
         QVERIFY(table);
         std::optional<MessageBoxes> boxes(std::in_place);
         QVERIFY(xDoubleClickAt(table->viewport(), table->visualRect(table->model()->index(1, 1)).center()));
@@ -335,7 +335,7 @@ private slots:
                 .replace("%1", typed.left(40) + QStringLiteral("…"));
         QCOMPARE(boxes->overruns.first(), 0);
         QCOMPARE(boxes->texts.first(), sentence);
-        QCOMPARE(loads.StrGrid.cell(1, 1), std::string("4.00"));
+        QCOMPARE(loads.get<ui::StringGrid>("StrGrid").cell(1, 1), std::string("4.00"));
         QCOMPARE(app.model().input.loadNEdPerProfile[1][1], 4.0f);
         boxes.reset(); // the exit's own question is the exit's
         QVERIFY(p.exit());

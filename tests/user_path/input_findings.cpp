@@ -39,7 +39,7 @@ private slots:
         Document& m = app.model();
         auto& concrete = app.window<TForm03_Beton>();
         QVERIFY(p.openFold(3));
-        QWidget* thickness = p.widget(concrete.E_BetonDicke);
+        QWidget* thickness = p.widget(concrete.get<ui::Edit>("E_BetonDicke"));
         const QColor own = seenBackground(thickness);
         QVERIFY2(own != shown(kFindingErrorColor), qPrintable(own.name()));
         const QString tooThin = QString::fromStdString(
@@ -47,7 +47,7 @@ private slots:
         QVERIFY(!tooThin.isEmpty());
 
         // 28/15 with its anchor reaches 47 mm deep: 40 mm is too thin
-        QVERIFY(p.enter(concrete.E_BetonDicke, "40"));
+        QVERIFY(p.enter(concrete.get<ui::Edit>("E_BetonDicke"), "40"));
         QCOMPARE(m.input.memberThickness, 40.0f);
         QTRY_VERIFY(p.messages().contains(tooThin));
         QTRY_COMPARE(seenBackground(thickness), shown(kFindingErrorColor));
@@ -55,7 +55,7 @@ private slots:
         shot("thickness-too-thin");
 
         // 200 mm fits: the message goes and the edit looks as before
-        QVERIFY(p.enter(concrete.E_BetonDicke, "200"));
+        QVERIFY(p.enter(concrete.get<ui::Edit>("E_BetonDicke"), "200"));
         QCOMPARE(m.input.memberThickness, 200.0f);
         QTRY_VERIFY(!p.messages().contains(tooThin));
         QTRY_COMPARE(seenBackground(thickness), own);
@@ -63,11 +63,11 @@ private slots:
 
         // edge C1,1 far below c_min (10 typed, the edit keeps its least value 20) with the override of
         // its least distance on (Ctrl+U): a warning
-        QVERIFY(p.click(concrete.ChB_Randabstand4));
+        QVERIFY(p.click(concrete.get<ui::CheckBox>("ChB_Randabstand4")));
         QVERIFY(pressKey(Qt::Key_U, Qt::ControlModifier));
         QTRY_COMPARE(m.input.edgeC11MinOverrideEnabled, 1);
-        QVERIFY(p.enter(concrete.E_Randabstand4, "10"));
-        QWidget* edge = p.widget(concrete.E_Randabstand4);
+        QVERIFY(p.enter(concrete.get<ui::Edit>("E_Randabstand4"), "10"));
+        QWidget* edge = p.widget(concrete.get<ui::Edit>("E_Randabstand4"));
         const QString outside = QString::fromStdString(
             app.texts().text(kMainWindow, InputMessageTextId(InputMessage::EdgeDistanceOutsideApproval), 0));
         QTRY_VERIFY(p.messages().contains(outside));

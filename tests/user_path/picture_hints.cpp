@@ -58,7 +58,7 @@ private slots:
                 QTRY_COMPARE(app.settings().languageIndex, language.menuEntry);
             }
             QVERIFY(p.openFold(6));
-            auto* list = qobject_cast<QComboBox*>(p.widget(panel.CB_RandBewehrung));
+            auto* list = qobject_cast<QComboBox*>(p.widget(panel.get<ui::ComboBox>("CB_RandBewehrung")));
             QVERIFY(list && list->isVisible());
             const QPoint away = list->mapToGlobal(QPoint(list->width() / 2, 260));
             QVERIFY(pointTo(away));
@@ -92,7 +92,7 @@ private slots:
             // Choosing an item with the mouse (the click lands on the list where the picture lies),
             // then the pointer moves on: the picture goes.
             QVERIFY(chooseComboItem(list, list->itemText(language.item)));
-            QTRY_COMPARE(panel.CB_RandBewehrung.itemIndex(), language.item);
+            QTRY_COMPARE(panel.get<ui::ComboBox>("CB_RandBewehrung").itemIndex(), language.item);
             QVERIFY(pointTo(away));
             QTRY_VERIFY2(!hint->isVisible(), language.name);
 

@@ -29,8 +29,8 @@ QString projectFile() {
 // whether Calculate brings the results window.
 void checkCalculableWithPickedProfile(RunningProgram& p) {
     auto& channel = p.app().window<TForm02_SchieneSchraube>();
-    QVERIFY2(names5433(QString::fromStdString(channel.CB_Schienenprofil.text())),
-             channel.CB_Schienenprofil.text().c_str());
+    QVERIFY2(names5433(QString::fromStdString(channel.get<ui::ComboBox>("CB_Schienenprofil").text())),
+             channel.get<ui::ComboBox>("CB_Schienenprofil").text().c_str());
     QVERIFY2(p.messages().isEmpty(), qPrintable(p.messages().join(" / ")));
     const CalculateOutcome again = calculate(p);
     QVERIFY2(again.resultsWindow, qPrintable(again.refusal));
@@ -61,9 +61,9 @@ private slots:
         QVERIFY(p.started());
         auto& channel = p.app().window<TForm02_SchieneSchraube>();
         QVERIFY(p.openFold(2));
-        QVERIFY(p.choose(channel.CB_Schienenprofil, "49/30"));
-        QVERIFY(p.choose(channel.CB_Lange, "300"));
-        QVERIFY(p.choose(channel.CB_Schienenprofil, "Alle Schienen"));
+        QVERIFY(p.choose(channel.get<ui::ComboBox>("CB_Schienenprofil"), "49/30"));
+        QVERIFY(p.choose(channel.get<ui::ComboBox>("CB_Lange"), "300"));
+        QVERIFY(p.choose(channel.get<ui::ComboBox>("CB_Schienenprofil"), "Alle Schienen"));
         const CalculateOutcome first = calculate(p, kProfile);
         QVERIFY2(first.resultsWindow, qPrintable(first.refusal));
         QVERIFY2(names5433(first.chosenProfile), qPrintable(first.chosenProfile));

@@ -48,13 +48,13 @@ private slots:
 
         // the first position, without bracket
         QVERIFY(p.openFold(2));
-        QVERIFY(p.choose(channel.CB_Schienenprofil, "49/30"));
-        QVERIFY(p.choose(channel.CB_Lange, "300"));
-        QVERIFY(p.choose(channel.CB_Durchmesser, "M16"));
+        QVERIFY(p.choose(channel.get<ui::ComboBox>("CB_Schienenprofil"), "49/30"));
+        QVERIFY(p.choose(channel.get<ui::ComboBox>("CB_Lange"), "300"));
+        QVERIFY(p.choose(channel.get<ui::ComboBox>("CB_Durchmesser"), "M16"));
         QVERIFY(p.openFold(3));
-        QVERIFY(p.enter(concrete.E_BetonDicke, "250"));
-        QVERIFY(p.click(concrete.ChB_Randabstand4));
-        QVERIFY(p.enter(concrete.E_Randabstand4, "100"));
+        QVERIFY(p.enter(concrete.get<ui::Edit>("E_BetonDicke"), "250"));
+        QVERIFY(p.click(concrete.get<ui::CheckBox>("ChB_Randabstand4")));
+        QVERIFY(p.enter(concrete.get<ui::Edit>("E_Randabstand4"), "100"));
         QDir().mkpath(dataFolder() + QStringLiteral("/Projects"));
         QVERIFY(saveAs(p, projectFile()));
         shot("saved-as");
@@ -65,7 +65,7 @@ private slots:
             QVERIFY(addPosition(p, name));
             QVERIFY(chooseBracketVariant(p, variant));
             QVERIFY(p.openFold(3));
-            QVERIFY(p.enter(concrete.E_BetonDicke, QString::number(200 + 20 * variant)));
+            QVERIFY(p.enter(concrete.get<ui::Edit>("E_BetonDicke"), QString::number(200 + 20 * variant)));
             QCOMPARE(app.model().input.memberThickness, float(200 + 20 * variant));
             shot(QStringLiteral("bracket-v%1").arg(variant));
         }

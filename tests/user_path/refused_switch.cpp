@@ -49,7 +49,7 @@ private slots:
 
         auto& concrete = p.app().window<TForm03_Beton>();
         QVERIFY(p.openFold(3));
-        QVERIFY(p.enter(concrete.E_BetonDicke, QStringLiteral("333")));
+        QVERIFY(p.enter(concrete.get<ui::Edit>("E_BetonDicke"), QStringLiteral("333")));
         QCOMPARE(p.app().model().input.memberThickness, 333.0f);
         QCOMPARE(QProcess::execute(QStringLiteral("cp"), {lacking, project}), 0);
 
@@ -93,7 +93,8 @@ private slots:
         const QString title = p.widget(p.main())->windowTitle();
         QVERIFY2(title.endsWith(QStringLiteral(" - C")), qPrintable(title));
         QCOMPARE(p.app().model().input.memberThickness, 333.0f);
-        QCOMPARE(QString::fromStdString(concrete.E_BetonDicke.text()), QStringLiteral("333"));
+        QCOMPARE(QString::fromStdString(concrete.get<ui::Edit>("E_BetonDicke").text()),
+                 QStringLiteral("333"));
         QVERIFY(p.exit());
     }
 };

@@ -19,7 +19,7 @@ QString projectFile() {
 // Row `row` of the load grid typed from its N cell on, Return after each value.
 bool typeLoad(RunningProgram& p, int row, const QStringList& values) {
     auto& loads = p.app().window<TForm07_Belastung>();
-    if (!clickCell(p.widget(loads.StrGrid), row, 1)) return false;
+    if (!clickCell(p.widget(loads.get<ui::StringGrid>("StrGrid")), row, 1)) return false;
     for (const QString& value : values)
         if (!typeText(value) || !pressKey(Qt::Key_Return)) return false;
     return true;
@@ -29,9 +29,10 @@ bool typeLoad(RunningProgram& p, int row, const QStringList& values) {
 // load added with the add button.
 bool twoArbitraryLoads(RunningProgram& p) {
     auto& loads = p.app().window<TForm07_Belastung>();
-    return p.openFold(2) && p.choose(p.app().window<TForm02_SchieneSchraube>().CB_Lange, "300") &&
-           p.openFold(7) && p.choose(loads.CB_Lasttyp, "beliebige Last") &&
-           typeLoad(p, 1, {"8", "4", "0", "80"}) && p.click(loads.BitBtn_Hinzufugen) &&
+    return p.openFold(2) &&
+           p.choose(p.app().window<TForm02_SchieneSchraube>().get<ui::ComboBox>("CB_Lange"), "300") &&
+           p.openFold(7) && p.choose(loads.get<ui::ComboBox>("CB_Lasttyp"), "beliebige Last") &&
+           typeLoad(p, 1, {"8", "4", "0", "80"}) && p.click(loads.get<ui::Button>("BitBtn_Hinzufugen")) &&
            waitFor([&] { return p.app().model().input.loadCount == 2; }) &&
            typeLoad(p, 2, {"6", "2", "0", "200"});
 }
@@ -43,11 +44,11 @@ void removeTheSecondLoad(RunningProgram& p) {
     const Document& m = p.app().model();
     QVERIFY(p.openFold(7));
     QCOMPARE(m.input.loadCount, 2);
-    QVERIFY(p.widget(loads.BitBtn_Entfernen)->isEnabled());
-    QVERIFY(clickCell(p.widget(loads.StrGrid), 2, 0));
-    QVERIFY(p.click(loads.BitBtn_Entfernen));
+    QVERIFY(p.widget(loads.get<ui::Button>("BitBtn_Entfernen"))->isEnabled());
+    QVERIFY(clickCell(p.widget(loads.get<ui::StringGrid>("StrGrid")), 2, 0));
+    QVERIFY(p.click(loads.get<ui::Button>("BitBtn_Entfernen")));
     QTRY_COMPARE(m.input.loadCount, 1);
-    QVERIFY(!p.widget(loads.BitBtn_Entfernen)->isEnabled());
+    QVERIFY(!p.widget(loads.get<ui::Button>("BitBtn_Entfernen"))->isEnabled());
     QCOMPARE(m.input.gridLoadX[1], 80.0f);
 }
 
@@ -72,7 +73,7 @@ private slots:
         shot("one-load-left-after-switch");
         // the second load added again: the project keeps two loads in its first position
         auto& loads = p.app().window<TForm07_Belastung>();
-        QVERIFY(p.click(loads.BitBtn_Hinzufugen));
+        QVERIFY(p.click(loads.get<ui::Button>("BitBtn_Hinzufugen")));
         QTRY_COMPARE(p.app().model().input.loadCount, 2);
         QVERIFY(typeLoad(p, 2, {"6", "2", "0", "200"}));
         QVERIFY(p.exit());

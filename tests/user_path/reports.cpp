@@ -52,7 +52,7 @@ class UserPathReports : public QObject {
     // Calculate with the default inputs and confirm the results with Weiter.
     static void calculateAndConfirm(RunningProgram& p) {
         auto& results = p.app().window<TFormErgebnis>();
-        whenModal([&](QWidget*) { QVERIFY(p.click(results.BitBtn_Weiter)); });
+        whenModal([&](QWidget*) { QVERIFY(p.click(results.get<ui::Button>("BitBtn_Weiter"))); });
         QVERIFY(p.click(p.main().SpBtn_Calc));
         QTRY_VERIFY(!p.widget(results)->isVisible());
     }

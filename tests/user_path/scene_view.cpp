@@ -113,7 +113,7 @@ private slots:
         // a 6050 mm channel from the length list, the view still open
         auto& channel = app.window<TForm02_SchieneSchraube>();
         QVERIFY(p.openFold(2));
-        QVERIFY(p.choose(channel.CB_Lange, "6050"));
+        QVERIFY(p.choose(channel.get<ui::ComboBox>("CB_Lange"), "6050"));
         QCOMPARE(m.input.channelLength, 6050.0f);
         QTRY_VERIFY(!anchorLevels(app).empty() && anchorLevels(app).front() > 0);
         for (int level : anchorLevels(app))

@@ -41,7 +41,7 @@ private slots:
         QVERIFY(saveAs(p, projectFile()));
 
         QVERIFY(p.openFold(3));
-        QVERIFY(p.enter(concrete.E_BetonDicke, "345", /*commit=*/false));
+        QVERIFY(p.enter(concrete.get<ui::Edit>("E_BetonDicke"), "345", /*commit=*/false));
         shot("thickness-typed");
         QVERIFY(p.click(p.main().SpBtn_Save));
         QVERIFY(waitFor([] { return !QApplication::activeModalWidget(); }));
@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(app.model().input.memberThickness, 345.0f);
 
         QVERIFY(p.openFold(2));
-        QVERIFY(p.enter(channel.E_Anbauteildicke, "17", /*commit=*/false));
+        QVERIFY(p.enter(channel.get<ui::Edit>("E_Anbauteildicke"), "17", /*commit=*/false));
         shot("fixture-typed");
         QVERIFY(p.click(p.main().SpBtn_Save));
         QVERIFY(waitFor([] { return !QApplication::activeModalWidget(); }));

@@ -125,11 +125,11 @@ private slots:
         QVERIFY(p.started());
         auto& concrete = p.app().window<TForm03_Beton>();
         QVERIFY(p.openFold(3));
-        auto* thickness = qobject_cast<QLineEdit*>(p.widget(concrete.E_BetonDicke));
-        auto* cover = qobject_cast<QLineEdit*>(p.widget(concrete.E_BetonDeckung));
+        auto* thickness = qobject_cast<QLineEdit*>(p.widget(concrete.get<ui::Edit>("E_BetonDicke")));
+        auto* cover = qobject_cast<QLineEdit*>(p.widget(concrete.get<ui::Edit>("E_BetonDeckung")));
         QVERIFY(thickness && cover);
         // a click selects the whole text (as before): typing replaces it
-        QVERIFY(p.click(concrete.E_BetonDicke));
+        QVERIFY(p.click(concrete.get<ui::Edit>("E_BetonDicke")));
         QCOMPARE(thickness->selectedText(), thickness->text());
         QVERIFY(typeText("300"));
         QVERIFY(pressKey(Qt::Key_Tab));
@@ -162,7 +162,7 @@ private slots:
         QVERIFY(p.started());
         auto& channel = p.app().window<TForm02_SchieneSchraube>();
         QVERIFY(p.openFold(2));
-        auto* combo = qobject_cast<QComboBox*>(p.widget(channel.CB_Schienenprofil));
+        auto* combo = qobject_cast<QComboBox*>(p.widget(channel.get<ui::ComboBox>("CB_Schienenprofil")));
         QVERIFY(combo);
         QVERIFY(clickAt(combo));
         QAbstractItemView* list = combo->view();
@@ -194,13 +194,14 @@ private slots:
         QVERIFY(switchLanguage(p, 3));
         auto& loads = p.app().window<TForm07_Belastung>();
         QVERIFY(p.openFold(7));
-        QVERIFY(p.choose(loads.CB_Lasttyp, QString::fromStdString(loads.anyLoadsText).trimmed()));
+        QVERIFY(p.choose(loads.get<ui::ComboBox>("CB_Lasttyp"),
+                         QString::fromStdString(loads.anyLoadsText).trimmed()));
         shot("loads-fr");
-        QWidget* add = p.widget(loads.BitBtn_Hinzufugen);
+        QWidget* add = p.widget(loads.get<ui::Button>("BitBtn_Hinzufugen"));
         QVERIFY(scrollAccordionTo(p, add));
         shot("loads-fr-scrolled");
         const int before = p.app().model().input.loadCount;
-        QVERIFY(p.click(loads.BitBtn_Hinzufugen));
+        QVERIFY(p.click(loads.get<ui::Button>("BitBtn_Hinzufugen")));
         QTRY_COMPARE(p.app().model().input.loadCount, before + 1);
 
         QVERIFY(switchLanguage(p, 2));
@@ -273,16 +274,16 @@ private slots:
         whenModal([&](QWidget* window) {
             QVERIFY(window == p.widget(results));
             resultsSize = window->size();
-            for (ui::Control* c : {static_cast<ui::Control*>(&results.L_Schiene_Bez),
-                                   static_cast<ui::Control*>(&results.L_Schraube_Bez),
-                                   static_cast<ui::Control*>(&results.L_Lagerware)}) {
+            for (ui::Control* c : {static_cast<ui::Control*>(&results.get<ui::Label>("L_Schiene_Bez")),
+                                   static_cast<ui::Control*>(&results.get<ui::Label>("L_Schraube_Bez")),
+                                   static_cast<ui::Control*>(&results.get<ui::Label>("L_Lagerware"))}) {
                 auto* label = qobject_cast<QLabel*>(p.widget(*c));
                 QVERIFY(label);
                 const int right = label->mapTo(window, QPoint(label->sizeHint().width(), 0)).x();
                 if (right > window->width()) cut << label->text();
             }
             shot("results-window");
-            QVERIFY(p.click(results.BitBtn_Weiter));
+            QVERIFY(p.click(results.get<ui::Button>("BitBtn_Weiter")));
         });
         QVERIFY(p.click(p.main().SpBtn_Calc));
         QTRY_VERIFY(!resultsSize.isEmpty());

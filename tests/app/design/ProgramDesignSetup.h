@@ -21,8 +21,9 @@ public:
 // The bolt grade list as the channel panel shows it once docked: the galvanised and the stainless
 // grades, on the item of the model's bolt grade. (No routine of the program fills it yet.)
 inline void FillBoltGradeList(Document& m, TForm02_SchieneSchraube& channel) {
-    channel.CB_Werkstoffgute.setItems({" verzinkt 4.6 bzw. 8.8 ", " Edelstahl A4-50 bzw. A4-70 "});
-    channel.CB_Werkstoffgute.setItemIndex(m.input.boltGrade == 2 ? 1 : 0);
+    channel.get<ui::ComboBox>("CB_Werkstoffgute")
+        .setItems({" verzinkt 4.6 bzw. 8.8 ", " Edelstahl A4-50 bzw. A4-70 "});
+    channel.get<ui::ComboBox>("CB_Werkstoffgute").setItemIndex(m.input.boltGrade == 2 ? 1 : 0);
 }
 
 // The long case: 6050 mm, 50 regular loads at 100 mm (N = 2, V_y = 1), the largest anchor counts.

@@ -25,7 +25,8 @@ Probe Calculate(bool gradeListFilled) {
     NoChannelViews views;
     InitialiseProjectData(m, nullptr);
     SetUpProgramLists(app, 6);
-    if (!gradeListFilled) app.window<TForm02_SchieneSchraube>().CB_Werkstoffgute.clearItems();
+    if (!gradeListFilled)
+        app.window<TForm02_SchieneSchraube>().get<ui::ComboBox>("CB_Werkstoffgute").clearItems();
     m.input.channelLength = 650;
     SetAnchorCountsForLength(m.input);
     m.input.standoffDistance = 40;

@@ -102,7 +102,7 @@ TEST_F(DesignAppTest, LegLengthWrittenBackAndSceneRebuilt) {
     m.input.tensionLegLengths[1] = 212.4f;
     env.place() = ChannelViewsPlace{658, 696, true}; // the 3D tab shown
     CalculateWithResultsWindow(app, env, false);
-    EXPECT_EQ(app.window<TForm05_Zulagebewehrung>().E_SchenkelLgZ.text(), "212");
+    EXPECT_EQ(app.window<TForm05_Zulagebewehrung>().get<ui::Edit>("E_SchenkelLgZ").text(), "212");
     ASSERT_GE(views.calls.size(), 2u);
     EXPECT_EQ(views.calls[views.calls.size() - 2], "ClearScene");
     EXPECT_EQ(views.calls.back(), "BuildScene");
@@ -118,7 +118,7 @@ TEST_F(DesignAppTest, OfferedProfilesFollowTheList) {
     EXPECT_TRUE(ProfileListOffers(m.input, 3));
     EXPECT_TRUE(ProfileListOffers(m.input, 7));
     EXPECT_EQ(m.input.choices.profileItem, 3);
-    EXPECT_EQ(app.window<TForm02_SchieneSchraube>().CB_Schienenprofil.itemIndex(), 3);
+    EXPECT_EQ(app.window<TForm02_SchieneSchraube>().get<ui::ComboBox>("CB_Schienenprofil").itemIndex(), 3);
 }
 
 // The capacity table computes without showing the results window.
@@ -134,7 +134,7 @@ TEST_F(DesignAppTest, OptionListMakesItsProfileTheSelection) {
     FillChannelProfileList(m, controls, 5);
     m.input.plusChannelEnabled = 1;
     FillChannelProfileList(m, controls, 5);
-    EXPECT_EQ(channel.CB_Schienenprofil.itemIndex(), 3);
+    EXPECT_EQ(channel.get<ui::ComboBox>("CB_Schienenprofil").itemIndex(), 3);
     EXPECT_EQ(m.input.profileIndex, 3);
     CalculateWithResultsWindow(app, env, false);
     EXPECT_GT(m.design.results.betaN4PerLoad[1][3], 0);
@@ -232,7 +232,7 @@ TEST(EngineAlone, DesignsWhatTheProgramDesigns) {
             ASSERT_TRUE(finished.fitted.c12);
             EXPECT_FLOAT_EQ(m.input.edgeDistanceC12, 181);
             EXPECT_LT(enteredC12, 181);
-            EXPECT_EQ(app.window<TForm03_Beton>().E_Randabstand3.text(), "181");
+            EXPECT_EQ(app.window<TForm03_Beton>().get<ui::Edit>("E_Randabstand3").text(), "181");
             ASSERT_TRUE(finished.shearLegLength);
             EXPECT_FLOAT_EQ(*finished.shearLegLength, 211);
         }

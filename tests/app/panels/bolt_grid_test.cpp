@@ -31,13 +31,13 @@ struct BoltGrid : ::testing::Test, PanelFixture {
         m().input.channelLength = 1000;
         m().input.profileIndex = 1;
         EXPECT_EQ(m().catalog.profileTable[1][ProfileColumn::AnchorEndDistance], 25); // 28/15
-        channel().CB_Schienenprofil.setItemIndex(1);
-        channel().CB_Durchmesser.setItemIndex(3);
+        channel().get<ui::ComboBox>("CB_Schienenprofil").setItemIndex(1);
+        channel().get<ui::ComboBox>("CB_Durchmesser").setItemIndex(3);
         for (size_t p = 1; p <= 10; ++p)
             m().input.boltSizePerProfile[p] = 3;
     }
     TForm09_3_Konsolenabmessungen& panel() { return app->window<TForm09_3_Konsolenabmessungen>(); }
-    ui::StringGrid& grid() { return panel().StrGrid_3_Kon; }
+    ui::StringGrid& grid() { return panel().get<ui::StringGrid>("StrGrid_3_Kon"); }
     std::vector<std::string> xs() {
         std::vector<std::string> v;
         for (int r = 1; r < grid().rowCount(); ++r)
@@ -72,23 +72,23 @@ TEST_F(BoltGrid, NewBracketHasTwoBolts) {
     EXPECT_EQ(xs(), (std::vector<std::string>{"50", "150"}));
     EXPECT_EQ(m().input.bracketBoltCount, 2);
     EXPECT_EQ(m().input.loadCount, 2);
-    EXPECT_TRUE(panel().BitBtn_3_Hinzufugen.enabled());
-    EXPECT_FALSE(panel().BitBtn_3_Entfernen.enabled());
+    EXPECT_TRUE(panel().get<ui::Button>("BitBtn_3_Hinzufugen").enabled());
+    EXPECT_FALSE(panel().get<ui::Button>("BitBtn_3_Entfernen").enabled());
 }
 
 // Add puts a bolt midway between the last two: (150 - 50) / 2 + 50 = 100, then (150 - 100) / 2 +
 // 100 = 125; the position's bolt rows are written anew each time (not only the last one).
 TEST_F(BoltGrid, AddPutsABoltBetweenTheLastTwo) {
-    panel().BitBtn_3_Hinzufugen.click();
+    panel().get<ui::Button>("BitBtn_3_Hinzufugen").click();
     EXPECT_EQ(xs(), (std::vector<std::string>{"50", "100", "150"}));
-    panel().BitBtn_3_Hinzufugen.click();
+    panel().get<ui::Button>("BitBtn_3_Hinzufugen").click();
     EXPECT_EQ(xs(), (std::vector<std::string>{"50", "100", "125", "150"}));
     EXPECT_EQ(modelXs(), (std::vector<float>{50, 100, 125, 150}));
     EXPECT_EQ(m().input.loadCount, 4);
     EXPECT_EQ(m().input.loadArrangement, 4);
     EXPECT_EQ(grid().cell(0, 4), " Schrauben Nr.4");
     EXPECT_EQ(grid().row(), 4);
-    EXPECT_TRUE(panel().BitBtn_3_Entfernen.enabled());
+    EXPECT_TRUE(panel().get<ui::Button>("BitBtn_3_Entfernen").enabled());
     EXPECT_EQ(storage.calls, (std::vector<std::string>{"rewrite", "rewrite"}));
 }
 
@@ -133,7 +133,7 @@ TEST_F(BoltGrid, UnreadableTextKeepsTheBolt) {
 // A bolt moved past its neighbour: the rows are sorted by x and numbered anew, under the prefix
 // the language tables give now.
 TEST_F(BoltGrid, CommitSortsAndRenumbers) {
-    panel().BitBtn_3_Hinzufugen.click(); // 50, 100, 150
+    panel().get<ui::Button>("BitBtn_3_Hinzufugen").click(); // 50, 100, 150
     panel().boltColumnTitle = " Bolt number ";
     type(1, "120");
     EXPECT_EQ(xs(), (std::vector<std::string>{"100", "120", "150"}));
@@ -149,24 +149,24 @@ TEST(BoltGridSort, CompareRowsByNumber) {
 }
 
 TEST_F(BoltGrid, RemoveTakesTheCurrentRowAndStopsAtTwo) {
-    panel().BitBtn_3_Hinzufugen.click();
-    panel().BitBtn_3_Hinzufugen.click(); // 50, 100, 125, 150
+    panel().get<ui::Button>("BitBtn_3_Hinzufugen").click();
+    panel().get<ui::Button>("BitBtn_3_Hinzufugen").click(); // 50, 100, 125, 150
     storage.calls.clear();
     clickName(2);
-    EXPECT_TRUE(panel().BitBtn_3_Entfernen.enabled());
-    panel().BitBtn_3_Entfernen.click();
+    EXPECT_TRUE(panel().get<ui::Button>("BitBtn_3_Entfernen").enabled());
+    panel().get<ui::Button>("BitBtn_3_Entfernen").click();
     EXPECT_EQ(xs(), (std::vector<std::string>{"50", "125", "150"}));
     EXPECT_EQ(grid().cell(0, 2), " Schrauben Nr.2");
     EXPECT_EQ(m().input.bracketBoltCount, 3);
     EXPECT_EQ(m().input.loadCount, 3);
     clickName(3);
-    panel().BitBtn_3_Entfernen.click(); // the last row: the one above becomes current
+    panel().get<ui::Button>("BitBtn_3_Entfernen").click(); // the last row: the one above becomes current
     EXPECT_EQ(xs(), (std::vector<std::string>{"50", "125"}));
     EXPECT_EQ(grid().row(), 2);
-    EXPECT_FALSE(panel().BitBtn_3_Entfernen.enabled());
-    EXPECT_TRUE(panel().BitBtn_3_Hinzufugen.enabled());
+    EXPECT_FALSE(panel().get<ui::Button>("BitBtn_3_Entfernen").enabled());
+    EXPECT_TRUE(panel().get<ui::Button>("BitBtn_3_Hinzufugen").enabled());
     clickName(1);
-    EXPECT_FALSE(panel().BitBtn_3_Entfernen.enabled());
+    EXPECT_FALSE(panel().get<ui::Button>("BitBtn_3_Entfernen").enabled());
     EXPECT_EQ(storage.calls, (std::vector<std::string>{"rewrite", "rewrite"}));
 }
 
@@ -174,21 +174,21 @@ TEST_F(BoltGrid, AddStopsAtFifty) {
     // bolts 10 mm apart on a plate wide enough for fifty
     m().input.bracketB = 600;
     for (int n = 2; n < 50; ++n)
-        panel().BitBtn_3_Hinzufugen.click();
+        panel().get<ui::Button>("BitBtn_3_Hinzufugen").click();
     EXPECT_EQ(m().input.bracketBoltCount, 50);
     EXPECT_EQ(grid().rowCount(), 51);
-    EXPECT_FALSE(panel().BitBtn_3_Hinzufugen.enabled());
+    EXPECT_FALSE(panel().get<ui::Button>("BitBtn_3_Hinzufugen").enabled());
     clickName(10);
-    EXPECT_FALSE(panel().BitBtn_3_Hinzufugen.enabled());
-    EXPECT_TRUE(panel().BitBtn_3_Entfernen.enabled());
+    EXPECT_FALSE(panel().get<ui::Button>("BitBtn_3_Hinzufugen").enabled());
+    EXPECT_TRUE(panel().get<ui::Button>("BitBtn_3_Entfernen").enabled());
 }
 
 // A click into the X column starts an edit: both buttons off; the name column takes no typing.
 TEST_F(BoltGrid, ClicksAndKeys) {
     grid().selectCell(1, 1);
     grid().click();
-    EXPECT_FALSE(panel().BitBtn_3_Hinzufugen.enabled());
-    EXPECT_FALSE(panel().BitBtn_3_Entfernen.enabled());
+    EXPECT_FALSE(panel().get<ui::Button>("BitBtn_3_Hinzufugen").enabled());
+    EXPECT_FALSE(panel().get<ui::Button>("BitBtn_3_Entfernen").enabled());
     EXPECT_EQ(panel().selectedBoltRow, 1);
     EXPECT_EQ(grid().keyPress(U'7'), U'7');
     EXPECT_EQ(grid().keyPress(U'a'), 0u);

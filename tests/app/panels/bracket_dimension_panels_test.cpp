@@ -55,8 +55,8 @@ TEST(BracketPanelsByCase, BoltCountIsBetweenTwoAndTen) {
         SCOPED_TRACE(c.typed);
         BracketPanels f;
         f.take(1);
-        f.enter(f.v1().E_KonAnz, c.typed);
-        EXPECT_EQ(f.v1().E_KonAnz.text(), c.shown);
+        f.enter(f.v1().get<ui::Edit>("E_KonAnz"), c.typed);
+        EXPECT_EQ(f.v1().get<ui::Edit>("E_KonAnz").text(), c.shown);
         EXPECT_EQ(f.m().input.bracketBoltCount, std::stoi(c.shown));
     }
 }
@@ -95,10 +95,10 @@ TEST(BracketPanelsByCase, BoltLayoutAndLoadGroup) {
         Document& m = f.m();
         m.input.channelLength = 300;
         m.input.bracketB = 200;
-        f.v1().E_KonDS.setText("100");
+        f.v1().get<ui::Edit>("E_KonDS").setText("100");
         // committed as Calculate does, without the redraw's bracket analysis
-        f.v1().E_KonAnz.setFocus();
-        f.v1().E_KonAnz.setText(std::to_string(n));
+        f.v1().get<ui::Edit>("E_KonAnz").setFocus();
+        f.v1().get<ui::Edit>("E_KonAnz").setText(std::to_string(n));
         f.main().CommitOpenEditForCalculation();
         EXPECT_EQ(m.input.bracketBoltSpacing, 100.0f);
         EXPECT_EQ(m.input.loadCount, n);
@@ -115,7 +115,7 @@ TEST(BracketPanelsByCase, BoltLayoutAndLoadGroup) {
             EXPECT_EQ(m.input.loadX[3], 250.0f);
         }
         const auto& loads = f.app->window<TForm07_Belastung>();
-        EXPECT_EQ(loads.E_AnzahlLast.text(), std::to_string(n));
+        EXPECT_EQ(loads.get<ui::Edit>("E_AnzahlLast").text(), std::to_string(n));
     }
 }
 
@@ -151,8 +151,8 @@ TEST(BracketPanelsByCase, PreviousValueLimits) {
                           : c.variant == 2 ? static_cast<ui::Form&>(f.v2())
                                            : static_cast<ui::Form&>(f.v3());
         // b_p and c_p take input once the compression point is given
-        if (c.variant == 1) f.v1().ChB_Druckpunkt.setChecked(true);
-        if (c.variant == 3) f.v3().ChB_3_Druckpunkt.setChecked(true);
+        if (c.variant == 1) f.v1().get<ui::CheckBox>("ChB_Druckpunkt").setChecked(true);
+        if (c.variant == 3) f.v3().get<ui::CheckBox>("ChB_3_Druckpunkt").setChecked(true);
         ui::Edit& edit = panel.get<ui::Edit>(c.edit);
         f.enter(edit, c.before);
         f.enter(edit, c.typed);
@@ -166,18 +166,18 @@ TEST_F(BracketPanelTest, VariantTwoLoadDistancesFollow) {
     auto& loads = app->window<TForm10_2_KonsolenBelastung>();
     Document& mm = m();
     mm.input.fixtureThickness = 10;
-    loads.E_2_KonAy.setText("150");
+    loads.get<ui::Edit>("E_2_KonAy").setText("150");
     mm.input.bracketAy = 150;
-    loads.E_2_KonAz.setText("120");
+    loads.get<ui::Edit>("E_2_KonAz").setText("120");
     mm.input.bracketAz = 120;
-    enter(v2().E_2_KonAr1, "60");
-    enter(v2().E_2_KonAr2, "50"); // 60 + 50 = 110 < 150
-    EXPECT_EQ(loads.E_2_KonAy.text(), "110");
+    enter(v2().get<ui::Edit>("E_2_KonAr1"), "60");
+    enter(v2().get<ui::Edit>("E_2_KonAr2"), "50"); // 60 + 50 = 110 < 150
+    EXPECT_EQ(loads.get<ui::Edit>("E_2_KonAy").text(), "110");
     EXPECT_EQ(mm.input.bracketAy, 110.0f);
-    enter(v2().E_2_KonAr2, "200"); // 260 > 110: a_y stays
+    enter(v2().get<ui::Edit>("E_2_KonAr2"), "200"); // 260 > 110: a_y stays
     EXPECT_EQ(mm.input.bracketAy, 110.0f);
-    enter(v2().E_2_KonH, "100"); // below a_z 120
-    EXPECT_EQ(loads.E_2_KonAz.text(), "100");
+    enter(v2().get<ui::Edit>("E_2_KonH"), "100"); // below a_z 120
+    EXPECT_EQ(loads.get<ui::Edit>("E_2_KonAz").text(), "100");
     EXPECT_EQ(mm.input.bracketAz, 100.0f);
 }
 
@@ -185,34 +185,34 @@ TEST_F(BracketPanelTest, VariantTwoLoadDistancesFollow) {
 // beyond the last bolt (M12: r_b = 6, last bolt at 150: 166).
 TEST_F(BracketPanelTest, VariantThreePositionAndPlateWidth) {
     take(3);
-    enter(v3().E_3_KonX, "-25");
-    EXPECT_EQ(v3().E_3_KonX.text(), "-25");
+    enter(v3().get<ui::Edit>("E_3_KonX"), "-25");
+    EXPECT_EQ(v3().get<ui::Edit>("E_3_KonX").text(), "-25");
     EXPECT_EQ(m().input.bracketX, -25.0f);
-    channel().CB_Schienenprofil.setItemIndex(1);
+    channel().get<ui::ComboBox>("CB_Schienenprofil").setItemIndex(1);
     m().input.profileIndex = 1;
-    channel().CB_Durchmesser.setItemIndex(3);
+    channel().get<ui::ComboBox>("CB_Durchmesser").setItemIndex(3);
     m().input.boltSizePerProfile[1] = 3;
-    enter(v3().E_3_KonB, "160");
-    EXPECT_EQ(v3().E_3_KonB.text(), "166");
+    enter(v3().get<ui::Edit>("E_3_KonB"), "160");
+    EXPECT_EQ(v3().get<ui::Edit>("E_3_KonB").text(), "166");
     EXPECT_EQ(m().input.bracketB, 166.0f);
     // with the bolt list on "auto" the first bolt size counts: M8, r_b = 4
-    channel().CB_Durchmesser.setItemIndex(0);
-    enter(v3().E_3_KonB, "160");
-    EXPECT_EQ(v3().E_3_KonB.text(), "164");
+    channel().get<ui::ComboBox>("CB_Durchmesser").setItemIndex(0);
+    enter(v3().get<ui::Edit>("E_3_KonB"), "160");
+    EXPECT_EQ(v3().get<ui::Edit>("E_3_KonB").text(), "164");
 }
 
 // The key filters: whole millimetres only; the plate position also takes one sign.
 TEST_F(BracketPanelTest, KeyFilters) {
     auto typed = [](ui::Edit& e, char32_t key) { return e.keyPress(key); };
-    EXPECT_EQ(typed(v1().E_KonB, U'5'), U'5');
-    EXPECT_EQ(typed(v1().E_KonB, U','), 0u);
-    EXPECT_EQ(typed(v1().E_KonB, U'-'), 0u);
-    v3().E_3_KonX.setText("");
-    EXPECT_EQ(typed(v3().E_3_KonX, U'-'), U'-');
-    EXPECT_EQ(typed(v3().E_3_KonX, U'.'), 0u);
-    v3().E_3_KonX.setText("-2");
-    v3().E_3_KonX.setSelection(2, 0);
-    EXPECT_EQ(typed(v3().E_3_KonX, U'-'), 0u);
+    EXPECT_EQ(typed(v1().get<ui::Edit>("E_KonB"), U'5'), U'5');
+    EXPECT_EQ(typed(v1().get<ui::Edit>("E_KonB"), U','), 0u);
+    EXPECT_EQ(typed(v1().get<ui::Edit>("E_KonB"), U'-'), 0u);
+    v3().get<ui::Edit>("E_3_KonX").setText("");
+    EXPECT_EQ(typed(v3().get<ui::Edit>("E_3_KonX"), U'-'), U'-');
+    EXPECT_EQ(typed(v3().get<ui::Edit>("E_3_KonX"), U'.'), 0u);
+    v3().get<ui::Edit>("E_3_KonX").setText("-2");
+    v3().get<ui::Edit>("E_3_KonX").setSelection(2, 0);
+    EXPECT_EQ(typed(v3().get<ui::Edit>("E_3_KonX"), U'-'), 0u);
 }
 
 // A sliding tolerance the channel cannot take is told once per exit; the edit shows the range
@@ -220,13 +220,14 @@ TEST_F(BracketPanelTest, KeyFilters) {
 TEST_F(BracketPanelTest, TooLargeSlidingToleranceWarnsOncePerExit) {
     take(1);
     m().input.channelLength = 300;
-    v1().ChB_Kon_Dx.setChecked(true);
+    v1().get<ui::CheckBox>("ChB_Kon_Dx").setChecked(true);
     const int before = warnings();
-    enter(v1().E_Kon_Dx, "400");
+    enter(v1().get<ui::Edit>("E_Kon_Dx"), "400");
     EXPECT_EQ(warnings(), before + 1);
-    EXPECT_EQ(v1().E_Kon_Dx.text(), std::to_string(static_cast<int>(m().input.bracketOffsetDx)));
+    EXPECT_EQ(v1().get<ui::Edit>("E_Kon_Dx").text(),
+              std::to_string(static_cast<int>(m().input.bracketOffsetDx)));
     EXPECT_LT(m().input.bracketOffsetDx, 400.0f);
-    enter(v1().E_Kon_Dx, "400");
+    enter(v1().get<ui::Edit>("E_Kon_Dx"), "400");
     EXPECT_EQ(warnings(), before + 2);
 }
 
@@ -240,9 +241,9 @@ TEST_F(BracketPanelTest, SlidingToleranceStaysFinite) {
         ui::Edit& edit;
         ui::CheckBox& tick;
     };
-    const Case cases[] = {{1, v1().E_Kon_Dx, v1().ChB_Kon_Dx},
-                          {2, v2().E_2_Kon_Dx, v2().ChB_2_Kon_Dx},
-                          {3, v3().E_3_Kon_Dx, v3().ChB_3_Kon_Dx}};
+    const Case cases[] = {{1, v1().get<ui::Edit>("E_Kon_Dx"), v1().get<ui::CheckBox>("ChB_Kon_Dx")},
+                          {2, v2().get<ui::Edit>("E_2_Kon_Dx"), v2().get<ui::CheckBox>("ChB_2_Kon_Dx")},
+                          {3, v3().get<ui::Edit>("E_3_Kon_Dx"), v3().get<ui::CheckBox>("ChB_3_Kon_Dx")}};
     for (const Case& c : cases) {
         take(c.variant);
         c.tick.setChecked(true);
@@ -263,15 +264,15 @@ TEST_F(BracketPanelTest, SlidingToleranceStaysFinite) {
 // The compression point: ticked only from the bracket view; its click enables b_p and c_p.
 TEST_F(BracketPanelTest, CompressionPointEnablesItsInputs) {
     take(1);
-    EXPECT_FALSE(v1().ChB_Druckpunkt.enabled());
-    EXPECT_FALSE(v1().E_KonBp.enabled());
-    v1().ChB_Druckpunkt.setChecked(true);
+    EXPECT_FALSE(v1().get<ui::CheckBox>("ChB_Druckpunkt").enabled());
+    EXPECT_FALSE(v1().get<ui::Edit>("E_KonBp").enabled());
+    v1().get<ui::CheckBox>("ChB_Druckpunkt").setChecked(true);
     EXPECT_EQ(m().input.compressionPointGiven, 1);
-    EXPECT_TRUE(v1().E_KonBp.enabled());
-    EXPECT_TRUE(v1().Label11.enabled());
-    v1().ChB_Druckpunkt.setChecked(false);
+    EXPECT_TRUE(v1().get<ui::Edit>("E_KonBp").enabled());
+    EXPECT_TRUE(v1().get<ui::Label>("Label11").enabled());
+    v1().get<ui::CheckBox>("ChB_Druckpunkt").setChecked(false);
     EXPECT_EQ(m().input.compressionPointGiven, 0);
-    EXPECT_FALSE(v1().E_KonCp.enabled());
+    EXPECT_FALSE(v1().get<ui::Edit>("E_KonCp").enabled());
 }
 
 // The dock acts once and only for its own variant.
@@ -281,9 +282,9 @@ TEST_F(BracketPanelTest, DockOnceForItsVariant) {
     EXPECT_FALSE(v1().isDocked);
     v2().DockIntoCategoryPanel();
     EXPECT_TRUE(v2().isDocked);
-    EXPECT_EQ(v2().GrB_Konsole2.parent(), &main().categoryPanel(9));
-    EXPECT_EQ(v2().Label21.caption(), "\u2206x");
-    EXPECT_FALSE(v2().E_2_Kon_Dx.enabled());
+    EXPECT_EQ(v2().get<ui::GroupBox>("GrB_Konsole2").parent(), &main().categoryPanel(9));
+    EXPECT_EQ(v2().get<ui::Label>("Label21").caption(), "\u2206x");
+    EXPECT_FALSE(v2().get<ui::Edit>("E_2_Kon_Dx").enabled());
 }
 
 } // namespace

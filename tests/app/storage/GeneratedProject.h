@@ -38,16 +38,16 @@ inline void writeProject(App& app, ui::ScriptedHost& host, const std::string& fi
     Document& m = app.model();
     host.fileAnswers.push_back(file);
     app.mainWindow().get<ui::SpeedButton>("SpBtn_SaveAs").click();
-    tree.StrGrid.setCell(1, 1, quantityOf(1));
+    tree.get<ui::StringGrid>("StrGrid").setCell(1, 1, quantityOf(1));
     m.input.fixtureThickness = fixtureThicknessOf(1);
     data.StoreCurrentPosition();
     {
         db::Transaction tx(data.live());
         for (int k = 2; k <= positions; ++k) {
             tree.setPositionCount(k);
-            tree.StrGrid.setCell(0, k, positionName(k));
-            tree.StrGrid.setCell(1, k, quantityOf(k));
-            tree.StrGrid.setCell(2, k, "0");
+            tree.get<ui::StringGrid>("StrGrid").setCell(0, k, positionName(k));
+            tree.get<ui::StringGrid>("StrGrid").setCell(1, k, quantityOf(k));
+            tree.get<ui::StringGrid>("StrGrid").setCell(2, k, "0");
             tree.currentPositionRow = k;
             m.input.fixtureThickness = fixtureThicknessOf(k);
             data.InsertAddedPositionRows();

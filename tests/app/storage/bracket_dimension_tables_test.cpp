@@ -50,9 +50,9 @@ protected:
     void addPosition(const std::string& name) {
         const int row = tree().positionCount() + 1;
         tree().setPositionCount(row);
-        tree().StrGrid.setCell(0, row, name);
-        tree().StrGrid.setCell(1, row, "1");
-        tree().StrGrid.setCell(2, row, "3");
+        tree().get<ui::StringGrid>("StrGrid").setCell(0, row, name);
+        tree().get<ui::StringGrid>("StrGrid").setCell(1, row, "1");
+        tree().get<ui::StringGrid>("StrGrid").setCell(2, row, "3");
         makeCurrent(row);
     }
     void makeCurrent(int row) {
@@ -86,11 +86,12 @@ protected:
 TEST_F(BracketTablesTest, VariantOneRowIsWrittenFromThePanelAndUpdated) {
     takeVariant(1);
     TForm09_1_Konsolenabmessungen& p = panel1();
-    p.E_KonAr1.setText("40");
-    p.E_KonB.setText("260");
-    p.E_KonAnz.setText("3");
-    p.ChB_Kon_Dx.setChecked(true); // its click writes the channel's sliding range back into the edit
-    p.E_Kon_Dx.setText("15");
+    p.get<ui::Edit>("E_KonAr1").setText("40");
+    p.get<ui::Edit>("E_KonB").setText("260");
+    p.get<ui::Edit>("E_KonAnz").setText("3");
+    p.get<ui::CheckBox>("ChB_Kon_Dx")
+        .setChecked(true); // its click writes the channel's sliding range back into the edit
+    p.get<ui::Edit>("E_Kon_Dx").setText("15");
     tables().CreateMenu09_1_KonsolenabmessungenTable();
     tables().InsertMenu09_1_KonsolenabmessungenRow();
     db::Row r = dimensionRow("Menu09_1_Konsolenabmessungen");
@@ -101,8 +102,8 @@ TEST_F(BracketTablesTest, VariantOneRowIsWrittenFromThePanelAndUpdated) {
     EXPECT_EQ(r.text("KonDxEnable"), "true");
     EXPECT_EQ(r.integer("KonDx"), 15);
 
-    p.E_KonH.setText("180");
-    p.E_KonAnz.setText("4");
+    p.get<ui::Edit>("E_KonH").setText("180");
+    p.get<ui::Edit>("E_KonAnz").setText("4");
     data().updateRows("Menu09_1_Konsolenabmessungen");
     r = dimensionRow("Menu09_1_Konsolenabmessungen");
     EXPECT_EQ(r.integer("KonH"), 180);
@@ -119,46 +120,46 @@ TEST_F(BracketTablesTest, VariantOneLoadRunsTheWidthAndToleranceExits) {
     tables().InsertMenu09_1_KonsolenabmessungenRow();
     file().execute("UPDATE \"Menu09_1_Konsolenabmessungen\" SET \"KonB\" = 200.4, \"KonBoltDs\" = 100, "
                    "\"KonBoltAnz\" = 2, \"DruckpunktEnable\" = 'TRUE', \"KonDxEnable\" = 'true'");
-    panel1().ChB_Druckpunkt.setChecked(true);
+    panel1().get<ui::CheckBox>("ChB_Druckpunkt").setChecked(true);
     tables().LoadMenu09_1_KonsolenabmessungenRow();
-    EXPECT_EQ(panel1().E_KonB.text(), "200");
+    EXPECT_EQ(panel1().get<ui::Edit>("E_KonB").text(), "200");
     EXPECT_EQ(m().input.bracketB, 200.0f);
     // bolts at (200 - 100) / 2 = 50 and 150
     EXPECT_EQ(m().input.bracketBoltX[1], 50.0f);
     EXPECT_EQ(m().input.bracketBoltX[2], 150.0f);
-    EXPECT_FALSE(panel1().ChB_Druckpunkt.checked());
-    EXPECT_FALSE(panel1().E_KonBp.enabled());
+    EXPECT_FALSE(panel1().get<ui::CheckBox>("ChB_Druckpunkt").checked());
+    EXPECT_FALSE(panel1().get<ui::Edit>("E_KonBp").enabled());
     EXPECT_EQ(m().input.compressionPointGiven, 0);
-    EXPECT_TRUE(panel1().ChB_Kon_Dx.checked());
-    EXPECT_TRUE(panel1().E_Kon_Dx.enabled());
+    EXPECT_TRUE(panel1().get<ui::CheckBox>("ChB_Kon_Dx").checked());
+    EXPECT_TRUE(panel1().get<ui::Edit>("E_Kon_Dx").enabled());
     EXPECT_EQ(m().input.displacementRangeEnabled, 1);
 }
 
 TEST_F(BracketTablesTest, VariantTwoRoundTrip) {
     takeVariant(2);
     TForm09_2_Konsolenabmessungen& p = panel2();
-    p.E_2_KonA.setText("60");
-    p.E_2_KonB.setText("240");
+    p.get<ui::Edit>("E_2_KonA").setText("60");
+    p.get<ui::Edit>("E_2_KonB").setText("240");
     tables().CreateMenu09_2_KonsolenabmessungenTable();
     tables().InsertMenu09_2_KonsolenabmessungenRow();
     EXPECT_EQ(dimensionRow("Menu09_2_Konsolenabmessungen").integer("KonRiAb"), 60);
-    p.E_2_KonA.setText("0");
+    p.get<ui::Edit>("E_2_KonA").setText("0");
     tables().LoadMenu09_2_KonsolenabmessungenRow();
-    EXPECT_EQ(p.E_2_KonA.text(), "60");
+    EXPECT_EQ(p.get<ui::Edit>("E_2_KonA").text(), "60");
     EXPECT_EQ(m().input.bracketA, 60.0f);
     EXPECT_EQ(m().input.bracketB, 240.0f);
 }
 
 TEST_F(BracketTablesTest, VariantThreeKeepsANegativePosition) {
     takeVariant(3);
-    panel3().E_3_KonX.setText("-25");
+    panel3().get<ui::Edit>("E_3_KonX").setText("-25");
     tables().CreateMenu09_3_KonsolenabmessungenTable();
     tables().InsertMenu09_3_KonsolenabmessungenRow();
     EXPECT_EQ(dimensionRow("Menu09_3_Konsolenabmessungen").integer("KonX"), -25);
-    panel3().E_3_KonX.setText("0");
+    panel3().get<ui::Edit>("E_3_KonX").setText("0");
     m().input.bracketX = 0;
     tables().LoadMenu09_3_KonsolenabmessungenRow();
-    EXPECT_EQ(panel3().E_3_KonX.text(), "-25");
+    EXPECT_EQ(panel3().get<ui::Edit>("E_3_KonX").text(), "-25");
     EXPECT_EQ(m().input.bracketX, -25.0f);
 }
 
@@ -208,20 +209,20 @@ TEST_F(BracketTablesTest, AStoredRowLoadsAndStoresBackUnchanged) {
         }
         switch (c.variant) {
         case 1:
-            EXPECT_EQ(panel1().E_KonAr2.text(), "52");
-            EXPECT_TRUE(panel1().ChB_Druckpunkt.checked());
-            EXPECT_TRUE(panel1().E_KonCp.enabled());
-            EXPECT_TRUE(panel1().E_Kon_Dx.enabled());
+            EXPECT_EQ(panel1().get<ui::Edit>("E_KonAr2").text(), "52");
+            EXPECT_TRUE(panel1().get<ui::CheckBox>("ChB_Druckpunkt").checked());
+            EXPECT_TRUE(panel1().get<ui::Edit>("E_KonCp").enabled());
+            EXPECT_TRUE(panel1().get<ui::Edit>("E_Kon_Dx").enabled());
             break;
         case 2:
-            EXPECT_EQ(panel2().E_2_KonA.text(), "68");
-            EXPECT_TRUE(panel2().E_2_Kon_Dx.enabled());
+            EXPECT_EQ(panel2().get<ui::Edit>("E_2_KonA").text(), "68");
+            EXPECT_TRUE(panel2().get<ui::Edit>("E_2_Kon_Dx").enabled());
             break;
         default:
-            EXPECT_EQ(panel3().E_3_KonX.text(), "-19");
-            EXPECT_TRUE(panel3().ChB_3_Druckpunkt.checked());
-            EXPECT_TRUE(panel3().E_3_KonCp.enabled());
-            EXPECT_TRUE(panel3().E_3_Kon_Dx.enabled());
+            EXPECT_EQ(panel3().get<ui::Edit>("E_3_KonX").text(), "-19");
+            EXPECT_TRUE(panel3().get<ui::CheckBox>("ChB_3_Druckpunkt").checked());
+            EXPECT_TRUE(panel3().get<ui::Edit>("E_3_KonCp").enabled());
+            EXPECT_TRUE(panel3().get<ui::Edit>("E_3_Kon_Dx").enabled());
             break;
         }
         data().updateRows(c.table);
@@ -250,7 +251,7 @@ TEST_F(BracketTablesTest, BoltRowsKeepExactPositions) {
     tables().LoadMenu09_3_BoltGridRows();
     EXPECT_EQ(m().input.bracketBoltCount, 4);
     EXPECT_EQ(m().input.loadCount, 4);
-    ui::StringGrid& g = panel3().StrGrid_3_Kon;
+    ui::StringGrid& g = panel3().get<ui::StringGrid>("StrGrid_3_Kon");
     ASSERT_EQ(g.rowCount(), 5);
     const std::vector<std::string> shown = {g.cell(1, 1), g.cell(1, 2), g.cell(1, 3), g.cell(1, 4)};
     EXPECT_EQ(shown, (std::vector<std::string>{"17.25", "60", "120", "180"}));
@@ -278,8 +279,8 @@ TEST_F(BracketTablesTest, RewriteAndSingleInsertWriteTheCurrentPositionOnly) {
 
     // P2 gets a third bolt by the single insert: the grid's current row
     setBolts({40, 65, 90});
-    panel3().StrGrid_3_Kon.setRowCount(4);
-    panel3().StrGrid_3_Kon.selectCell(1, 3);
+    panel3().get<ui::StringGrid>("StrGrid_3_Kon").setRowCount(4);
+    panel3().get<ui::StringGrid>("StrGrid_3_Kon").selectCell(1, 3);
     tables().InsertMenu09_3_BoltGridRow();
     auto p2 = rowsOf("Menu09_3_BoltGrid", "P2");
     ASSERT_EQ(p2.size(), 3u);

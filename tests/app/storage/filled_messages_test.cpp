@@ -236,9 +236,9 @@ TEST(FilledMessages, EveryMessageWithAFillMarkIsShownFilledInEveryLanguage) {
 
         // a load grid text that is no number, committed with Return
         auto& loads = p.app->window<TForm07_Belastung>();
-        loads.StrGrid.selectCell(1, 1);
-        loads.StrGrid.editCellByUser(1, 1, "4,0,0");
-        ui::runGuarded(p.host, [&] { loads.StrGrid.keyDown(ui::keyReturn); });
+        loads.get<ui::StringGrid>("StrGrid").selectCell(1, 1);
+        loads.get<ui::StringGrid>("StrGrid").editCellByUser(1, 1, "4,0,0");
+        ui::runGuarded(p.host, [&] { loads.get<ui::StringGrid>("StrGrid").keyDown(ui::keyReturn); });
         EXPECT_EQ(p.host.exceptions.size(), 1u);
         seen.takeShown(p.host, "load grid");
 

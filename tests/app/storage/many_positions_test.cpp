@@ -32,7 +32,8 @@ protected:
         project = new std::string((*suiteFolder / "project.qor").string());
         Program writer(*suiteFolder / "writer");
         generated_project::writeProject(*writer.app, writer.host, *project, kPositions);
-        firstName = new std::string(writer.app->window<TForm01_Projektverwaltung>().StrGrid.cell(0, 1));
+        firstName = new std::string(
+            writer.app->window<TForm01_Projektverwaltung>().get<ui::StringGrid>("StrGrid").cell(0, 1));
     }
     static void TearDownTestSuite() {
         fs::remove_all(*suiteFolder);
@@ -84,9 +85,9 @@ TEST_F(ManyPositionsTest, EveryPositionReadsBackAsWritten) {
     ASSERT_EQ(tree.VST_Form01.nodeCount(), kPositions + 1);
     for (int k = 1; k <= kPositions; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(tree.StrGrid.cell(0, k), nameOf(k));
-        EXPECT_EQ(tree.StrGrid.cell(1, k), generated_project::quantityOf(k));
-        EXPECT_EQ(tree.StrGrid.cell(2, k), "0");
+        EXPECT_EQ(tree.get<ui::StringGrid>("StrGrid").cell(0, k), nameOf(k));
+        EXPECT_EQ(tree.get<ui::StringGrid>("StrGrid").cell(1, k), generated_project::quantityOf(k));
+        EXPECT_EQ(tree.get<ui::StringGrid>("StrGrid").cell(2, k), "0");
         EXPECT_EQ(tree.VST_Form01.cellText(*tree.VST_Form01.nodeAt(k), 0), nameOf(k));
         EXPECT_EQ(tree.VST_Form01.cellText(*tree.VST_Form01.nodeAt(k), 1), generated_project::quantityOf(k));
     }
@@ -96,7 +97,7 @@ TEST_F(ManyPositionsTest, EveryPositionReadsBackAsWritten) {
         SCOPED_TRACE(nameOf(k));
         EXPECT_EQ(tree.currentName(), nameOf(k));
         EXPECT_EQ(p.app->model().input.fixtureThickness, generated_project::fixtureThicknessOf(k));
-        EXPECT_EQ(channel.E_Anbauteildicke.text(),
+        EXPECT_EQ(channel.get<ui::Edit>("E_Anbauteildicke").text(),
                   std::to_string(static_cast<int>(generated_project::fixtureThicknessOf(k))));
     };
     shows(kPositions);

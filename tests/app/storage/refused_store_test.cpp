@@ -189,7 +189,7 @@ void expectShown(Program& a, const std::string& name) {
     EXPECT_EQ(tree.currentName(), name);
     EXPECT_EQ(tree.VST_Form01.selectedNode(), tree.VST_Form01.nodeAt(tree.currentPositionRow))
         << "the tree highlights another position than the one shown";
-    EXPECT_EQ(tree.StrGrid.row(), tree.currentPositionRow);
+    EXPECT_EQ(tree.get<ui::StringGrid>("StrGrid").row(), tree.currentPositionRow);
     const std::string caption = a.app->mainWindow().caption();
     EXPECT_EQ(caption.substr(caption.size() - std::min(caption.size(), name.size() + 3)), " - " + name)
         << caption;
@@ -253,7 +253,7 @@ TEST_F(RefusedStoreTest, NoTypedValueIsLostAfterARefusalWhateverTheUserDoes) {
                 a.host.exceptions.clear();
                 a.host.messageAnswers.clear();
 
-                type(concrete.E_BetonDicke, "333");
+                type(concrete.get<ui::Edit>("E_BetonDicke"), "333");
                 ASSERT_EQ(a.app->model().input.memberThickness, 333.0f);
                 // every offer is answered No; a save question Yes
                 std::size_t expectedBoxes = 1;
@@ -312,7 +312,7 @@ TEST_F(RefusedStoreTest, NoTypedValueIsLostAfterARefusalWhateverTheUserDoes) {
                 a.host.modalAnswers.clear();
                 EXPECT_EQ(refusalBoxes(a).size(), expectedBoxes) << ::testing::PrintToString(refusalBoxes(a));
                 EXPECT_EQ(a.app->model().input.memberThickness, 333.0f);
-                EXPECT_EQ(concrete.E_BetonDicke.text(), "333");
+                EXPECT_EQ(concrete.get<ui::Edit>("E_BetonDicke").text(), "333");
                 expectShown(a, "C");
                 EXPECT_EQ(tree.positionCount(), 3);
                 // what was stored before stays in the file; nothing refused went into it
@@ -352,7 +352,7 @@ TEST_F(RefusedStoreTest, AStoreWithNothingTypedAsksNothing) {
             a.host.exceptions.clear();
             for (const int row : {2, 1, 3}) {
                 ui::runGuarded(a.host, [&] { tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(row), 0); });
-                expectShown(a, tree.StrGrid.cell(0, row));
+                expectShown(a, tree.get<ui::StringGrid>("StrGrid").cell(0, row));
                 EXPECT_EQ(tree.currentPositionRow, row);
             }
             EXPECT_TRUE(refusalBoxes(a).empty()) << ::testing::PrintToString(refusalBoxes(a));
@@ -374,7 +374,7 @@ TEST_F(RefusedStoreTest, ACopyLackingTheClickedPositionGivesOneBoxAndTheTreeStay
         auto& concrete = a.app->window<TForm03_Beton>();
         makeProblem(Problem::CopiedLackingB, a);
         const std::string copied = bytesOf(project);
-        if (typed) type(concrete.E_BetonDicke, "333");
+        if (typed) type(concrete.get<ui::Edit>("E_BetonDicke"), "333");
         const float shown = a.app->model().input.memberThickness;
         for (int click = 1; click <= 2; ++click) {
             SCOPED_TRACE(click);
@@ -418,7 +418,7 @@ TEST_F(RefusedStoreTest, SavedElsewhereAtARefusedSwitchTheSwitchGoesOnInTheNewFi
             const std::string fileBefore = fileThere ? bytesOf(project) : std::string();
             a.host.messages.clear();
             a.host.exceptions.clear();
-            type(concrete.E_BetonDicke, "333");
+            type(concrete.get<ui::Edit>("E_BetonDicke"), "333");
             a.host.messageAnswers = {ui::ModalResult::Yes};
             a.host.fileAnswers = {saved};
             ui::runGuarded(a.host, [&] { tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(2), 0); });
@@ -428,7 +428,7 @@ TEST_F(RefusedStoreTest, SavedElsewhereAtARefusedSwitchTheSwitchGoesOnInTheNewFi
             EXPECT_EQ(thicknessIn(saved, "C"), 333.0);
             EXPECT_EQ(thicknessIn(saved, "B"), 240.0);
             // the new file takes the stores
-            type(concrete.E_BetonDicke, "444");
+            type(concrete.get<ui::Edit>("E_BetonDicke"), "444");
             ui::runGuarded(a.host, [&] { tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(3), 0); });
             expectShown(a, "C");
             EXPECT_EQ(a.app->model().input.memberThickness, 333.0f);
@@ -499,7 +499,7 @@ TEST_F(RefusedStoreTest, APositionDialogRefusedByTheFileGivesOneBox) {
                 EXPECT_TRUE(shownDialog);
                 EXPECT_EQ(refusalBoxes(a).size(), 1u) << ::testing::PrintToString(refusalBoxes(a));
                 EXPECT_EQ(tree.positionCount(), 3);
-                EXPECT_EQ(tree.StrGrid.cell(0, 2), "B");
+                EXPECT_EQ(tree.get<ui::StringGrid>("StrGrid").cell(0, 2), "B");
                 expectShown(a, tree.currentName());
                 EXPECT_TRUE(bytesOf(project) == fileBefore) << "the project file was written";
             });
@@ -514,8 +514,8 @@ TEST_F(RefusedStoreTest, ALanguageSwitchOnARemovedWorkingCopyGoesThroughAndKeeps
     a.addPosition("B");
     auto& tree = a.app->window<TForm01_Projektverwaltung>();
     auto& concrete = a.app->window<TForm03_Beton>();
-    const std::string first = tree.StrGrid.cell(0, 1);
-    type(concrete.E_BetonDicke, "333");
+    const std::string first = tree.get<ui::StringGrid>("StrGrid").cell(0, 1);
+    type(concrete.get<ui::Edit>("E_BetonDicke"), "333");
     runProgram("rm " + shellQuoted(a.data().workingCopyPath()));
     a.host.messages.clear();
     a.host.exceptions.clear();
@@ -523,7 +523,7 @@ TEST_F(RefusedStoreTest, ALanguageSwitchOnARemovedWorkingCopyGoesThroughAndKeeps
     ui::runGuarded(a.host, [&] { a.app->mainWindow().Chinesisch1.click(); });
     EXPECT_TRUE(refusalBoxes(a).empty()) << ::testing::PrintToString(refusalBoxes(a));
     EXPECT_EQ(a.app->settings().languageIndex, 2);
-    EXPECT_EQ(tree.StrGrid.cell(0, 1), first);
+    EXPECT_EQ(tree.get<ui::StringGrid>("StrGrid").cell(0, 1), first);
     EXPECT_EQ(a.app->model().input.memberThickness, 333.0f);
     expectShown(a, "B");
     const std::string saved = (folder / "saved.qor").string();

@@ -67,49 +67,59 @@ const Change kChanges[] = {
     // the quantity as the position list holds it for the store (the rename dialog puts it there)
     {"PositionList", 0,
      "SELECT CAST(PositionStuk AS TEXT) AS v FROM Menu01_Position WHERE PositionNames = :n",
-     [](StoredApp& s) { window<TForm01_Projektverwaltung>(s).StrGrid.setCell(1, 1, "7"); }, "7"},
+     [](StoredApp& s) {
+         window<TForm01_Projektverwaltung>(s).get<ui::StringGrid>("StrGrid").setCell(1, 1, "7");
+     },
+     "7"},
     {"ProjectData", 0, "SELECT Bauteil AS v FROM Menu01_Projektverwaltung WHERE :n = :n",
      [](StoredApp& s) { window<TForm01_Projektdaten>(s).E_Bauteil.setText("Hall 9"); }, "Hall 9"},
     {"ChannelAndBolt", 0,
      "SELECT CAST(Anbauteildicke AS TEXT) AS v FROM Menu02_Schieneschraube WHERE PositionNames = :n",
-     [](StoredApp& s) { type(window<TForm02_SchieneSchraube>(s).E_Anbauteildicke, "17"); }, "17"},
+     [](StoredApp& s) { type(window<TForm02_SchieneSchraube>(s).get<ui::Edit>("E_Anbauteildicke"), "17"); },
+     "17"},
     {"Concrete", 0, "SELECT CAST(BetonDicke AS TEXT) AS v FROM Menu03_Beton WHERE PositionNames = :n",
-     [](StoredApp& s) { type(window<TForm03_Beton>(s).E_BetonDicke, "260"); }, "260.0"},
+     [](StoredApp& s) { type(window<TForm03_Beton>(s).get<ui::Edit>("E_BetonDicke"), "260"); }, "260.0"},
     {"Reinforcement", 0, "SELECT Dicht AS v FROM Menu04_Bewehrung WHERE PositionNames = :n",
-     [](StoredApp& s) { window<TForm04_Bewehrung>(s).RB_Dicht.click(); }, "true"},
+     [](StoredApp& s) { window<TForm04_Bewehrung>(s).get<ui::RadioButton>("RB_Dicht").click(); }, "true"},
     {"TensionReinforcement", 0,
      "SELECT ZbewehrungEnable AS v FROM Menu05_Zulagebewehrung WHERE PositionNames = :n",
-     [](StoredApp& s) { window<TForm05_Zulagebewehrung>(s).ChB_Zbewehrung.click(); }, "true"},
+     [](StoredApp& s) { window<TForm05_Zulagebewehrung>(s).get<ui::CheckBox>("ChB_Zbewehrung").click(); },
+     "true"},
     {"EdgeReinforcement", 0,
      "SELECT CAST(RandBewehrung AS TEXT) AS v FROM Menu06_Rbewehrung WHERE PositionNames = :n",
-     [](StoredApp& s) { window<TForm06_Randbewehrung>(s).CB_RandBewehrung.selectByUser(3); }, "3"},
+     [](StoredApp& s) {
+         window<TForm06_Randbewehrung>(s).get<ui::ComboBox>("CB_RandBewehrung").selectByUser(3);
+     },
+     "3"},
     {"LoadSettings", 0, "SELECT CAST(WertYG AS TEXT) AS v FROM Menu07_Belastung WHERE PositionNames = :n",
-     [](StoredApp& s) { type(window<TForm07_Belastung>(s).E_WertYG, "1,4"); }, "1.4"},
+     [](StoredApp& s) { type(window<TForm07_Belastung>(s).get<ui::Edit>("E_WertYG"), "1,4"); }, "1.4"},
     // ten rows, one per profile slot, each with the range shown; the range was on before
     {"DisplacementRange", 0,
      "SELECT group_concat(CAST(E_VerschibDef AS TEXT), ' ') AS v FROM Menu07_deltaX WHERE PositionNames = :n",
-     [](StoredApp& s) { type(window<TForm07_Belastung>(s).E_VerschibDef, "80"); },
+     [](StoredApp& s) { type(window<TForm07_Belastung>(s).get<ui::Edit>("E_VerschibDef"), "80"); },
      "80.0 80.0 80.0 80.0 80.0 80.0 80.0 80.0 80.0 80.0"},
     // the same number of load rows, one value changed
     {"LoadGrid", 0,
      "SELECT group_concat(CAST(KraftN AS TEXT), ' ') AS v FROM Menu07_LastGrid WHERE PositionNames = :n",
      [](StoredApp& s) {
          auto& loads = window<TForm07_Belastung>(s);
-         loads.StrGrid.selectCell(1, 1);
-         loads.StrGrid.editCellByUser(1, 1, "7,5");
+         loads.get<ui::StringGrid>("StrGrid").selectCell(1, 1);
+         loads.get<ui::StringGrid>("StrGrid").editCellByUser(1, 1, "7,5");
          loads.CommitLoadGridCell();
      },
      "7.5"},
     {"BracketDimensions", 1,
      "SELECT CAST(KonH AS TEXT) AS v FROM Menu09_1_Konsolenabmessungen WHERE PositionNames = :n",
-     [](StoredApp& s) { type(window<TForm09_1_Konsolenabmessungen>(s).E_KonH, "180"); }, "180"},
+     [](StoredApp& s) { type(window<TForm09_1_Konsolenabmessungen>(s).get<ui::Edit>("E_KonH"), "180"); },
+     "180"},
     {"BracketLoads", 1,
      "SELECT CAST(KonNd AS TEXT) AS v FROM Menu10_1_KonsolenBelastung WHERE PositionNames = :n",
-     [](StoredApp& s) { type(window<TForm10_1_KonsolenBelastung>(s).E_KonNd, "12,5"); }, "12.5"},
+     [](StoredApp& s) { type(window<TForm10_1_KonsolenBelastung>(s).get<ui::Edit>("E_KonNd"), "12,5"); },
+     "12.5"},
     // the general bracket's bolts, one row each
     {"BoltGrid", 3, "SELECT count(*) AS v FROM Menu09_3_BoltGrid WHERE PositionNames = :n AND KonBoltX = 40",
      [](StoredApp& s) {
-         auto& grid = window<TForm09_3_Konsolenabmessungen>(s).StrGrid_3_Kon;
+         auto& grid = window<TForm09_3_Konsolenabmessungen>(s).get<ui::StringGrid>("StrGrid_3_Kon");
          grid.selectCell(1, 1);
          grid.editCellByUser(1, 1, "40");
          grid.keyDown(ui::keyReturn);
@@ -127,10 +137,10 @@ TEST_P(StoredChange, IsInTheFileAfterTheSwitchThatLeavesThePosition) {
     const std::string first = window<TForm01_Projektverwaltung>(s).currentName();
     // a long channel with a displacement range, kept as typed
     auto& channel = window<TForm02_SchieneSchraube>(s);
-    channel.CB_Lange.selectByUser(channel.CB_Lange.itemCount() - 1);
+    channel.get<ui::ComboBox>("CB_Lange").selectByUser(channel.get<ui::ComboBox>("CB_Lange").itemCount() - 1);
     auto& loads = window<TForm07_Belastung>(s);
-    loads.ChB_VerschibDef.click();
-    type(loads.E_VerschibDef, "50");
+    loads.get<ui::CheckBox>("ChB_VerschibDef").click();
+    type(loads.get<ui::Edit>("E_VerschibDef"), "50");
     if (c.variant == 1) s.app->mainWindow().KonsoleV1.click();
     if (c.variant == 3) s.app->mainWindow().KonsoleV3.click();
     addPosition(s, "P2");
@@ -196,10 +206,10 @@ TEST(StoredChanges, SwitchingAndSavingWithoutAChangeLeaveTheFileAsItIs) {
     const std::string file = savedPath("unchanged");
     {
         StoredApp s;
-        type(window<TForm03_Beton>(s).E_BetonDicke, "240");
+        type(window<TForm03_Beton>(s).get<ui::Edit>("E_BetonDicke"), "240");
         addPosition(s, "P2");
         s.app->mainWindow().KonsoleV1.click();
-        type(window<TForm09_1_Konsolenabmessungen>(s).E_KonH, "180");
+        type(window<TForm09_1_Konsolenabmessungen>(s).get<ui::Edit>("E_KonH"), "180");
         addPosition(s, "P3");
         s.app->mainWindow().KonsoleV3.click();
         s.host.fileAnswers.push_back(file);
@@ -217,7 +227,7 @@ TEST(StoredChanges, SwitchingAndSavingWithoutAChangeLeaveTheFileAsItIs) {
     s.click("SpBtn_Save");
     EXPECT_EQ(bytesOf(file), shown);
     // a change is written
-    type(window<TForm03_Beton>(s).E_BetonDicke, "250");
+    type(window<TForm03_Beton>(s).get<ui::Edit>("E_BetonDicke"), "250");
     switchTo(s, 1);
     EXPECT_NE(bytesOf(file), shown);
     ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();

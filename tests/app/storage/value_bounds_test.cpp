@@ -311,7 +311,7 @@ TEST_F(ValueBoundsTest, ClassValuesUnderAnotherClassNameDesignAsBefore) {
         bool shown = false;
         p.host.modalAnswers.push_back([&shown](ui::Form& f) {
             shown = true;
-            static_cast<TFormErgebnis&>(f).BitBtn_Weiter.click();
+            static_cast<TFormErgebnis&>(f).get<ui::Button>("BitBtn_Weiter").click();
             return ui::ModalResult::None;
         });
         p.host.messages.clear();
@@ -350,8 +350,8 @@ TEST_F(ValueBoundsTest, ClassValuesUnderAnotherClassNameDesignAsBefore) {
             designed(p, copyChangedBy({std::string("UPDATE Menu03_Beton SET ") + c.set +
                                        " WHERE PositionNames = ' Position  1'"}));
         const auto& concrete = p.app->window<TForm03_Beton>();
-        EXPECT_EQ(concrete.E_fck.text(), std::to_string(static_cast<int>(c.fck)));
-        EXPECT_EQ(concrete.E_fckcube.text(), c.fckCube);
+        EXPECT_EQ(concrete.get<ui::Edit>("E_fck").text(), std::to_string(static_cast<int>(c.fck)));
+        EXPECT_EQ(concrete.get<ui::Edit>("E_fckcube").text(), c.fckCube);
         if (c.fck == 30) {
             EXPECT_EQ(std::memcmp(&after, &before, sizeof(ResultArrays)), 0);
             continue;
@@ -596,22 +596,22 @@ TEST_F(ValueBoundsTest, TheLargestChannelTypedIsSavedAndOpensAgain) {
         p.app->services().bracketVariants->ApplyBracketVariant(3);
         auto& c = p.app->window<TForm02_SchieneSchraube>();
         p.app->mainWindow().categoryPanel(2).expand();
-        c.CB_Schienenprofil.selectByUser(1);
-        c.CB_TypLange.selectByUser(1);
+        c.get<ui::ComboBox>("CB_Schienenprofil").selectByUser(1);
+        c.get<ui::ComboBox>("CB_TypLange").selectByUser(1);
         const auto type = [](ui::Edit& edit, const std::string& text) {
             edit.setText(text);
             edit.OnExit(edit);
         };
         // beyond any integer: the edit's largest length, 2 * 35 + 49 * 400 = 19670
-        type(c.E_Lange, "99999999999");
-        EXPECT_EQ(c.E_Lange.text(), "19670");
+        type(c.get<ui::Edit>("E_Lange"), "99999999999");
+        EXPECT_EQ(c.get<ui::Edit>("E_Lange").text(), "19670");
         // profile 1 (end distance 25, smallest spacing 50): (19670 - 2 * 25) / 50 + 1 = 393 anchors
-        c.ChB_AnzahlAnker.click();
-        type(c.E_AnzahlAnker, "100000");
-        EXPECT_EQ(c.E_AnzahlAnker.text(), "393");
+        c.get<ui::CheckBox>("ChB_AnzahlAnker").click();
+        type(c.get<ui::Edit>("E_AnzahlAnker"), "100000");
+        EXPECT_EQ(c.get<ui::Edit>("E_AnzahlAnker").text(), "393");
         // no limit of its own: six digits
-        type(c.E_Anbauteildicke, "12345678");
-        EXPECT_EQ(c.E_Anbauteildicke.text(), "999999");
+        type(c.get<ui::Edit>("E_Anbauteildicke"), "12345678");
+        EXPECT_EQ(c.get<ui::Edit>("E_Anbauteildicke").text(), "999999");
         EXPECT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
         p.host.fileAnswers.push_back(file);
         p.click("SpBtn_SaveAs");
@@ -620,9 +620,9 @@ TEST_F(ValueBoundsTest, TheLargestChannelTypedIsSavedAndOpensAgain) {
     Program p(folder);
     EXPECT_EQ(openMessage(p, file), "");
     const auto& c = p.app->window<TForm02_SchieneSchraube>();
-    EXPECT_EQ(c.E_Lange.text(), "19670");
-    EXPECT_EQ(c.E_AnzahlAnker.text(), "393");
-    EXPECT_EQ(c.E_Anbauteildicke.text(), "999999");
+    EXPECT_EQ(c.get<ui::Edit>("E_Lange").text(), "19670");
+    EXPECT_EQ(c.get<ui::Edit>("E_AnzahlAnker").text(), "393");
+    EXPECT_EQ(c.get<ui::Edit>("E_Anbauteildicke").text(), "999999");
     EXPECT_EQ(p.app->model().input.anchorCountPerProfile[1], 393);
 }
 
@@ -643,7 +643,7 @@ TEST_F(ValueBoundsTest, EveryColumnReadIsBoundedByWhatTheProgramWrites) {
             // V1 with typed strengths
             if (variant == 1) {
                 p.app->mainWindow().categoryPanel(3).expand();
-                p.app->window<TForm03_Beton>().ChB_zusBeton.click();
+                p.app->window<TForm03_Beton>().get<ui::CheckBox>("ChB_zusBeton").click();
             }
         }
         p.host.fileAnswers.push_back(all);
@@ -804,9 +804,9 @@ TEST_F(ValueBoundsTest, TheProgramsOwnExtremeValuesAreSavedAndOpenAgain) {
         p.addPosition("T");
         auto& concrete = p.app->window<TForm03_Beton>();
         p.app->mainWindow().categoryPanel(3).expand();
-        concrete.ChB_zusBeton.click();
-        type(concrete.E_fck, "89");
-        EXPECT_EQ(concrete.E_fckcube.text(), "106");
+        concrete.get<ui::CheckBox>("ChB_zusBeton").click();
+        type(concrete.get<ui::Edit>("E_fck"), "89");
+        EXPECT_EQ(concrete.get<ui::Edit>("E_fckcube").text(), "106");
         // a position whose quantity has eleven digits, with the general bracket
         auto& tree = p.app->window<TForm01_Projektverwaltung>();
         auto& add = p.app->window<TForm01_PositionHinzufugen>();
@@ -820,20 +820,21 @@ TEST_F(ValueBoundsTest, TheProgramsOwnExtremeValuesAreSavedAndOpenAgain) {
         p.app->services().bracketVariants->ApplyBracketVariant(3);
         auto& c = p.app->window<TForm02_SchieneSchraube>();
         p.app->mainWindow().categoryPanel(2).expand();
-        c.ChB_Langloch.click();
-        type(c.E_Zahnschebendicke, "12345678");
-        EXPECT_EQ(c.E_Zahnschebendicke.text(), "999999");
+        c.get<ui::CheckBox>("ChB_Langloch").click();
+        type(c.get<ui::Edit>("E_Zahnschebendicke"), "12345678");
+        EXPECT_EQ(c.get<ui::Edit>("E_Zahnschebendicke").text(), "999999");
         // the last class of the list: f_bd 4.6 and 3.4, psi_c 3
         p.app->mainWindow().categoryPanel(3).expand();
-        concrete.CB_Beton.selectByUser(concrete.CB_Beton.itemCount() - 1);
+        concrete.get<ui::ComboBox>("CB_Beton")
+            .selectByUser(concrete.get<ui::ComboBox>("CB_Beton").itemCount() - 1);
         EXPECT_FLOAT_EQ(p.app->model().derived.fbdGood, 4.6f);
         // fatigue with the largest count and a factor and load range no edit bounds above
         auto& loads = p.app->window<TForm07_Belastung>();
         p.app->mainWindow().categoryPanel(7).expand();
-        loads.ChB_Dynam.click();
-        type(loads.E_Lastwechselzahl, "99999999999");
-        type(loads.E_WertYFatf, "1000000000000");
-        type(loads.E_Lastschwingbreite, "1000000000000");
+        loads.get<ui::CheckBox>("ChB_Dynam").click();
+        type(loads.get<ui::Edit>("E_Lastwechselzahl"), "99999999999");
+        type(loads.get<ui::Edit>("E_WertYFatf"), "1000000000000");
+        type(loads.get<ui::Edit>("E_Lastschwingbreite"), "1000000000000");
         EXPECT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
         p.host.fileAnswers.push_back(file);
         p.click("SpBtn_SaveAs");
@@ -864,9 +865,10 @@ TEST_F(ValueBoundsTest, TheProgramsOwnExtremeValuesAreSavedAndOpenAgain) {
     }
     Program p(folder);
     EXPECT_EQ(openMessage(p, file), "");
-    EXPECT_EQ(p.app->window<TForm02_SchieneSchraube>().E_Zahnschebendicke.text(), "999999");
+    EXPECT_EQ(p.app->window<TForm02_SchieneSchraube>().get<ui::Edit>("E_Zahnschebendicke").text(), "999999");
     // Q stands in the third row, after " Position  1" and T
-    EXPECT_EQ(p.app->window<TForm01_Projektverwaltung>().StrGrid.cell(1, 3), "99999999999");
+    EXPECT_EQ(p.app->window<TForm01_Projektverwaltung>().get<ui::StringGrid>("StrGrid").cell(1, 3),
+              "99999999999");
 }
 
 } // namespace
