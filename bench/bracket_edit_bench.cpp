@@ -27,10 +27,11 @@ template <class Panel> Panel& bracketPanel(AppFixture& f, int variant, float cha
 void slabTopPlateWidth(benchmark::State& state) {
     AppFixture f;
     auto& panel = bracketPanel<TForm09_1_Konsolenabmessungen>(f, 1, 1000);
+    auto& width = panel.get<ui::Edit>("E_KonB");
     int round = 0;
     for (auto _ : state) {
-        panel.get<ui::Edit>("E_KonB").setText(round % 2 == 0 ? "220" : "260");
-        panel.E_KonBExit();
+        width.setText(round % 2 == 0 ? "220" : "260");
+        width.OnExit(width);
         ++round;
     }
 }

@@ -22,7 +22,7 @@ void commitWithFiftyLoads(benchmark::State& state) {
     auto& loads = f.app->window<TForm07_Belastung>();
     loads.get<ui::ComboBox>("CB_Lasttyp").selectByUser(3);
     while (loads.loadRows() < 50)
-        loads.BitBtn_HinzufugenClick();
+        loads.get<ui::Button>("BitBtn_Hinzufugen").click();
     ui::StringGrid& grid = loads.get<ui::StringGrid>("StrGrid");
     int round = 0;
     for (auto _ : state) {

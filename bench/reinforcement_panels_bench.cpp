@@ -30,9 +30,10 @@ void hangerLegCommit(benchmark::State& state) {
     setUp(app);
     auto& hanger = app.window<TForm05_Zulagebewehrung>();
     app.model().input.tensionReinforcementEnabled = 1;
+    auto& leg = hanger.get<ui::Edit>("E_SchenkelLgZ");
     for (auto _ : state) {
-        hanger.get<ui::Edit>("E_SchenkelLgZ").setText("200");
-        hanger.E_SchenkelLgZExit();
+        leg.setText("200");
+        leg.OnExit(leg);
     }
 }
 BENCHMARK(hangerLegCommit);
@@ -44,9 +45,10 @@ void edgeLegCommit(benchmark::State& state) {
     Document& m = app.model();
     m.input.edgeReinforcementKind = static_cast<int32_t>(state.range(0));
     m.input.edgeC11Present = 1;
+    auto& leg = edge.get<ui::Edit>("E_SchenkelLgQ");
     for (auto _ : state) {
-        edge.get<ui::Edit>("E_SchenkelLgQ").setText("200");
-        edge.E_SchenkelLgQExit();
+        leg.setText("200");
+        leg.OnExit(leg);
     }
 }
 BENCHMARK(edgeLegCommit)->Arg(3)->Arg(4)->ArgNames({"kind"});

@@ -57,18 +57,8 @@ public:
     void DockIntoCategoryPanel();
     bool isDocked = false;
 
-    // ---- Channel ----
-    void CB_MaterialChange();
-    void CB_SchienenprofilChange();
-    void CB_TypLangeChange();
-    void CB_LangeChange();
-    void E_LangeExit();
     // Shows a channel length in the edit of a user length, as it was typed (no handler runs).
     void ShowChannelLengthText(const std::string& text);
-    void ChB_AnzahlAnkerClick();
-    // The anchor count typed, per profile within the profile's spacing limits.
-    void E_AnzahlAnkerExit();
-    void E_AnbauteildickeExit();
     // The fatigue design switched on: Z41/22 off, the profile list refilled and bolt size 3 chosen
     // (once the lists are filled).
     void FollowFatigueOn();
@@ -77,9 +67,6 @@ public:
     // After the results window's confirmation: the bolt list shows the size the confirmed profile
     // takes, unless it is on "auto", and the panel shows the confirmed profile's values.
     void ShowConfirmedBoltSize();
-    // Plus and Z41/22 act only on the user's own toggle.
-    void ChB_VIRN_PlusClick();
-    void ChB_VIRN_Z4122Click();
     // Z41/22 off by any road (Plus ticked, fatigue ticked, a position or reset without it): the
     // box unticked in code (its handler does nothing) and the flag cleared. Profile slot 3's
     // values follow the flag where they are read (ValuesInForce); the catalogue is not written.
@@ -118,20 +105,6 @@ public:
     // The stand-off and restraint rows hidden (a bracket has none).
     void HideStandoffRows();
 
-    // ---- Bolt ----
-    void CB_WerkstoffguteChange();
-    void CB_DurchmesserChange();
-    void ChB_AbstMontClick();
-    void E_AbstandExit();
-    void E_EinspanngradExit();
-    void ChB_LanglochClick();
-    void E_ZahnschebendickeExit();
-    void E_KonsoleEinspanngradExit();
-
-    // ---- Picture hint of the stand-off box ----
-    void ChB_AbstMontMouseEnter();
-    void ChB_AbstMontMouseLeave();
-
 private:
     DocumentView view_{*this};
     PanelContext& context_;
@@ -145,6 +118,33 @@ private:
     static void selectItem(ui::ComboBox& box, int item);
     // The restraint edits: empty means "1.0"; 1.0 to 2.0, one decimal; then the change is told.
     void commitRestraint(ui::Edit& edit);
+
+    // The user's events on the window's controls.
+    // ---- Channel ----
+    void CB_MaterialChange();
+    void CB_SchienenprofilChange();
+    void CB_TypLangeChange();
+    void CB_LangeChange();
+    void E_LangeExit();
+    void ChB_AnzahlAnkerClick();
+    // The anchor count typed, per profile within the profile's spacing limits.
+    void E_AnzahlAnkerExit();
+    void E_AnbauteildickeExit();
+    // Plus and Z41/22 act only on the user's own toggle.
+    void ChB_VIRN_PlusClick();
+    void ChB_VIRN_Z4122Click();
+    // ---- Bolt ----
+    void CB_WerkstoffguteChange();
+    void CB_DurchmesserChange();
+    void ChB_AbstMontClick();
+    void E_AbstandExit();
+    void E_EinspanngradExit();
+    void ChB_LanglochClick();
+    void E_ZahnschebendickeExit();
+    void E_KonsoleEinspanngradExit();
+    // ---- Picture hint of the stand-off box ----
+    void ChB_AbstMontMouseEnter();
+    void ChB_AbstMontMouseLeave();
 
     // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     // Channel

@@ -66,28 +66,9 @@ public:
     void DockIntoCategoryPanel();
     bool isDocked = false;
 
-    void RB_BetonNormalClick();
-    void RB_BetonLeichtClick();
-    void CB_BetonRohdichteChange();
-    void CB_BetonChange();
     // The class's designation, which the reports print and the position stores, names the class
     // the list shows.
     void ShowClassDesignation();
-    void ChB_zusBetonClick();
-    void E_fckExit();
-    void E_fckcubeExit();
-    void CB_VgrundChange();
-    void E_BetonDickeExit();
-    void E_BetonDeckungExit();
-    // Edges: 4 = C1,1, 3 = C1,2, 1 = C2,1, 2 = C2,2.
-    void ChB_Randabstand4Click();
-    void ChB_Randabstand3Click();
-    void ChB_Randabstand1Click();
-    void ChB_Randabstand2Click();
-    void E_Randabstand4Exit();
-    void E_Randabstand3Exit();
-    void E_Randabstand1Exit();
-    void E_Randabstand2Exit();
     // A new channel profile: the ticked edges and the thickness committed again within its limits.
     void CommitLimitsForProfile();
     // With hairpins at the anchor and c1,2 no longer given: c1,2 raised so that c1,1 + c1,2 - 2 c_nom
@@ -102,7 +83,6 @@ public:
 
     // Picture hints: 31 the class, 32 the cracked state, 33 the edges; leaving hides the window.
     void ShowHint(int picture);
-    void ChB_Randabstand4MouseLeave();
 
 private:
     DocumentView view_{*this};
@@ -121,6 +101,28 @@ private:
     void edgeChanged(int n);
     // The box and the edit of an edge input of the 3D view (both null for any other input).
     std::pair<ui::CheckBox*, ui::Edit*> edgeControls(SceneInput edge) const;
+
+    // The user's events on the window's controls.
+    void RB_BetonNormalClick();
+    void RB_BetonLeichtClick();
+    void CB_BetonRohdichteChange();
+    void CB_BetonChange();
+    void ChB_zusBetonClick();
+    void E_fckExit();
+    void E_fckcubeExit();
+    void CB_VgrundChange();
+    void E_BetonDickeExit();
+    void E_BetonDeckungExit();
+    // Edges: 4 = C1,1, 3 = C1,2, 1 = C2,1, 2 = C2,2.
+    void ChB_Randabstand4Click();
+    void ChB_Randabstand3Click();
+    void ChB_Randabstand1Click();
+    void ChB_Randabstand2Click();
+    void E_Randabstand4Exit();
+    void E_Randabstand3Exit();
+    void E_Randabstand1Exit();
+    void E_Randabstand2Exit();
+    void ChB_Randabstand4MouseLeave();
 
     // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::GroupBox& GrB_Beton;

@@ -23,24 +23,26 @@ public:
     void DockIntoCategoryPanel();
     bool isDocked = false;
 
-    // reinforcementType 1, 2, 3, then the input checks.
-    void RB_UnbewehrterClick();
-    void RB_NormalClick();
-    void RB_DichtClick();
     // After the reset ticked the buttons in code (a button ticked already raises no click): the
     // reinforcement type of the button shown, as its click sets it.
     void FollowShownReinforcementType();
     // The buttons show the model's reinforcement type (a position loaded); a type other than the
     // one they showed runs what a click on its button runs.
     void ShowReinforcementType(const Document& m);
-    // Picture hints: 41 normal, 42 dense; leaving hides the hint.
-    void RB_NormalMouseEnter();
-    void RB_DichtMouseEnter();
-    void RB_NormalMouseLeave();
 
 private:
     PanelContext& context_;
     void setReinforcementType(int type);
+
+    // The user's events on the window's controls.
+    // reinforcementType 1, 2, 3, then the input checks.
+    void RB_UnbewehrterClick();
+    void RB_NormalClick();
+    void RB_DichtClick();
+    // Picture hints: 41 normal, 42 dense; leaving hides the hint.
+    void RB_NormalMouseEnter();
+    void RB_DichtMouseEnter();
+    void RB_NormalMouseLeave();
 
     // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::GroupBox& GrB_Bewehrung;

@@ -58,6 +58,15 @@ public:
     void DockIntoCategoryPanel();
     bool isDocked = false;
 
+private:
+    DocumentView view_{*this};
+    PanelContext& context_;
+    void layOut();
+    void wireEvents();
+    // The notice of the changed list and the focus to the main window.
+    void checkRefreshAndLeave(InputField changed);
+
+    // The user's events on the window's controls.
     void ChB_ZbewehrungClick();
     void CB_DurchmesBugChange();
     void CB_AnzAnkerChange();
@@ -68,14 +77,6 @@ public:
     // Picture hint 51; leaving hides the hint.
     void ChB_ZbewehrungMouseEnter();
     void ChB_ZbewehrungMouseLeave();
-
-private:
-    DocumentView view_{*this};
-    PanelContext& context_;
-    void layOut();
-    void wireEvents();
-    // The notice of the changed list and the focus to the main window.
-    void checkRefreshAndLeave(InputField changed);
 
     // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::GroupBox& GrB_Zulagebewehrung;

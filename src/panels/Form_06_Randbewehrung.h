@@ -63,14 +63,10 @@ public:
     // CB_DurchmesBug: "auto", 6 .. 16 mm, "auto" selected.
     void FillDiameterList();
 
-    // The kind 0 to 4: its members, the panel's height, for kinds 3 and 4 the leg lengths afresh.
-    void CB_RandBewehrungChange();
     // The kind the list shows applied as when it is chosen, after the list was set in code.
     void ApplyShownKind();
     // The kind list's item of a kind 0 to 4 in the interface language ("" for none).
     std::string KindText(int kind) const;
-    // The leg length of every profile: the entered length, or the computed one when longer.
-    void E_SchenkelLgQExit();
     // After the leg's edit was filled from the model (a position or project loaded, the panels
     // reset): the next commit takes the length shown for the user's, as in a program just started,
     // and nothing the commit remembered of the position shown before.
@@ -85,16 +81,6 @@ public:
     // The welded rebar's grade follows the channel material: stainless bars (either grade open) for
     // a stainless channel, plain bars alone for a galvanised one.
     void ShowWeldedRebarForMaterial();
-    void CB_DurchmesBugChange();
-    void CB_AnzAnkerChange();
-    void CB_Verbund2Change();
-    void CB_Bugelform2Change();
-    void CB_DurchmesRand2Change();
-    // Hairpins and closed stirrups: the shape list shows the stirrups' shape, and with kind 3 the
-    // shape and the leg lengths follow it as after a choice in the list. The welded rebar's grades
-    // B500NR and B500A show the shape alone.
-    void RB_SteckerBuClick();
-    void RB_GeschloseneBuClick();
     // The stirrup type of a stored position (kind 3: hairpins, closed) or the welded rebar's grade
     // (kind 4) checked as the row holds it; the row brings its own shape and leg lengths.
     void ShowStoredStirrupType(int kind, bool first, bool second);
@@ -109,9 +95,6 @@ public:
     std::pair<bool, bool> ShownWeldedRebarGrade() const;
     // The number the leg edit shows (either decimal separator); a text without one: fallback.
     double ShownLegLength(double fallback) const;
-    // Picture hint 61; leaving hides the hint.
-    void CB_RandBewehrungMouseEnter();
-    void CB_RandBewehrungMouseLeave();
 
     // Heights of the accordion panel: the kind list alone, or with the stirrup group.
     static constexpr int kShortHeight = 84;
@@ -135,6 +118,25 @@ private:
     void stirrupTypeChosen(int shape, bool locked, bool follows);
     // Set while a stored row's radios are checked.
     bool showingStoredRow_ = false;
+
+    // The user's events on the window's controls.
+    // The kind 0 to 4: its members, the panel's height, for kinds 3 and 4 the leg lengths afresh.
+    void CB_RandBewehrungChange();
+    // The leg length of every profile: the entered length, or the computed one when longer.
+    void E_SchenkelLgQExit();
+    void CB_DurchmesBugChange();
+    void CB_AnzAnkerChange();
+    void CB_Verbund2Change();
+    void CB_Bugelform2Change();
+    void CB_DurchmesRand2Change();
+    // Hairpins and closed stirrups: the shape list shows the stirrups' shape, and with kind 3 the
+    // shape and the leg lengths follow it as after a choice in the list. The welded rebar's grades
+    // B500NR and B500A show the shape alone.
+    void RB_SteckerBuClick();
+    void RB_GeschloseneBuClick();
+    // Picture hint 61; leaving hides the hint.
+    void CB_RandBewehrungMouseEnter();
+    void CB_RandBewehrungMouseLeave();
 
     // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::GroupBox& GrB_Randbewehrung;

@@ -93,12 +93,6 @@ public:
     // The grid down to its header and one load: the model's first load.
     void ShowFirstLoadInGrid(const Document& m);
 
-    // ---- Handlers ----
-    void CB_LasttypChange();
-    void ChB_BemesClick();
-    void ChB_VerschibDefClick();
-    void ChB_Brandbelastung07Click();
-    void ChB_DynamClick();
     // The fatigue design off, as when the box is unticked (nothing while it is off).
     void SwitchFatigueOff();
     // The fire box and its lists' enabling show the model's fire design, the class and direction
@@ -111,19 +105,7 @@ public:
     void ShowLoadSpacing();
     void ShowLoadCount();
     void ShowDisplacementRange();
-    void CB_FeuerWiderStDauerChange();
-    void CB_BeflammRichtungChange();
     void Anpassen1Click();
-    void E_WertYGExit();
-    void E_WertYQExit();
-    void E_WertYFatfExit();
-    void E_LastabstExit();
-    void E_AnzahlLastExit();
-    void E_VerschibDefExit();
-    void E_LastwechselzahlExit();
-    void E_LastschwingbreiteExit();
-    void ChB_VerschibDefMouseEnter();
-    void ChB_VerschibDefMouseLeave();
 
     // ---- Load grid ----
     // Takes over the current cell: the number normalised, the position clamped to the channel,
@@ -155,8 +137,6 @@ public:
     void FocusLoadGridCell(int column, int row);
     // Whether the load arrangement list shows its fourth item (loads at any place).
     bool LoadTypeIsItem3() const;
-    void BitBtn_HinzufugenClick();
-    void BitBtn_EntfernenClick();
     void StrGridClick();
     void StrGridEnter();
     void StrGridExit();
@@ -200,6 +180,27 @@ private:
     void setKeyPreviewOfMainWindow(bool on);
     // The arrangement applied; with checkEachStep the input checks after each arrangement's step.
     void applyLoadType(bool checkEachStep);
+
+    // The user's events on the window's controls.
+    void CB_LasttypChange();
+    void ChB_BemesClick();
+    void ChB_VerschibDefClick();
+    void ChB_Brandbelastung07Click();
+    void ChB_DynamClick();
+    void CB_FeuerWiderStDauerChange();
+    void CB_BeflammRichtungChange();
+    void E_WertYGExit();
+    void E_WertYQExit();
+    void E_WertYFatfExit();
+    void E_LastabstExit();
+    void E_AnzahlLastExit();
+    void E_VerschibDefExit();
+    void E_LastwechselzahlExit();
+    void E_LastschwingbreiteExit();
+    void ChB_VerschibDefMouseEnter();
+    void ChB_VerschibDefMouseLeave();
+    void BitBtn_HinzufugenClick();
+    void BitBtn_EntfernenClick();
 
     // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::GroupBox& GrB_Belastung;

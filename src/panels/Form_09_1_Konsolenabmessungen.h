@@ -46,6 +46,13 @@ public:
     void DockIntoCategoryPanel();
     bool isDocked = false;
 
+private:
+    DocumentView view_{*this};
+    PanelContext& context_;
+    void layOut();
+    void wireEvents();
+
+    // The user's events on the window's controls.
     void E_KonAr1Exit();
     void E_KonAr2Exit();
     void E_KonHExit();
@@ -61,12 +68,6 @@ public:
     void E_Kon_DxExit();
     void ChB_DruckpunktClick();
     void ChB_Kon_DxClick();
-
-private:
-    DocumentView view_{*this};
-    PanelContext& context_;
-    void layOut();
-    void wireEvents();
 
     // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::GroupBox& GrB_Konsole1;

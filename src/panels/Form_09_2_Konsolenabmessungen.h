@@ -45,6 +45,13 @@ public:
     void DockIntoCategoryPanel();
     bool isDocked = false;
 
+private:
+    DocumentView view_{*this};
+    PanelContext& context_;
+    void layOut();
+    void wireEvents();
+
+    // The user's events on the window's controls.
     // The projections also lower a_y of the load panel to their sum.
     void E_2_KonAr1Exit();
     void E_2_KonAr2Exit();
@@ -56,12 +63,6 @@ public:
     void E_2_KonAnzExit();
     void E_2_Kon_DxExit();
     void ChB_2_Kon_DxClick();
-
-private:
-    DocumentView view_{*this};
-    PanelContext& context_;
-    void layOut();
-    void wireEvents();
 
     // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::GroupBox& GrB_Konsole2;

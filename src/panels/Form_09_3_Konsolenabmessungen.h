@@ -56,18 +56,6 @@ public:
     void DockIntoCategoryPanel();
     bool isDocked = false;
 
-    // Plate position on the channel (may be negative): loads placed anew.
-    void E_3_KonXExit();
-    void E_3_KonAr1Exit();
-    void E_3_KonAr2Exit();
-    // Plate width: reaches at least 10 mm and half a bolt diameter beyond the last bolt.
-    void E_3_KonBExit();
-    void E_3_KonBpExit();
-    void E_3_KonCpExit();
-    void E_3_Kon_DxExit();
-    void ChB_3_DruckpunktClick();
-    void ChB_3_Kon_DxClick();
-
     // ---- bolt grid ----
     // The grid's layout, its header and the model's bolts in its rows.
     void InitBoltGrid();
@@ -82,15 +70,6 @@ public:
     void CommitBoltGridCell();
     // Sorts the bolt rows by X and renumbers them (only while the current cell is in the X column).
     void SortRowsByPosition();
-    void StrGrid_3_KonKeyPress(char32_t& key);
-    void StrGrid_3_KonKeyDown(char32_t key);
-    void StrGrid_3_KonEnter();
-    void StrGrid_3_KonExit();
-    void StrGrid_3_KonClick();
-    void StrGrid_3_KonMouseActivate();
-    // A bolt midway between the last two; the former last bolt becomes the new last.
-    void BitBtn_3_HinzufugenClick();
-    void BitBtn_3_EntfernenClick();
     int boltRows() const;
 
 private:
@@ -101,6 +80,28 @@ private:
     void setKeyPreviewOfMainWindow(bool on);
     void selectWholeRow(int row);
     void renumberRows();
+
+    // The user's events on the window's controls.
+    // Plate position on the channel (may be negative): loads placed anew.
+    void E_3_KonXExit();
+    void E_3_KonAr1Exit();
+    void E_3_KonAr2Exit();
+    // Plate width: reaches at least 10 mm and half a bolt diameter beyond the last bolt.
+    void E_3_KonBExit();
+    void E_3_KonBpExit();
+    void E_3_KonCpExit();
+    void E_3_Kon_DxExit();
+    void ChB_3_DruckpunktClick();
+    void ChB_3_Kon_DxClick();
+    void StrGrid_3_KonKeyPress(char32_t& key);
+    void StrGrid_3_KonKeyDown(char32_t key);
+    void StrGrid_3_KonEnter();
+    void StrGrid_3_KonExit();
+    void StrGrid_3_KonClick();
+    void StrGrid_3_KonMouseActivate();
+    // A bolt midway between the last two; the former last bolt becomes the new last.
+    void BitBtn_3_HinzufugenClick();
+    void BitBtn_3_EntfernenClick();
 
     // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::GroupBox& GrB_Konsole3;

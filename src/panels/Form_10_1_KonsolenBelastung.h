@@ -23,7 +23,8 @@ public:
     // window takes no such input or the control refuses the focus.
     bool FocusInput(SceneInput input);
 
-    // ---- Handlers ----
+private:
+    // The user's events on the window's controls.
     void E_KonAxExit(); // at most the bracket width
     void E_KonAzExit(); // at most the bracket height
     void E_KonNdExit();
@@ -33,7 +34,6 @@ public:
     void CB_FeuerwiderstChange() { resistanceChosen(); }
     void CB_BeflammungsChange() { exposureChosen(); }
 
-private:
     // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::GroupBox& GrB_KonsoleBelastung1;
     ui::Label& L_KonAx;

@@ -23,21 +23,22 @@ public:
     // window takes no such input or the control refuses the focus.
     bool FocusInput(SceneInput input);
 
-    // ---- Handlers ----
+    // The bracket's dimensions changed: a_y brought down to a_r1 + a_r2 where it exceeds them, a_z
+    // to the height; either edit then read into its member (an unreadable text shows the member).
+    void FollowPlateWidth();
+    void FollowHeight();
+
+private:
+    // The user's events on the window's controls.
     void E_2_KonAyExit(); // at most a_r1 + a_r2
     void E_2_KonAzExit(); // at most the bracket height
     void E_2_KonNdExit();
     void E_2_KonVydExit();
     void E_2_KonVxdExit();
-    // The bracket's dimensions changed: a_y brought down to a_r1 + a_r2 where it exceeds them, a_z
-    // to the height; either edit then read into its member (an unreadable text shows the member).
-    void FollowPlateWidth();
-    void FollowHeight();
     void ChB_2_BrandbelastungClick() { fireSwitched(); }
     void CB_2_FeuerwiderstChange() { resistanceChosen(); }
     void CB_2_BeflammungsChange() { exposureChosen(); }
 
-private:
     // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::GroupBox& GrB_KonsoleBelastung2;
     ui::Label& L_2_KonAy;

@@ -23,7 +23,8 @@ public:
     // window takes no such input or the control refuses the focus.
     bool FocusInput(SceneInput input);
 
-    // ---- Handlers ----
+private:
+    // The user's events on the window's controls.
     void E_3_KonAxExit(); // at most the bracket width
     void E_3_KonAyExit(); // at most a_r1 + a_r2
     void E_3_KonNdExit();
@@ -36,7 +37,6 @@ public:
     void CB_3_FeuerwiderstChange() { resistanceChosen(); }
     void CB_3_BeflammungsChange() { exposureChosen(); }
 
-private:
     // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::GroupBox& GrB_KonsoleBelastung3;
     ui::Label& L_3_KonAx;

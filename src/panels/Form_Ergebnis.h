@@ -59,10 +59,6 @@ public:
     // ---- Handlers ----
     void FormShow();
     void VSTFocusChanged(ui::TreeNode* node);
-    void BitBtn_WeiterClick();
-    void BitBtn_TreeOClick(); // collapses every row
-    void BitBtn_TreeCClick(); // expands every row
-    void CB_LangeChange();
     void FillBoltLengthList();
     void UpdateDesignations();
 
@@ -98,6 +94,12 @@ private:
     ui::TreeNode& addRow(ui::TreeNode* parent, ResultNodeData data);
     void addProfileRows(int p);
     bool checkProfileGeometry(int p, ResultNodeData& row) const;
+
+    // The user's events on the window's controls.
+    void BitBtn_WeiterClick();
+    void BitBtn_TreeOClick(); // collapses every row
+    void BitBtn_TreeCClick(); // expands every row
+    void CB_LangeChange();
 
     // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::Panel& Panel_Set;

@@ -229,15 +229,8 @@ TEST(ConcretePanel, ExitsUnderCalculateStoreWithoutRedraw) {
     auto& b = f.concrete();
     for (int n : {1, 2, 3, 4})
         b.get<ui::CheckBox>("ChB_Randabstand" + std::to_string(n)).click();
-    const std::vector<std::pair<std::string, std::function<void()>>> exits = {
-        {"E_Randabstand4", [&] { b.E_Randabstand4Exit(); }},
-        {"E_Randabstand3", [&] { b.E_Randabstand3Exit(); }},
-        {"E_Randabstand1", [&] { b.E_Randabstand1Exit(); }},
-        {"E_Randabstand2", [&] { b.E_Randabstand2Exit(); }},
-        {"E_BetonDicke", [&] { b.E_BetonDickeExit(); }},
-        {"E_BetonDeckung", [&] { b.E_BetonDeckungExit(); }},
-    };
-    for (const auto& [name, run] : exits) {
+    for (const std::string name : {"E_Randabstand4", "E_Randabstand3", "E_Randabstand1", "E_Randabstand2",
+                                   "E_BetonDicke", "E_BetonDeckung"}) {
         SCOPED_TRACE(name);
         b.get<ui::Edit>(name).setFocus();
         b.get<ui::Edit>(name).setText("500");
@@ -249,7 +242,8 @@ TEST(ConcretePanel, ExitsUnderCalculateStoreWithoutRedraw) {
         EXPECT_NE(readBound(row, f.m()), 0);
         // outside the calculate road the same exit redraws
         f.markDrawing();
-        run();
+        ui::Edit& edit = b.get<ui::Edit>(name);
+        edit.OnExit(edit); // the edit's exit once more
         EXPECT_TRUE(f.redrawn());
     }
 }

@@ -189,8 +189,8 @@ TEST(LoadsPanel, ArrangementStepsRunForTheOldAndTheNewArrangement) {
     EXPECT_TRUE(l.get<ui::CheckBox>("ChB_VerschibDef").checked());
     EXPECT_TRUE(l.get<ui::Label>("Label11").enabled());
     // arbitrary -> pair: every row but the first goes
-    l.BitBtn_HinzufugenClick();
-    l.BitBtn_HinzufugenClick();
+    l.get<ui::Button>("BitBtn_Hinzufugen").click();
+    l.get<ui::Button>("BitBtn_Hinzufugen").click();
     ASSERT_EQ(l.loadRows(), 3);
     f.rows.calls.clear();
     f.choose(l.get<ui::ComboBox>("CB_Lasttyp"), 1);
@@ -206,7 +206,7 @@ TEST(LoadsPanel, AddingStaysOffAtFiftyLoadsWhenTheArrangementIsApplied) {
     LoadsFixture f;
     f.arbitrary();
     for (int i = 0; i < 49; ++i)
-        f.loads().BitBtn_HinzufugenClick();
+        f.loads().get<ui::Button>("BitBtn_Hinzufugen").click();
     ASSERT_EQ(f.m().input.loadCount, 50);
     EXPECT_FALSE(f.loads().get<ui::Button>("BitBtn_Hinzufugen").enabled());
     // a click in the name column keeps it off
@@ -218,7 +218,7 @@ TEST(LoadsPanel, AddingStaysOffAtFiftyLoadsWhenTheArrangementIsApplied) {
     // applying the arrangement again (language switch, storage) does not open a 51st slot
     f.loads().ApplyLoadType();
     EXPECT_FALSE(f.loads().get<ui::Button>("BitBtn_Hinzufugen").enabled());
-    f.loads().BitBtn_HinzufugenClick();
+    f.loads().get<ui::Button>("BitBtn_Hinzufugen").click();
     EXPECT_EQ(f.m().input.loadCount, 50);
 }
 
@@ -288,7 +288,10 @@ TEST(LoadsPanel, FatigueTakesTheChannelOffZ4122AndBackToTheAutomaticBolt) {
     // the model holds what the automatic choice gives, not the forced M12
     const auto p = static_cast<size_t>(f.m().input.profileIndex);
     const int32_t size = f.m().input.boltSizePerProfile[p];
-    c.CB_DurchmesserChange();
+    {
+        auto& sizes = c.get<ui::ComboBox>("CB_Durchmesser");
+        sizes.OnChange(sizes);
+    }
     EXPECT_EQ(f.m().input.boltSizePerProfile[p], size);
     for (size_t q = 1; q <= 10; ++q)
         if (q != p) {
@@ -420,7 +423,7 @@ TEST(LoadGrid, AddingPlacesHalfwayToTheEndLimitAndSortingMovesRowsWithTheModel) 
     f.typeCell(4, 1, "165");
     f.typeCell(1, 1, "1");
     f.rows.calls.clear();
-    f.loads().BitBtn_HinzufugenClick();
+    f.loads().get<ui::Button>("BitBtn_Hinzufugen").click();
     // 165 + (300 - 35 - 165) / 2 = 215
     EXPECT_EQ(f.grid().cell(4, 2), "215");
     EXPECT_FLOAT_EQ(f.m().input.gridLoadX[2], 215);
@@ -429,7 +432,7 @@ TEST(LoadGrid, AddingPlacesHalfwayToTheEndLimitAndSortingMovesRowsWithTheModel) 
     EXPECT_TRUE(f.loads().get<ui::Button>("BitBtn_Entfernen").enabled());
     EXPECT_EQ(f.rows.calls, std::vector<std::string>{"insert 2"});
     // 215 + (265 - 215) / 2 = 240
-    f.loads().BitBtn_HinzufugenClick();
+    f.loads().get<ui::Button>("BitBtn_Hinzufugen").click();
     EXPECT_EQ(f.grid().cell(4, 3), "240");
     f.typeCell(1, 3, "3");
     f.typeCell(1, 2, "2");
@@ -449,14 +452,14 @@ TEST(LoadGrid, RemovingTheMiddleLoadKeepsTheOthersInOrder) {
     f.profile5Length(4);
     f.arbitrary();
     f.typeCell(1, 1, "1");
-    f.loads().BitBtn_HinzufugenClick();
-    f.loads().BitBtn_HinzufugenClick();
+    f.loads().get<ui::Button>("BitBtn_Hinzufugen").click();
+    f.loads().get<ui::Button>("BitBtn_Hinzufugen").click();
     f.typeCell(1, 2, "2");
     f.typeCell(1, 3, "3");
     const float x3 = f.m().input.gridLoadX[3];
     f.grid().selectCell(1, 2);
     f.rows.calls.clear();
-    f.loads().BitBtn_EntfernenClick();
+    f.loads().get<ui::Button>("BitBtn_Entfernen").click();
     EXPECT_EQ(f.column(1), (std::vector<std::string>{"1.00", "3.00"}));
     EXPECT_EQ(f.column(0), (std::vector<std::string>{" Last 1", " Last 2"}));
     EXPECT_FLOAT_EQ(f.m().input.loadNEdPerProfile[1][2], 3);
@@ -467,7 +470,7 @@ TEST(LoadGrid, RemovingTheMiddleLoadKeepsTheOthersInOrder) {
     EXPECT_EQ(f.grid().row(), 2);
     EXPECT_EQ(f.rows.calls, std::vector<std::string>{"rewrite"});
     // with one load left removing is off
-    f.loads().BitBtn_EntfernenClick();
+    f.loads().get<ui::Button>("BitBtn_Entfernen").click();
     EXPECT_FALSE(f.loads().get<ui::Button>("BitBtn_Entfernen").enabled());
     EXPECT_EQ(f.loads().loadRows(), 1);
 }
@@ -475,7 +478,7 @@ TEST(LoadGrid, RemovingTheMiddleLoadKeepsTheOthersInOrder) {
 TEST(LoadGrid, DesignAndCharacteristicSwitchRefillsEveryRow) {
     LoadsFixture f;
     f.arbitrary();
-    f.loads().BitBtn_HinzufugenClick();
+    f.loads().get<ui::Button>("BitBtn_Hinzufugen").click();
     f.typeCell(1, 1, "1");
     f.typeCell(2, 2, "2");
     // characteristic: the design commit stored zero parts, and the grid shows them
@@ -556,7 +559,7 @@ TEST(LoadGrid, LanguageSwitchReappliesTheArrangementAndKeepsTheRows) {
     LoadsFixture f;
     f.arbitrary();
     f.loads().get<ui::CheckBox>("ChB_VerschibDef").toggleByUser(true);
-    f.loads().BitBtn_HinzufugenClick();
+    f.loads().get<ui::Button>("BitBtn_Hinzufugen").click();
     f.typeCell(1, 2, "8");
     f.main().English1.click();
     auto& l = f.loads();

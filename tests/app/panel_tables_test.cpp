@@ -50,10 +50,10 @@ std::string channelState(StoredApp& s) {
     return o.str();
 }
 
-void typeInto(ui::Edit& edit, const std::string& text, void (TForm02_SchieneSchraube::*exit)(),
-              TForm02_SchieneSchraube& p) {
+// The text put into the edit, then the edit's exit.
+void typeInto(ui::Edit& edit, const std::string& text) {
     edit.setText(text);
-    (p.*exit)();
+    edit.OnExit(edit);
 }
 
 TEST(PanelTables, ChannelPanelSurvivesStoreSwitchAndOpenWithTypedColumns) {
@@ -66,15 +66,14 @@ TEST(PanelTables, ChannelPanelSurvivesStoreSwitchAndOpenWithTypedColumns) {
         p.get<ui::ComboBox>("CB_Material").selectByUser(1);
         p.get<ui::ComboBox>("CB_Schienenprofil").selectByUser(3);
         p.get<ui::ComboBox>("CB_TypLange").selectByUser(1);
-        typeInto(p.get<ui::Edit>("E_Lange"), "1234", &TForm02_SchieneSchraube::E_LangeExit, p);
+        typeInto(p.get<ui::Edit>("E_Lange"), "1234");
         p.get<ui::CheckBox>("ChB_AnzahlAnker").click();
-        typeInto(p.get<ui::Edit>("E_AnzahlAnker"), "5", &TForm02_SchieneSchraube::E_AnzahlAnkerExit, p);
-        typeInto(p.get<ui::Edit>("E_Anbauteildicke"), "12", &TForm02_SchieneSchraube::E_AnbauteildickeExit,
-                 p);
+        typeInto(p.get<ui::Edit>("E_AnzahlAnker"), "5");
+        typeInto(p.get<ui::Edit>("E_Anbauteildicke"), "12");
         p.get<ui::ComboBox>("CB_Durchmesser").selectByUser(3);
         p.get<ui::CheckBox>("ChB_AbstMont").click();
-        typeInto(p.get<ui::Edit>("E_Abstand"), "25", &TForm02_SchieneSchraube::E_AbstandExit, p);
-        typeInto(p.get<ui::Edit>("E_Einspanngrad"), "1,5", &TForm02_SchieneSchraube::E_EinspanngradExit, p);
+        typeInto(p.get<ui::Edit>("E_Abstand"), "25");
+        typeInto(p.get<ui::Edit>("E_Einspanngrad"), "1,5");
         before = channelState(s);
         addPosition(s, "P2");
         EXPECT_NE(channelState(s), before); // the new position has a new position's inputs
@@ -298,9 +297,9 @@ TEST_F(ChannelLoad, ATypedAnchorCountComesBackForEveryProfileAfterASwitch) {
     switchTo(*s, 1);
     p.get<ui::ComboBox>("CB_Schienenprofil").selectByUser(6);
     p.get<ui::ComboBox>("CB_TypLange").selectByUser(1);
-    typeInto(p.get<ui::Edit>("E_Lange"), "1000", &TForm02_SchieneSchraube::E_LangeExit, p);
+    typeInto(p.get<ui::Edit>("E_Lange"), "1000");
     p.get<ui::CheckBox>("ChB_AnzahlAnker").click();
-    typeInto(p.get<ui::Edit>("E_AnzahlAnker"), "8", &TForm02_SchieneSchraube::E_AnzahlAnkerExit, p);
+    typeInto(p.get<ui::Edit>("E_AnzahlAnker"), "8");
     // 8 anchors on 1000 mm: profile 5 (end distance 35, spacing 100 to 270) spaces them at
     // (1000 - 2*35)/7 = 132.9 mm, within its limits, so it takes 8 as well.
     ASSERT_EQ(m.input.anchorCountPerProfile[5], 8);

@@ -182,7 +182,7 @@ TEST(ResultsWindow, EveryLinesSignGoesWithItsColour) {
     }
     int red = 0, green = 0;
     f.calculate([&](TFormErgebnis& w) {
-        w.BitBtn_TreeCClick();
+        w.get<ui::Button>("BitBtn_TreeC").click();
         std::function<void(const ui::TreeNode&)> visit = [&](const ui::TreeNode& node) {
             const std::string detail = w.get<ui::TreeView>("VST").cellText(node, 2);
             const bool inequality =
@@ -418,14 +418,14 @@ TEST(ResultsWindow, ReportsOnlyForAProfileThatFits) {
     EXPECT_TRUE(f.main().Langform.enabled());
     EXPECT_TRUE(f.main().Kurzform.enabled());
     f.tree().clickCell(row6, 0);
-    f.results().BitBtn_WeiterClick();
+    f.results().get<ui::Button>("BitBtn_Weiter").click();
     EXPECT_EQ(m.input.profileIndex, 6);
     EXPECT_FALSE(f.main().Langform.enabled());
     EXPECT_FALSE(f.main().Kurzform.enabled());
 
     m.input.profileIndex = 4;
     f.build(0);
-    f.results().BitBtn_WeiterClick();
+    f.results().get<ui::Button>("BitBtn_Weiter").click();
     EXPECT_TRUE(f.main().Langform.enabled());
     EXPECT_TRUE(f.main().Kurzform.enabled());
 }
@@ -456,7 +456,7 @@ TEST(ResultsWindow, WeiterOnAProfileBelowItsEdgeMinimumOffersNoReport) {
     EXPECT_EQ(TFormErgebnis::record(*f.results().selectedProfileRow).failureKind, 1);
     f.main().Langform.setEnabled(true);
     f.main().Kurzform.setEnabled(true);
-    f.results().BitBtn_WeiterClick();
+    f.results().get<ui::Button>("BitBtn_Weiter").click();
     EXPECT_EQ(m.input.profileIndex, 4);
     EXPECT_FALSE(f.main().Langform.enabled());
     EXPECT_FALSE(f.main().Kurzform.enabled());
@@ -595,7 +595,7 @@ TEST(ResultsWindow, WeiterAppliesTheChoice) {
         m.input.loadX[1] = 35;
         f.channel().get<ui::ComboBox>("CB_Durchmesser").setItemIndex(boltItem);
         f.main().Langform.setEnabled(false);
-        f.results().BitBtn_WeiterClick();
+        f.results().get<ui::Button>("BitBtn_Weiter").click();
         EXPECT_EQ(f.channel().get<ui::ComboBox>("CB_Durchmesser").itemIndex(), boltItem == 0 ? 0 : 3);
         EXPECT_TRUE(f.main().Langform.enabled());
         EXPECT_TRUE(f.main().Kurzform.enabled());
