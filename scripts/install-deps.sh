@@ -12,7 +12,7 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
   python3-pyftpdlib python3-ezdxf
   libhunspell-dev hunspell-de-de hunspell-en-gb hunspell-fr
-  clang libclang-rt-14-dev lld
+  clang clang-tools libclang-rt-14-dev lld
 )
 
 missing=()

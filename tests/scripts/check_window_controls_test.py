@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Shows that a panel window's controls stay its own, however another part would reach them:
+- by name of the member from the application (as typed, after a line break, through a token-pasting
+  macro, through a pointer to the member, the control's event handler): one planted file compiled
+  (syntax only) with an application source's own compile command fails at each of those lines,
+  saying the member is private, and at no other line (the by-name lookup a test uses compiles);
+- through the window's own public face (an accessor however spelled, a public member, a friend, the
+  controls made public again): copies of two panel headers with those plants make
+  check-window-controls.py report each planted line and nothing else.
+
+Usage: check_window_controls_test.py COMPILE_COMMANDS_JSON
+"""
+import os
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import engine_cast_test  # the compile command of a source, and its syntax-only form
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+SCRIPT = ROOT / "scripts" / "check-window-controls.py"
+APP_SOURCE = "src/app/ScenePick.cpp"
+
+# Ways from the application to the concrete window's thickness edit, one a line; each must fail.
+REACHES = {
+    "the member": 'w.E_BetonDicke.setText("1");',
+    "a line break after the dot": 'w.\n        E_BetonDicke.setText("1");',
+    "a token-pasting macro": 'PASTED(w, E_, BetonDicke).setText("1");',
+    "a pointer to the member": 'auto member = &TForm03_Beton::E_BetonDicke;',
+    "the control's handler": "w.E_BetonDickeExit();",
+}
+PLANTED_HEAD = ('#include "panels/Form_03_Beton.h"\n\n#define PASTED(window, a, b) window.a##b\n\n'
+                "void ByName(TForm03_Beton& w) { w.get<ui::Edit>(\"E_BetonDicke\").setText(\"1\"); }\n\n"
+                "void Planted(TForm03_Beton& w) {\n")
+
+# Public members planted into the concrete window's header after the anchor; each must be reported.
+ANCHOR = "    bool FocusInput(SceneInput input);\n"
+ACCESSORS = [
+    "ui::Edit& thicknessEdit() { return E_BetonDicke; }",
+    "auto& deducedEdit() { return E_BetonDicke; }",
+    "ui::Edit* pointerToEdit() const { return &E_BetonDicke; }",
+    "const ui::Edit& constEdit() const { return E_BetonDicke; }",
+    "std::pair<ui::Edit*, int> pairWithEdit() { return {&E_BetonDicke, 0}; }",
+    "std::vector<ui::CheckBox*> edgeBoxes() { return {&ChB_Randabstand1}; }",
+    "std::reference_wrapper<ui::Edit> wrappedEdit() { return E_BetonDicke; }",
+    "struct Handles { ui::Edit& thickness; };",
+    "Handles handles() { return {E_BetonDicke}; }",
+    "using EditRef = ui::Edit&;",
+    "EditRef aliasedEdit() { return E_BetonDicke; }",
+    "ui::Edit* exposedEdit = nullptr;",
+    "static ui::ComboBox* exposedList;",
+    "friend class App;",
+]
+# Lines of ACCESSORS that declare nothing handed out themselves.
+NOT_REPORTED = {"struct Handles { ui::Edit& thickness; };", "using EditRef = ui::Edit&;"}
+
+
+def syntax_errors(planted_text: str) -> tuple[dict[int, list[str]], str]:
+    words, source, directory = engine_cast_test.engine_command(APP_SOURCE)
+    with tempfile.TemporaryDirectory() as tmp:
+        planted = pathlib.Path(tmp) / "PlantedReach.cpp"
+        planted.write_text(planted_text, encoding="utf-8")
+        result = subprocess.run(engine_cast_test.syntax_only(words, source, planted), cwd=directory,
+                                capture_output=True, text=True)
+    errors: dict[int, list[str]] = {}
+    for line in result.stderr.splitlines():
+        found = re.match(r".*PlantedReach\.cpp:(\d+):\d+: error: (.*)", line)
+        if found:
+            errors.setdefault(int(found.group(1)), []).append(found.group(2))
+    return errors, result.stderr
+
+
+class WindowControls(unittest.TestCase):
+    def test_the_application_reaches_no_control_by_its_member(self):
+        body = ""
+        lines = {}
+        line = PLANTED_HEAD.count("\n") + 1
+        for what, reach in REACHES.items():
+            body += f"    {{\n        {reach}\n    }}\n"
+            # the error stands at the line of the member's name
+            lines[what] = line + 1 + reach.count("\n")
+            line += 3 + reach.count("\n")
+        errors, stderr = syntax_errors(PLANTED_HEAD + body + "}\n")
+        for what, number in lines.items():
+            with self.subTest(what):
+                self.assertIn(number, errors, f"{REACHES[what]} compiled\n{stderr}")
+                self.assertRegex(" ".join(errors[number]), r"private")
+        self.assertEqual(sorted(errors), sorted(lines.values()), stderr)
+
+    def test_the_window_hands_out_no_control_by_type(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            panels = pathlib.Path(tmp) / "src" / "panels"
+            panels.mkdir(parents=True)
+            concrete = (ROOT / "src" / "panels" / "Form_03_Beton.h").read_text(encoding="utf-8")
+            self.assertIn(ANCHOR, concrete)
+            concrete = concrete.replace(ANCHOR, ANCHOR + "".join(f"    {a}\n" for a in ACCESSORS), 1)
+            (panels / "Form_03_Beton.h").write_text(concrete, encoding="utf-8")
+            expected = {(n, "Form_03_Beton.h") for n, text in enumerate(concrete.splitlines(), 1)
+                        if text.strip() in ACCESSORS and text.strip() not in NOT_REPORTED}
+            # the reinforcement window's controls made public again
+            reinforcement = (ROOT / "src" / "panels" / "Form_04_Bewehrung.h").read_text(encoding="utf-8")
+            label = "    // The window's controls, private to it"
+            self.assertIn(label, reinforcement)
+            reinforcement = reinforcement.replace(label, "public:\n" + label, 1)
+            (panels / "Form_04_Bewehrung.h").write_text(reinforcement, encoding="utf-8")
+            public = False
+            for n, text in enumerate(reinforcement.splitlines(), 1):
+                public = public or text == "public:" and reinforcement.splitlines()[n].startswith(label)
+                if public and re.match(r"\s+ui::\w+& \w+;", text):
+                    expected.add((n, "Form_04_Bewehrung.h"))
+            result = subprocess.run([sys.executable, str(SCRIPT), "--compile-commands", str(COMMANDS),
+                                     "--clang-query", CLANG_QUERY, "--headers-first", str(pathlib.Path(tmp) / "src")],
+                                    capture_output=True, text=True)
+        self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+        reported = {(int(m.group(2)), m.group(1))
+                    for m in re.finditer(r"panels/(Form_\w+\.h):(\d+): ", result.stdout)}
+        self.assertGreater(len([e for e in expected if e[1] == "Form_04_Bewehrung.h"]), 3)
+        self.assertEqual(reported, expected, result.stdout)
+
+
+if __name__ == "__main__":
+    COMMANDS = pathlib.Path(sys.argv.pop(1)).resolve()
+    engine_cast_test.COMMANDS = COMMANDS
+    CLANG_QUERY = os.environ.get("QORVANE_CLANG_QUERY") or shutil.which("clang-query") or "clang-query"
+    unittest.main()
