@@ -5,8 +5,8 @@
   (syntax only) with an application source's own compile command fails at each of those lines,
   saying the member is private, and at no other line (the by-name lookup a test uses compiles);
 - through the window's own public face (an accessor however spelled, a public member, a friend, the
-  controls made public again): copies of two panel headers with those plants make
-  check-window-controls.py report each planted line and nothing else.
+  controls made public again): copies of two panel headers and an application window's header with
+  those plants make check-window-controls.py report each planted line and nothing else.
 
 Usage: check_window_controls_test.py COMPILE_COMMANDS_JSON
 """
@@ -112,12 +112,20 @@ class WindowControls(unittest.TestCase):
                 public = public or text == "public:" and reinforcement.splitlines()[n].startswith(label)
                 if public and re.match(r"\s+ui::\w+& \w+;", text):
                     expected.add((n, "Form_04_Bewehrung.h"))
+            # a window of another part: the hint window hands out a control it names only by its base
+            hint_anchor = "class TFormHint : public ui::Form {\npublic:\n"
+            hint = (ROOT / "src" / "app" / "Form_Hint.h").read_text(encoding="utf-8")
+            self.assertIn(hint_anchor, hint)
+            hint = hint.replace(hint_anchor, hint_anchor + "    ui::Control& shownPicture();\n", 1)
+            (panels.parent / "app").mkdir()
+            (panels.parent / "app" / "Form_Hint.h").write_text(hint, encoding="utf-8")
+            expected.add((hint.splitlines().index("    ui::Control& shownPicture();") + 1, "Form_Hint.h"))
             result = subprocess.run([sys.executable, str(SCRIPT), "--compile-commands", str(COMMANDS),
                                      "--clang-query", CLANG_QUERY, "--headers-first", str(pathlib.Path(tmp) / "src")],
                                     capture_output=True, text=True)
         self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
         reported = {(int(m.group(2)), m.group(1))
-                    for m in re.finditer(r"panels/(Form_\w+\.h):(\d+): ", result.stdout)}
+                    for m in re.finditer(r"(?:panels|app)/(Form_\w+\.h):(\d+): ", result.stdout)}
         self.assertGreater(len([e for e in expected if e[1] == "Form_04_Bewehrung.h"]), 3)
         self.assertEqual(reported, expected, result.stdout)
 
