@@ -148,7 +148,7 @@ void BM_SwitchPosition(benchmark::State& state) {
     int row = positions;
     for (auto _ : state) {
         row = row == 1 ? positions : 1;
-        tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(row), 0);
+        tree.get<ui::TreeView>("VST_Form01").clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(row), 0);
     }
     setCounters(state, p.file);
 }

@@ -94,7 +94,7 @@ void BM_StoreWritingAChange(benchmark::State& state) {
     Project p(50);
     int n = 0;
     for (auto _ : state) {
-        p.projectData.E_Bauteil.setText("member " + std::to_string(n++ % 2));
+        p.projectData.get<ui::Edit>("E_Bauteil").setText("member " + std::to_string(n++ % 2));
         p.data.StoreCurrentPosition();
     }
 }
@@ -105,7 +105,8 @@ void BM_TreeClickSwitchesPosition(benchmark::State& state) {
     int row = 1;
     for (auto _ : state) {
         row = row == 1 ? 50 : 1;
-        p.tree.VST_Form01.clickCell(*p.tree.VST_Form01.nodeAt(row), 0);
+        p.tree.get<ui::TreeView>("VST_Form01")
+            .clickCell(*p.tree.get<ui::TreeView>("VST_Form01").nodeAt(row), 0);
     }
 }
 BENCHMARK(BM_TreeClickSwitchesPosition)->Unit(benchmark::kMillisecond);
@@ -146,11 +147,12 @@ struct ProgramProject {
         auto& add = app->window<TForm01_PositionHinzufugen>();
         for (int i = 2; i <= positions; ++i) {
             host.modalAnswers.push_back([&add, i](ui::Form&) {
-                add.E_PosNames.setText("Position " + std::to_string(i));
-                add.BitBtn_PosHin_OK.click();
+                add.get<ui::Edit>("E_PosNames").setText("Position " + std::to_string(i));
+                add.get<ui::Button>("BitBtn_PosHin_OK").click();
                 return ui::ModalResult::None;
             });
-            tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(0), 2);
+            tree.get<ui::TreeView>("VST_Form01")
+                .clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(0), 2);
         }
     }
     ~ProgramProject() {
@@ -168,7 +170,7 @@ void BM_ProgramPositionSwitch(benchmark::State& state) {
     int row = 1;
     for (auto _ : state) {
         row = row == 1 ? 2 : 1;
-        tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(row), 0);
+        tree.get<ui::TreeView>("VST_Form01").clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(row), 0);
     }
 }
 BENCHMARK(BM_ProgramPositionSwitch)->Unit(benchmark::kMillisecond);

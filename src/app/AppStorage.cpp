@@ -112,7 +112,7 @@ void AppStorage::bindFileCommands() {
     main.get<ui::SpeedButton>("SpBtn_PrjNew").OnClick = [this, &host](ui::Control&) {
         ui::runGuarded(host, [this] {
             data_->NewProject();
-            tree_.VST_Form01.setColumnCaption(0, tree_.projectColumnTitle);
+            tree_.showProjectTitle(tree_.projectColumnTitle);
         });
     };
     main.get<ui::SpeedButton>("SpBtn_PrjOpen").OnClick = [this, &host, &main](ui::Control&) {
@@ -250,7 +250,7 @@ void AppStorage::ResetProjectData() {
     data_->ResetProjectData();
 }
 void AppStorage::ClearProjectDate() {
-    projectData_.E_Datum.setText("");
+    projectData_.showDate("");
 }
 void AppStorage::SetProjectDateToToday() {
     data_->SetProjectDateToToday();
@@ -261,8 +261,7 @@ void AppStorage::DockProjectTree() {
 }
 
 void AppStorage::FocusPositionTree() {
-    if (ui::TreeNode* node = tree_.VST_Form01.focusedNode()) tree_.VST_Form01.setSelected(node);
-    tree_.VST_Form01.setFocus();
+    tree_.selectFocusedNodeAndFocusTree();
 }
 
 void AppStorage::RebuildPositionTree() {
@@ -321,12 +320,12 @@ void AppStorage::resetForNewProject() {
 void AppStorage::resetForAddedPosition() {
     // The model's defaults first: the panels show them.
     // The project data belongs to the project, not to the new position.
-    const std::string date = projectData_.E_Datum.text();
+    const std::string date = projectData_.date();
     AppInitialStateControls initial(app_);
     InitialiseProjectData(app_.model(), &initial);
     app_.mainWindow().ClearCapacityTableMode();
     ResetViewLayout(app_.mainWindow().drawingState());
-    projectData_.E_Datum.setText(date);
+    projectData_.showDate(date);
     app_.mainWindow().ResetInputForms(0);
     followShownReinforcementType();
     showChannelVariantsOfModel();

@@ -62,10 +62,36 @@ void TForm01_Projektdaten::connect(TForm01_Projektverwaltung& tree, TDataModule1
     data_ = &data;
 }
 
+TForm01_Projektdaten::Texts TForm01_Projektdaten::texts() const {
+    return {E_Bauvorhaben.text(), E_Bauteil.text(), M_BuroFirma.text(), E_Bearbeiter.text(), E_Datum.text()};
+}
+
+void TForm01_Projektdaten::showTexts(const Texts& texts) {
+    E_Bauvorhaben.setText(texts.title);
+    E_Bauteil.setText(texts.component);
+    M_BuroFirma.setText(texts.office);
+    E_Bearbeiter.setText(texts.personInCharge);
+    E_Datum.setText(texts.date);
+}
+
+void TForm01_Projektdaten::clearTextsButDate() {
+    E_Bauvorhaben.setText("");
+    E_Bauteil.setText("");
+    M_BuroFirma.setText("");
+    E_Bearbeiter.setText("");
+}
+
+std::string TForm01_Projektdaten::date() const {
+    return E_Datum.text();
+}
+
+void TForm01_Projektdaten::showDate(const std::string& date) {
+    E_Datum.setText(date);
+}
+
 void TForm01_Projektdaten::FormActivate() {
     E_Bauvorhaben.setFocus();
-    if (tree_ && !tree_->VST_Form01.columns().empty())
-        E_Bauvorhaben.setText(tree_->VST_Form01.columns()[0].caption);
+    if (tree_ && tree_->hasProjectColumn()) E_Bauvorhaben.setText(tree_->projectTitle());
     E_Bauvorhaben.selectAll();
     openedWith_[0] = E_Bauvorhaben.text();
     openedWith_[1] = E_Bauteil.text();
@@ -89,7 +115,7 @@ void TForm01_Projektdaten::BitBtn_Projktdaten_OKClick() {
     }
     M_BuroFirma.setText(keepFourLines(M_BuroFirma.text()));
     if (tree_) {
-        if (!tree_->VST_Form01.columns().empty()) tree_->VST_Form01.setColumnCaption(0, E_Bauvorhaben.text());
+        if (tree_->hasProjectColumn()) tree_->showProjectTitle(E_Bauvorhaben.text());
         tree_->keepTreeSelection = true;
         tree_->RebuildPositionTree();
     }

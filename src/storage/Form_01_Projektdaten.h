@@ -15,6 +15,30 @@ public:
     // Set once by the composition root before the first use.
     void connect(TForm01_Projektverwaltung& tree, TDataModule1& data);
 
+    // The project's data as the dialog holds it.
+    struct Texts {
+        std::string title;
+        std::string component;
+        std::string office; // several lines, joined by line breaks
+        std::string personInCharge;
+        std::string date;
+    };
+    Texts texts() const;
+    // Shows the project's data, in the order title, component, office, person in charge, date.
+    void showTexts(const Texts& texts);
+    // Empties every text but the date.
+    void clearTextsButDate();
+    std::string date() const;
+    void showDate(const std::string& date);
+
+    // Shown when the date is longer than the file takes.
+    std::string tooLongMessage;
+
+    void FormActivate();
+    void FormKeyPress(char32_t& key);
+
+private:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::Label& L_Bauvorhaben;
     ui::Edit& E_Bauvorhaben;
     ui::Label& L_Bauteil;
@@ -28,18 +52,12 @@ public:
     ui::Button& BitBtn_Projktdaten_OK;
     ui::Button& BitBtn_Projktdaten_Abrechen;
 
-    // Shown when the date is longer than the file takes.
-    std::string tooLongMessage;
-
-    void FormActivate();
-    void FormKeyPress(char32_t& key);
     void BitBtn_Projktdaten_OKClick();
     void BitBtn_Projktdaten_AbrechenClick();
     // The office memo keeps at most four lines.
     void M_BuroFirmaKeyPress();
     void M_BuroFirmaExit();
 
-private:
     TForm01_Projektverwaltung* tree_ = nullptr;
     TDataModule1* data_ = nullptr;
     // The texts the dialog opened with (Cancel puts them back).

@@ -62,6 +62,72 @@ void TForm01_Projektverwaltung::setPositionCount(int n) {
     if (n >= 1 && StrGrid.fixedRows() != 1) StrGrid.setFixedRows(1);
 }
 
+std::string TForm01_Projektverwaltung::positionName(int row) const {
+    return StrGrid.cell(0, row);
+}
+
+std::string TForm01_Projektverwaltung::positionQuantity(int row) const {
+    return StrGrid.cell(1, row);
+}
+
+std::string TForm01_Projektverwaltung::positionVariant(int row) const {
+    return StrGrid.cell(2, row);
+}
+
+void TForm01_Projektverwaltung::setPositionRow(int row, const std::string& name, const std::string& quantity,
+                                               const std::string& variant) {
+    StrGrid.setCell(0, row, name);
+    StrGrid.setCell(1, row, quantity);
+    StrGrid.setCell(2, row, variant);
+}
+
+void TForm01_Projektverwaltung::setPositionNameAndQuantity(int row, const std::string& name,
+                                                           const std::string& quantity) {
+    StrGrid.setCell(0, row, name);
+    StrGrid.setCell(1, row, quantity);
+}
+
+void TForm01_Projektverwaltung::setPositionVariant(int row, const std::string& variant) {
+    StrGrid.setCell(2, row, variant);
+}
+
+void TForm01_Projektverwaltung::removePositionRow(int row) {
+    const int n = positionCount();
+    for (int below = row; below < n; ++below)
+        for (int col = 0; col < StrGrid.colCount(); ++col)
+            StrGrid.setCell(col, below, StrGrid.cell(col, below + 1));
+    setPositionCount(n - 1);
+}
+
+int TForm01_Projektverwaltung::selectedListRow() const {
+    return StrGrid.row();
+}
+
+void TForm01_Projektverwaltung::selectListRow(int row) {
+    StrGrid.selectCell(0, row);
+}
+
+int TForm01_Projektverwaltung::focusedPositionRow() const {
+    return VST_Form01.absoluteIndex(VST_Form01.focusedNode());
+}
+
+bool TForm01_Projektverwaltung::hasProjectColumn() const {
+    return !VST_Form01.columns().empty();
+}
+
+std::string TForm01_Projektverwaltung::projectTitle() const {
+    return VST_Form01.columns()[0].caption;
+}
+
+void TForm01_Projektverwaltung::showProjectTitle(const std::string& title) {
+    VST_Form01.setColumnCaption(0, title);
+}
+
+void TForm01_Projektverwaltung::selectFocusedNodeAndFocusTree() {
+    if (ui::TreeNode* node = VST_Form01.focusedNode()) VST_Form01.setSelected(node);
+    VST_Form01.setFocus();
+}
+
 std::string TForm01_Projektverwaltung::positionCaption() const {
     const ProjectFiles& files = data_->files();
     if (!hasOwnProjectFile(files))

@@ -20,11 +20,6 @@ public:
     // Set once by the composition root before the first use.
     void connect(TDataModule1& data, ProjectStorageSteps& steps);
 
-    ui::Panel& Panel_VST;
-    ui::TreeView& VST_Form01;
-    // The position list: row 0 titles; rows 1..n name, quantity, bracket variant; column 3 empty.
-    ui::StringGrid& StrGrid;
-
     // Texts of the language tables.
     std::string projectColumnTitle;
     // Start of the message naming where the project of a run that did not end normally was kept.
@@ -51,10 +46,6 @@ public:
     void RebuildPositionTree();
     // Loads the position of currentPositionRow fully, as a switch to it does.
     void loadCurrentPosition();
-    void VST_Form01MouseDown();
-    void VST_Form01ColumnClick(int column);
-    void VST_Form01ColumnDblClick(int column);
-    void VST_Form01HeaderClick(int column);
     // Sorts the rows below the fixed row by a column's text (code points, stable); ascending only.
     static void SortRowsByText(ui::StringGrid& grid, int column, bool ascending = true);
     // Sorts by quantity; a quantity that is not a number fails and leaves the order.
@@ -72,7 +63,42 @@ public:
     // Sets the list to one row per position (no position: the title row only).
     void setPositionCount(int n);
 
+    // The list row of a position (1..positionCount()): its name, quantity and bracket variant as
+    // the list holds them.
+    std::string positionName(int row) const;
+    std::string positionQuantity(int row) const;
+    std::string positionVariant(int row) const;
+    // Writes a listed position's name, quantity and bracket variant, in that order.
+    void setPositionRow(int row, const std::string& name, const std::string& quantity,
+                        const std::string& variant);
+    void setPositionNameAndQuantity(int row, const std::string& name, const std::string& quantity);
+    void setPositionVariant(int row, const std::string& variant);
+    // Removes a listed position: the rows below it move up one.
+    void removePositionRow(int row);
+    // The list's selected row, and its selection moved to a row.
+    int selectedListRow() const;
+    void selectListRow(int row);
+    // The list row of the tree's focused node (its absolute index; no focused node: what the tree
+    // gives for none).
+    int focusedPositionRow() const;
+    // The tree's project column (column 0): whether the tree has it, its title, a new title.
+    bool hasProjectColumn() const;
+    std::string projectTitle() const;
+    void showProjectTitle(const std::string& title);
+    // The focused node selected, and the tree takes the focus.
+    void selectFocusedNodeAndFocusTree();
+
 private:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
+    ui::Panel& Panel_VST;
+    ui::TreeView& VST_Form01;
+    // The position list: row 0 titles; rows 1..n name, quantity, bracket variant; column 3 empty.
+    ui::StringGrid& StrGrid;
+
+    void VST_Form01MouseDown();
+    void VST_Form01ColumnClick(int column);
+    void VST_Form01ColumnDblClick(int column);
+    void VST_Form01HeaderClick(int column);
     // The rebuild; `keepCurrent` selects the current position's node instead of the last one.
     void rebuildTree(bool keepCurrent);
     void switchToPosition(int row);

@@ -91,7 +91,7 @@ void TForm01_PositionHinzufugen::FormActivate() {
     E_PosNames.setText("");
     E_PosNames.setFocus();
     if (tree_)
-        E_PosNames.setText(tree_->positionColumnTitle + " " + std::to_string(tree_->StrGrid.rowCount()));
+        E_PosNames.setText(tree_->positionColumnTitle + " " + std::to_string(tree_->positionCount() + 1));
     E_PosNames.selectAll();
     E_Stuckzahl.setText("1");
 }
@@ -104,7 +104,7 @@ void TForm01_PositionHinzufugen::BitBtn_PosHin_OKClick() {
     const bool blank = name.find_first_not_of(' ') == std::string::npos;
     bool taken = E_Stuckzahl.text().empty();
     for (int row = 1; row <= tree_->positionCount(); ++row)
-        taken = taken || tree_->StrGrid.cell(0, row) == name;
+        taken = taken || tree_->positionName(row) == name;
     refused = blank || taken || utf8::length(name) > storage::kMaxNameLength;
     if (blank) return refuse(E_PosNames, nameNeededMessage, "Qorvane");
     if (taken) return refuse(E_PosNames, duplicatePositionMessage, "Qorvane");
@@ -113,10 +113,8 @@ void TForm01_PositionHinzufugen::BitBtn_PosHin_OKClick() {
     Document& model = data_->model();
     const int row = tree_->positionCount() + 1;
     tree_->setPositionCount(row);
-    tree_->StrGrid.setCell(0, row, name);
-    tree_->StrGrid.setCell(1, row, E_Stuckzahl.text());
-    tree_->StrGrid.setCell(2, row, std::to_string(model.input.bracketVariant));
-    tree_->StrGrid.selectCell(0, row);
+    tree_->setPositionRow(row, name, E_Stuckzahl.text(), std::to_string(model.input.bracketVariant));
+    tree_->selectListRow(row);
     tree_->RebuildPositionTree();
     data_->InsertAddedPositionRows();
     tree_->storedPositionKey = name;
@@ -147,15 +145,15 @@ TForm01_EditPosition::TForm01_EditPosition(ui::UiContext& ui)
 void TForm01_EditPosition::FormActivate() {
     duplicateFound = false;
     if (!tree_) return;
-    selectedRowAtOpen = tree_->StrGrid.row();
-    editedRow = tree_->VST_Form01.absoluteIndex(tree_->VST_Form01.focusedNode());
+    selectedRowAtOpen = tree_->selectedListRow();
+    editedRow = tree_->focusedPositionRow();
     if (editedRow < 1 || editedRow > tree_->positionCount()) editedRow = tree_->currentPositionRow;
-    storedPositionKey = tree_->StrGrid.cell(0, editedRow);
+    storedPositionKey = tree_->positionName(editedRow);
     E_PosNames.setText("");
     E_PosNames.setFocus();
     E_PosNames.setText(storedPositionKey);
     E_PosNames.selectAll();
-    E_Stuckzahl.setText(tree_->StrGrid.cell(1, editedRow));
+    E_Stuckzahl.setText(tree_->positionQuantity(editedRow));
 }
 
 void TForm01_EditPosition::BitBtn_EditPosition_OKClick() {
@@ -170,7 +168,7 @@ void TForm01_EditPosition::BitBtn_EditPosition_OKClick() {
     }
     int first = 0;
     for (int row = 1; row <= tree_->positionCount() && first == 0; ++row)
-        if (tree_->StrGrid.cell(0, row) == name) first = row;
+        if (tree_->positionName(row) == name) first = row;
     duplicateFound = (first != 0 && first != editedRow) || quantity.empty();
     if (duplicateFound) return refuse(E_PosNames, duplicatePositionMessage, "Qorvane-VIRN");
     if (utf8::length(name) > storage::kMaxNameLength)
@@ -180,13 +178,12 @@ void TForm01_EditPosition::BitBtn_EditPosition_OKClick() {
     // change their key and quantity only.
     data_->StoreCurrentPosition();
     data_->RenamePosition(storedPositionKey, name, quantity);
-    tree_->StrGrid.setCell(0, editedRow, name);
-    tree_->StrGrid.setCell(1, editedRow, quantity);
+    tree_->setPositionNameAndQuantity(editedRow, name, quantity);
     if (editedRow == tree_->currentPositionRow) tree_->storedPositionKey = name;
     tree_->keepTreeSelection = true;
     tree_->RebuildPositionTree();
-    if (selectedRowAtOpen >= 1 && selectedRowAtOpen < tree_->StrGrid.rowCount())
-        tree_->StrGrid.selectCell(0, selectedRowAtOpen);
+    if (selectedRowAtOpen >= 1 && selectedRowAtOpen <= tree_->positionCount())
+        tree_->selectListRow(selectedRowAtOpen);
     storedPositionKey = name;
     setModalResult(ui::ModalResult::Ok);
 }
@@ -214,9 +211,9 @@ TForm01_PositionEntfernen::TForm01_PositionEntfernen(ui::UiContext& ui)
 
 void TForm01_PositionEntfernen::FormActivate() {
     if (!tree_) return;
-    removedRow = tree_->VST_Form01.absoluteIndex(tree_->VST_Form01.focusedNode());
+    removedRow = tree_->focusedPositionRow();
     if (removedRow < 1 || removedRow > tree_->positionCount()) removedRow = tree_->currentPositionRow;
-    L_PositionEnt.setCaption(tree_->StrGrid.cell(0, removedRow));
+    L_PositionEnt.setCaption(tree_->positionName(removedRow));
     BitBtn_PosEnt_Abrechen.setFocus();
 }
 
@@ -225,11 +222,7 @@ void TForm01_PositionEntfernen::BitBtn_PosEnt_OKClick() {
     refuseReadOnlyFile();
     const int n = tree_->positionCount();
     if (n < 2 || removedRow < 1 || removedRow > n) return;
-    ui::StringGrid& grid = tree_->StrGrid;
-    for (int row = removedRow; row < n; ++row)
-        for (int col = 0; col < grid.colCount(); ++col)
-            grid.setCell(col, row, grid.cell(col, row + 1));
-    tree_->setPositionCount(n - 1);
+    tree_->removePositionRow(removedRow);
     // The panels take a new position's inputs and the last position becomes current.
     steps_->resetInputPanelsForPosition();
     data_->DeletePositionRows(L_PositionEnt.caption());

@@ -39,6 +39,14 @@ class TForm01_PositionHinzufugen : public PositionDialog {
 public:
     explicit TForm01_PositionHinzufugen(ui::UiContext& ui);
 
+    std::string duplicatePositionMessage;
+    // The last OK was refused.
+    bool refused = false;
+
+    void FormActivate();
+
+private:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::Label& L_PosNames;
     ui::Edit& E_PosNames;
     ui::Label& L_Stuckzahl;
@@ -46,11 +54,6 @@ public:
     ui::Button& BitBtn_PosHin_OK;
     ui::Button& BitBtn_PosHin_Abrechen;
 
-    std::string duplicatePositionMessage;
-    // The last OK was refused.
-    bool refused = false;
-
-    void FormActivate();
     void BitBtn_PosHin_OKClick();
     void BitBtn_PosHin_AbrechenClick();
 };
@@ -59,13 +62,6 @@ public:
 class TForm01_EditPosition : public PositionDialog {
 public:
     explicit TForm01_EditPosition(ui::UiContext& ui);
-
-    ui::Label& L_PosNames;
-    ui::Edit& E_PosNames;
-    ui::Label& L_Stuckzahl;
-    ui::Edit& E_Stuckzahl;
-    ui::Button& BitBtn_EditPosition_OK;
-    ui::Button& BitBtn_EditPosition_Abrechen;
 
     std::string duplicatePositionMessage;
     // The name of the position being edited, as its rows are stored.
@@ -77,6 +73,16 @@ public:
     int32_t editedRow = 0;
 
     void FormActivate();
+
+private:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
+    ui::Label& L_PosNames;
+    ui::Edit& E_PosNames;
+    ui::Label& L_Stuckzahl;
+    ui::Edit& E_Stuckzahl;
+    ui::Button& BitBtn_EditPosition_OK;
+    ui::Button& BitBtn_EditPosition_Abrechen;
+
     void BitBtn_EditPosition_OKClick();
     void BitBtn_EditPosition_AbrechenClick();
 };
@@ -86,15 +92,18 @@ class TForm01_PositionEntfernen : public PositionDialog {
 public:
     explicit TForm01_PositionEntfernen(ui::UiContext& ui);
 
+    // The list row being removed.
+    int32_t removedRow = 0;
+
+    void FormActivate();
+
+private:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::Label& L_PositionEnt;
     ui::Label& L_Entfernen;
     ui::Button& BitBtn_PosEnt_OK;
     ui::Button& BitBtn_PosEnt_Abrechen;
 
-    // The list row being removed.
-    int32_t removedRow = 0;
-
-    void FormActivate();
     void BitBtn_PosEnt_OKClick();
     void BitBtn_PosEnt_AbrechenClick();
 };

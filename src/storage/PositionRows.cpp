@@ -71,7 +71,7 @@ void TDataModule1::InsertAddedPositionRows() {
     refuseLongName(name);
     // The load rows come from the position listed above the new one.
     const int above = tree_.currentPositionRow - 1;
-    const std::string source = above >= 1 ? tree_.StrGrid.cell(0, above) : std::string();
+    const std::string source = above >= 1 ? tree_.positionName(above) : std::string();
     requireWritableLive();
     try {
         storage::StoreTransaction tx(d, "add position");
@@ -118,15 +118,15 @@ void TDataModule1::CreateMenu01_PositionTable() {
 }
 
 void TDataModule1::insertPositionRowInto(db::Database& d) {
-    const int last = tree_.StrGrid.rowCount() - 1;
+    const int last = tree_.positionCount();
     if (last < 1) return;
-    const std::string& name = tree_.StrGrid.cell(0, last);
+    const std::string name = tree_.positionName(last);
     refuseLongName(name);
     d.execute("INSERT INTO \"Menu01_Position\" (\"KonBerJ\", \"PositionNames\", \"PositionStuk\") "
               "VALUES (:KonBerJ, :PositionNames, :PositionStuk)",
-              {{"KonBerJ", integerOrNull(tree_.StrGrid.cell(2, last))},
+              {{"KonBerJ", integerOrNull(tree_.positionVariant(last))},
                {"PositionNames", name},
-               {"PositionStuk", integerOrNull(tree_.StrGrid.cell(1, last))}});
+               {"PositionStuk", integerOrNull(tree_.positionQuantity(last))}});
 }
 
 void TDataModule1::InsertMenu01_PositionRow() {
@@ -135,11 +135,11 @@ void TDataModule1::InsertMenu01_PositionRow() {
 
 void TDataModule1::updatePositionRowIn(db::Database& d) {
     const int row = tree_.currentPositionRow;
-    if (row < 1 || row >= tree_.StrGrid.rowCount()) return;
-    const std::string& name = tree_.StrGrid.cell(0, row);
+    if (row < 1 || row > tree_.positionCount()) return;
+    const std::string name = tree_.positionName(row);
     refuseLongName(name);
-    const db::Params values{{"PositionStuk", integerOrNull(tree_.StrGrid.cell(1, row))},
-                            {"KonBerJ", integerOrNull(tree_.StrGrid.cell(2, row))}};
+    const db::Params values{{"PositionStuk", integerOrNull(tree_.positionQuantity(row))},
+                            {"KonBerJ", integerOrNull(tree_.positionVariant(row))}};
     const db::Sql update(
         "UPDATE \"Menu01_Position\" SET \"PositionNames\" = :name, \"PositionStuk\" = :quantity, "
         "\"KonBerJ\" = :variant WHERE \"PositionNames\" = :stored");
@@ -162,8 +162,8 @@ void TDataModule1::UpdateMenu01_PositionRow() {
 
 void TDataModule1::updateKonBerJIn(db::Database& d) {
     const int row = tree_.currentPositionRow;
-    if (row < 1 || row >= tree_.StrGrid.rowCount()) return;
-    const db::Value variant = integerOrNull(tree_.StrGrid.cell(2, row));
+    if (row < 1 || row > tree_.positionCount()) return;
+    const db::Value variant = integerOrNull(tree_.positionVariant(row));
     updateKnownRows(d, tree_.storedPositionKey, "Menu01_Position",
                     "UPDATE \"Menu01_Position\" SET \"KonBerJ\" = :variant WHERE \"PositionNames\" = :stored",
                     {{"variant", variant}, {"stored", tree_.storedPositionKey}}, {{"KonBerJ", variant}});
@@ -193,9 +193,8 @@ void TDataModule1::LoadAllMenu01_PositionRows() {
     tree_.setPositionCount(static_cast<int>(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
-        tree_.StrGrid.setCell(0, row, rows[i].text("PositionNames"));
-        tree_.StrGrid.setCell(1, row, rows[i].text("PositionStuk"));
-        tree_.StrGrid.setCell(2, row, std::to_string(rows[i].integer("KonBerJ")));
+        tree_.setPositionRow(row, rows[i].text("PositionNames"), rows[i].text("PositionStuk"),
+                             std::to_string(rows[i].integer("KonBerJ")));
     }
     if (rows.empty()) {
         model_.input.bracketVariant = 0;
@@ -218,17 +217,16 @@ void TDataModule1::CreateMenu01_ProjektverwaltungTable() {
 }
 
 void TDataModule1::insertProjectDataInto(db::Database& d, bool titleFromTree) {
-    const std::string title = titleFromTree && !tree_.VST_Form01.columns().empty()
-                                  ? tree_.VST_Form01.columns()[0].caption
-                                  : projectData_.E_Bauvorhaben.text();
+    const TForm01_Projektdaten::Texts texts = projectData_.texts();
+    const std::string title = titleFromTree && tree_.hasProjectColumn() ? tree_.projectTitle() : texts.title;
     d.execute("INSERT INTO \"Menu01_Projektverwaltung\" (\"Bauvorhaben\", \"Bauteil\", \"BuroFirma\", "
               "\"Bearbeiter\", "
               "\"Datum\") VALUES (:Bauvorhaben, :Bauteil, :BuroFirma, :Bearbeiter, :Datum)",
               {{"Bauvorhaben", title},
-               {"Bauteil", projectData_.E_Bauteil.text()},
-               {"BuroFirma", projectData_.M_BuroFirma.text()},
-               {"Bearbeiter", projectData_.E_Bearbeiter.text()},
-               {"Datum", projectData_.E_Datum.text()}});
+               {"Bauteil", texts.component},
+               {"BuroFirma", texts.office},
+               {"Bearbeiter", texts.personInCharge},
+               {"Datum", texts.date}});
 }
 
 void TDataModule1::InsertMenu01_ProjektverwaltungRow() {
@@ -236,11 +234,12 @@ void TDataModule1::InsertMenu01_ProjektverwaltungRow() {
 }
 
 void TDataModule1::updateProjectDataIn(db::Database& d) {
-    const db::Params values{{"Bauvorhaben", projectData_.E_Bauvorhaben.text()},
-                            {"Bauteil", projectData_.E_Bauteil.text()},
-                            {"BuroFirma", projectData_.M_BuroFirma.text()},
-                            {"Bearbeiter", projectData_.E_Bearbeiter.text()},
-                            {"Datum", projectData_.E_Datum.text()}};
+    const TForm01_Projektdaten::Texts texts = projectData_.texts();
+    const db::Params values{{"Bauvorhaben", texts.title},
+                            {"Bauteil", texts.component},
+                            {"BuroFirma", texts.office},
+                            {"Bearbeiter", texts.personInCharge},
+                            {"Datum", texts.date}};
     // The table has one row for the whole project: it is known with any position's rows.
     updateKnownRows(
         d, tree_.currentName(), "Menu01_Projektverwaltung",
@@ -270,19 +269,13 @@ void TDataModule1::LoadMenu01_ProjektverwaltungRow() {
         live().queryOne("SELECT * FROM \"Menu01_Projektverwaltung\" ORDER BY rowid", {}, r);
     else
         r = rows.front();
-    projectData_.E_Bauvorhaben.setText(r.text("Bauvorhaben"));
-    projectData_.E_Bauteil.setText(r.text("Bauteil"));
-    projectData_.M_BuroFirma.setText(r.text("BuroFirma"));
-    projectData_.E_Bearbeiter.setText(r.text("Bearbeiter"));
-    projectData_.E_Datum.setText(r.text("Datum"));
-    if (!tree_.VST_Form01.columns().empty()) tree_.VST_Form01.setColumnCaption(0, r.text("Bauvorhaben"));
+    projectData_.showTexts({r.text("Bauvorhaben"), r.text("Bauteil"), r.text("BuroFirma"),
+                            r.text("Bearbeiter"), r.text("Datum")});
+    if (tree_.hasProjectColumn()) tree_.showProjectTitle(r.text("Bauvorhaben"));
 }
 
 void TDataModule1::ResetProjectData() {
-    projectData_.E_Bauvorhaben.setText("");
-    projectData_.E_Bauteil.setText("");
-    projectData_.M_BuroFirma.setText("");
-    projectData_.E_Bearbeiter.setText("");
+    projectData_.clearTextsButDate();
     SetProjectDateToToday();
     tree_.setPositionCount(std::min(tree_.positionCount(), 1));
 }
@@ -293,7 +286,7 @@ void TDataModule1::SetProjectDateToToday() {
     localtime_r(&now, &tm);
     char date[16];
     std::strftime(date, sizeof date, "%d.%m.%Y", &tm);
-    projectData_.E_Datum.setText(date);
+    projectData_.showDate(date);
 }
 
 void TDataModule1::LoadPositionTables(bool withPositionRow) {
@@ -352,7 +345,7 @@ void TDataModule1::RunVariantTableStep(int variant) {
 
 void TDataModule1::RecordVariantAndStore(int variant) {
     const int row = tree_.currentPositionRow;
-    if (row >= 1 && row < tree_.StrGrid.rowCount()) tree_.StrGrid.setCell(2, row, std::to_string(variant));
+    if (row >= 1 && row <= tree_.positionCount()) tree_.setPositionVariant(row, std::to_string(variant));
     if (suppressStores_ > 0) return;
     // the variant goes with the store (which writes nothing when the rows hold it already)
     StoreCurrentPosition();

@@ -624,8 +624,8 @@ bool TDataModule1::saveAsChosenFile(const std::string& titleKey) {
 
 void TDataModule1::writeShownPositionAnew(db::Database& d) {
     const int row = tree_.currentPositionRow;
-    if (row < 1 || row >= tree_.StrGrid.rowCount()) return;
-    const std::string name = tree_.StrGrid.cell(0, row);
+    if (row < 1 || row > tree_.positionCount()) return;
+    const std::string name = tree_.positionName(row);
     refuseLongName(name);
     db::Row listed;
     if (!d.queryOne("SELECT 1 AS one FROM \"Menu01_Position\" WHERE \"PositionNames\" = :name",

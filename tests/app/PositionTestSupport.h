@@ -26,18 +26,18 @@ inline void addPosition(StoredApp& s, const std::string& name) {
     auto& tree = s.app->window<TForm01_Projektverwaltung>();
     auto& add = s.app->window<TForm01_PositionHinzufugen>();
     s.host.modalAnswers.push_back([&](ui::Form&) {
-        add.E_PosNames.setText(name);
-        add.BitBtn_PosHin_OK.click();
+        add.get<ui::Edit>("E_PosNames").setText(name);
+        add.get<ui::Button>("BitBtn_PosHin_OK").click();
         return ui::ModalResult::None;
     });
-    tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(0), 2);
+    tree.get<ui::TreeView>("VST_Form01").clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(0), 2);
     ASSERT_EQ(tree.currentName(), name);
 }
 
 // Switches to the position of the tree's row (1 is the first position).
 inline void switchTo(StoredApp& s, int row) {
     auto& tree = s.app->window<TForm01_Projektverwaltung>();
-    tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(row), 0);
+    tree.get<ui::TreeView>("VST_Form01").clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(row), 0);
 }
 
 // Typing into an edit and leaving it.

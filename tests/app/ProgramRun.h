@@ -177,24 +177,32 @@ struct Program {
     void addPosition(const std::string& name) {
         auto& add = app->window<TForm01_PositionHinzufugen>();
         host.modalAnswers.push_back([&add, name](ui::Form&) {
-            add.E_PosNames.setText(name);
-            add.BitBtn_PosHin_OK.click();
+            add.get<ui::Edit>("E_PosNames").setText(name);
+            add.get<ui::Button>("BitBtn_PosHin_OK").click();
             return ui::ModalResult::None;
         });
-        tree().VST_Form01.clickCell(*tree().VST_Form01.nodeAt(0), 2);
+        tree()
+            .get<ui::TreeView>("VST_Form01")
+            .clickCell(*tree().get<ui::TreeView>("VST_Form01").nodeAt(0), 2);
         ASSERT_EQ(tree().currentName(), name);
     }
     // Shows the position of the tree's row (1: the first position).
-    void switchTo(int row) { tree().VST_Form01.clickCell(*tree().VST_Form01.nodeAt(row), 0); }
+    void switchTo(int row) {
+        tree()
+            .get<ui::TreeView>("VST_Form01")
+            .clickCell(*tree().get<ui::TreeView>("VST_Form01").nodeAt(row), 0);
+    }
     // Removes the position of the tree's row through the remove column and its dialog; the last
     // position is then shown.
     void removePosition(int row) {
         auto& remove = app->window<TForm01_PositionEntfernen>();
         host.modalAnswers.push_back([&remove](ui::Form&) {
-            remove.BitBtn_PosEnt_OK.click();
+            remove.get<ui::Button>("BitBtn_PosEnt_OK").click();
             return ui::ModalResult::None;
         });
-        tree().VST_Form01.clickCell(*tree().VST_Form01.nodeAt(row), 2);
+        tree()
+            .get<ui::TreeView>("VST_Form01")
+            .clickCell(*tree().get<ui::TreeView>("VST_Form01").nodeAt(row), 2);
     }
 
     void quit() {

@@ -172,7 +172,7 @@ TEST(AppStorage, TheRecoveredProjectIsNamedInTheUsersLanguage) {
         ASSERT_TRUE(fs::exists(working));
         // the user enters something, then the run ends without its exit steps: the working copy
         // with the user's work stays behind
-        s.app->window<TForm01_Projektdaten>().E_Bauteil.setText("work");
+        s.app->window<TForm01_Projektdaten>().get<ui::Edit>("E_Bauteil").setText("work");
         dynamic_cast<AppStorage&>(*s.app->services().storage).data().StoreCurrentPosition();
         const fs::path kept = s.folder / "kept.qor1";
         fs::copy_file(working, kept);

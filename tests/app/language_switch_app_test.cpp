@@ -45,11 +45,13 @@ struct Program : program_run::Program {
     void rename(int row, const std::string& name) {
         host.modalAnswers.push_back([&](ui::Form&) {
             auto& edit = app->window<TForm01_EditPosition>();
-            edit.E_PosNames.setText(name);
-            edit.BitBtn_EditPosition_OK.click();
+            edit.get<ui::Edit>("E_PosNames").setText(name);
+            edit.get<ui::Button>("BitBtn_EditPosition_OK").click();
             return edit.modalResult();
         });
-        tree().VST_Form01.doubleClickCell(*tree().VST_Form01.nodeAt(row), 1);
+        tree()
+            .get<ui::TreeView>("VST_Form01")
+            .doubleClickCell(*tree().get<ui::TreeView>("VST_Form01").nodeAt(row), 1);
     }
 };
 
@@ -129,7 +131,10 @@ TEST(LanguageSwitchApp, TheDefaultPositionNameFollowsUntilTheProjectHasAFile) {
     ASSERT_EQ(p.positionNames(), std::vector<std::string>{" Position  1"});
     p.switchLanguage(2);
     EXPECT_EQ(p.positionNames(), std::vector<std::string>{kChineseFirst});
-    EXPECT_EQ(p.tree().VST_Form01.cellText(*p.tree().VST_Form01.nodeAt(1), 0), kChineseFirst);
+    EXPECT_EQ(p.tree()
+                  .get<ui::TreeView>("VST_Form01")
+                  .cellText(*p.tree().get<ui::TreeView>("VST_Form01").nodeAt(1), 0),
+              kChineseFirst);
     EXPECT_NE(p.main().caption().find(kChineseFirst), std::string::npos) << p.main().caption();
 
     const fs::path file = folder.path / "saved.qor";
@@ -138,7 +143,7 @@ TEST(LanguageSwitchApp, TheDefaultPositionNameFollowsUntilTheProjectHasAFile) {
 
     p.switchLanguage(1);
     EXPECT_EQ(p.positionNames(), std::vector<std::string>{kChineseFirst});
-    const auto& columns = p.tree().VST_Form01.columns();
+    const auto& columns = p.tree().get<ui::TreeView>("VST_Form01").columns();
     ASSERT_GE(columns.size(), 2u);
     EXPECT_EQ(columns[0].caption, " Construction project ");
     EXPECT_EQ(columns[1].caption, " # ");
@@ -168,7 +173,7 @@ TEST(LanguageSwitchApp, AUsersNameAndAProjectFromAFileKeepTheirNames) {
     p.switchLanguage(0);
     p.switchLanguage(2);
     EXPECT_EQ(p.positionNames(), std::vector<std::string>{" Position  1"});
-    EXPECT_EQ(p.tree().VST_Form01.columns()[0].caption, "\u5DE5\u7A0B\u9879\u76EE");
+    EXPECT_EQ(p.tree().get<ui::TreeView>("VST_Form01").columns()[0].caption, "\u5DE5\u7A0B\u9879\u76EE");
     EXPECT_EQ(storedNames(file), std::vector<std::string>{" Position  1"});
     EXPECT_TRUE(p.host.exceptions.empty());
 }

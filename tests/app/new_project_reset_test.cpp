@@ -143,7 +143,7 @@ TEST(LeftPositionLoads, HeldTextGoesIntoThePositionLeft) {
             p.addPosition("B");
         } else {
             // the press on the tree takes the focus from the grid first, as the window system gives it
-            p.tree().VST_Form01.setFocus();
+            p.tree().get<ui::TreeView>("VST_Form01").setFocus();
             p.switchTo(2);
         }
         EXPECT_EQ(p.tree().currentName(), "B");

@@ -38,7 +38,7 @@ private slots:
             tree.RebuildPositionTree();
             app.mainWindow().show();
             // the tree is docked into a fold: its widget is made when the fold opens or when asked for
-            auto* widget = qobject_cast<QTreeWidget*>(renderer.widget(tree.VST_Form01));
+            auto* widget = qobject_cast<QTreeWidget*>(renderer.widget(tree.get<ui::TreeView>("VST_Form01")));
             QVERIFY(widget);
             QCoreApplication::processEvents();
             QCOMPARE(widget->topLevelItemCount(), 4);

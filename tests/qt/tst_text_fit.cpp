@@ -912,8 +912,8 @@ private slots:
             problems << text_fit::inspect(*s.renderer, main, family).problems;
         };
         stage(1, [&] {
-            projects.VST_Form01.setColumnCaption(0, tooLong);
-            projects.VST_Form01.addNode(nullptr, {tooLong});
+            projects.get<ui::TreeView>("VST_Form01").setColumnCaption(0, tooLong);
+            projects.get<ui::TreeView>("VST_Form01").addNode(nullptr, {tooLong});
         });
         stage(4, [&] { reinforcement.get<ui::RadioButton>("RB_Dicht").setCaption(tooLong); });
         stage(7, [&] {
@@ -952,8 +952,8 @@ private slots:
             QStringLiteral(" \"") + QString::fromStdString(tooLong) + QStringLiteral("\" ");
         auto name = [&](ui::Control& c) { return text_fit::nameOf(*s.renderer, s.widget(c)); };
         const QStringList expected = {
-            name(projects.VST_Form01) + planted + QStringLiteral("(column 0 title)"),
-            name(projects.VST_Form01) + planted + QStringLiteral("(row, column 0)"),
+            name(projects.get<ui::TreeView>("VST_Form01")) + planted + QStringLiteral("(column 0 title)"),
+            name(projects.get<ui::TreeView>("VST_Form01")) + planted + QStringLiteral("(row, column 0)"),
             name(reinforcement.get<ui::RadioButton>("RB_Dicht")) + planted + QStringLiteral("needs"),
             name(loads.get<ui::Label>("L_Lastschwingbreite")) + planted + QStringLiteral("needs"),
             name(loads.get<ui::CheckBox>("ChB_Bemes")) + planted + QStringLiteral("needs"),

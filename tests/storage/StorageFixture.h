@@ -115,7 +115,8 @@ protected:
 
     // What the add dialog does: a new last row, its rows, then it becomes current.
     void addPosition(const std::string& name, const std::string& quantity = "1") {
-        tree.VST_Form01MouseDown();
+        ui::TreeView& treeView = tree.get<ui::TreeView>("VST_Form01");
+        treeView.OnMouseDown(treeView, ui::MouseButton::Left, ui::ShiftState{}, 0, 0);
         tree.setPositionCount(tree.positionCount() + 1);
         const int row = tree.positionCount();
         tree.get<ui::StringGrid>("StrGrid").setCell(0, row, name);
@@ -128,7 +129,8 @@ protected:
 
     // A click of the user on a position's cell (node index = grid row).
     void clickRow(int row, int column = 0) {
-        tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(row), column);
+        tree.get<ui::TreeView>("VST_Form01")
+            .clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(row), column);
     }
 
     std::vector<std::string> gridNames() const {

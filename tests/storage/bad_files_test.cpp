@@ -196,7 +196,7 @@ TEST_F(BadFileTest, AFullDiskIsSaidInWordsAndTheFileKeepsItsLastState) {
     // The file may grow no further, as on a full disk.
     const auto pages = data.live().query("PRAGMA page_count")[0].integer("page_count");
     data.live().query(db::Sql::composed("PRAGMA max_page_count=" + std::to_string(pages)));
-    projectData.M_BuroFirma.setText(std::string(40000, 'x'));
+    projectData.get<ui::Edit>("M_BuroFirma").setText(std::string(40000, 'x'));
     try {
         data.StoreCurrentPosition();
         ADD_FAILURE() << "stored beyond the room there is";
@@ -238,7 +238,7 @@ TEST_F(BadFileTest, AReadOnlyProjectOpensAndTheFirstStoreOffersSaveAs) {
         EXPECT_TRUE(host.messages.empty());
         // A store with input asks; No: nothing is written, and the operation ends with that box.
         // The next store with the input asks again.
-        projectData.E_Bauteil.setText("typed");
+        projectData.get<ui::Edit>("E_Bauteil").setText("typed");
         for (std::size_t asked = 1; asked <= 2; ++asked) {
             host.messageAnswers.push_back(ModalResult::No);
             EXPECT_THROW(data.StoreCurrentPosition(), ui::OperationEnded);

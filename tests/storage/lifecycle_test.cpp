@@ -233,7 +233,7 @@ TEST_F(LifeCycleTest, NewLeavesThePreviousFileUntouchedAndHoldsOneDefaultPositio
         db::Database d(path("new.qor"), db::OpenMode::ReadOnly);
         EXPECT_EQ(d.listTables().size(), 11u);
         EXPECT_EQ(storedNames(path("new.qor"), "Menu07_deltaX").size(), 10u);
-        EXPECT_FALSE(projectData.E_Datum.text().empty());
+        EXPECT_FALSE(projectData.get<ui::Edit>("E_Datum").text().empty());
         EXPECT_EQ(tree.storedPositionKey, " Position  1");
     }
 }
@@ -311,26 +311,26 @@ TEST_F(LifeCycleTest, HostileTextsRoundTripThroughStoreCloseAndOpen) {
     const std::string name = "O'Brien\"; DROP TABLE x;--"; // 25 characters
     const std::string drop = "O'Brien\"; DROP TABLE Menu01_Position;--";
     addPosition(name, "4");
-    projectData.E_Bauvorhaben.setText(drop);
-    projectData.M_BuroFirma.setText(
-        "Line 1\r\nLine 2 'quoted'\n\xe4\xb8\xad\xe6\x96\x87\xe5\x8a\x9e\xe5\x85\xac\xe5\xae\xa4");
-    projectData.E_Bearbeiter.setText("\xe5\xbc\xa0\xe4\xb8\x89");
-    projectData.E_Datum.setText("1.2.2026");
+    projectData.get<ui::Edit>("E_Bauvorhaben").setText(drop);
+    projectData.get<ui::Edit>("M_BuroFirma")
+        .setText("Line 1\r\nLine 2 'quoted'\n\xe4\xb8\xad\xe6\x96\x87\xe5\x8a\x9e\xe5\x85\xac\xe5\xae\xa4");
+    projectData.get<ui::Edit>("E_Bearbeiter").setText("\xe5\xbc\xa0\xe4\xb8\x89");
+    projectData.get<ui::Edit>("E_Datum").setText("1.2.2026");
     saveAs("hostile.qor");
     data.StoreCurrentPosition();
 
     // Another program run opens it.
-    projectData.E_Bauvorhaben.setText("");
-    projectData.M_BuroFirma.setText("");
+    projectData.get<ui::Edit>("E_Bauvorhaben").setText("");
+    projectData.get<ui::Edit>("M_BuroFirma").setText("");
     tree.setPositionCount(1);
     ASSERT_TRUE(data.OpenProjectFile(path("hostile.qor")));
     EXPECT_EQ(gridNames(), (std::vector<std::string>{" Position  1", name}));
     EXPECT_EQ(tree.get<ui::StringGrid>("StrGrid").cell(1, 2), "4");
-    EXPECT_EQ(projectData.E_Bauvorhaben.text(), drop);
-    EXPECT_EQ(tree.VST_Form01.columns()[0].caption, drop);
-    EXPECT_EQ(projectData.M_BuroFirma.text(),
+    EXPECT_EQ(projectData.get<ui::Edit>("E_Bauvorhaben").text(), drop);
+    EXPECT_EQ(tree.get<ui::TreeView>("VST_Form01").columns()[0].caption, drop);
+    EXPECT_EQ(projectData.get<ui::Edit>("M_BuroFirma").text(),
               "Line 1\r\nLine 2 'quoted'\n\xe4\xb8\xad\xe6\x96\x87\xe5\x8a\x9e\xe5\x85\xac\xe5\xae\xa4");
-    EXPECT_EQ(projectData.E_Bearbeiter.text(), "\xe5\xbc\xa0\xe4\xb8\x89");
+    EXPECT_EQ(projectData.get<ui::Edit>("E_Bearbeiter").text(), "\xe5\xbc\xa0\xe4\xb8\x89");
 
     db::Database d(path("hostile.qor"), db::OpenMode::ReadOnly);
     EXPECT_EQ(d.listTables().size(), 11u);

@@ -44,7 +44,8 @@ protected:
             return ended ? f.modalResult() : ui::ModalResult::Cancel;
         });
         if (dblClick) {
-            tree.VST_Form01.doubleClickCell(*tree.VST_Form01.nodeAt(row), column);
+            tree.get<ui::TreeView>("VST_Form01")
+                .doubleClickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(row), column);
         } else {
             clickRow(row, column);
         }
@@ -52,9 +53,9 @@ protected:
     }
     bool addByDialog(const std::string& name, const std::string& quantity = "1") {
         return inDialog(0, 2, [&](ui::Form&) {
-            add.E_PosNames.setText(name);
-            add.E_Stuckzahl.setText(quantity);
-            add.BitBtn_PosHin_OK.click();
+            add.get<ui::Edit>("E_PosNames").setText(name);
+            add.get<ui::Edit>("E_Stuckzahl").setText(quantity);
+            add.get<ui::Button>("BitBtn_PosHin_OK").click();
         });
     }
     bool renameByDialog(int row, const std::string& name, const std::string& quantity) {
@@ -62,14 +63,14 @@ protected:
         return inDialog(
             row, 1,
             [&](ui::Form&) {
-                edit.E_PosNames.setText(name);
-                edit.E_Stuckzahl.setText(quantity);
-                edit.BitBtn_EditPosition_OK.click();
+                edit.get<ui::Edit>("E_PosNames").setText(name);
+                edit.get<ui::Edit>("E_Stuckzahl").setText(quantity);
+                edit.get<ui::Button>("BitBtn_EditPosition_OK").click();
             },
             true);
     }
     bool removeByDialog(int row) {
-        return inDialog(row, 2, [&](ui::Form&) { remove.BitBtn_PosEnt_OK.click(); });
+        return inDialog(row, 2, [&](ui::Form&) { remove.get<ui::Button>("BitBtn_PosEnt_OK").click(); });
     }
 
     // Rows under a name in every table of the working copy.
@@ -106,10 +107,10 @@ TEST_F(PositionDialogsTest, AddProposesTheNextNameAndTheNewPositionBecomesCurren
     startUp();
     std::string proposed, quantity;
     ASSERT_TRUE(inDialog(0, 2, [&](ui::Form&) {
-        proposed = add.E_PosNames.text();
-        quantity = add.E_Stuckzahl.text();
-        EXPECT_EQ(add.E_PosNames.selLength(), static_cast<int>(proposed.size()));
-        add.BitBtn_PosHin_OK.click();
+        proposed = add.get<ui::Edit>("E_PosNames").text();
+        quantity = add.get<ui::Edit>("E_Stuckzahl").text();
+        EXPECT_EQ(add.get<ui::Edit>("E_PosNames").selLength(), static_cast<int>(proposed.size()));
+        add.get<ui::Button>("BitBtn_PosHin_OK").click();
     }));
     EXPECT_EQ(proposed, " Position  2");
     EXPECT_EQ(quantity, "1");
@@ -124,8 +125,12 @@ TEST_F(PositionDialogsTest, AddProposesTheNextNameAndTheNewPositionBecomesCurren
     db::Database d(working(), db::OpenMode::ReadOnly);
     EXPECT_FALSE(d.hasTable("Menu09_1_Konsolenabmessungen"));
     // Both positions show the remove image.
-    EXPECT_EQ(tree.VST_Form01.cellImage(*tree.VST_Form01.nodeAt(1), 2), 1);
-    EXPECT_EQ(tree.VST_Form01.cellImage(*tree.VST_Form01.nodeAt(2), 2), 1);
+    EXPECT_EQ(
+        tree.get<ui::TreeView>("VST_Form01").cellImage(*tree.get<ui::TreeView>("VST_Form01").nodeAt(1), 2),
+        1);
+    EXPECT_EQ(
+        tree.get<ui::TreeView>("VST_Form01").cellImage(*tree.get<ui::TreeView>("VST_Form01").nodeAt(2), 2),
+        1);
 }
 
 TEST_F(PositionDialogsTest, AddRefusesTakenEmptyBlankAndOverlongNamesAndAnEmptyQuantity) {
@@ -172,15 +177,15 @@ TEST_F(PositionDialogsTest, AddRefusesTakenEmptyBlankAndOverlongNamesAndAnEmptyQ
 TEST_F(PositionDialogsTest, QuantityTakesDigitsOnlyAndReturnMovesTheFocusOn) {
     startUp();
     add.show();
-    add.E_Stuckzahl.setText("");
-    add.E_Stuckzahl.setFocus();
-    add.E_Stuckzahl.typeText("1.-a+2 x");
-    EXPECT_EQ(add.E_Stuckzahl.text(), "12");
-    add.E_Stuckzahl.typeChar(ui::keyBackspace);
-    EXPECT_EQ(add.E_Stuckzahl.text(), "1");
-    add.E_PosNames.setFocus();
-    add.E_PosNames.keyPress(ui::keyReturn);
-    EXPECT_TRUE(add.E_Stuckzahl.focused());
+    add.get<ui::Edit>("E_Stuckzahl").setText("");
+    add.get<ui::Edit>("E_Stuckzahl").setFocus();
+    add.get<ui::Edit>("E_Stuckzahl").typeText("1.-a+2 x");
+    EXPECT_EQ(add.get<ui::Edit>("E_Stuckzahl").text(), "12");
+    add.get<ui::Edit>("E_Stuckzahl").typeChar(ui::keyBackspace);
+    EXPECT_EQ(add.get<ui::Edit>("E_Stuckzahl").text(), "1");
+    add.get<ui::Edit>("E_PosNames").setFocus();
+    add.get<ui::Edit>("E_PosNames").keyPress(ui::keyReturn);
+    EXPECT_TRUE(add.get<ui::Edit>("E_Stuckzahl").focused());
     EXPECT_EQ(add.modalResult(), ui::ModalResult::None);
     add.hide();
 }
@@ -285,7 +290,7 @@ TEST_F(PositionDialogsTest, RenameRefusesTakenEmptyAndOverlongNamesAndAnEmptyQua
     }
     // A cancelled rename of another position leaves the key of the current one.
     inDialog(
-        1, 1, [&](ui::Form&) { edit.BitBtn_EditPosition_AbrechenClick(); }, true);
+        1, 1, [&](ui::Form&) { edit.get<ui::Button>("BitBtn_EditPosition_Abrechen").click(); }, true);
     EXPECT_EQ(tree.storedPositionKey, "B");
     data.StoreCurrentPosition();
     EXPECT_EQ(storedNames(working()), (std::vector<std::string>{" Position  1", "B"}));
@@ -305,9 +310,9 @@ protected:
         steps.log.clear();
         std::string shown;
         ASSERT_TRUE(inDialog(removed, 2, [&](ui::Form&) {
-            shown = remove.L_PositionEnt.caption();
-            EXPECT_TRUE(remove.BitBtn_PosEnt_Abrechen.focused());
-            remove.BitBtn_PosEnt_OK.click();
+            shown = remove.get<ui::Label>("L_PositionEnt").caption();
+            EXPECT_TRUE(remove.get<ui::Button>("BitBtn_PosEnt_Abrechen").focused());
+            remove.get<ui::Button>("BitBtn_PosEnt_OK").click();
         }));
         EXPECT_EQ(shown, name);
         EXPECT_EQ(gridNames(), namesAfter);
@@ -334,19 +339,19 @@ TEST_F(RemoveTest, AnotherPositionLeavesNoRowAndTheRestKeepTheirOrder) {
 
 TEST_F(PositionDialogsTest, ProjectDataOkWritesCancelRestoresAndTheDateIsLimited) {
     startUp();
-    projectData.E_Bearbeiter.setText("Before");
-    projectData.E_Datum.setText("01.02.2026");
+    projectData.get<ui::Edit>("E_Bearbeiter").setText("Before");
+    projectData.get<ui::Edit>("E_Datum").setText("01.02.2026");
     // Cancel: nothing typed reaches the next store.
     host.modalAnswers.push_back([&](ui::Form&) {
-        EXPECT_TRUE(projectData.E_Bauvorhaben.focused());
-        projectData.E_Bauvorhaben.setText("Typed title");
-        projectData.E_Bearbeiter.setText("Typed");
-        projectData.BitBtn_Projktdaten_Abrechen.click();
+        EXPECT_TRUE(projectData.get<ui::Edit>("E_Bauvorhaben").focused());
+        projectData.get<ui::Edit>("E_Bauvorhaben").setText("Typed title");
+        projectData.get<ui::Edit>("E_Bearbeiter").setText("Typed");
+        projectData.get<ui::Button>("BitBtn_Projktdaten_Abrechen").click();
         return ui::ModalResult::None;
     });
-    tree.VST_Form01.clickHeader(2);
+    tree.get<ui::TreeView>("VST_Form01").clickHeader(2);
     data.StoreCurrentPosition();
-    EXPECT_EQ(projectData.E_Bearbeiter.text(), "Before");
+    EXPECT_EQ(projectData.get<ui::Edit>("E_Bearbeiter").text(), "Before");
     {
         db::Database d(working(), db::OpenMode::ReadOnly);
         const auto r = d.query("SELECT * FROM Menu01_Projektverwaltung");
@@ -356,17 +361,17 @@ TEST_F(PositionDialogsTest, ProjectDataOkWritesCancelRestoresAndTheDateIsLimited
     }
     // OK: a date over 25 characters is refused; then the title goes to the tree and the file.
     host.modalAnswers.push_back([&](ui::Form&) {
-        projectData.E_Bauvorhaben.setText("Hall 7");
-        projectData.E_Datum.setText(std::string(26, '1'));
-        projectData.BitBtn_Projktdaten_OK.click();
+        projectData.get<ui::Edit>("E_Bauvorhaben").setText("Hall 7");
+        projectData.get<ui::Edit>("E_Datum").setText(std::string(26, '1'));
+        projectData.get<ui::Button>("BitBtn_Projktdaten_OK").click();
         EXPECT_EQ(projectData.modalResult(), ui::ModalResult::None);
         EXPECT_EQ(host.messages.back().text, projectData.tooLongMessage);
-        projectData.E_Datum.setText("3. März 2026");
-        projectData.BitBtn_Projktdaten_OK.click();
+        projectData.get<ui::Edit>("E_Datum").setText("3. März 2026");
+        projectData.get<ui::Button>("BitBtn_Projktdaten_OK").click();
         return ui::ModalResult::None;
     });
-    tree.VST_Form01.clickHeader(2);
-    EXPECT_EQ(tree.VST_Form01.columns()[0].caption, "Hall 7");
+    tree.get<ui::TreeView>("VST_Form01").clickHeader(2);
+    EXPECT_EQ(tree.get<ui::TreeView>("VST_Form01").columns()[0].caption, "Hall 7");
     db::Database d(working(), db::OpenMode::ReadOnly);
     const auto r = d.query("SELECT * FROM Menu01_Projektverwaltung");
     ASSERT_EQ(r.size(), 1u);
@@ -380,11 +385,11 @@ TEST_F(PositionDialogsTest, ProjectDataTypingStopsAtWhatTheFileKeeps) {
     struct Case {
         ui::Edit& edit;
         std::size_t limit;
-    } cases[] = {{projectData.E_Bauvorhaben, 40},
-                 {projectData.E_Bauteil, 40},
-                 {projectData.M_BuroFirma, 150},
-                 {projectData.E_Bearbeiter, 40},
-                 {projectData.E_Datum, 25}};
+    } cases[] = {{projectData.get<ui::Edit>("E_Bauvorhaben"), 40},
+                 {projectData.get<ui::Edit>("E_Bauteil"), 40},
+                 {projectData.get<ui::Edit>("M_BuroFirma"), 150},
+                 {projectData.get<ui::Edit>("E_Bearbeiter"), 40},
+                 {projectData.get<ui::Edit>("E_Datum"), 25}};
     projectData.show();
     for (Case& c : cases) {
         SCOPED_TRACE(c.edit.name());
@@ -425,13 +430,13 @@ TEST_F(PositionDialogsTest, OfficeMemoKeepsFourLines) {
         EXPECT_EQ(keepFourLines(c.text), c.kept);
     }
     projectData.show();
-    projectData.M_BuroFirma.setText("1\n2\n3\n4\n5");
-    projectData.M_BuroFirma.setFocus();
-    projectData.M_BuroFirma.keyPress(U'x');
-    EXPECT_EQ(projectData.M_BuroFirma.text(), "1\n2\n3\n4");
-    projectData.M_BuroFirma.setText("1\n2\n3\n4\n5");
-    projectData.E_Bearbeiter.setFocus(); // leaving the memo
-    EXPECT_EQ(projectData.M_BuroFirma.text(), "1\n2\n3\n4");
+    projectData.get<ui::Edit>("M_BuroFirma").setText("1\n2\n3\n4\n5");
+    projectData.get<ui::Edit>("M_BuroFirma").setFocus();
+    projectData.get<ui::Edit>("M_BuroFirma").keyPress(U'x');
+    EXPECT_EQ(projectData.get<ui::Edit>("M_BuroFirma").text(), "1\n2\n3\n4");
+    projectData.get<ui::Edit>("M_BuroFirma").setText("1\n2\n3\n4\n5");
+    projectData.get<ui::Edit>("E_Bearbeiter").setFocus(); // leaving the memo
+    EXPECT_EQ(projectData.get<ui::Edit>("M_BuroFirma").text(), "1\n2\n3\n4");
     projectData.hide();
 }
 

@@ -23,12 +23,18 @@ protected:
 
 TEST_F(ProjectTreeTest, TreeShowsTheAddNodeThenOnePerPositionWithRemoveImagesFromTwoOn) {
     startUp();
-    EXPECT_EQ(tree.VST_Form01.nodeCount(), 2);
-    EXPECT_EQ(tree.VST_Form01.cellText(*tree.VST_Form01.nodeAt(0), 0), tree.addPositionText);
-    EXPECT_EQ(tree.VST_Form01.cellImage(*tree.VST_Form01.nodeAt(0), 2), 2);
-    EXPECT_EQ(tree.VST_Form01.cellImage(*tree.VST_Form01.nodeAt(1), 2), -1);
-    EXPECT_EQ(tree.VST_Form01.columns()[0].caption, tree.projectColumnTitle);
-    EXPECT_EQ(tree.VST_Form01.columns()[1].caption, tree.quantityColumnTitle);
+    EXPECT_EQ(tree.get<ui::TreeView>("VST_Form01").nodeCount(), 2);
+    EXPECT_EQ(
+        tree.get<ui::TreeView>("VST_Form01").cellText(*tree.get<ui::TreeView>("VST_Form01").nodeAt(0), 0),
+        tree.addPositionText);
+    EXPECT_EQ(
+        tree.get<ui::TreeView>("VST_Form01").cellImage(*tree.get<ui::TreeView>("VST_Form01").nodeAt(0), 2),
+        2);
+    EXPECT_EQ(
+        tree.get<ui::TreeView>("VST_Form01").cellImage(*tree.get<ui::TreeView>("VST_Form01").nodeAt(1), 2),
+        -1);
+    EXPECT_EQ(tree.get<ui::TreeView>("VST_Form01").columns()[0].caption, tree.projectColumnTitle);
+    EXPECT_EQ(tree.get<ui::TreeView>("VST_Form01").columns()[1].caption, tree.quantityColumnTitle);
     // One position: its remove column does nothing.
     int shown = 0;
     TForm01_Projektdaten dialog(ui);
@@ -41,7 +47,9 @@ TEST_F(ProjectTreeTest, TreeShowsTheAddNodeThenOnePerPositionWithRemoveImagesFro
     EXPECT_EQ(shown, 0);
     addPosition("B");
     for (int i = 1; i <= 2; ++i)
-        EXPECT_EQ(tree.VST_Form01.cellImage(*tree.VST_Form01.nodeAt(i), 2), 1);
+        EXPECT_EQ(tree.get<ui::TreeView>("VST_Form01")
+                      .cellImage(*tree.get<ui::TreeView>("VST_Form01").nodeAt(i), 2),
+                  1);
     EXPECT_EQ(tree.currentPositionRow, 2);
     EXPECT_EQ(steps.caption, program.windowTitle + program.projectFolder + "Project.qor - B");
     clickRow(1, 2);
@@ -135,11 +143,13 @@ TEST_F(ProjectTreeTest, SortsKeepTheCurrentPositionCurrent) {
         tree.RebuildPositionTree();
         tree.currentPositionRow = c.current;
         const std::string name = tree.currentName();
-        tree.VST_Form01.clickHeader(c.header);
+        tree.get<ui::TreeView>("VST_Form01").clickHeader(c.header);
         EXPECT_EQ(gridNames(), c.namesAfter);
         EXPECT_EQ(tree.currentPositionRow, c.currentAfter);
         EXPECT_EQ(tree.currentName(), name);
-        EXPECT_EQ(tree.VST_Form01.absoluteIndex(tree.VST_Form01.selectedNode()), c.currentAfter);
+        EXPECT_EQ(tree.get<ui::TreeView>("VST_Form01")
+                      .absoluteIndex(tree.get<ui::TreeView>("VST_Form01").selectedNode()),
+                  c.currentAfter);
         EXPECT_EQ(steps.caption, program.windowTitle + program.projectFolder + "Project.qor - " + name);
     }
 }
@@ -168,7 +178,7 @@ TEST_F(ProjectTreeTest, PositionListLoadsInStoredOrderAndAnEmptyListLeavesNoPosi
     EXPECT_EQ(tree.positionCount(), 0);
     EXPECT_EQ(model.input.bracketVariant, 0);
     EXPECT_EQ(tree.storedPositionKey, "");
-    EXPECT_EQ(tree.VST_Form01.nodeCount(), 1);
+    EXPECT_EQ(tree.get<ui::TreeView>("VST_Form01").nodeCount(), 1);
 }
 
 TEST_F(ProjectTreeTest, RenameMovesEveryRowAndUpdateOfAMissingRowChangesNothing) {
@@ -187,11 +197,11 @@ TEST_F(ProjectTreeTest, RenameMovesEveryRowAndUpdateOfAMissingRowChangesNothing)
 TEST_F(ProjectTreeTest, ProjectDataUpdateSetsEveryRowAndInsertTakesTheTreeTitle) {
     startUp();
     data.live().execute("INSERT INTO Menu01_Projektverwaltung (Bauvorhaben) VALUES ('second')");
-    projectData.E_Bauvorhaben.setText("Hall 7");
+    projectData.get<ui::Edit>("E_Bauvorhaben").setText("Hall 7");
     data.StoreCurrentPosition();
     for (const db::Row& r : data.live().query("SELECT Bauvorhaben FROM Menu01_Projektverwaltung"))
         EXPECT_EQ(r.text("Bauvorhaben"), "Hall 7");
-    tree.VST_Form01.setColumnCaption(0, "Shown title");
+    tree.get<ui::TreeView>("VST_Form01").setColumnCaption(0, "Shown title");
     data.RewriteMenu01_ProjektverwaltungRow();
     EXPECT_EQ(data.live().query("SELECT * FROM Menu01_Projektverwaltung").size(), 1u);
     data.live().execute("DELETE FROM Menu01_Projektverwaltung");
@@ -227,8 +237,8 @@ TEST_F(ProjectTreeTest, LanguageSwitchRetitlesAndRenamesOnlyAnUnsavedDefaultFirs
         const std::string before = tree.get<ui::StringGrid>("StrGrid").cell(0, 1);
         applyLanguageTexts(Language::Chinese, texts, model.input, 0);
         tree.RefreshLanguageTexts();
-        EXPECT_EQ(tree.VST_Form01.columns()[0].caption, tree.projectColumnTitle);
-        EXPECT_EQ(tree.VST_Form01.columns()[1].caption, tree.quantityColumnTitle);
+        EXPECT_EQ(tree.get<ui::TreeView>("VST_Form01").columns()[0].caption, tree.projectColumnTitle);
+        EXPECT_EQ(tree.get<ui::TreeView>("VST_Form01").columns()[1].caption, tree.quantityColumnTitle);
         const std::string expected = c.renamed ? tree.positionColumnTitle + " 1" : before;
         EXPECT_EQ(tree.get<ui::StringGrid>("StrGrid").cell(0, 1), expected);
         if (c.renamed) {

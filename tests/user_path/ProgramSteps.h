@@ -20,7 +20,8 @@ namespace userpath {
 
 // The project tree's widget.
 inline QTreeWidget* projectTree(RunningProgram& p) {
-    return qobject_cast<QTreeWidget*>(p.widget(p.app().window<TForm01_Projektverwaltung>().VST_Form01));
+    return qobject_cast<QTreeWidget*>(
+        p.widget(p.app().window<TForm01_Projektverwaltung>().get<ui::TreeView>("VST_Form01")));
 }
 
 // Position names are compared with their blanks simplified (the first position of a new project
@@ -77,10 +78,10 @@ inline bool addPosition(RunningProgram& p, const QString& name) {
     whenModal([&](QWidget* window) {
         shown = window == p.widget(dialog);
         QVERIFY(shown);
-        QVERIFY(p.click(dialog.E_PosNames));
+        QVERIFY(p.click(dialog.get<ui::Edit>("E_PosNames")));
         QVERIFY(replaceText(name));
         shot(QStringLiteral("add-position"));
-        QVERIFY(p.click(dialog.BitBtn_PosHin_OK));
+        QVERIFY(p.click(dialog.get<ui::Button>("BitBtn_PosHin_OK")));
     });
     if (!clickIndex(tree, tree->indexFromItem(tree->topLevelItem(0), 2))) return false;
     if (!waitFor([&] { return shown && currentPosition(p) == name; }, 10000)) {

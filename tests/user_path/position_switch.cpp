@@ -91,13 +91,13 @@ private slots:
         auto& dialog = p.app().window<TForm01_PositionHinzufugen>();
         whenModal([&](QWidget* window) {
             QCOMPARE(window, p.widget(dialog));
-            QCOMPARE(QApplication::focusWidget(), p.widget(dialog.E_PosNames));
+            QCOMPARE(QApplication::focusWidget(), p.widget(dialog.get<ui::Edit>("E_PosNames")));
             QVERIFY(typeText("Wall 3"));
             QVERIFY(pressKey(Qt::Key_Return));
-            QCOMPARE(QApplication::focusWidget(), p.widget(dialog.E_Stuckzahl));
+            QCOMPARE(QApplication::focusWidget(), p.widget(dialog.get<ui::Edit>("E_Stuckzahl")));
             QVERIFY(typeText("4"));
             QVERIFY(pressKey(Qt::Key_Return));
-            QCOMPARE(QApplication::focusWidget(), p.widget(dialog.BitBtn_PosHin_OK));
+            QCOMPARE(QApplication::focusWidget(), p.widget(dialog.get<ui::Button>("BitBtn_PosHin_OK")));
             shot("add-position-ok-focused");
             QVERIFY(pressKey(Qt::Key_Return));
         });

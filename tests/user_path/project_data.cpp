@@ -56,9 +56,10 @@ private slots:
             whenModal([&](QWidget* window) {
                 shown = window == p.widget(dialog);
                 QVERIFY(shown);
-                QVERIFY(p.click(dialog.E_Bauvorhaben));
+                QVERIFY(p.click(dialog.get<ui::Edit>("E_Bauvorhaben")));
                 QVERIFY(replaceText(typedTitle));
-                QCOMPARE(QString::fromStdString(dialog.E_Bauvorhaben.text()), typedTitle.left(40));
+                QCOMPARE(QString::fromStdString(dialog.get<ui::Edit>("E_Bauvorhaben").text()),
+                         typedTitle.left(40));
                 // a paste over the title (Ctrl+V, a real key of the X server) stops at the limit too
                 QGuiApplication::clipboard()->setText(title);
                 QVERIFY(pressKey(Qt::Key_Home) && pressKey(Qt::Key_End, Qt::ShiftModifier));
@@ -66,26 +67,35 @@ private slots:
                                            {QStringLiteral("key"), QStringLiteral("ctrl+v")}),
                          0);
                 QVERIFY(waitFor(
-                    [&] { return dialog.E_Bauvorhaben.text() != typedTitle.left(40).toStdString(); }, 5000));
-                QVERIFY(p.click(dialog.M_BuroFirma));
+                    [&] {
+                        return dialog.get<ui::Edit>("E_Bauvorhaben").text() !=
+                               typedTitle.left(40).toStdString();
+                    },
+                    5000));
+                QVERIFY(p.click(dialog.get<ui::Edit>("M_BuroFirma")));
                 QVERIFY(replaceText(office));
-                QVERIFY(p.click(dialog.E_Bearbeiter));
+                QVERIFY(p.click(dialog.get<ui::Edit>("E_Bearbeiter")));
                 QVERIFY(replaceText(person));
-                QVERIFY(p.click(dialog.E_Datum));
+                QVERIFY(p.click(dialog.get<ui::Edit>("E_Datum")));
                 QVERIFY(replaceText(date));
                 shot(QStringLiteral("typed"));
                 // what the edits show on screen
-                QCOMPARE(qobject_cast<QLineEdit*>(p.widget(dialog.E_Bauvorhaben))->text(), title.left(40));
-                QCOMPARE(qobject_cast<QLineEdit*>(p.widget(dialog.M_BuroFirma))->text(), office.left(150));
-                QCOMPARE(qobject_cast<QLineEdit*>(p.widget(dialog.E_Bearbeiter))->text(), person.left(40));
-                QCOMPARE(qobject_cast<QLineEdit*>(p.widget(dialog.E_Datum))->text(), date.left(25));
+                QCOMPARE(qobject_cast<QLineEdit*>(p.widget(dialog.get<ui::Edit>("E_Bauvorhaben")))->text(),
+                         title.left(40));
+                QCOMPARE(qobject_cast<QLineEdit*>(p.widget(dialog.get<ui::Edit>("M_BuroFirma")))->text(),
+                         office.left(150));
+                QCOMPARE(qobject_cast<QLineEdit*>(p.widget(dialog.get<ui::Edit>("E_Bearbeiter")))->text(),
+                         person.left(40));
+                QCOMPARE(qobject_cast<QLineEdit*>(p.widget(dialog.get<ui::Edit>("E_Datum")))->text(),
+                         date.left(25));
                 // a key typed over a selection still replaces it at the limit
-                QVERIFY(p.click(dialog.E_Bearbeiter));
+                QVERIFY(p.click(dialog.get<ui::Edit>("E_Bearbeiter")));
                 QVERIFY(pressKey(Qt::Key_End));
                 QVERIFY(pressKey(Qt::Key_Left, Qt::ShiftModifier));
                 QVERIFY(typeText(QStringLiteral("!")));
-                QCOMPARE(QString::fromStdString(dialog.E_Bearbeiter.text()), person.left(39) + u'!');
-                QVERIFY(p.click(dialog.BitBtn_Projktdaten_OK));
+                QCOMPARE(QString::fromStdString(dialog.get<ui::Edit>("E_Bearbeiter").text()),
+                         person.left(39) + u'!');
+                QVERIFY(p.click(dialog.get<ui::Button>("BitBtn_Projktdaten_OK")));
             });
             QVERIFY(clickProjectDataHeader(p));
             QVERIFY(waitFor([&] { return shown && !QApplication::activeModalWidget(); }));
@@ -102,9 +112,9 @@ private slots:
         shot(QStringLiteral("reopened"));
         QCOMPARE(projectTree(p)->headerItem()->text(0), title.left(40));
         const auto& dialog = p.app().window<TForm01_Projektdaten>();
-        QCOMPARE(QString::fromStdString(dialog.M_BuroFirma.text()), office.left(150));
-        QCOMPARE(QString::fromStdString(dialog.E_Bearbeiter.text()), person.left(39) + u'!');
-        QCOMPARE(QString::fromStdString(dialog.E_Datum.text()), date.left(25));
+        QCOMPARE(QString::fromStdString(dialog.get<ui::Edit>("M_BuroFirma").text()), office.left(150));
+        QCOMPARE(QString::fromStdString(dialog.get<ui::Edit>("E_Bearbeiter").text()), person.left(39) + u'!');
+        QCOMPARE(QString::fromStdString(dialog.get<ui::Edit>("E_Datum").text()), date.left(25));
         QVERIFY(p.exit());
     }
 };

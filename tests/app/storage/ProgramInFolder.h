@@ -51,10 +51,10 @@ struct Program {
     // that only its journal can mend.
     void spillStoresEarly() {
         data().live().query("PRAGMA cache_size=1");
-        projectDataWindow().M_BuroFirma.setText(std::string(150, 'w'));
+        projectDataWindow().get<ui::Edit>("M_BuroFirma").setText(std::string(150, 'w'));
     }
     void setPart(const std::string& text) {
-        projectDataWindow().E_Bauteil.setText(text);
+        projectDataWindow().get<ui::Edit>("E_Bauteil").setText(text);
         data().StoreCurrentPosition();
     }
     // Adds a position through the add dialog, as the user does; it becomes current.
@@ -62,11 +62,11 @@ struct Program {
         auto& tree = app->window<TForm01_Projektverwaltung>();
         auto& add = app->window<TForm01_PositionHinzufugen>();
         host.modalAnswers.push_back([&add, name](ui::Form&) {
-            add.E_PosNames.setText(name);
-            add.BitBtn_PosHin_OK.click();
+            add.get<ui::Edit>("E_PosNames").setText(name);
+            add.get<ui::Button>("BitBtn_PosHin_OK").click();
             return ui::ModalResult::None;
         });
-        tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(0), 2);
+        tree.get<ui::TreeView>("VST_Form01").clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(0), 2);
     }
 };
 

@@ -195,7 +195,7 @@ TEST_F(ChangedFileTest, AfterACopyOverTheOpenFileTheProjectIsSavedElsewhere) {
             Program a(folder, {project});
             writeInPlace(project, theirs);
             a.host.messages.clear();
-            a.projectDataWindow().E_Bauteil.setText("MINE 2");
+            a.projectDataWindow().get<ui::Edit>("E_Bauteil").setText("MINE 2");
             a.host.messageAnswers.push_back(ui::ModalResult::Yes);
             a.host.fileAnswers.push_back(elsewhere);
             a.click("SpBtn_Save");
@@ -226,7 +226,7 @@ TEST_F(ChangedFileTest, AfterACopyOverTheOpenFileTheProjectIsSavedElsewhere) {
         Program b(folder, {elsewhere});
         EXPECT_TRUE(b.host.exceptions.empty()) << b.host.exceptions.front();
         EXPECT_EQ(b.app->window<TForm01_Projektverwaltung>().currentName(), "A2");
-        EXPECT_EQ(b.projectDataWindow().E_Bauteil.text(), "MINE 3");
+        EXPECT_EQ(b.projectDataWindow().get<ui::Edit>("E_Bauteil").text(), "MINE 3");
     }
 }
 
@@ -245,7 +245,7 @@ TEST_F(ChangedFileTest, AfterACopyOverTheOpenFileTheFileIsOpenedAgain) {
     a.host.fileAnswers.push_back(project);
     a.click("SpBtn_PrjOpen");
     EXPECT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
-    EXPECT_EQ(a.projectDataWindow().E_Bauteil.text(), "BACKUP");
+    EXPECT_EQ(a.projectDataWindow().get<ui::Edit>("E_Bauteil").text(), "BACKUP");
     EXPECT_EQ(a.app->window<TForm01_Projektverwaltung>().currentName(), "B2");
     a.host.messages.clear();
     a.setPart("BACKUP 2");
@@ -292,7 +292,7 @@ TEST_F(ChangedFileTest, AChangeOfTheFileTimesAloneLetsTheStoresWrite) {
         const std::string stored = "stored " + std::to_string(++n);
         a.setPart(stored);
         EXPECT_EQ(partIn(project), stored);
-        a.projectDataWindow().E_Bauteil.setText("saved " + std::to_string(n));
+        a.projectDataWindow().get<ui::Edit>("E_Bauteil").setText("saved " + std::to_string(n));
         a.click("SpBtn_Save");
         EXPECT_EQ(partIn(project), "saved " + std::to_string(n));
         EXPECT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
@@ -326,7 +326,7 @@ TEST_F(ChangedFileTest, AnIdenticalCopyRenamedOverTheOpenFileIsTakenInSilence) {
     const ino_t second = inodeOf(project);
     copyRenamedOver(project);
     ASSERT_NE(inodeOf(project), second);
-    a.projectDataWindow().E_Bauteil.setText("SAVED");
+    a.projectDataWindow().get<ui::Edit>("E_Bauteil").setText("SAVED");
     a.click("SpBtn_Save");
     EXPECT_EQ(partIn(project), "SAVED");
     EXPECT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
@@ -450,7 +450,7 @@ TEST_F(ChangedFileTest, APositionRenamedOrRemovedByAnotherProgramIsToldAsAChange
         ASSERT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
         auto& tree = a.app->window<TForm01_Projektverwaltung>();
         // the first position shown, then A2 changed by another program
-        tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(1), 0);
+        tree.get<ui::TreeView>("VST_Form01").clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(1), 0);
         ASSERT_EQ(tree.currentPositionRow, 1);
         const std::string first = tree.currentName();
         {
@@ -466,26 +466,34 @@ TEST_F(ChangedFileTest, APositionRenamedOrRemovedByAnotherProgramIsToldAsAChange
         const std::string changed = bytesOf(project);
         a.host.messages.clear();
         a.host.messageAnswers.push_back(ui::ModalResult::No);
-        a.projectDataWindow().E_Bauteil.setText("MINE 2");
+        a.projectDataWindow().get<ui::Edit>("E_Bauteil").setText("MINE 2");
         // as the event loop runs the click: an escaping error goes to the box
-        ui::runGuarded(a.host, [&] { tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(2), 0); });
+        ui::runGuarded(a.host, [&] {
+            tree.get<ui::TreeView>("VST_Form01")
+                .clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(2), 0);
+        });
         // one box: the typed member cannot be stored, which the offer to save elsewhere says
         EXPECT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
         ASSERT_EQ(a.host.messages.size(), 1u);
         EXPECT_EQ(a.host.messages[0].text, "Die Projektdatei " + project + kChangedText + kSaveElsewhere);
         EXPECT_EQ(tree.currentName(), first);
-        EXPECT_EQ(tree.VST_Form01.selectedNode(), tree.VST_Form01.nodeAt(1));
+        EXPECT_EQ(tree.get<ui::TreeView>("VST_Form01").selectedNode(),
+                  tree.get<ui::TreeView>("VST_Form01").nodeAt(1));
         // nothing typed: the store asks nothing, and the switch is refused with the changed-file
         // message, not as a damaged file
         a.host.messages.clear();
-        a.projectDataWindow().E_Bauteil.setText(partIn(project));
-        ui::runGuarded(a.host, [&] { tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(2), 0); });
+        a.projectDataWindow().get<ui::Edit>("E_Bauteil").setText(partIn(project));
+        ui::runGuarded(a.host, [&] {
+            tree.get<ui::TreeView>("VST_Form01")
+                .clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(2), 0);
+        });
         EXPECT_TRUE(a.host.messages.empty());
         ASSERT_EQ(a.host.exceptions.size(), 1u);
         EXPECT_EQ(a.host.exceptions[0], "Die Projektdatei " + project + kChangedText);
         EXPECT_EQ(a.host.exceptions[0].find("beschädigt"), std::string::npos);
         EXPECT_EQ(tree.currentName(), first);
-        EXPECT_EQ(tree.VST_Form01.selectedNode(), tree.VST_Form01.nodeAt(1));
+        EXPECT_EQ(tree.get<ui::TreeView>("VST_Form01").selectedNode(),
+                  tree.get<ui::TreeView>("VST_Form01").nodeAt(1));
         EXPECT_TRUE(bytesOf(project) == changed) << "the changed file was written into";
     }
 }

@@ -156,7 +156,7 @@ TEST_P(storage_crash_point, OldOrNewStateAfterTheKill) {
     const auto prepare = [&](Program& p) {
         p.addPosition("B");
         p.addPosition("C");
-        p.projectDataWindow().E_Bauvorhaben.setText("Hall 4");
+        p.projectDataWindow().get<ui::Edit>("E_Bauvorhaben").setText("Hall 4");
         p.setPart("old");
         p.host.fileAnswers.push_back(target);
         p.click("SpBtn_SaveAs");
@@ -175,12 +175,12 @@ TEST_P(storage_crash_point, OldOrNewStateAfterTheKill) {
                 // never saved: the working copy is the live database
                 p.addPosition("B");
                 p.addPosition("C");
-                p.projectDataWindow().E_Bauvorhaben.setText("Hall 4");
+                p.projectDataWindow().get<ui::Edit>("E_Bauvorhaben").setText("Hall 4");
                 p.setPart("old");
             } else {
                 prepare(p);
             }
-            p.projectDataWindow().E_Bauteil.setText("new");
+            p.projectDataWindow().get<ui::Edit>("E_Bauteil").setText("new");
             p.spillStoresEarly();
             arm();
             p.data().StoreCurrentPosition();
@@ -222,7 +222,7 @@ TEST_P(storage_crash_point, OldOrNewStateAfterTheKill) {
             fs::rename(target + ".tmp", target);
             // taken as the program's own file, with no question
             if (p.data().liveFileReplaced() || !p.host.messages.empty()) _exit(5);
-            p.projectDataWindow().E_Bauteil.setText("new");
+            p.projectDataWindow().get<ui::Edit>("E_Bauteil").setText("new");
             p.spillStoresEarly();
             arm();
             p.data().StoreCurrentPosition();
@@ -240,11 +240,11 @@ TEST_P(storage_crash_point, OldOrNewStateAfterTheKill) {
             // other.qor: an earlier project whose store was cut off (a hot journal beside it).
             if (fork() == 0) {
                 Program p(folder);
-                p.projectDataWindow().E_Bauvorhaben.setText("Hall 1");
+                p.projectDataWindow().get<ui::Edit>("E_Bauvorhaben").setText("Hall 1");
                 p.setPart("older");
                 p.host.fileAnswers.push_back(other);
                 p.click("SpBtn_SaveAs");
-                p.projectDataWindow().E_Bauteil.setText("half stored");
+                p.projectDataWindow().get<ui::Edit>("E_Bauteil").setText("half stored");
                 p.spillStoresEarly();
                 storage::setCrashPointHook([](std::string_view s) {
                     if (s == "store: commit") raise(SIGKILL);
@@ -299,7 +299,7 @@ TEST_P(storage_crash_point, OldOrNewStateAfterTheKill) {
                 p.app->services().bracketVariants->ApplyBracketVariant(1);
                 break;
             default:
-                p.projectDataWindow().E_Bauvorhaben.setText("Hall 5");
+                p.projectDataWindow().get<ui::Edit>("E_Bauvorhaben").setText("Hall 5");
                 arm();
                 p.data().RewriteMenu01_ProjektverwaltungRow();
                 break;

@@ -97,7 +97,7 @@ TEST_F(LeftoversTest, AJournalWithATransactionIsRolledBackByTheOpenNeverDeleted)
     saveTarget();
     ASSERT_TRUE(killedAt("store: commit", [&](const auto& arm) {
         Program p(folder, {target});
-        p.projectDataWindow().E_Bauteil.setText("cut off");
+        p.projectDataWindow().get<ui::Edit>("E_Bauteil").setText("cut off");
         p.spillStoresEarly();
         arm();
         p.data().StoreCurrentPosition();
@@ -115,7 +115,7 @@ TEST_F(LeftoversTest, AJournalWithATransactionIsRolledBackByTheOpenNeverDeleted)
     }
     Program open(folder, {target});
     EXPECT_TRUE(open.host.exceptions.empty()) << open.host.exceptions.front();
-    EXPECT_EQ(open.projectDataWindow().E_Bauteil.text(), "old");
+    EXPECT_EQ(open.projectDataWindow().get<ui::Edit>("E_Bauteil").text(), "old");
     EXPECT_FALSE(fs::exists(journal));
     EXPECT_EQ(partIn(target), "old");
 }
@@ -136,7 +136,7 @@ TEST_F(LeftoversTest, AJournalWithoutATransactionIsRemovedAtOpen) {
     {
         Program open(folder, {target});
         EXPECT_TRUE(open.host.exceptions.empty()) << open.host.exceptions.front();
-        EXPECT_EQ(open.projectDataWindow().E_Bauteil.text(), "old");
+        EXPECT_EQ(open.projectDataWindow().get<ui::Edit>("E_Bauteil").text(), "old");
         EXPECT_FALSE(fs::exists(journal));
     }
     EXPECT_EQ(bytesOf(target), project);

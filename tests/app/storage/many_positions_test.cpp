@@ -82,14 +82,18 @@ TEST_F(ManyPositionsTest, EveryPositionReadsBackAsWritten) {
     auto& tree = p.app->window<TForm01_Projektverwaltung>();
     ASSERT_EQ(tree.positionCount(), kPositions);
     // the tree lists every position with its quantity, in the order written; the last is current
-    ASSERT_EQ(tree.VST_Form01.nodeCount(), kPositions + 1);
+    ASSERT_EQ(tree.get<ui::TreeView>("VST_Form01").nodeCount(), kPositions + 1);
     for (int k = 1; k <= kPositions; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(tree.get<ui::StringGrid>("StrGrid").cell(0, k), nameOf(k));
         EXPECT_EQ(tree.get<ui::StringGrid>("StrGrid").cell(1, k), generated_project::quantityOf(k));
         EXPECT_EQ(tree.get<ui::StringGrid>("StrGrid").cell(2, k), "0");
-        EXPECT_EQ(tree.VST_Form01.cellText(*tree.VST_Form01.nodeAt(k), 0), nameOf(k));
-        EXPECT_EQ(tree.VST_Form01.cellText(*tree.VST_Form01.nodeAt(k), 1), generated_project::quantityOf(k));
+        EXPECT_EQ(
+            tree.get<ui::TreeView>("VST_Form01").cellText(*tree.get<ui::TreeView>("VST_Form01").nodeAt(k), 0),
+            nameOf(k));
+        EXPECT_EQ(
+            tree.get<ui::TreeView>("VST_Form01").cellText(*tree.get<ui::TreeView>("VST_Form01").nodeAt(k), 1),
+            generated_project::quantityOf(k));
     }
     EXPECT_EQ(tree.currentPositionRow, kPositions);
     auto& channel = p.app->window<TForm02_SchieneSchraube>();
@@ -105,7 +109,7 @@ TEST_F(ManyPositionsTest, EveryPositionReadsBackAsWritten) {
     EXPECT_EQ(contentOf(file), before);
     // a switch loads the position it goes to, from either end of the list and between
     for (int k : {1, 2, 997, 1000, 1999, kPositions, 3}) {
-        tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(k), 0);
+        tree.get<ui::TreeView>("VST_Form01").clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(k), 0);
         shows(k);
     }
     EXPECT_TRUE(p.host.exceptions.empty());

@@ -89,7 +89,7 @@ TEST_F(ProgramOpenTest, AReadOnlyProjectIsViewedAndCalculatedWithoutAQuestion) {
         // viewed: another position is shown; with nothing typed the store before the switch
         // writes nothing and asks nothing
         p.host.messages.clear();
-        tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(1), 0);
+        tree.get<ui::TreeView>("VST_Form01").clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(1), 0);
         EXPECT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
         EXPECT_EQ(tree.currentPositionRow, 1);
         int asked = 0;

@@ -120,7 +120,7 @@ protected:
         Program o(folder);
         for (const std::string& name : added)
             o.addPosition(name);
-        o.projectDataWindow().E_Bauteil.setText(part);
+        o.projectDataWindow().get<ui::Edit>("E_Bauteil").setText(part);
         o.host.fileAnswers.push_back(file);
         o.click("SpBtn_SaveAs");
         ASSERT_TRUE(o.host.exceptions.empty()) << o.host.exceptions.front();
@@ -187,7 +187,8 @@ protected:
 void expectShown(Program& a, const std::string& name) {
     auto& tree = a.app->window<TForm01_Projektverwaltung>();
     EXPECT_EQ(tree.currentName(), name);
-    EXPECT_EQ(tree.VST_Form01.selectedNode(), tree.VST_Form01.nodeAt(tree.currentPositionRow))
+    EXPECT_EQ(tree.get<ui::TreeView>("VST_Form01").selectedNode(),
+              tree.get<ui::TreeView>("VST_Form01").nodeAt(tree.currentPositionRow))
         << "the tree highlights another position than the one shown";
     EXPECT_EQ(tree.get<ui::StringGrid>("StrGrid").row(), tree.currentPositionRow);
     const std::string caption = a.app->mainWindow().caption();
@@ -244,8 +245,8 @@ TEST_F(RefusedStoreTest, NoTypedValueIsLostAfterARefusalWhateverTheUserDoes) {
 
                 // the first store with input is refused (answered No)
                 const std::string office = problem == Problem::DiskFull ? std::string(40000, 'w') : "";
-                a.projectDataWindow().E_Bauteil.setText("TYPED");
-                a.projectDataWindow().M_BuroFirma.setText(office);
+                a.projectDataWindow().get<ui::Edit>("E_Bauteil").setText("TYPED");
+                a.projectDataWindow().get<ui::Edit>("M_BuroFirma").setText(office);
                 a.host.messageAnswers.push_back(ui::ModalResult::No);
                 ui::runGuarded(a.host, [&] { a.data().StoreCurrentPosition(); });
                 EXPECT_EQ(refusalBoxes(a).size(), 1u);
@@ -260,27 +261,36 @@ TEST_F(RefusedStoreTest, NoTypedValueIsLostAfterARefusalWhateverTheUserDoes) {
                 switch (action) {
                 case Action::Switch:
                     a.host.messageAnswers = {ui::ModalResult::No};
-                    ui::runGuarded(a.host, [&] { tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(2), 0); });
+                    ui::runGuarded(a.host, [&] {
+                        tree.get<ui::TreeView>("VST_Form01")
+                            .clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(2), 0);
+                    });
                     break;
                 case Action::AddPosition: {
                     auto& add = a.app->window<TForm01_PositionHinzufugen>();
                     a.host.messageAnswers = {ui::ModalResult::No, ui::ModalResult::No};
                     a.host.modalAnswers.push_back([&add](ui::Form&) {
-                        add.E_PosNames.setText("D");
-                        add.BitBtn_PosHin_OK.click();
+                        add.get<ui::Edit>("E_PosNames").setText("D");
+                        add.get<ui::Button>("BitBtn_PosHin_OK").click();
                         return ui::ModalResult::Cancel;
                     });
-                    ui::runGuarded(a.host, [&] { tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(0), 2); });
+                    ui::runGuarded(a.host, [&] {
+                        tree.get<ui::TreeView>("VST_Form01")
+                            .clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(0), 2);
+                    });
                     break;
                 }
                 case Action::RemovePosition: {
                     auto& remove = a.app->window<TForm01_PositionEntfernen>();
                     a.host.messageAnswers = {ui::ModalResult::No, ui::ModalResult::No};
                     a.host.modalAnswers.push_back([&remove](ui::Form&) {
-                        remove.BitBtn_PosEnt_OK.click();
+                        remove.get<ui::Button>("BitBtn_PosEnt_OK").click();
                         return ui::ModalResult::Cancel;
                     });
-                    ui::runGuarded(a.host, [&] { tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(2), 2); });
+                    ui::runGuarded(a.host, [&] {
+                        tree.get<ui::TreeView>("VST_Form01")
+                            .clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(2), 2);
+                    });
                     break;
                 }
                 case Action::LanguageSwitch:
@@ -351,7 +361,10 @@ TEST_F(RefusedStoreTest, AStoreWithNothingTypedAsksNothing) {
             a.host.messages.clear();
             a.host.exceptions.clear();
             for (const int row : {2, 1, 3}) {
-                ui::runGuarded(a.host, [&] { tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(row), 0); });
+                ui::runGuarded(a.host, [&] {
+                    tree.get<ui::TreeView>("VST_Form01")
+                        .clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(row), 0);
+                });
                 expectShown(a, tree.get<ui::StringGrid>("StrGrid").cell(0, row));
                 EXPECT_EQ(tree.currentPositionRow, row);
             }
@@ -381,10 +394,10 @@ TEST_F(RefusedStoreTest, ACopyLackingTheClickedPositionGivesOneBoxAndTheTreeStay
             a.host.messages.clear();
             a.host.exceptions.clear();
             a.host.messageAnswers = {ui::ModalResult::No};
-            ui::TreeNode* b = tree.VST_Form01.nodeAt(2);
-            tree.VST_Form01.setSelected(b);
-            tree.VST_Form01.setFocusedNode(b, 0);
-            ui::runGuarded(a.host, [&] { tree.VST_Form01.clickCell(*b, 0); });
+            ui::TreeNode* b = tree.get<ui::TreeView>("VST_Form01").nodeAt(2);
+            tree.get<ui::TreeView>("VST_Form01").setSelected(b);
+            tree.get<ui::TreeView>("VST_Form01").setFocusedNode(b, 0);
+            ui::runGuarded(a.host, [&] { tree.get<ui::TreeView>("VST_Form01").clickCell(*b, 0); });
             const auto boxes = refusalBoxes(a);
             ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
             EXPECT_EQ(boxes[0].rfind("Die Projektdatei " + project + " wurde von einem anderen Programm", 0),
@@ -421,7 +434,10 @@ TEST_F(RefusedStoreTest, SavedElsewhereAtARefusedSwitchTheSwitchGoesOnInTheNewFi
             type(concrete.get<ui::Edit>("E_BetonDicke"), "333");
             a.host.messageAnswers = {ui::ModalResult::Yes};
             a.host.fileAnswers = {saved};
-            ui::runGuarded(a.host, [&] { tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(2), 0); });
+            ui::runGuarded(a.host, [&] {
+                tree.get<ui::TreeView>("VST_Form01")
+                    .clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(2), 0);
+            });
             EXPECT_EQ(refusalBoxes(a).size(), 1u) << ::testing::PrintToString(refusalBoxes(a));
             EXPECT_EQ(a.data().liveDatabaseFile, saved);
             expectShown(a, "B");
@@ -429,7 +445,10 @@ TEST_F(RefusedStoreTest, SavedElsewhereAtARefusedSwitchTheSwitchGoesOnInTheNewFi
             EXPECT_EQ(thicknessIn(saved, "B"), 240.0);
             // the new file takes the stores
             type(concrete.get<ui::Edit>("E_BetonDicke"), "444");
-            ui::runGuarded(a.host, [&] { tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(3), 0); });
+            ui::runGuarded(a.host, [&] {
+                tree.get<ui::TreeView>("VST_Form01")
+                    .clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(3), 0);
+            });
             expectShown(a, "C");
             EXPECT_EQ(a.app->model().input.memberThickness, 333.0f);
             EXPECT_EQ(thicknessIn(saved, "B"), 444.0);
@@ -466,33 +485,42 @@ TEST_F(RefusedStoreTest, APositionDialogRefusedByTheFileGivesOneBox) {
                     auto& add = a.app->window<TForm01_PositionHinzufugen>();
                     a.host.modalAnswers.push_back([&](ui::Form&) {
                         shownDialog = true;
-                        add.E_PosNames.setText("D");
-                        ui::runGuarded(a.host, [&] { add.BitBtn_PosHin_OK.click(); });
+                        add.get<ui::Edit>("E_PosNames").setText("D");
+                        ui::runGuarded(a.host, [&] { add.get<ui::Button>("BitBtn_PosHin_OK").click(); });
                         return ui::ModalResult::Cancel;
                     });
-                    ui::runGuarded(a.host, [&] { tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(0), 2); });
+                    ui::runGuarded(a.host, [&] {
+                        tree.get<ui::TreeView>("VST_Form01")
+                            .clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(0), 2);
+                    });
                     break;
                 }
                 case Dialog::Rename: {
                     auto& edit = a.app->window<TForm01_EditPosition>();
                     a.host.modalAnswers.push_back([&](ui::Form&) {
                         shownDialog = true;
-                        edit.E_PosNames.setText("B2");
-                        ui::runGuarded(a.host, [&] { edit.BitBtn_EditPosition_OK.click(); });
+                        edit.get<ui::Edit>("E_PosNames").setText("B2");
+                        ui::runGuarded(a.host,
+                                       [&] { edit.get<ui::Button>("BitBtn_EditPosition_OK").click(); });
                         return ui::ModalResult::Cancel;
                     });
-                    ui::runGuarded(a.host,
-                                   [&] { tree.VST_Form01.doubleClickCell(*tree.VST_Form01.nodeAt(2), 0); });
+                    ui::runGuarded(a.host, [&] {
+                        tree.get<ui::TreeView>("VST_Form01")
+                            .doubleClickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(2), 0);
+                    });
                     break;
                 }
                 case Dialog::Remove: {
                     auto& remove = a.app->window<TForm01_PositionEntfernen>();
                     a.host.modalAnswers.push_back([&](ui::Form&) {
                         shownDialog = true;
-                        ui::runGuarded(a.host, [&] { remove.BitBtn_PosEnt_OK.click(); });
+                        ui::runGuarded(a.host, [&] { remove.get<ui::Button>("BitBtn_PosEnt_OK").click(); });
                         return ui::ModalResult::Cancel;
                     });
-                    ui::runGuarded(a.host, [&] { tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(2), 2); });
+                    ui::runGuarded(a.host, [&] {
+                        tree.get<ui::TreeView>("VST_Form01")
+                            .clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(2), 2);
+                    });
                     break;
                 }
                 }

@@ -306,7 +306,7 @@ TEST_F(ValueBoundsTest, ClassValuesUnderAnotherClassNameDesignAsBefore) {
     const auto designed = [](Program& p, const std::string& file) {
         EXPECT_EQ(openMessage(p, file), "");
         auto& tree = p.app->window<TForm01_Projektverwaltung>();
-        tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(1), 0);
+        tree.get<ui::TreeView>("VST_Form01").clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(1), 0);
         EXPECT_EQ(tree.currentPositionRow, 1);
         bool shown = false;
         p.host.modalAnswers.push_back([&shown](ui::Form& f) {
@@ -519,8 +519,8 @@ TEST_F(ValueBoundsTest, ProjectDataLongerThanItsDialogTakesIsRefused) {
                   {{"t", repeated("Ä", 40)}, {"o", office}});
     }
     ASSERT_EQ(openMessage(p, file), "");
-    EXPECT_EQ(p.projectDataWindow().E_Bauvorhaben.text(), repeated("Ä", 40));
-    EXPECT_EQ(p.projectDataWindow().M_BuroFirma.text(), office);
+    EXPECT_EQ(p.projectDataWindow().get<ui::Edit>("E_Bauvorhaben").text(), repeated("Ä", 40));
+    EXPECT_EQ(p.projectDataWindow().get<ui::Edit>("M_BuroFirma").text(), office);
 }
 
 // The refusal of the project data speaks the interface language.
@@ -555,7 +555,7 @@ void ValueBoundsTest::hugeDecimalsOpenOrAreRefusedInWords(const std::vector<cons
     // once through the saved project: what a first switch shows without a picture pack
     ASSERT_EQ(openMessage(p, saved), "");
     for (int node = 1; node <= tree.positionCount(); ++node)
-        tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(node), 0);
+        tree.get<ui::TreeView>("VST_Form01").clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(node), 0);
     for (const auto& [table, column] : columns)
         for (const double value : {1.0e30, -1.0e30, 1.0e12}) {
             SCOPED_TRACE(table + "." + column + " = " + std::to_string(value));
@@ -568,7 +568,8 @@ void ValueBoundsTest::hugeDecimalsOpenOrAreRefusedInWords(const std::vector<cons
             }
             for (int node = 1; node <= tree.positionCount(); ++node) {
                 HangGuard guard("switch in " + file);
-                tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(node), 0);
+                tree.get<ui::TreeView>("VST_Form01")
+                    .clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(node), 0);
             }
             EXPECT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
             for (const auto& m : p.host.messages)
@@ -811,12 +812,12 @@ TEST_F(ValueBoundsTest, TheProgramsOwnExtremeValuesAreSavedAndOpenAgain) {
         auto& tree = p.app->window<TForm01_Projektverwaltung>();
         auto& add = p.app->window<TForm01_PositionHinzufugen>();
         p.host.modalAnswers.push_back([&add](ui::Form&) {
-            add.E_PosNames.setText("Q");
-            add.E_Stuckzahl.setText("99999999999");
-            add.BitBtn_PosHin_OK.click();
+            add.get<ui::Edit>("E_PosNames").setText("Q");
+            add.get<ui::Edit>("E_Stuckzahl").setText("99999999999");
+            add.get<ui::Button>("BitBtn_PosHin_OK").click();
             return ui::ModalResult::None;
         });
-        tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(0), 2);
+        tree.get<ui::TreeView>("VST_Form01").clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(0), 2);
         p.app->services().bracketVariants->ApplyBracketVariant(3);
         auto& c = p.app->window<TForm02_SchieneSchraube>();
         p.app->mainWindow().categoryPanel(2).expand();

@@ -95,7 +95,7 @@ TEST_F(WorkingCopyTest, SixUncleanEndsKeepEveryRecoveredProjectAndMakeNoneWithou
     runEndingUncleanly([&] {
         Program p(folder, {recovered.string()});
         ASSERT_TRUE(p.host.exceptions.empty());
-        p.projectDataWindow().E_Bauteil.setText("more work");
+        p.projectDataWindow().get<ui::Edit>("E_Bauteil").setText("more work");
         p.click("SpBtn_Save");
         ASSERT_TRUE(p.host.exceptions.empty());
     });
