@@ -103,7 +103,8 @@ public:
         settle();
         // The splash window's timer brings the main window on screen 8 s after the start; the
         // bench does not wait for that: its tick runs now.
-        program_->app().window<TForm_VideoLaden>().Timer_VideoLadenTimer();
+        auto& timer = program_->app().window<TForm_VideoLaden>().get<ui::Timer>("Timer_VideoLaden");
+        timer.OnTimer(timer);
         QWidget* main = widget(program_->app().mainWindow());
         started_ = main && waitFor([main] {
                        return main->isVisible() && main->windowHandle() && main->windowHandle()->isExposed();

@@ -44,9 +44,9 @@ struct StartedProgram {
 void BM_BracketVariantSwitch(benchmark::State& state) {
     StartedProgram p;
     TForm00_Haupt& main = p.app->mainWindow();
-    main.KonsoleV1Click();
-    main.KonsoleV3Click();
-    const auto* canvas = dynamic_cast<const QtCanvas*>(&main.Image2.canvas());
+    main.ApplyBracketVariant(1);
+    main.ApplyBracketVariant(3);
+    const auto* canvas = dynamic_cast<const QtCanvas*>(&main.get<ui::Image>("Image2").canvas());
     if (!canvas || canvas->image().isNull()) {
         state.SkipWithError("the bracket views are not drawn on a Qt canvas");
         return;
@@ -54,9 +54,9 @@ void BM_BracketVariantSwitch(benchmark::State& state) {
     bool first = true;
     for (auto _ : state) {
         if (first)
-            main.KonsoleV1Click();
+            main.ApplyBracketVariant(1);
         else
-            main.KonsoleV3Click();
+            main.ApplyBracketVariant(3);
         first = !first;
     }
 }

@@ -40,7 +40,7 @@ void BM_DocumentDownload(benchmark::State& state) {
               document);
     host.messages.clear();
     for (auto _ : state) {
-        app.mainWindow().Pdf1.click();
+        app.mainWindow().get<ui::MenuItem>("Pdf1").click();
         if (!host.messages.empty()) state.SkipWithError("the document was not saved");
     }
     if (urls.opened != static_cast<int>(state.iterations()))

@@ -39,7 +39,7 @@ void expandPanel(benchmark::State& state) {
     TForm00_Haupt& main = app.mainWindow();
     int panel = 2;
     for (auto _ : state) {
-        main.categoryPanel(panel).expand();
+        main.get<ui::CategoryPanel>("CategoryPanel" + std::to_string(panel)).expand();
         panel = panel == 2 ? 3 : 2;
     }
 }
@@ -50,17 +50,18 @@ void viewAndZoom(benchmark::State& state) {
     App app;
     setUp(app, false);
     TForm00_Haupt& main = app.mainWindow();
-    main.SpBtn_Einz.click();
+    main.get<ui::SpeedButton>("SpBtn_Einz").click();
     if (state.range(0) != 0)
         for (int i = 0; i < 200; ++i)
-            main.SpBtn_ZoomIn.click();
+            main.get<ui::SpeedButton>("SpBtn_ZoomIn").click();
     bool in = false;
     for (auto _ : state) {
         if (state.range(0) != 0) {
             // at the largest scale: one step out and back in
-            (in ? main.SpBtn_ZoomIn : main.SpBtn_ZoomOut).click();
+            (in ? main.get<ui::SpeedButton>("SpBtn_ZoomIn") : main.get<ui::SpeedButton>("SpBtn_ZoomOut"))
+                .click();
         } else {
-            main.SpBtn_Einz.click();
+            main.get<ui::SpeedButton>("SpBtn_Einz").click();
         }
         in = !in;
     }

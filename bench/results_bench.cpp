@@ -60,8 +60,8 @@ void calculateDefaultPosition(benchmark::State& state) {
     Document& m = f.app->model();
     for (auto _ : state) {
         m.design.results.hasValidResults = 0;
-        main.categoryPanel(8).collapse();
-        main.categoryPanel(8).expand();
+        main.get<ui::CategoryPanel>("CategoryPanel8").collapse();
+        main.get<ui::CategoryPanel>("CategoryPanel8").expand();
         // a refused calculation would time the input checks alone
         if (m.design.results.hasValidResults != 1) {
             state.SkipWithError("the calculation was refused");
@@ -202,7 +202,7 @@ double calculateByClick(benchprogram::StartedProgram& p, const QString& thicknes
     TForm00_Haupt& main = app.mainWindow();
     auto& concrete = app.window<TForm03_Beton>();
     auto& results = app.window<TFormErgebnis>();
-    main.categoryPanel(3).expand();
+    main.get<ui::CategoryPanel>("CategoryPanel3").expand();
     auto* edit = qobject_cast<QLineEdit*>(p.widget(concrete.get<ui::Edit>("E_BetonDicke")));
     if (!edit) return -1;
     QApplication::setActiveWindow(p.widget(main));
@@ -234,7 +234,7 @@ double calculateByClick(benchprogram::StartedProgram& p, const QString& thicknes
     });
     watch.start();
     start = std::chrono::steady_clock::now();
-    benchprogram::click(p.widget(main.SpBtn_Calc));
+    benchprogram::click(p.widget(main.get<ui::SpeedButton>("SpBtn_Calc")));
     watch.stop();
     benchprogram::settle();
     return shown;
@@ -283,7 +283,7 @@ void calculateThroughMainWindow(benchmark::State& state) {
     Document& m = app.model();
     auto& channel = app.window<TForm02_SchieneSchraube>();
     const bool allProfiles = state.range(0) != 0;
-    app.mainWindow().categoryPanel(2).expand();
+    app.mainWindow().get<ui::CategoryPanel>("CategoryPanel2").expand();
     auto* profiles = qobject_cast<QComboBox*>(program.widget(channel.get<ui::ComboBox>("CB_Schienenprofil")));
     if (!profiles) {
         state.SkipWithError("no profile list");

@@ -79,13 +79,14 @@ void BM_PressLabelToFocus(benchmark::State& state) {
     host.setRenderer(renderer.get());
     app->start();
     QCoreApplication::processEvents();
-    app->window<TForm_VideoLaden>().Timer_VideoLaden.tick();
+    app->window<TForm_VideoLaden>().get<ui::Timer>("Timer_VideoLaden").tick();
     QCoreApplication::processEvents();
     TForm00_Haupt& main = app->mainWindow();
-    main.PageControl1.setActivePageIndex(2);
-    main.PageControl1Change();
+    auto& pages = main.get<ui::PageControl>("PageControl1");
+    pages.setActivePageIndex(2);
+    pages.OnChange(pages); // the user's change of page
     QCoreApplication::processEvents();
-    auto* view = qobject_cast<SceneView*>(renderer->widget(main.GLSceneViewer1));
+    auto* view = qobject_cast<SceneView*>(renderer->widget(main.get<ui::SceneViewer>("GLSceneViewer1")));
     if (!view) {
         state.SkipWithError("no OpenGL view");
         return;
@@ -93,8 +94,8 @@ void BM_PressLabelToFocus(benchmark::State& state) {
     ui::Control* edit = &app->window<TForm02_SchieneSchraube>().get<ui::ComboBox>("CB_Lange");
     for (auto _ : state) {
         state.PauseTiming();
-        main.categoryPanel(2).collapse();
-        main.E_FocusAus.setFocus();
+        main.get<ui::CategoryPanel>("CategoryPanel2").collapse();
+        main.get<ui::Edit>("E_FocusAus").setFocus();
         QCoreApplication::processEvents();
         const QPoint at = lengthLabelPoint(*app, *view);
         state.ResumeTiming();

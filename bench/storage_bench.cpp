@@ -193,7 +193,7 @@ void openSaved(benchmark::State& state, bool largest) {
     if (largest) {
         p.app->services().bracketVariants->ApplyBracketVariant(3);
         auto& c = p.app->window<TForm02_SchieneSchraube>();
-        p.app->mainWindow().categoryPanel(2).expand();
+        p.app->mainWindow().get<ui::CategoryPanel>("CategoryPanel2").expand();
         c.get<ui::ComboBox>("CB_Schienenprofil").selectByUser(1);
         c.get<ui::ComboBox>("CB_TypLange").selectByUser(1);
         for (auto [edit, text] : {std::pair{&c.get<ui::Edit>("E_Lange"), "99999999999"},

@@ -29,8 +29,9 @@ void BM_UpdateCheck(benchmark::State& state) {
     Setup s;
     TFormUpdate& w = s.app.window<TFormUpdate>();
     for (auto _ : state) {
-        w.BitBtn_PrufenClick();
-        if (!w.BitBtn_Download.visible()) state.SkipWithError("the check found no newer version");
+        w.get<ui::Button>("BitBtn_Prufen").click();
+        if (!w.get<ui::Button>("BitBtn_Download").visible())
+            state.SkipWithError("the check found no newer version");
     }
 }
 BENCHMARK(BM_UpdateCheck)->Unit(benchmark::kMillisecond);
@@ -38,10 +39,10 @@ BENCHMARK(BM_UpdateCheck)->Unit(benchmark::kMillisecond);
 void BM_InstallerDownloadAndVerify(benchmark::State& state) {
     Setup s;
     TFormUpdate& w = s.app.window<TFormUpdate>();
-    w.BitBtn_PrufenClick();
+    w.get<ui::Button>("BitBtn_Prufen").click();
     for (auto _ : state) {
-        w.BitBtn_DownloadClick();
-        if (!w.BitBtn_Install.visible() || !s.app.scriptedHost()->messages.empty())
+        w.get<ui::Button>("BitBtn_Download").click();
+        if (!w.get<ui::Button>("BitBtn_Install").visible() || !s.app.scriptedHost()->messages.empty())
             state.SkipWithError("the installer was not saved");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 6000000);

@@ -110,7 +110,7 @@ public:
         drawing::DrawChannelSection(canvas(), drawn, settings(), left, top);
     }
     void DrawPlaced(ViewInput& drawn, const std::function<void(ViewInput&)>& views) override {
-        drawing::DrawPlaced(app_.mainWindow().Image1.canvas(), drawn, [&](canvas::Canvas& c) {
+        drawing::DrawPlaced(app_.mainWindow().ChannelCanvas(), drawn, [&](canvas::Canvas& c) {
             drawingOn_ = &c;
             views(drawn);
             drawingOn_ = nullptr;
@@ -124,7 +124,7 @@ public:
 
 private:
     // the channel canvas, or the canvas standing in for it while its texts are placed
-    canvas::Canvas& canvas() { return drawingOn_ ? *drawingOn_ : app_.mainWindow().Image1.canvas(); }
+    canvas::Canvas& canvas() { return drawingOn_ ? *drawingOn_ : app_.mainWindow().ChannelCanvas(); }
     drawing::ViewSettings settings() {
         const PanelChoices& shown = app_.model().input.choices;
         return drawing::ViewSettings{app_.ui().decimalSeparator(), shown.plugStirrupsChecked == 1,
@@ -138,23 +138,7 @@ private:
 class MainWindowBracketVariants : public BracketVariantHandler {
 public:
     explicit MainWindowBracketVariants(App& app) : app_(app) {}
-    void ApplyBracketVariant(int variant) override {
-        TForm00_Haupt& main = app_.mainWindow();
-        switch (variant) {
-        case 1:
-            main.KonsoleV1Click();
-            break;
-        case 2:
-            main.KonsoleV2Click();
-            break;
-        case 3:
-            main.KonsoleV3Click();
-            break;
-        default:
-            main.KonsoleV0Click();
-            break;
-        }
-    }
+    void ApplyBracketVariant(int variant) override { app_.mainWindow().ApplyBracketVariant(variant); }
 
 private:
     App& app_;
@@ -230,7 +214,7 @@ void App::build(const ProductCatalog& catalog) {
     storage_->bindFileCommands();
     scene_ = std::make_unique<AppScene>(*this);
     services_.scene = scene_.get();
-    mainWindow().GLSceneViewer1.setScene(&scene_->scene());
+    mainWindow().ShowScene(&scene_->scene());
     hostLanguage_ = std::make_unique<HostLanguage>(*this);
 }
 
@@ -244,7 +228,7 @@ void App::setScenePack(const scene::ResourceSource& pack) {
 
 App::~App() {
     storage_.reset();
-    mainWindow().GLSceneViewer1.setScene(nullptr);
+    mainWindow().ShowScene(nullptr);
     scene_.reset();
     textBindings_.clear();
     // later windows first: the main window, created first, goes last
@@ -335,7 +319,6 @@ void App::start() {
 
 void App::dockInputPanels() {
     ProjectStorage& storage = *services_.storage;
-    TForm00_Haupt& main = mainWindow();
     storage.DockProjectTree();
     storage.InsertStartupRow(StartupRow::Position);
     window<TForm02_SchieneSchraube>().DockIntoCategoryPanel();
@@ -354,7 +337,7 @@ void App::dockInputPanels() {
     storage.InsertStartupRow(StartupRow::BelastungLastGrid);
     window<TFormOptions>().InitControls();
     storage.InsertStartupRow(StartupRow::Options);
-    window<TForm08_Ergebnis>().DockIntoCategoryPanel(main.categoryPanel(8));
+    window<TForm08_Ergebnis>().DockIntoCategoryPanel(panelServices_->categoryPanel(8));
     // the bracket windows dock only while their variant is active: none at start
     window<TForm09_1_Konsolenabmessungen>().DockIntoCategoryPanel();
     window<TForm10_1_KonsolenBelastung>().DockIntoCategoryPanel();

@@ -8,30 +8,28 @@
 #include "platform/ui/Controls.h"
 
 int AppBracketViews::Panel_SpBtnWidth() const {
-    return main_.Panel_SpBtn.width();
+    return main_.ToolbarWidth();
 }
 int AppBracketViews::Panel_SpBtnHeight() const {
-    return main_.Panel_SpBtn.height();
+    return main_.ToolbarHeight();
 }
 int AppBracketViews::Panel_GroupWidth() const {
-    return main_.Panel_Group.width();
+    return main_.AccordionWidth();
 }
 int AppBracketViews::Panel_GroupHeight() const {
-    return main_.Panel_Group.height();
+    return main_.AccordionHeight();
 }
 void AppBracketViews::SetPanel_Image2Size(int width, int height) {
-    const auto [w, h] = main_.CanvasSizeOnPage(main_.Panel_Image2, width, height);
-    main_.Panel_Image2.setBounds(main_.Panel_Image2.left(), main_.Panel_Image2.top(), w, h);
-    main_.Image2.setBounds(0, 0, w, h);
+    main_.SetBracketCanvasSize(width, height);
 }
 int AppBracketViews::Panel_Image2Width() const {
-    return main_.Panel_Image2.width();
+    return main_.BracketCanvasWidth();
 }
 int AppBracketViews::Panel_Image2Height() const {
-    return main_.Panel_Image2.height();
+    return main_.BracketCanvasHeight();
 }
 canvas::Canvas& AppBracketViews::bracketCanvas() {
-    return main_.Image2.canvas();
+    return main_.BracketCanvas();
 }
 
 template <class T> T* AppLabelInputs::find(const std::string& name) const {
@@ -41,11 +39,10 @@ template <class T> T* AppLabelInputs::find(const std::string& name) const {
 }
 
 void AppLabelInputs::OpenPanel(int n) {
-    ui::CategoryPanel& panel = app_.mainWindow().categoryPanel(n);
-    if (panel.collapsed()) panel.expand();
+    app_.mainWindow().OpenCategoryPanel(n);
 }
 void AppLabelInputs::CollapsePanel(int n) {
-    app_.mainWindow().categoryPanel(n).collapse();
+    app_.mainWindow().CollapseCategoryPanel(n);
 }
 void AppLabelInputs::SetChecked(const std::string& name) {
     if (auto* box = find<ui::CheckBox>(name)) box->setChecked(true);

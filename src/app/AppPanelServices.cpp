@@ -56,7 +56,7 @@ void AppPanelServices::SetChannelLabelText(int record, const std::string& text) 
 }
 
 void AppPanelServices::FocusMainWindow() {
-    app_.mainWindow().E_FocusAus.setFocus();
+    app_.mainWindow().FocusMainWindow();
 }
 
 void AppPanelServices::WriteSettingsFile() {
@@ -79,7 +79,8 @@ int32_t AppPanelServices::languageIndex() {
 }
 
 ui::CategoryPanel& AppPanelServices::categoryPanel(int n) {
-    return app_.mainWindow().categoryPanel(n);
+    // the panel windows dock into the main window's category panels, found by their names
+    return app_.mainWindow().get<ui::CategoryPanel>("CategoryPanel" + std::to_string(n));
 }
 
 void AppPanelServices::ShowDocumentIn(const WindowName& window, const Document& m) {
@@ -87,16 +88,11 @@ void AppPanelServices::ShowDocumentIn(const WindowName& window, const Document& 
 }
 
 void AppPanelServices::SetReportItemsEnabled(bool on) {
-    TForm00_Haupt& main = app_.mainWindow();
-    for (ui::MenuItem* item : {&main.Langform, &main.Kurzform})
-        item->setEnabled(on);
+    app_.mainWindow().SetReportItemsEnabled(on);
 }
 
 void AppPanelServices::SetBracketVariantItemsEnabled(bool on) {
-    TForm00_Haupt& main = app_.mainWindow();
-    main.KonsoleV0.setEnabled(false);
-    for (ui::MenuItem* item : {&main.KonsoleV1, &main.KonsoleV2, &main.KonsoleV3})
-        item->setEnabled(on);
+    app_.mainWindow().SetBracketVariantItemsEnabled(on);
 }
 
 void AppPanelServices::SetMainWindowKeyPreview(bool on) {
@@ -104,12 +100,11 @@ void AppPanelServices::SetMainWindowKeyPreview(bool on) {
 }
 
 void AppPanelServices::ShowDesignRuleButton() {
-    app_.mainWindow().SpBtn_BerRegel.setGlyph(app_.model().input.designRule == 0 ? "CEN_TS_BerRegel_QOR"
-                                                                                 : "TR047_BerRegel_QOR");
+    app_.mainWindow().ShowDesignRule(app_.model().input.designRule);
 }
 
 void AppPanelServices::ShowBracketPage() {
-    app_.mainWindow().PageControl1.setActivePageIndex(1);
+    app_.mainWindow().ShowBracketPage();
 }
 
 void AppPanelServices::Follow(PanelStep step) {

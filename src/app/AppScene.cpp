@@ -13,7 +13,7 @@ AppScene::AppScene(App& app) : app_(app) {
 
 scene3d::ScenePanelState AppScene::panelState() const {
     scene3d::ScenePanelState panels;
-    panels.loadsPanelCollapsed = app_.mainWindow().categoryPanel(7).collapsed();
+    panels.loadsPanelCollapsed = app_.mainWindow().CategoryPanelCollapsed(7);
     const Document& m = app_.model();
     const PanelChoices& shown = m.input.choices;
     const auto p = static_cast<size_t>(m.input.profileIndex);
@@ -39,5 +39,5 @@ void AppScene::BuildScene() {
     if (message && shownMessages_.insert(*message).second)
         app_.host().messageBox(*message, "Qorvane", ui::MessageIcon::Error, ui::mbOk);
     // the view draws the new scene
-    app_.mainWindow().GLSceneViewer1.setScene(&scene_);
+    app_.mainWindow().ShowScene(&scene_);
 }

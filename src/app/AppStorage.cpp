@@ -124,7 +124,7 @@ void AppStorage::bindFileCommands() {
         });
         // a file refused after the title named it leaves the project that is open in the title
         if (!opened && main.caption() != title) main.setCaption(tree_.positionCaption());
-        main.Panel_Group_Blink_Aus.hide();
+        main.HideAccordionCover();
     };
     main.get<ui::SpeedButton>("SpBtn_Save").OnClick = [this, &host, &main](ui::Control&) {
         ui::runGuarded(host, [&] {
@@ -257,7 +257,7 @@ void AppStorage::SetProjectDateToToday() {
 }
 
 void AppStorage::DockProjectTree() {
-    tree_.DockIntoCategoryPanel(app_.mainWindow().categoryPanel(1));
+    tree_.DockIntoCategoryPanel(app_.mainWindow().get<ui::CategoryPanel>("CategoryPanel1"));
 }
 
 void AppStorage::FocusPositionTree() {
@@ -337,13 +337,11 @@ void AppStorage::resetInputPanelsForPosition() {
 }
 
 void AppStorage::showCoverPanels(bool on) {
-    TForm00_Haupt& main = app_.mainWindow();
-    main.Panel_Image_Blink_Aus.setVisible(on);
-    main.Panel_Group_Blink_Aus.setVisible(on);
+    app_.mainWindow().ShowCovers(on);
 }
 
 void AppStorage::expandProjectPanel() {
-    app_.mainWindow().categoryPanel(1).expand();
+    app_.mainWindow().ExpandCategoryPanel(1);
 }
 
 void AppStorage::refreshAfterPositionLoad() {

@@ -21,7 +21,7 @@ void AppUpdate::ShowCheckFailure(const std::string& message) {
 bool AppUpdate::ReadServerVersion(ServerVersion& read, std::string& failure) {
     TFormUpdate& w = app_.window<TFormUpdate>();
     if (!w.StartupVersionCheck(failure)) return false;
-    read.version = w.L_NVer.caption();
+    read.version = w.ServerVersionText();
     read.serverBuild = w.serverBuildNumber;
     read.ownBuild = w.ownBuildNumber;
     return true;

@@ -991,3 +991,105 @@ void TForm00_Haupt::KurzformClick() {
 void TForm00_Haupt::ResetInputForms(int newProject) {
     resetInputPanels(app_, newProject);
 }
+
+// ---- Named steps for the other parts of the program ------------------------------------------
+
+canvas::Canvas& TForm00_Haupt::ChannelCanvas() {
+    return Image1.canvas();
+}
+canvas::Canvas& TForm00_Haupt::BracketCanvas() {
+    return Image2.canvas();
+}
+int TForm00_Haupt::BracketCanvasWidth() const {
+    return Panel_Image2.width();
+}
+int TForm00_Haupt::BracketCanvasHeight() const {
+    return Panel_Image2.height();
+}
+void TForm00_Haupt::SetBracketCanvasSize(int width, int height) {
+    const auto [w, h] = CanvasSizeOnPage(Panel_Image2, width, height);
+    Panel_Image2.setBounds(Panel_Image2.left(), Panel_Image2.top(), w, h);
+    Image2.setBounds(0, 0, w, h);
+}
+int TForm00_Haupt::ToolbarWidth() const {
+    return Panel_SpBtn.width();
+}
+int TForm00_Haupt::ToolbarHeight() const {
+    return Panel_SpBtn.height();
+}
+int TForm00_Haupt::AccordionWidth() const {
+    return Panel_Group.width();
+}
+int TForm00_Haupt::AccordionHeight() const {
+    return Panel_Group.height();
+}
+void TForm00_Haupt::ShowScene(scene::Scene* scene) {
+    GLSceneViewer1.setScene(scene);
+}
+void TForm00_Haupt::ExpandCategoryPanel(int n) {
+    categoryPanel(n).expand();
+}
+void TForm00_Haupt::OpenCategoryPanel(int n) {
+    ui::CategoryPanel& panel = categoryPanel(n);
+    if (panel.collapsed()) panel.expand();
+}
+void TForm00_Haupt::CollapseCategoryPanel(int n) {
+    categoryPanel(n).collapse();
+}
+void TForm00_Haupt::SetCategoryPanelHeight(int n, int height) {
+    categoryPanel(n).setHeight(height);
+}
+bool TForm00_Haupt::CategoryPanelCollapsed(int n) const {
+    return categoryPanel(n).collapsed();
+}
+void TForm00_Haupt::FocusMainWindow() {
+    E_FocusAus.setFocus();
+}
+void TForm00_Haupt::SetReportItemsEnabled(bool on) {
+    for (ui::MenuItem* item : {&Langform, &Kurzform})
+        item->setEnabled(on);
+}
+void TForm00_Haupt::SetBracketVariantItemsEnabled(bool on) {
+    KonsoleV0.setEnabled(false);
+    for (ui::MenuItem* item : {&KonsoleV1, &KonsoleV2, &KonsoleV3})
+        item->setEnabled(on);
+}
+void TForm00_Haupt::ShowDesignRule(int designRule) {
+    SpBtn_BerRegel.setGlyph(designRule == 0 ? "CEN_TS_BerRegel_QOR" : "TR047_BerRegel_QOR");
+}
+void TForm00_Haupt::ShowBracketPage() {
+    PageControl1.setActivePageIndex(1);
+}
+void TForm00_Haupt::ShowCovers(bool on) {
+    Panel_Image_Blink_Aus.setVisible(on);
+    Panel_Group_Blink_Aus.setVisible(on);
+}
+void TForm00_Haupt::HideAccordionCover() {
+    Panel_Group_Blink_Aus.hide();
+}
+void TForm00_Haupt::ShowButtonHints(bool on) {
+    for (ui::SpeedButton* b :
+         {&SpBtn_PrjOpen, &SpBtn_PrjNew, &SpBtn_Save, &SpBtn_SaveAs, &SpBtn_Calc, &SpBtn_Print, &SpBtn_Doc,
+          &SpBtn_Cad, &SpBtn_Option, &SpBtn_Lng, &SpBtn_Update, &SpBtn_Info, &SpBtn_Help, &SpBtn_WWW,
+          &SpBtn_Exit, &SpBtn_ZoomIn, &SpBtn_ZoomOut, &SpBtn_Dxf, &SpBtn_Konsolen})
+        b->setShowHint(on);
+}
+void TForm00_Haupt::ApplyBracketVariant(int variant) {
+    switch (variant) {
+    case 1:
+        KonsoleV1Click();
+        break;
+    case 2:
+        KonsoleV2Click();
+        break;
+    case 3:
+        KonsoleV3Click();
+        break;
+    default:
+        KonsoleV0Click();
+        break;
+    }
+}
+void TForm00_Haupt::ResetProfile() {
+    SpBtn_BerRegelClick();
+}

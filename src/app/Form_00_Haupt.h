@@ -81,9 +81,6 @@ public:
     // The short and long report items disabled until the next calculation enables them; the
     // results stay valid for the screen.
     void DisableReportItems();
-    void CategoryPanelExpand(int panel); // panels 1 to 7, 9 and 10
-    void CategoryPanel7Collapse();
-    void PageControl1Change();
     // The zoom bar shows on the drawing pages and hides on the 3D page; also after a page change
     // made in code (a bracket variant switch), which raises no change event.
     void ShowZoomBarForPage();
@@ -123,10 +120,6 @@ public:
     void RefreshDrawing();
 
     // ---- Calculate and the capacity table ----
-    // Calculate: commits what is being typed, folds the accordion and opens the results panel,
-    // whose expansion calculates.
-    void SpBtn_CalcClick();
-    void CategoryPanel8Expand();
     // Calculate's first step: the edit still being typed (if any) committed, with its limits, by
     // the focus moving to the main window; its first change leaves placement and redraws to the
     // calculation.
@@ -135,7 +128,6 @@ public:
     // typed (if any) committed, with its limits, as leaving it commits it. The buttons and menus take
     // no focus, so the edit's own exit would not run before the store.
     void CommitOpenEdit();
-    void SpBtn_FRTabelleClick();
     // The capacity table of the selected profile over design tension (columns) and design shear
     // across the channel (rows); then the stored table is shown.
     void Berechnen1Click();
@@ -148,86 +140,19 @@ public:
     // The load grid's commit that Calculate runs; nullptr: that of the loads panel window.
     LoadPanelEdits* loadPanelEdits = nullptr;
 
-    // ---- Bracket variants (BracketVariantSwitch.cpp) ----
-    // The items of the bracket menu: the position takes no bracket (0) or bracket variant 1 to 3;
-    // the window, the channel panel and the bracket panels are arranged for it, the project file
-    // gets or gives the variant's rows, and the position is stored. The storage runs them too,
-    // after it has loaded a position. Whatever ends a switch, the covers are gone and the
-    // progress window is closed before an error reaches the caller.
-    void KonsoleV0Click();
-    void KonsoleV1Click();
-    void KonsoleV2Click();
-    void KonsoleV3Click();
-
     // ---- Panel reset ----
     // Every input panel to the state of a new position; newProject 1 also clears the project data.
     void ResetInputForms(int newProject);
 
     // ---- Toolbar ----
-    void SpBtn_LngClick();
     void SwitchLanguage(int languageIndex); // Deutsch1Click .. Franzosisch1Click
-    void SpBtn_InfoClick();
-    // The zoom bar's DXF button: the position's drawing exported to a DXF file the user names.
-    void SpBtn_DxfClick();
-    // The options window, modally.
-    void SpBtn_OptionClick();
-    // The profile reset: profile list refilled, profile 7 where the list offers it, results
-    // invalid, the profile's bolt, anchors and spacing set again, then the input refresh.
-    void SpBtn_BerRegelClick();
-    // Report commands: the print button opens the report menu; the long (F3) and short (F2) report
-    // build the report window's pages and show it. All three refuse while a load acts along the
-    // channel that neither the Z41/22 channel nor double-serrated bolts can take.
-    void SpBtn_PrintClick();
-    void LangformClick();
-    void KurzformClick();
     // True when the report may be built; otherwise the warning has been shown.
     bool LongitudinalLoadTest();
     // ---- Views, zoom and downloads (MainWindowCommands.cpp) ----
-    // The single-view button steps through the views (1..3, with a bracket 1..2); the three-view
-    // button shows them all; both end the zoom.
-    void SpBtn_EinzClick();
-    void SpBtn_DreiClick();
-    // Zoom by 1.1 or 0.9, between 0.02 px/mm and the scale at which the zoomed drawing reaches
-    // 8192 px a side or 16 million pixels; a step beyond changes nothing.
-    void SpBtn_ZoomInClick();
-    void SpBtn_ZoomOutClick();
-    // The drawings' labels: hover highlights, a left-button release opens the label's input or,
-    // beside the labels in the three-view layout, enlarges the view under the mouse. Image1 acts
-    // without a bracket, Image2 with one.
-    void Image1MouseMove(int x, int y);
-    void Image1MouseUp(ui::MouseButton button, int x, int y);
-    void Image2MouseMove(int x, int y);
-    void Image2MouseUp(ui::MouseButton button, int x, int y);
-    // Dragging a drawing panel (Panel_Image or Panel_Image2) by the mouse's travel; the panel
-    // keeps 40 px inside its scroll box.
-    void Panel_ImageMouseDown(ui::Control& panel, int x, int y);
-    void Panel_ImageMouseMove(ui::Control& panel, int x, int y);
-    void Panel_ImageMouseUp(ui::Control& panel);
-    // A press on the 3D view keeps the position for the orbit and picks the object under it; an
-    // object that leads to an input (see app/ScenePick.h) opens its category panel when collapsed
-    // and focuses the input.
-    void GLSceneViewer1MouseDown(int x, int y);
     // Opens the input of pickedObject3D, as a press on it does.
     void OpenPickedInput3D();
-    // With the left button held the camera orbits the centre cube by the mouse's travel (degrees:
-    // pitch from the vertical, turn from the horizontal travel); every move keeps the position.
-    void GLSceneViewer1MouseMove(ui::ShiftState shift, int x, int y);
-    // The wheel over the 3D view: each 120 units (accumulated) one step of the scene scale.
-    void GLSceneViewer1MouseWheel(int delta);
     void FormMouseWheelDown();
     void FormMouseWheelUp();
-    void SpBtn_KonsolenClick();
-    void SpBtn_CadClick();
-    void SpBtn_DocClick();
-    // Downloads from the update server into dxfFolder / pdfFolder.
-    void Dxf1Click();
-    void Pdf1Click();
-    void Pdf2Click();
-    void SpBtn_UpdateClick();
-    void SpBtn_HelpClick();
-    void SpBtn_WWWClick();
-    void Image_LogoClick();
-    void Image_LogoMouseMove();
     // Opens a tool button's menu at (window left + button left + 8, window top + button top +
     // toolbar height + 20).
     void PopupAtButton(ui::PopupMenu& menu, ui::SpeedButton& button);
@@ -252,9 +177,131 @@ public:
     float clientWidthAtPaint = 0;
     float clientWidthAtResize = 0;
 
-    ui::CategoryPanel& categoryPanel(int n) { return *CategoryPanels.at(static_cast<size_t>(n - 1)); }
+private:
+    // The event handlers of the window's controls.
+    void CategoryPanelExpand(int panel); // panels 1 to 7, 9 and 10
+    void CategoryPanel7Collapse();
+    void PageControl1Change();
+    // Calculate: commits what is being typed, folds the accordion and opens the results panel,
+    // whose expansion calculates.
+    void SpBtn_CalcClick();
+    void CategoryPanel8Expand();
+    void SpBtn_FRTabelleClick();
+    // The items of the bracket menu: the position takes no bracket (0) or bracket variant 1 to 3;
+    // the window, the channel panel and the bracket panels are arranged for it, the project file
+    // gets or gives the variant's rows, and the position is stored. The storage runs them too,
+    // after it has loaded a position. Whatever ends a switch, the covers are gone and the
+    // progress window is closed before an error reaches the caller.
+    void KonsoleV0Click();
+    void KonsoleV1Click();
+    void KonsoleV2Click();
+    void KonsoleV3Click();
+    void SpBtn_LngClick();
+    void SpBtn_InfoClick();
+    // The zoom bar's DXF button: the position's drawing exported to a DXF file the user names.
+    void SpBtn_DxfClick();
+    // The options window, modally.
+    void SpBtn_OptionClick();
+    // The profile reset: profile list refilled, profile 7 where the list offers it, results
+    // invalid, the profile's bolt, anchors and spacing set again, then the input refresh.
+    void SpBtn_BerRegelClick();
+    // Report commands: the print button opens the report menu; the long (F3) and short (F2) report
+    // build the report window's pages and show it. All three refuse while a load acts along the
+    // channel that neither the Z41/22 channel nor double-serrated bolts can take.
+    void SpBtn_PrintClick();
+    void LangformClick();
+    void KurzformClick();
+    // The single-view button steps through the views (1..3, with a bracket 1..2); the three-view
+    // button shows them all; both end the zoom.
+    void SpBtn_EinzClick();
+    void SpBtn_DreiClick();
+    // Zoom by 1.1 or 0.9, between 0.02 px/mm and the scale at which the zoomed drawing reaches
+    // 8192 px a side or 16 million pixels; a step beyond changes nothing.
+    void SpBtn_ZoomInClick();
+    void SpBtn_ZoomOutClick();
+    // The drawings' labels: hover highlights, a left-button release opens the label's input or,
+    // beside the labels in the three-view layout, enlarges the view under the mouse. Image1 acts
+    // without a bracket, Image2 with one.
+    void Image1MouseMove(int x, int y);
+    void Image1MouseUp(ui::MouseButton button, int x, int y);
+    void Image2MouseMove(int x, int y);
+    void Image2MouseUp(ui::MouseButton button, int x, int y);
+    // Dragging a drawing panel (Panel_Image or Panel_Image2) by the mouse's travel; the panel
+    // keeps 40 px inside its scroll box.
+    void Panel_ImageMouseDown(ui::Control& panel, int x, int y);
+    void Panel_ImageMouseMove(ui::Control& panel, int x, int y);
+    void Panel_ImageMouseUp(ui::Control& panel);
+    // A press on the 3D view keeps the position for the orbit and picks the object under it; an
+    // object that leads to an input (see app/ScenePick.h) opens its category panel when collapsed
+    // and focuses the input.
+    void GLSceneViewer1MouseDown(int x, int y);
+    // With the left button held the camera orbits the centre cube by the mouse's travel (degrees:
+    // pitch from the vertical, turn from the horizontal travel); every move keeps the position.
+    void GLSceneViewer1MouseMove(ui::ShiftState shift, int x, int y);
+    // The wheel over the 3D view: each 120 units (accumulated) one step of the scene scale.
+    void GLSceneViewer1MouseWheel(int delta);
+    void SpBtn_KonsolenClick();
+    void SpBtn_CadClick();
+    void SpBtn_DocClick();
+    // Downloads from the update server into dxfFolder / pdfFolder.
+    void Dxf1Click();
+    void Pdf1Click();
+    void Pdf2Click();
+    void SpBtn_UpdateClick();
+    void SpBtn_HelpClick();
+    void SpBtn_WWWClick();
+    void Image_LogoClick();
+    void Image_LogoMouseMove();
+
+public:
+    // ---- Named steps for the other parts of the program ----
+    // The bracket variant 0 (none) to 3 applied as its item of the bracket menu does, without
+    // the item's commit of the edit being typed (the storage after it has loaded a position).
+    void ApplyBracketVariant(int variant);
+    // The profile reset of the design rule button.
+    void ResetProfile();
+    // The canvas the channel views are drawn on; the bracket views' canvas, its size and its
+    // resize (the panel on its page, clamped as a refresh asks, and the picture filling it).
+    canvas::Canvas& ChannelCanvas();
+    canvas::Canvas& BracketCanvas();
+    int BracketCanvasWidth() const;
+    int BracketCanvasHeight() const;
+    void SetBracketCanvasSize(int width, int height);
+    // The size of the toolbar and of the accordion.
+    int ToolbarWidth() const;
+    int ToolbarHeight() const;
+    int AccordionWidth() const;
+    int AccordionHeight() const;
+    // The 3D view draws `scene` (nullptr: none).
+    void ShowScene(scene::Scene* scene);
+    // The accordion's category panels 1 to 10: expanded, expanded when collapsed, collapsed, their
+    // height, and whether one is collapsed.
+    void ExpandCategoryPanel(int n);
+    void OpenCategoryPanel(int n);
+    void CollapseCategoryPanel(int n);
+    void SetCategoryPanelHeight(int n, int height);
+    bool CategoryPanelCollapsed(int n) const;
+    // The focus goes to the window's invisible focus sink.
+    void FocusMainWindow();
+    // The short and long report items of the print menu enabled or disabled.
+    void SetReportItemsEnabled(bool on);
+    // The bracket menu: "no bracket" disabled, the three variants enabled or disabled.
+    void SetBracketVariantItemsEnabled(bool on);
+    // The design rule button shows the glyph of the rule (0: the first rule).
+    void ShowDesignRule(int designRule);
+    // The bracket drawing page comes to the front.
+    void ShowBracketPage();
+    // The covers over the drawing and the accordion shown or hidden; the accordion's cover hidden.
+    void ShowCovers(bool on);
+    void HideAccordionCover();
+    // The tool buttons show their hints or not.
+    void ShowButtonHints(bool on);
 
 private:
+    ui::CategoryPanel& categoryPanel(int n) { return *CategoryPanels.at(static_cast<size_t>(n - 1)); }
+    const ui::CategoryPanel& categoryPanel(int n) const {
+        return *CategoryPanels.at(static_cast<size_t>(n - 1));
+    }
     App& app_;
     DrawingState drawingState_;
     bool startedUp_ = false; // the show handler has run
@@ -299,7 +346,7 @@ private:
     // never reaches the limit.
     bool searchCapacity(Document& run, const Document& position, int p, bool tension, float& capacity);
 
-public:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     // Toolbar
     ui::Panel& Panel_SpBtn;
     ui::SpeedButton& SpBtn_PrjNew;
@@ -369,6 +416,8 @@ public:
     ui::PopupMenu& PopupMenu_Doc;
     ui::MenuItem& Pdf1;
     ui::MenuItem& Pdf2;
+
+public:
     // The 3D view's last mouse position.
     int32_t lastMouseX3D = 0;
     int32_t lastMouseY3D = 0;

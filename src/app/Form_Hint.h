@@ -25,6 +25,6 @@ public:
 private:
     App& app_;
 
-public:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::Image& Image_Hint;
 };

@@ -169,14 +169,7 @@ void TFormOptions::ShowUserHef() {
 }
 
 void TFormOptions::ApplyHintSetting() {
-    TForm00_Haupt& main = app_.mainWindow();
-    const bool on = app_.settings().hintsEnabled == 1;
-    for (ui::SpeedButton* b :
-         {&main.SpBtn_PrjOpen, &main.SpBtn_PrjNew, &main.SpBtn_Save, &main.SpBtn_SaveAs, &main.SpBtn_Calc,
-          &main.SpBtn_Print, &main.SpBtn_Doc, &main.SpBtn_Cad, &main.SpBtn_Option, &main.SpBtn_Lng,
-          &main.SpBtn_Update, &main.SpBtn_Info, &main.SpBtn_Help, &main.SpBtn_WWW, &main.SpBtn_Exit,
-          &main.SpBtn_ZoomIn, &main.SpBtn_ZoomOut, &main.SpBtn_Dxf, &main.SpBtn_Konsolen})
-        b->setShowHint(on);
+    app_.mainWindow().ShowButtonHints(app_.settings().hintsEnabled == 1);
 }
 
 void TFormOptions::ChB_HintEnabClick() {
@@ -282,7 +275,7 @@ void TFormOptions::ChB_DoppelkerbzahnschraubenClick() {
     if (m.input.channelMaterial == 2) app_.window<TForm02_SchieneSchraube>().ChooseGalvanisedMaterial();
     // 3.-6.
     FillMaterialList(m, services);
-    main.SpBtn_BerRegelClick();
+    main.ResetProfile();
     RefillProfileListForProfile(m, services);
     main.RunInputChecks();
 }

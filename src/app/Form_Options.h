@@ -45,6 +45,10 @@ public:
     void FormShow();
     // Return is consumed and moves the focus to the next control.
     void FormKeyPress(char32_t& key);
+
+private:
+    App& app_;
+    // The event handlers of the window's controls.
     void E_StreckgrenzeExit();
     void ChB_HintEnabClick();
     void ChB_AuslastZulClick();
@@ -59,8 +63,6 @@ public:
     void ChB_DoppelkerbzahnschraubenClick();
     void ChB_maxKcrVClick();
 
-private:
-    App& app_;
     void layOut();
     void wireEvents();
     // The steps after the window closes, by the close button or the close box.
@@ -79,7 +81,7 @@ private:
     CalculationOptions calculationOptions() const;
     CalculationOptions atShow_{};
 
-public:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::PageControl& PageControl1;
     ui::TabSheet& TabSheet1;
     ui::Label& L_Streckgrenze;

@@ -20,6 +20,6 @@ public:
 private:
     App& app_;
 
-public:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::ProgressBar& ProgressBar1;
 };

@@ -24,7 +24,7 @@ public:
 private:
     App& app_;
 
-public:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::Panel& Panel_Maker;
     ui::Image& Image2;
     ui::Label& L_MakerName;

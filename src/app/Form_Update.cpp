@@ -425,3 +425,11 @@ void TFormUpdate::IdFTP1Work(std::int64_t done) {
 void TFormUpdate::IdFTP1WorkEnd() {
     // The buttons follow the outcome (check or verified save), not the end of the bytes.
 }
+
+std::string TFormUpdate::ServerVersionText() const {
+    return L_NVer.caption();
+}
+
+TFormUpdate::GaugeShown TFormUpdate::DownloadGaugeShown() const {
+    return {ProgressBar_Update.maximum(), ProgressBar_Update.progress(), ProgressBar_Update.visible()};
+}

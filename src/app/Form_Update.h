@@ -48,10 +48,6 @@ public:
 
     void FormShow();
     void FormActivate();
-    void BitBtn_PrufenClick();
-    void BitBtn_DownloadClick();
-    void BitBtn_InstallClick();
-    void BitBtn_CloseClick();
     void IdFTP1WorkBegin(std::int64_t total);
     void IdFTP1Work(std::int64_t done);
     void IdFTP1WorkEnd();
@@ -115,12 +111,27 @@ public:
     // The program's version values by key ("FileVersion", "Comments").
     std::function<std::string(const std::string& key)> versionInfo;
 
+    // The server's version as the version file names it (empty before a check read it).
+    std::string ServerVersionText() const;
+    // What the download gauge shows: its maximum, its position and whether it is visible.
+    struct GaugeShown {
+        std::int64_t maximum = 0;
+        std::int64_t progress = 0;
+        bool visible = false;
+    };
+    GaugeShown DownloadGaugeShown() const;
+
     // The installer saved by the last verified download (empty when none).
     const std::string& savedInstaller() const { return savedInstaller_; }
     const net::TransferRunner& runner() const { return runner_; }
 
 private:
     App& app_;
+    // The event handlers of the window's controls.
+    void BitBtn_PrufenClick();
+    void BitBtn_DownloadClick();
+    void BitBtn_InstallClick();
+    void BitBtn_CloseClick();
     net::TransferRunner runner_;
     net::SpawnLauncher spawnLauncher_;
     bool gaugeFollows_ = false;
@@ -131,7 +142,7 @@ private:
     void showError(const std::string& text);
     std::string text(const char* key) const;
 
-public:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::Image& Image_Logo_U;
     ui::Label& L_AktuelleVer;
     ui::Label& L_AVer;

@@ -12,12 +12,13 @@ public:
     explicit TForm_VideoLaden(App& app);
 
     void FormShow();
-    void Timer_VideoLadenTimer();
 
 private:
     App& app_;
+    // The event handlers of the window's controls.
+    void Timer_VideoLadenTimer();
 
-public:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::Image& Image_Load;
     ui::AnimatedImage& Image_Gif;
     ui::Label& L_ProgName;

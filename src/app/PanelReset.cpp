@@ -34,7 +34,7 @@ void resetInputPanels(App& app, int newProject) {
     // 1. a new project starts with empty project data
     if (newProject == 1) app.services().storage->ResetProjectData();
     // 2. the design rule's button
-    main.SpBtn_BerRegel.setGlyph(m.input.designRule == 0 ? "CEN_TS_BerRegel_QOR" : "TR047_BerRegel_QOR");
+    main.ShowDesignRule(m.input.designRule);
     // 3. the channel profile list
     FillChannelProfileList(m, services, m.input.profileIndex);
     // 4.-11. the panels' tables, window by window; the edge reinforcement's accordion fold takes
@@ -45,10 +45,9 @@ void resetInputPanels(App& app, int newProject) {
     app.window<TForm05_Zulagebewehrung>().ResetControls(m);
     auto& edge = app.window<TForm06_Randbewehrung>();
     edge.ResetControls(m);
-    ui::CategoryPanel& panel = main.categoryPanel(6);
-    panel.expand();
-    panel.setHeight(86);
-    panel.collapse();
+    main.ExpandCategoryPanel(6);
+    main.SetCategoryPanelHeight(6, 86);
+    main.CollapseCategoryPanel(6);
     edge.ResetBarListControls(m);
     loads.ResetControls(m);
     app.window<TFormOptions>().ResetControls(m);

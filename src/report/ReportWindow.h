@@ -27,17 +27,6 @@ public:
 
     void FormShow();
     void FormActivate();
-    void SpBtn_PrintClick();
-    void SpBtn_PrintOptClick();
-    void SpBtn_PDFClick();
-    void SpBtn_List100Click();
-    void SpBtn_ListWidthMaxClick();
-    void SpBtn_ListZoomClick();
-    void SpBtn_ListZoomInClick();
-    void SpBtn_ListZoomOutClick();
-    void SpBtn_PagePriorClick();
-    void SpBtn_NextPageClick();
-    void SpBtn_ListExitClick();
 
     // The channel, bolt and h_ef lines of the input data as texts, for the capacity-table command.
     ReportProductLines ProductLineTexts() const;
@@ -81,6 +70,8 @@ public:
     // Width of the main window (the toolbar is 22 narrower).
     std::function<int()> mainWindowWidth;
 
+private:
+    // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     ui::Panel& Panel_SpBtn_Druck;
     ui::SpeedButton& SpBtn_Print;
     ui::SpeedButton& SpBtn_PrintOpt;
@@ -96,7 +87,19 @@ public:
     ui::SpeedButton& SpBtn_ListExit;
     ui::DocumentPreview& frxPreview1;
 
-private:
+    // The event handlers of the window's controls.
+    void SpBtn_PrintClick();
+    void SpBtn_PrintOptClick();
+    void SpBtn_PDFClick();
+    void SpBtn_List100Click();
+    void SpBtn_ListWidthMaxClick();
+    void SpBtn_ListZoomClick();
+    void SpBtn_ListZoomInClick();
+    void SpBtn_ListZoomOutClick();
+    void SpBtn_PagePriorClick();
+    void SpBtn_NextPageClick();
+    void SpBtn_ListExitClick();
+
     void build();
     void clearDocument();
     void takeFrame();

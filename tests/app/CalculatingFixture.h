@@ -11,6 +11,6 @@ struct CalculatingFixture : PanelFixture {
             app->window<TFormErgebnis>().get<ui::Button>("BitBtn_Weiter").click();
             return ui::ModalResult::None;
         });
-        main().SpBtn_CalcClick();
+        main().get<ui::SpeedButton>("SpBtn_Calc").click();
     }
 };

@@ -77,9 +77,9 @@ struct StateFixture : PanelFixture {
             return ui::ModalResult::None;
         });
         if (fromHeader)
-            main().categoryPanel(8).expand();
+            main().get<ui::CategoryPanel>("CategoryPanel8").expand();
         else
-            main().SpBtn_CalcClick();
+            main().get<ui::SpeedButton>("SpBtn_Calc").click();
         if (!shown) host.modalAnswers.clear();
         EXPECT_EQ(shown, host.messages.size() == messages);
         return shown;
@@ -88,21 +88,21 @@ struct StateFixture : PanelFixture {
     // Channel of `length` with bolt M16 in C25/30, 200 thick, edge c1,1 = 100, the profile list on
     // `profile` (a part of its name, "Alle" for all channels).
     void channelAndConcrete(const std::string& profile, const std::string& length) {
-        main().categoryPanel(2).expand();
+        main().get<ui::CategoryPanel>("CategoryPanel2").expand();
         choose(channel().get<ui::ComboBox>("CB_Schienenprofil"), "49/30");
         choose(channel().get<ui::ComboBox>("CB_Lange"), length);
         choose(channel().get<ui::ComboBox>("CB_Durchmesser"), "M16");
-        main().categoryPanel(3).expand();
+        main().get<ui::CategoryPanel>("CategoryPanel3").expand();
         choose(concrete().get<ui::ComboBox>("CB_Beton"), "C25/30");
         enter(concrete().get<ui::Edit>("E_BetonDicke"), "200");
         concrete().get<ui::CheckBox>("ChB_Randabstand4").click();
         enter(concrete().get<ui::Edit>("E_Randabstand4"), "100");
-        main().categoryPanel(2).expand();
+        main().get<ui::CategoryPanel>("CategoryPanel2").expand();
         choose(channel().get<ui::ComboBox>("CB_Schienenprofil"), profile);
     }
     // Arbitrary loads typed into the grid, one row each, the second added with the add button.
     void twoArbitraryLoads(const std::vector<std::string>& first, const std::vector<std::string>& second) {
-        main().categoryPanel(7).expand();
+        main().get<ui::CategoryPanel>("CategoryPanel7").expand();
         choose(loads().get<ui::ComboBox>("CB_Lasttyp"), "beliebige");
         typeLoad(1, first);
         loads().get<ui::Button>("BitBtn_Hinzufugen").click();
@@ -110,7 +110,7 @@ struct StateFixture : PanelFixture {
     }
     // The displacement range ticked and typed.
     void displacementRange(const std::string& dx) {
-        main().categoryPanel(7).expand();
+        main().get<ui::CategoryPanel>("CategoryPanel7").expand();
         loads().get<ui::CheckBox>("ChB_VerschibDef").click();
         enter(loads().get<ui::Edit>("E_VerschibDef"), dx);
     }
@@ -132,7 +132,7 @@ struct StateFixture : PanelFixture {
     // The messages listed now, for a failure's text.
     std::string messages() {
         std::string all;
-        for (const std::string& line : main().LB_Feler_Meldungen.items())
+        for (const std::string& line : main().get<ui::ListBox>("LB_Feler_Meldungen").items())
             all += line + "\n";
         return all;
     }

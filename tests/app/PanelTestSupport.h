@@ -27,7 +27,7 @@ struct PanelFixture : AppFixture {
     void enter(ui::Edit& edit, const std::string& text) {
         edit.setFocus();
         edit.setText(text);
-        main().E_FocusAus.setFocus();
+        main().get<ui::Edit>("E_FocusAus").setFocus();
     }
     // Chooses a list item as the user does.
     static void choose(ui::ComboBox& box, int item) { box.selectByUser(item); }
@@ -37,7 +37,7 @@ struct PanelFixture : AppFixture {
         return app->texts().text(kMainWindow, id, slot);
     }
     bool listed(const std::string& message) {
-        const auto& items = main().LB_Feler_Meldungen.items();
+        const auto& items = main().get<ui::ListBox>("LB_Feler_Meldungen").items();
         return std::find(items.begin(), items.end(), message) != items.end();
     }
     // The drawing stand-in's calls since the last mark.

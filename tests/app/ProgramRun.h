@@ -97,7 +97,7 @@ struct Program {
     void enter(ui::Edit& edit, const std::string& text) {
         edit.setFocus();
         edit.setText(text);
-        main().E_FocusAus.setFocus();
+        main().get<ui::Edit>("E_FocusAus").setFocus();
     }
     // Ticks or unticks a box by a click when it is not as wanted.
     static void tick(ui::CheckBox& box, bool on) {
@@ -114,15 +114,18 @@ struct Program {
         for (size_t i = 0; i < values.size(); ++i)
             typeCell(static_cast<int>(i) + 1, row, values[i]);
     }
-    void fold(int n) { main().categoryPanel(n).expand(); }
+    void fold(int n) { main().get<ui::CategoryPanel>("CategoryPanel" + std::to_string(n)).expand(); }
 
     void switchLanguage(int language) {
-        ui::MenuItem* items[] = {&main().Deutsch1, &main().English1, &main().Chinesisch1,
-                                 &main().Franzosisch1};
+        ui::MenuItem* items[] = {&main().get<ui::MenuItem>("Deutsch1"), &main().get<ui::MenuItem>("English1"),
+                                 &main().get<ui::MenuItem>("Chinesisch1"),
+                                 &main().get<ui::MenuItem>("Franzosisch1")};
         items[language]->click();
     }
     void switchVariant(int variant) {
-        ui::MenuItem* items[] = {&main().KonsoleV0, &main().KonsoleV1, &main().KonsoleV2, &main().KonsoleV3};
+        ui::MenuItem* items[] = {
+            &main().get<ui::MenuItem>("KonsoleV0"), &main().get<ui::MenuItem>("KonsoleV1"),
+            &main().get<ui::MenuItem>("KonsoleV2"), &main().get<ui::MenuItem>("KonsoleV3")};
         items[variant]->click();
     }
 
@@ -141,7 +144,7 @@ struct Program {
             w.get<ui::Button>("BitBtn_Weiter").click();
             return ui::ModalResult::None;
         });
-        main().SpBtn_CalcClick();
+        main().get<ui::SpeedButton>("SpBtn_Calc").click();
         if (!results) {
             host.modalAnswers.clear();
             return false;
@@ -162,11 +165,11 @@ struct Program {
             }
             return ui::ModalResult::None;
         });
-        main().KurzformClick();
+        main().get<ui::MenuItem>("Kurzform").click();
         return true;
     }
 
-    std::vector<std::string> messageList() { return main().LB_Feler_Meldungen.items(); }
+    std::vector<std::string> messageList() { return main().get<ui::ListBox>("LB_Feler_Meldungen").items(); }
 
     void saveAs(const fs::path& file) {
         host.fileAnswers.push_back(file.string());

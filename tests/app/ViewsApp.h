@@ -42,14 +42,15 @@ struct ViewsApp {
     TForm00_Haupt& main() { return app->mainWindow(); }
     std::vector<std::string> canvasTexts() {
         std::vector<std::string> texts;
-        auto& rec = dynamic_cast<canvas::RecordingCanvas&>(main().Image1.canvas());
+        auto& rec = dynamic_cast<canvas::RecordingCanvas&>(main().get<ui::Image>("Image1").canvas());
         for (const auto& call : rec.calls())
             if (call.op == "text") texts.push_back(call.text);
         return texts;
     }
     void showScenePage() {
-        main().PageControl1.setActivePageIndex(kScenePage);
-        main().PageControl1Change();
+        auto& pages = main().get<ui::PageControl>("PageControl1");
+        pages.setActivePageIndex(kScenePage);
+        pages.OnChange(pages); // the user's change of page
     }
 };
 

@@ -27,13 +27,13 @@ struct MainFixture : AppFixture {
     }
     int expanded() const {
         int n = 0;
-        for (ui::CategoryPanel* p : main.CategoryPanels)
-            n += !p->collapsed();
+        for (int i = 1; i <= 10; ++i)
+            n += !main.get<ui::CategoryPanel>("CategoryPanel" + std::to_string(i)).collapsed();
         return n;
     }
     std::vector<int> stack() const {
         std::vector<int> order;
-        for (ui::CategoryPanel* p : main.Panel_Group.panels())
+        for (ui::CategoryPanel* p : main.get<ui::CategoryPanelGroup>("Panel_Group").panels())
             if (p->visible()) order.push_back(std::stoi(p->name().substr(13)));
         return order;
     }
@@ -95,15 +95,20 @@ TEST(Layout, StartUpFitsBesideTheBottomBarThenGoesOffScreen) {
     f.main.ArrangeMainWindowLayout();
     EXPECT_EQ(f.main.bounds(), (ui::Rect{0, -10000, 1920, 1040}));
     EXPECT_EQ(f.main.caption(), "Qorvane Ankerschienen Bemessungsprogramm QOR-ARV v1.2.2.1, Datei - ");
-    EXPECT_FALSE(f.main.TabSheet2.tabVisible());
-    EXPECT_TRUE(f.main.TabSheet3.tabVisible());
-    EXPECT_EQ(f.main.PageControl1.activePageIndex(), 0);
+    EXPECT_FALSE(f.main.get<ui::TabSheet>("TabSheet2").tabVisible());
+    EXPECT_TRUE(f.main.get<ui::TabSheet>("TabSheet3").tabVisible());
+    EXPECT_EQ(f.main.get<ui::PageControl>("PageControl1").activePageIndex(), 0);
     // the accordion, the pages and the message list never overlap and end inside the window
-    EXPECT_EQ(f.main.Panel_SpBtn.height(), 50);
-    EXPECT_EQ(f.main.Panel_Group.width(), 350);
-    EXPECT_LE(f.main.Panel_Group.top() + f.main.Panel_Group.height(), f.main.Panel_Meldung.top());
-    EXPECT_LE(f.main.PageControl1.top() + f.main.PageControl1.height(), f.main.Panel_Meldung.top());
-    EXPECT_EQ(f.main.Panel_Meldung.top() + f.main.Panel_Meldung.height(), 1040);
+    EXPECT_EQ(f.main.get<ui::Panel>("Panel_SpBtn").height(), 50);
+    EXPECT_EQ(f.main.get<ui::CategoryPanelGroup>("Panel_Group").width(), 350);
+    EXPECT_LE(f.main.get<ui::CategoryPanelGroup>("Panel_Group").top() +
+                  f.main.get<ui::CategoryPanelGroup>("Panel_Group").height(),
+              f.main.get<ui::Panel>("Panel_Meldung").top());
+    EXPECT_LE(f.main.get<ui::PageControl>("PageControl1").top() +
+                  f.main.get<ui::PageControl>("PageControl1").height(),
+              f.main.get<ui::Panel>("Panel_Meldung").top());
+    EXPECT_EQ(f.main.get<ui::Panel>("Panel_Meldung").top() + f.main.get<ui::Panel>("Panel_Meldung").height(),
+              1040);
 }
 
 // Without a recognised task bar the main window takes the work area (not its design bounds).
@@ -113,7 +118,8 @@ TEST(Layout, StartUpWithoutATaskBarFillsTheWorkArea) {
     f.main.setBounds(0, 0, 1024, 700);
     f.main.ArrangeMainWindowLayout();
     EXPECT_EQ(f.main.bounds(), (ui::Rect{0, -10000, 1280, 800}));
-    EXPECT_EQ(f.main.Panel_Meldung.top() + f.main.Panel_Meldung.height(), 800);
+    EXPECT_EQ(f.main.get<ui::Panel>("Panel_Meldung").top() + f.main.get<ui::Panel>("Panel_Meldung").height(),
+              800);
 }
 
 TEST(Layout, ABarAtTheSideLeavesUsableHeights) {
@@ -122,7 +128,7 @@ TEST(Layout, ABarAtTheSideLeavesUsableHeights) {
     f.host.work = {60, 0, 1860, 1080};
     f.main.ArrangeMainWindowLayout();
     EXPECT_EQ(f.main.left(), 60);
-    EXPECT_GT(f.main.Panel_Group.height(), 800);
+    EXPECT_GT(f.main.get<ui::CategoryPanelGroup>("Panel_Group").height(), 800);
     f.main.setBounds(0, 0, 300, 90); // smaller than the bars: nothing negative
     for (ui::Control* c : f.main.controls())
         EXPECT_GE(c->height(), 0) << c->name();
@@ -135,10 +141,10 @@ TEST(Layout, GlyphsByBrand) {
         f.app->settings().firmaNom = brand;
         f.app->mainWindow().ArrangeMainWindowLayout();
         auto& main = f.app->mainWindow();
-        EXPECT_EQ(main.SpBtn_Calc.glyph(), brand == 3 ? "" : "05_calculate_QOR");
-        EXPECT_EQ(main.KonsoleV0.enabled(), brand == 3);
-        EXPECT_EQ(main.SpBtn_ZoomIn.glyph(), "zoomin");
-        EXPECT_EQ(main.English1.bitmap(), "EN_Flag24x24");
+        EXPECT_EQ(main.get<ui::SpeedButton>("SpBtn_Calc").glyph(), brand == 3 ? "" : "05_calculate_QOR");
+        EXPECT_EQ(main.get<ui::MenuItem>("KonsoleV0").enabled(), brand == 3);
+        EXPECT_EQ(main.get<ui::SpeedButton>("SpBtn_ZoomIn").glyph(), "zoomin");
+        EXPECT_EQ(main.get<ui::MenuItem>("English1").bitmap(), "EN_Flag24x24");
     }
 }
 
@@ -152,7 +158,7 @@ TEST(Layout, ResizeStepsTheSceneScaleWithinItsRange) {
     EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 0.99f);
     f.main.setHeight(f.main.height() - 100); // only the height changed: as wider
     EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 1.02f);
-    EXPECT_FLOAT_EQ(f.main.GLSceneViewer1.sceneScale(), 1.02f);
+    EXPECT_FLOAT_EQ(f.main.get<ui::SceneViewer>("GLSceneViewer1").sceneScale(), 1.02f);
     f.main.setLeft(f.main.left() + 5); // a move is no resize
     EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 1.02f);
     for (int i = 0; i < 200; ++i)
@@ -169,16 +175,16 @@ TEST(Accordion, OnePanelOpenEachExpandInvalidatesTheResults) {
     for (int n : {1, 2, 3, 4, 5, 6, 7}) {
         SCOPED_TRACE(n);
         m.design.results.hasValidResults = 1;
-        f.main.Kurzform.setEnabled(true);
-        f.main.Langform.setEnabled(true);
-        f.main.categoryPanel(n).expand();
+        f.main.get<ui::MenuItem>("Kurzform").setEnabled(true);
+        f.main.get<ui::MenuItem>("Langform").setEnabled(true);
+        f.main.get<ui::CategoryPanel>("CategoryPanel" + std::to_string(n)).expand();
         EXPECT_EQ(f.expanded(), 1);
-        EXPECT_FALSE(f.main.categoryPanel(n).collapsed());
+        EXPECT_FALSE(f.main.get<ui::CategoryPanel>("CategoryPanel" + std::to_string(n)).collapsed());
         EXPECT_EQ(m.design.results.hasValidResults, 0);
-        EXPECT_FALSE(f.main.Kurzform.enabled());
-        EXPECT_FALSE(f.main.Langform.enabled());
+        EXPECT_FALSE(f.main.get<ui::MenuItem>("Kurzform").enabled());
+        EXPECT_FALSE(f.main.get<ui::MenuItem>("Langform").enabled());
     }
-    EXPECT_TRUE(f.main.E_FocusAus.focused()) << "panels 2 to 7 hand the focus to the sink";
+    EXPECT_TRUE(f.main.get<ui::Edit>("E_FocusAus").focused()) << "panels 2 to 7 hand the focus to the sink";
 }
 
 // The restack of the first fold offers the folds of the position's kind and keeps the order a
@@ -187,15 +193,15 @@ TEST(Accordion, OnePanelOpenEachExpandInvalidatesTheResults) {
 TEST(Accordion, PanelsOfferedWithAndWithoutABracket) {
     MainFixture f;
     EXPECT_EQ(f.stack(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8})) << "as made";
-    f.main.categoryPanel(1).expand();
+    f.main.get<ui::CategoryPanel>("CategoryPanel1").expand();
     EXPECT_EQ(f.stack(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
-    f.main.categoryPanel(1).collapse();
+    f.main.get<ui::CategoryPanel>("CategoryPanel1").collapse();
     f.app->model().input.bracketVariant = 1;
-    f.main.categoryPanel(1).expand();
+    f.main.get<ui::CategoryPanel>("CategoryPanel1").expand();
     EXPECT_EQ(f.stack(), (std::vector<int>{9, 10, 1, 2, 3, 4, 5, 6, 8}));
-    f.main.categoryPanel(1).collapse();
+    f.main.get<ui::CategoryPanel>("CategoryPanel1").collapse();
     f.app->model().input.bracketVariant = 0;
-    f.main.categoryPanel(1).expand();
+    f.main.get<ui::CategoryPanel>("CategoryPanel1").expand();
     EXPECT_EQ(f.stack(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
@@ -215,7 +221,7 @@ TEST(Accordion, RefreshesByPanelAndBracket) {
         SCOPED_TRACE(std::to_string(c.panel) + (c.bracket ? " with bracket" : ""));
         MainFixture f;
         f.app->model().input.bracketVariant = c.bracket;
-        f.main.categoryPanel(c.panel).expand();
+        f.main.get<ui::CategoryPanel>("CategoryPanel" + std::to_string(c.panel)).expand();
         EXPECT_EQ(f.log.has("front"), c.channel);
         EXPECT_EQ(f.log.has("bracket views"), c.bracketViews);
     }
@@ -227,21 +233,21 @@ TEST(Accordion, FoldingTheLoadsPanelSelectsTheCurrentGridRow) {
     grid.setColCount(12);
     grid.setRowCount(4);
     grid.selectCell(3, 2);
-    f.main.categoryPanel(7).expand();
-    f.main.categoryPanel(7).collapse();
+    f.main.get<ui::CategoryPanel>("CategoryPanel7").expand();
+    f.main.get<ui::CategoryPanel>("CategoryPanel7").collapse();
     EXPECT_EQ(grid.selection(), (ui::GridRect{0, 2, 11, 2}));
 }
 
 TEST(Accordion, ReturnWithAllFoldedOpensTheFirstPanelAndMovesOn) {
     MainFixture f;
     f.main.show();
-    for (ui::CategoryPanel* p : f.main.CategoryPanels)
-        p->collapse();
-    auto& edit = f.main.add<ui::Edit>("E_One", &f.main.categoryPanel(1));
-    auto& combo = f.main.add<ui::ComboBox>("CB_Two", &f.main.categoryPanel(1));
-    auto& last = f.main.add<ui::Edit>("E_Three", &f.main.categoryPanel(1));
+    for (int i = 1; i <= 10; ++i)
+        f.main.get<ui::CategoryPanel>("CategoryPanel" + std::to_string(i)).collapse();
+    auto& edit = f.main.add<ui::Edit>("E_One", &f.main.get<ui::CategoryPanel>("CategoryPanel1"));
+    auto& combo = f.main.add<ui::ComboBox>("CB_Two", &f.main.get<ui::CategoryPanel>("CategoryPanel1"));
+    auto& last = f.main.add<ui::Edit>("E_Three", &f.main.get<ui::CategoryPanel>("CategoryPanel1"));
     EXPECT_EQ(f.main.keyPress(ui::keyReturn), 0u) << "Return is consumed";
-    EXPECT_FALSE(f.main.categoryPanel(1).collapsed());
+    EXPECT_FALSE(f.main.get<ui::CategoryPanel>("CategoryPanel1").collapsed());
     EXPECT_TRUE(f.log.has("FocusPositionTree"));
     edit.setFocus();
     EXPECT_FALSE(edit.typeChar(ui::keyReturn)); // from an edit: the window previews the key
@@ -273,16 +279,18 @@ TEST(Seams, ARefreshSizesThePanelAndDrawsTheSceneOnlyOnThe3DTab) {
     // drawing area: toolbar width - accordion width - toolbar height - 2, accordion height - 4, as
     // far as the page shows it (the canvas stands 2 px in from the scroll box's corner, the tab
     // control's 2 px frame ends the page before the box's far edges): nothing covers it
-    const int w = std::min(f.main.Panel_SpBtn.width() - 350 - 50 - 2, f.main.ScrollBox1.width() - 2 - 2);
-    const int h = std::min(f.main.Panel_Group.height() - 4, f.main.ScrollBox1.height() - 2 - 2);
-    EXPECT_LT(h, f.main.Panel_Group.height() - 4);
-    EXPECT_EQ(f.main.Panel_Image.width(), w);
-    EXPECT_EQ(f.main.Panel_Image.height(), h);
+    const int w = std::min(f.main.get<ui::Panel>("Panel_SpBtn").width() - 350 - 50 - 2,
+                           f.main.get<ui::ScrollBox>("ScrollBox1").width() - 2 - 2);
+    const int h = std::min(f.main.get<ui::CategoryPanelGroup>("Panel_Group").height() - 4,
+                           f.main.get<ui::ScrollBox>("ScrollBox1").height() - 2 - 2);
+    EXPECT_LT(h, f.main.get<ui::CategoryPanelGroup>("Panel_Group").height() - 4);
+    EXPECT_EQ(f.main.get<ui::Panel>("Panel_Image").width(), w);
+    EXPECT_EQ(f.main.get<ui::Panel>("Panel_Image").height(), h);
     EXPECT_EQ(f.log.calls,
               (std::vector<std::string>{"ClearChannelCanvas " + std::to_string(w) + "x" + std::to_string(h),
                                         "front", "top", "section"}));
-    f.main.PageControl1.selectByUser(2);
-    EXPECT_FALSE(f.main.Panel_Zoom.visible());
+    f.main.get<ui::PageControl>("PageControl1").selectByUser(2);
+    EXPECT_FALSE(f.main.get<ui::Panel>("Panel_Zoom").visible());
     f.log.calls.clear();
     f.main.RefreshChannelViews();
     EXPECT_EQ(f.log.count("ClearScene"), 1);
@@ -310,7 +318,7 @@ TEST(Seams, TheBracketRefreshAnalysesFirstInEveryViewMode) {
 
 TEST(Seams, PlacingTheLoadsAdvancesTheBarBy27UpTo100) {
     MainFixture f;
-    auto& bar = f.app->window<TFormProgressBar>().ProgressBar1;
+    auto& bar = f.app->window<TFormProgressBar>().get<ui::ProgressBar>("ProgressBar1");
     f.app->window<TFormProgressBar>().Start();
     PanelServices& controls = f.app->panelContext().services();
     const int expected[] = {27, 54, 81, 100, 100};
@@ -325,18 +333,19 @@ TEST(Seams, PlacingTheLoadsAdvancesTheBarBy27UpTo100) {
 
 TEST(Language, AMenuItemSwitchesRedrawsAndStoresTheLanguage) {
     MainFixture f;
-    f.main.English1.click();
+    f.main.get<ui::MenuItem>("English1").click();
     EXPECT_EQ(f.app->settings().languageIndex, 1);
-    EXPECT_EQ(f.main.SpBtn_Lng.glyph(), "EN_Flag");
-    EXPECT_EQ(f.main.categoryPanel(2).caption(), " Channel and bolt ");
-    EXPECT_TRUE(f.main.E_FocusAus.focused());
-    EXPECT_FALSE(f.main.categoryPanel(1).collapsed());
+    EXPECT_EQ(f.main.get<ui::SpeedButton>("SpBtn_Lng").glyph(), "EN_Flag");
+    EXPECT_EQ(f.main.get<ui::CategoryPanel>("CategoryPanel2").caption(), " Channel and bolt ");
+    EXPECT_TRUE(f.main.get<ui::Edit>("E_FocusAus").focused());
+    EXPECT_FALSE(f.main.get<ui::CategoryPanel>("CategoryPanel1").collapsed());
     EXPECT_TRUE(f.log.has("front")) << "the channel views were redrawn";
     sys::IniFile ini = sys::IniFile::load(f.settingsPath());
     EXPECT_EQ(ini.readInteger("Language", "Language", -1), 1);
-    f.main.SpBtn_Lng.click();
+    f.main.get<ui::SpeedButton>("SpBtn_Lng").click();
     ASSERT_EQ(f.host.popupPositions.size(), 1u);
     // window left + button left + 8, window top + button top + toolbar height + 20
-    EXPECT_EQ(f.host.popupPositions[0], (ui::Point{f.main.left() + f.main.SpBtn_Lng.left() + 8,
-                                                   f.main.top() + f.main.SpBtn_Lng.top() + 50 + 20}));
+    EXPECT_EQ(f.host.popupPositions[0],
+              (ui::Point{f.main.left() + f.main.get<ui::SpeedButton>("SpBtn_Lng").left() + 8,
+                         f.main.top() + f.main.get<ui::SpeedButton>("SpBtn_Lng").top() + 50 + 20}));
 }

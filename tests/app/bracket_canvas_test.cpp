@@ -47,8 +47,9 @@ TEST(BracketCanvas, RefreshAnalysesTheRealEdgesAndDrawsTheLimited) {
     EXPECT_EQ(f.main.drawingState().bracketLabelTexts[3], "1200*");
     EXPECT_EQ(f.m.input.edgeDistanceC11, 1200);
     EXPECT_EQ(f.m.design.results.bracketOverhangC11, 0);
-    EXPECT_GT(f.main.Image2.width(), 0);
-    EXPECT_EQ(f.main.Image2.canvas().width(), f.main.Panel_Image2.width());
+    EXPECT_GT(f.main.get<ui::Image>("Image2").width(), 0);
+    EXPECT_EQ(f.main.get<ui::Image>("Image2").canvas().width(),
+              f.main.get<ui::Panel>("Panel_Image2").width());
 }
 
 // A click on the C1,1 label of an edge switched off in the same view mode ticks the concrete
@@ -64,7 +65,7 @@ TEST(BracketCanvas, ClickOnASwitchedOffEdgeLabelBringsTheEdgeBack) {
     AppLabelInputs inputs(f.app);
     drawing::ClickBracketLabelAt(f.m, f.main.drawingState(), inputs, spot.left + 1, spot.top - 1);
     EXPECT_EQ(f.main.drawingState().bracketLabelHit, 3);
-    EXPECT_FALSE(f.main.categoryPanel(3).collapsed());
+    EXPECT_FALSE(f.main.get<ui::CategoryPanel>("CategoryPanel3").collapsed());
     EXPECT_TRUE(concrete.get<ui::CheckBox>("ChB_Randabstand4").checked());
     EXPECT_TRUE(concrete.get<ui::Edit>("E_Randabstand4").focused());
     EXPECT_EQ(concrete.get<ui::Edit>("E_Randabstand4").selText(),

@@ -31,7 +31,7 @@ TEST(BracketDefaultBoltLoads, TheSlabTopBracketsBoltsHoldThePlateDownByHand) {
     Document& m = f.m();
     ASSERT_EQ(m.input.bracketNd, 4.0f);
     ASSERT_EQ(m.input.bracketBoltCount, 2);
-    f.main().KonsoleV1.click();
+    f.main().get<ui::MenuItem>("KonsoleV1").click();
     ASSERT_TRUE(f.host.exceptions.empty());
     ASSERT_EQ(m.input.bracketVariant, 1);
     EXPECT_FLOAT_EQ(m.input.bracketBoltX[1], 50);

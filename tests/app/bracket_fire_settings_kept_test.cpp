@@ -76,7 +76,7 @@ Design calculate(Program& p) {
         static_cast<TFormErgebnis&>(form).get<ui::Button>("BitBtn_Weiter").click();
         return ui::ModalResult::None;
     });
-    p.main().SpBtn_CalcClick();
+    p.main().get<ui::SpeedButton>("SpBtn_Calc").click();
     if (!d.designed) p.host.modalAnswers.clear();
     d.messages = p.messageList();
     d.utilisation = p.m().design.results.utilisationPerProfile[static_cast<size_t>(p.m().input.profileIndex)];

@@ -152,7 +152,7 @@ TEST(BracketLoadPanels, FireSwitchAndListsMirrorTheFourPanels) {
     EXPECT_EQ(f.loads().get<ui::ComboBox>("CB_BeflammRichtung").itemIndex(), 1);
     EXPECT_EQ(f.p2().get<ui::ComboBox>("CB_2_Beflammungs").itemIndex(), 1);
     EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[7], 300); // 2 * 76 = 152, raised to 300
-    EXPECT_TRUE(f.main().E_FocusAus.focused());
+    EXPECT_TRUE(f.main().get<ui::Edit>("E_FocusAus").focused());
     // cleared on the loads panel: all four off, the lists disabled, normal c_min
     f.loads().get<ui::CheckBox>("ChB_Brandbelastung07").toggleByUser(false);
     EXPECT_EQ(m.input.fireDesignEnabled, 0);
@@ -165,7 +165,7 @@ TEST(BracketLoadPanels, FireSwitchAndListsMirrorTheFourPanels) {
 TEST(BracketLoadPanels, DockActsOnceForItsOwnVariant) {
     BracketLoadsFixture f;
     Document& m = f.m();
-    auto& panel10 = f.main().categoryPanel(10);
+    auto& panel10 = f.main().get<ui::CategoryPanel>("CategoryPanel10");
     m.input.bracketVariant = 2;
     f.p1().DockIntoCategoryPanel();
     EXPECT_FALSE(f.p1().isDocked);

@@ -23,7 +23,7 @@ namespace {
 void enter(StoredApp& s, ui::Edit& edit, const std::string& text) {
     edit.setFocus();
     edit.setText(text);
-    s.app->mainWindow().E_FocusAus.setFocus();
+    s.app->mainWindow().get<ui::Edit>("E_FocusAus").setFocus();
 }
 
 int rowsOf(StoredApp& s, const char* table, const std::string& name) {
@@ -50,7 +50,7 @@ struct BracketTables : ::testing::Test {
 TEST_F(BracketTables, TwoPositionsOnVariantOneKeepTheirOwnRows) {
     auto& tree = s->app->window<TForm01_Projektverwaltung>();
     EXPECT_FALSE(projectData(*s).live().hasTable("Menu10_1_KonsolenBelastung"));
-    s->app->mainWindow().KonsoleV1.click();
+    s->app->mainWindow().get<ui::MenuItem>("KonsoleV1").click();
     ASSERT_TRUE(s->host.exceptions.empty()) << s->host.exceptions.front();
     EXPECT_TRUE(projectData(*s).live().hasTable("Menu09_1_Konsolenabmessungen"));
     EXPECT_TRUE(projectData(*s).live().hasTable("Menu10_1_KonsolenBelastung"));
@@ -64,7 +64,7 @@ TEST_F(BracketTables, TwoPositionsOnVariantOneKeepTheirOwnRows) {
     enter(*s, p1().get<ui::Edit>("E_KonVxd"), "0");
 
     addPosition(*s, "P2");
-    s->app->mainWindow().KonsoleV1.click();
+    s->app->mainWindow().get<ui::MenuItem>("KonsoleV1").click();
     ASSERT_TRUE(s->host.exceptions.empty()) << s->host.exceptions.front();
     EXPECT_EQ(rowsOf(*s, "Menu10_1_KonsolenBelastung", "P2"), 1);
     enter(*s, p1().get<ui::Edit>("E_KonNd"), "-7");
@@ -98,7 +98,7 @@ TEST_F(BracketTables, TwoPositionsOnVariantOneKeepTheirOwnRows) {
 // A stored row with fire on, R90 and the second flame direction: the loads panel's table may say
 // otherwise, the bracket's row wins, and all four panels show it.
 TEST_F(BracketTables, TheBracketsFireSettingsWin) {
-    s->app->mainWindow().KonsoleV3.click();
+    s->app->mainWindow().get<ui::MenuItem>("KonsoleV3").click();
     addPosition(*s, "P2");
     projectData(*s).live().execute(
         "UPDATE Menu10_3_KonsolenBelastung SET BrandbelastungEnable = 'true', Feuerwiderst = 2, "
@@ -130,7 +130,7 @@ TEST_F(BracketTables, TheBracketsFireSettingsWin) {
 // A class index outside R30..R120 marks the file as damaged: the switch is refused before any
 // control changes.
 TEST_F(BracketTables, OutOfListFireClassRefusesTheSwitch) {
-    s->app->mainWindow().KonsoleV1.click();
+    s->app->mainWindow().get<ui::MenuItem>("KonsoleV1").click();
     addPosition(*s, "P2");
     projectData(*s).live().execute(
         "UPDATE Menu10_1_KonsolenBelastung SET Feuerwiderst = 7 WHERE PositionNames = :n", {{"n", first}});

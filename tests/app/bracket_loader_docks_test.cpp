@@ -29,8 +29,8 @@ TEST(BracketLoaderDocks, AChannelRowWithABracketDocksTheSlabTopPanels) {
         {
             StoredApp first;
             TForm00_Haupt& main = first.app->mainWindow();
-            if (c.variant == 1) main.KonsoleV1.click();
-            if (c.variant == 3) main.KonsoleV3.click();
+            if (c.variant == 1) main.get<ui::MenuItem>("KonsoleV1").click();
+            if (c.variant == 3) main.get<ui::MenuItem>("KonsoleV3").click();
             first.host.fileAnswers.push_back(project.string());
             first.click("SpBtn_SaveAs");
             ASSERT_TRUE(first.host.exceptions.empty()) << first.host.exceptions.front();
@@ -49,11 +49,13 @@ TEST(BracketLoaderDocks, AChannelRowWithABracketDocksTheSlabTopPanels) {
         EXPECT_EQ(dimensions.isDocked, c.slabTopDocked);
         EXPECT_EQ(loads.isDocked, c.slabTopDocked);
         if (c.slabTopDocked) {
-            EXPECT_EQ(dimensions.get<ui::GroupBox>("GrB_Konsole1").parent(), &main.categoryPanel(9));
-            EXPECT_EQ(dimensions.get<ui::GroupBox>("GrB_Schrauben1").parent(), &main.categoryPanel(9));
+            EXPECT_EQ(dimensions.get<ui::GroupBox>("GrB_Konsole1").parent(),
+                      &main.get<ui::CategoryPanel>("CategoryPanel9"));
+            EXPECT_EQ(dimensions.get<ui::GroupBox>("GrB_Schrauben1").parent(),
+                      &main.get<ui::CategoryPanel>("CategoryPanel9"));
             const auto* loadGroup = loads.find<ui::GroupBox>("GrB_KonsoleBelastung1");
             ASSERT_NE(loadGroup, nullptr);
-            EXPECT_EQ(loadGroup->parent(), &main.categoryPanel(10));
+            EXPECT_EQ(loadGroup->parent(), &main.get<ui::CategoryPanel>("CategoryPanel10"));
         }
         EXPECT_FALSE(app.window<TForm09_2_Konsolenabmessungen>().isDocked);
         EXPECT_FALSE(app.window<TForm09_3_Konsolenabmessungen>().isDocked);

@@ -49,9 +49,12 @@ TEST(BracketPanelLayout, EveryVisibleControlLiesWithinThePanelHeightTheSwitchSet
         SCOPED_TRACE("variant " + std::to_string(c.variant) + ", panel " + std::to_string(c.panel));
         PanelFixture f;
         TForm00_Haupt& w = f.main();
-        (c.variant == 1 ? w.KonsoleV1 : c.variant == 2 ? w.KonsoleV2 : w.KonsoleV3).click();
+        (c.variant == 1   ? w.get<ui::MenuItem>("KonsoleV1")
+         : c.variant == 2 ? w.get<ui::MenuItem>("KonsoleV2")
+                          : w.get<ui::MenuItem>("KonsoleV3"))
+            .click();
         ASSERT_EQ(f.m().input.bracketVariant, c.variant);
-        const ui::CategoryPanel& panel = w.categoryPanel(c.panel);
+        const ui::CategoryPanel& panel = w.get<ui::CategoryPanel>("CategoryPanel" + std::to_string(c.panel));
         Lowest low;
         walkVisible(panel, 0, low);
         // the variant's own group boxes are the ones shown, the lowest of them last

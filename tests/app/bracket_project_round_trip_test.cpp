@@ -64,10 +64,13 @@ std::string channelAndBracket(StoredApp& s) {
             o << " " << m.input.bracketBoltX[static_cast<size_t>(i)];
     }
     TForm00_Haupt& w = s.app->mainWindow();
-    o << "\nwindow: " << w.SpBtn_Konsolen.glyph() << " panels " << w.categoryPanel(7).visible()
-      << w.categoryPanel(9).visible() << w.categoryPanel(10).visible() << " tabs " << w.TabSheet1.tabVisible()
-      << w.TabSheet2.tabVisible() << " menu " << w.KonsoleV0.enabled() << w.KonsoleV1.enabled()
-      << w.KonsoleV2.enabled() << w.KonsoleV3.enabled();
+    o << "\nwindow: " << w.get<ui::SpeedButton>("SpBtn_Konsolen").glyph() << " panels "
+      << w.get<ui::CategoryPanel>("CategoryPanel7").visible()
+      << w.get<ui::CategoryPanel>("CategoryPanel9").visible()
+      << w.get<ui::CategoryPanel>("CategoryPanel10").visible() << " tabs "
+      << w.get<ui::TabSheet>("TabSheet1").tabVisible() << w.get<ui::TabSheet>("TabSheet2").tabVisible()
+      << " menu " << w.get<ui::MenuItem>("KonsoleV0").enabled() << w.get<ui::MenuItem>("KonsoleV1").enabled()
+      << w.get<ui::MenuItem>("KonsoleV2").enabled() << w.get<ui::MenuItem>("KonsoleV3").enabled();
     return o.str();
 }
 
@@ -121,7 +124,7 @@ void fillWithoutBracket(StoredApp& s) {
 
 // The second position: bracket 1 with its compression point, tolerance and fire settings.
 void fillBracketOne(StoredApp& s) {
-    s.app->mainWindow().KonsoleV1.click();
+    s.app->mainWindow().get<ui::MenuItem>("KonsoleV1").click();
     setCommonInputs(s, 5, 13, 3, "12", "260", 6);
     type(s.app->window<TForm03_Beton>().get<ui::Edit>("E_BetonDeckung"), "30");
     s.app->window<TForm02_SchieneSchraube>().get<ui::CheckBox>("ChB_Langloch").click();
@@ -149,7 +152,7 @@ void fillBracketOne(StoredApp& s) {
 
 // The third position: the general bracket, off the channel's start, with five bolts.
 void fillBracketThree(StoredApp& s) {
-    s.app->mainWindow().KonsoleV3.click();
+    s.app->mainWindow().get<ui::MenuItem>("KonsoleV3").click();
     setCommonInputs(s, 4, 14, 4, "18", "300", 9);
     s.app->window<TForm03_Beton>().get<ui::ComboBox>("CB_Vgrund").selectByUser(1);
     s.app->window<TForm05_Zulagebewehrung>().get<ui::CheckBox>("ChB_Zbewehrung").click();
@@ -239,10 +242,10 @@ TEST(BracketProjectRoundTrip, LeavingABracketWithItsSlidingRangeLeavesTheChannel
     auto& d1 = s.app->window<TForm09_1_Konsolenabmessungen>();
     auto& loads = s.app->window<TForm07_Belastung>();
     const Document& m = s.app->model();
-    w.KonsoleV1.click();
+    w.get<ui::MenuItem>("KonsoleV1").click();
     d1.get<ui::CheckBox>("ChB_Kon_Dx").click();
     ASSERT_EQ(m.input.displacementRangeEnabled, 1);
-    w.KonsoleV0.click();
+    w.get<ui::MenuItem>("KonsoleV0").click();
     ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();
     EXPECT_FALSE(loads.get<ui::CheckBox>("ChB_VerschibDef").checked());
     EXPECT_EQ(m.input.displacementRangeEnabled, 0);
@@ -261,21 +264,21 @@ TEST(BracketProjectRoundTrip, AUsersVariantChangeKeepsWhatWasTypedSinceTheLastSt
     TForm00_Haupt& w = s.app->mainWindow();
     auto& concrete = s.app->window<TForm03_Beton>();
     auto& d1 = s.app->window<TForm09_1_Konsolenabmessungen>();
-    w.KonsoleV1.click(); // the position's variant-1 rows, stored
+    w.get<ui::MenuItem>("KonsoleV1").click(); // the position's variant-1 rows, stored
     ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();
     // typed on bracket 1, then the general bracket taken and bracket 1 again
     type(d1.get<ui::Edit>("E_KonB"), "260");
     type(concrete.get<ui::Edit>("E_BetonDicke"), "310");
-    w.KonsoleV3.click();
-    w.KonsoleV1.click();
+    w.get<ui::MenuItem>("KonsoleV3").click();
+    w.get<ui::MenuItem>("KonsoleV1").click();
     ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();
     EXPECT_EQ(d1.get<ui::Edit>("E_KonB").text(), "260");
     EXPECT_EQ(s.app->model().input.bracketB, 260.0f);
     EXPECT_EQ(concrete.get<ui::Edit>("E_BetonDicke").text(), "310");
     // typed without a bracket, then bracket 1, whose rows are there, again
-    w.KonsoleV0.click();
+    w.get<ui::MenuItem>("KonsoleV0").click();
     type(concrete.get<ui::Edit>("E_BetonDicke"), "280");
-    w.KonsoleV1.click();
+    w.get<ui::MenuItem>("KonsoleV1").click();
     ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();
     EXPECT_EQ(concrete.get<ui::Edit>("E_BetonDicke").text(), "280");
     EXPECT_EQ(s.app->model().input.memberThickness, 280.0f);

@@ -49,7 +49,7 @@ TEST(BracketSwitchChecks, OnlyTheBracketOnTheSlabTopChecksRightAfterItsRefresh) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.variant);
         PanelFixture f;
-        ui::ListBox& messages = f.main().LB_Feler_Meldungen;
+        ui::ListBox& messages = f.main().get<ui::ListBox>("LB_Feler_Meldungen");
         MarkingDrawing drawing(f.log, messages);
         NotingStorage storage(f.log, messages);
         f.app->services().drawing = &drawing;
@@ -57,9 +57,9 @@ TEST(BracketSwitchChecks, OnlyTheBracketOnTheSlabTopChecksRightAfterItsRefresh) 
         // no load along the channel: the analysis itself runs no checks
         ASSERT_EQ(f.m().input.bracketVxd, 0.0f);
         f.log.calls.clear();
-        (c.variant == 1   ? f.main().KonsoleV1
-         : c.variant == 2 ? f.main().KonsoleV2
-                          : f.main().KonsoleV3)
+        (c.variant == 1   ? f.main().get<ui::MenuItem>("KonsoleV1")
+         : c.variant == 2 ? f.main().get<ui::MenuItem>("KonsoleV2")
+                          : f.main().get<ui::MenuItem>("KonsoleV3"))
             .click();
         EXPECT_TRUE(f.host.exceptions.empty());
         ASSERT_EQ(storage.tableSteps, 1);

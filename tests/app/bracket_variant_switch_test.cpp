@@ -22,7 +22,10 @@ struct SwitchFixture : PanelFixture {
     SwitchFixture() { app->ui().setDecimalSeparator('.'); }
     ui::MenuItem& item(int v) {
         TForm00_Haupt& w = main();
-        return v == 0 ? w.KonsoleV0 : v == 1 ? w.KonsoleV1 : v == 2 ? w.KonsoleV2 : w.KonsoleV3;
+        return v == 0   ? w.get<ui::MenuItem>("KonsoleV0")
+               : v == 1 ? w.get<ui::MenuItem>("KonsoleV1")
+               : v == 2 ? w.get<ui::MenuItem>("KonsoleV2")
+                        : w.get<ui::MenuItem>("KonsoleV3");
     }
     BracketLoadPanel& loadPanel(int v) {
         if (v == 1) return app->window<TForm10_1_KonsolenBelastung>();
@@ -43,7 +46,8 @@ struct SwitchFixture : PanelFixture {
         return calls;
     }
     bool covered() {
-        return main().Panel_Image_Blink_Aus.visible() || main().Panel_Group_Blink_Aus.visible();
+        return main().get<ui::Panel>("Panel_Image_Blink_Aus").visible() ||
+               main().get<ui::Panel>("Panel_Group_Blink_Aus").visible();
     }
 };
 
@@ -67,8 +71,8 @@ TEST(BracketVariantSwitch, EachVariantArrangesTheWindowAndStoresAfterItsTableSte
         TForm00_Haupt& w = f.main();
         // from the 3D page (chosen by the user, so the zoom bar hides) the switch goes to the
         // bracket page, and the zoom bar shows again
-        w.PageControl1.selectByUser(2);
-        ASSERT_FALSE(w.Panel_Zoom.visible());
+        w.get<ui::PageControl>("PageControl1").selectByUser(2);
+        ASSERT_FALSE(w.get<ui::Panel>("Panel_Zoom").visible());
         f.log.calls.clear();
         f.item(c.variant).click();
         EXPECT_TRUE(f.host.exceptions.empty());
@@ -78,27 +82,27 @@ TEST(BracketVariantSwitch, EachVariantArrangesTheWindowAndStoresAfterItsTableSte
         // menu: only the chosen item is off; the button shows the variant
         for (int v = 0; v <= 3; ++v)
             EXPECT_EQ(f.item(v).enabled(), v != c.variant) << v;
-        EXPECT_EQ(w.SpBtn_Konsolen.glyph(), c.glyph);
+        EXPECT_EQ(w.get<ui::SpeedButton>("SpBtn_Konsolen").glyph(), c.glyph);
         // tabs "Konsole" and "3D", the bracket page active
-        EXPECT_FALSE(w.TabSheet1.tabVisible());
-        EXPECT_TRUE(w.TabSheet2.tabVisible());
-        EXPECT_TRUE(w.TabSheet3.tabVisible());
-        EXPECT_EQ(w.PageControl1.activePageIndex(), 1);
-        EXPECT_TRUE(w.Panel_Zoom.visible());
+        EXPECT_FALSE(w.get<ui::TabSheet>("TabSheet1").tabVisible());
+        EXPECT_TRUE(w.get<ui::TabSheet>("TabSheet2").tabVisible());
+        EXPECT_TRUE(w.get<ui::TabSheet>("TabSheet3").tabVisible());
+        EXPECT_EQ(w.get<ui::PageControl>("PageControl1").activePageIndex(), 1);
+        EXPECT_TRUE(w.get<ui::Panel>("Panel_Zoom").visible());
         // the bracket panels: heights and tops, the variant's load group box alone shown
-        EXPECT_EQ(w.categoryPanel(9).height(), c.dimensionHeight);
-        EXPECT_EQ(w.categoryPanel(10).height(), c.loadHeight);
-        EXPECT_EQ(w.categoryPanel(9).top(), 200);
-        EXPECT_EQ(w.categoryPanel(10).top(), 250);
+        EXPECT_EQ(w.get<ui::CategoryPanel>("CategoryPanel9").height(), c.dimensionHeight);
+        EXPECT_EQ(w.get<ui::CategoryPanel>("CategoryPanel10").height(), c.loadHeight);
+        EXPECT_EQ(w.get<ui::CategoryPanel>("CategoryPanel9").top(), 200);
+        EXPECT_EQ(w.get<ui::CategoryPanel>("CategoryPanel10").top(), 250);
         for (int v = 1; v <= 3; ++v)
             EXPECT_EQ(f.loadGroupBox(v).visible(), v == c.variant) << v;
         EXPECT_TRUE(f.loadPanel(c.variant).isDocked);
-        EXPECT_EQ(f.loadGroupBox(c.variant).parent(), &w.categoryPanel(10));
+        EXPECT_EQ(f.loadGroupBox(c.variant).parent(), &w.get<ui::CategoryPanel>("CategoryPanel10"));
         // the accordion ends on the project panel, with the bracket panels offered and not the loads
-        EXPECT_FALSE(w.categoryPanel(1).collapsed());
-        EXPECT_TRUE(w.categoryPanel(9).visible());
-        EXPECT_TRUE(w.categoryPanel(10).visible());
-        EXPECT_FALSE(w.categoryPanel(7).visible());
+        EXPECT_FALSE(w.get<ui::CategoryPanel>("CategoryPanel1").collapsed());
+        EXPECT_TRUE(w.get<ui::CategoryPanel>("CategoryPanel9").visible());
+        EXPECT_TRUE(w.get<ui::CategoryPanel>("CategoryPanel10").visible());
+        EXPECT_FALSE(w.get<ui::CategoryPanel>("CategoryPanel7").visible());
         // the channel panel: the bracket rows in the stand-off rows' places
         auto& ch = f.channel();
         EXPECT_TRUE(ch.get<ui::CheckBox>("ChB_Langloch").visible());
@@ -123,7 +127,7 @@ TEST(BracketVariantSwitch, BracketsOneAndTwoCentreTheirBoltsOnThePlate) {
     m.input.bracketBoltCount = 3;
     m.input.bracketBoltSpacing = 100;
     m.input.bracketB = 200;
-    f.main().KonsoleV1Click();
+    f.main().ApplyBracketVariant(1);
     EXPECT_FLOAT_EQ(m.input.bracketBoltX[1], 0);
     EXPECT_FLOAT_EQ(m.input.bracketBoltX[2], 100);
     EXPECT_FLOAT_EQ(m.input.bracketBoltX[3], 200);
@@ -136,15 +140,15 @@ TEST(BracketVariantSwitch, UsersSwitchShowsTheModelsBracket) {
     SwitchFixture f;
     Document& m = f.m();
     auto& p1 = f.app->window<TForm10_1_KonsolenBelastung>();
-    f.main().KonsoleV1Click();
+    f.main().ApplyBracketVariant(1);
     p1.get<ui::Edit>("E_KonAx").setText("77");
     m.input.bracketAx = 35;
     m.input.bracketNd = -20;
     m.input.bracketBoltCount = 12;
     m.input.bracketBoltSpacing = 50;
     m.input.bracketB = 500;
-    f.main().KonsoleV0Click();
-    f.main().KonsoleV1Click();
+    f.main().ApplyBracketVariant(0);
+    f.main().ApplyBracketVariant(1);
     EXPECT_EQ(p1.get<ui::Edit>("E_KonAx").text(), "35");
     EXPECT_EQ(p1.get<ui::Edit>("E_KonNd").text(), "-20.00");
     EXPECT_EQ(m.input.bracketBoltCount, 10);
@@ -157,14 +161,14 @@ TEST(BracketVariantSwitch, NoBracketByTheUserResetsToOneSingleLoad) {
     SwitchFixture f;
     Document& m = f.m();
     auto& ch = f.channel();
-    f.main().KonsoleV3Click();
-    f.main().PageControl1.selectByUser(2);
-    ASSERT_FALSE(f.main().Panel_Zoom.visible());
+    f.main().ApplyBracketVariant(3);
+    f.main().get<ui::PageControl>("PageControl1").selectByUser(2);
+    ASSERT_FALSE(f.main().get<ui::Panel>("Panel_Zoom").visible());
     m.input.loadCount = 4;
     m.input.loadArrangement = 4;
     m.input.bracketX = -25;
     f.log.calls.clear();
-    f.main().KonsoleV0Click();
+    f.main().ApplyBracketVariant(0);
     EXPECT_EQ(m.input.bracketVariant, 0);
     EXPECT_EQ(m.input.loadCount, 1);
     EXPECT_EQ(m.input.loadArrangement, 1);
@@ -178,19 +182,19 @@ TEST(BracketVariantSwitch, NoBracketByTheUserResetsToOneSingleLoad) {
     EXPECT_EQ(f.app->window<TForm07_Belastung>().get<ui::ComboBox>("CB_Lasttyp").itemIndex(), 0);
     EXPECT_EQ(f.app->window<TForm07_Belastung>().get<ui::Edit>("E_AnzahlLast").text(), "1");
     // tabs "2D" and "3D", the 2D page active; the stand-off rows back, no slotted hole
-    EXPECT_TRUE(f.main().TabSheet1.tabVisible());
-    EXPECT_FALSE(f.main().TabSheet2.tabVisible());
-    EXPECT_TRUE(f.main().TabSheet3.tabVisible());
-    EXPECT_EQ(f.main().PageControl1.activePageIndex(), 0);
-    EXPECT_TRUE(f.main().Panel_Zoom.visible());
+    EXPECT_TRUE(f.main().get<ui::TabSheet>("TabSheet1").tabVisible());
+    EXPECT_FALSE(f.main().get<ui::TabSheet>("TabSheet2").tabVisible());
+    EXPECT_TRUE(f.main().get<ui::TabSheet>("TabSheet3").tabVisible());
+    EXPECT_EQ(f.main().get<ui::PageControl>("PageControl1").activePageIndex(), 0);
+    EXPECT_TRUE(f.main().get<ui::Panel>("Panel_Zoom").visible());
     EXPECT_TRUE(ch.get<ui::CheckBox>("ChB_AbstMont").visible());
     EXPECT_FALSE(ch.get<ui::CheckBox>("ChB_Langloch").visible());
     EXPECT_EQ(m.input.slottedHoleEnabled, 0);
-    EXPECT_FALSE(f.main().KonsoleV0.enabled());
-    EXPECT_TRUE(f.main().KonsoleV3.enabled());
-    EXPECT_EQ(f.main().SpBtn_Konsolen.glyph(), "04_V0_konsole_QOR");
-    EXPECT_TRUE(f.main().categoryPanel(7).visible());
-    EXPECT_FALSE(f.main().categoryPanel(9).visible());
+    EXPECT_FALSE(f.main().get<ui::MenuItem>("KonsoleV0").enabled());
+    EXPECT_TRUE(f.main().get<ui::MenuItem>("KonsoleV3").enabled());
+    EXPECT_EQ(f.main().get<ui::SpeedButton>("SpBtn_Konsolen").glyph(), "04_V0_konsole_QOR");
+    EXPECT_TRUE(f.main().get<ui::CategoryPanel>("CategoryPanel7").visible());
+    EXPECT_FALSE(f.main().get<ui::CategoryPanel>("CategoryPanel9").visible());
     EXPECT_EQ(f.storageCalls(), (std::vector<std::string>{"store variant 0"}));
 }
 
@@ -208,7 +212,7 @@ TEST(BracketVariantSwitch, NoBracketWhileLoadingKeepsTheLoadedPosition) {
     ASSERT_EQ(m.input.loadCount, 3);
     ASSERT_EQ(m.input.loadArrangement, 3);
     f.app->session().isLoadingProject = 1;
-    f.main().KonsoleV0Click();
+    f.main().ApplyBracketVariant(0);
     f.app->session().isLoadingProject = 0;
     EXPECT_EQ(m.input.profileIndex, 4);
     EXPECT_EQ(ch.get<ui::ComboBox>("CB_Schienenprofil").itemIndex(), 4);
@@ -223,7 +227,7 @@ TEST(BracketVariantSwitch, NoBracketWhileLoadingKeepsTheLoadedPosition) {
 TEST(BracketVariantSwitch, FailingTableStepLeavesNoCover) {
     SwitchFixture f;
     f.storage.failTableStep = true;
-    EXPECT_THROW(f.main().KonsoleV2Click(), std::runtime_error);
+    EXPECT_THROW(f.main().ApplyBracketVariant(2), std::runtime_error);
     EXPECT_FALSE(f.covered());
     EXPECT_FALSE(f.app->window<TFormProgressBar>().visible());
     f.item(3).click();

@@ -66,12 +66,12 @@ struct CalculateFixture : PanelFixture {
 TEST(Calculate, InputErrorRefusesWithOneBox) {
     CalculateFixture f;
     f.m().input.memberThickness = 10; // the channel and its anchors do not fit
-    f.main().SpBtn_CalcClick();
+    f.main().get<ui::SpeedButton>("SpBtn_Calc").click();
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0].text, f.mainText("msgRemoveErrors"));
     EXPECT_EQ(f.host.messages[0].icon, ui::MessageIcon::Error);
     EXPECT_EQ(f.host.messages[0].caption, "Qorvane");
-    EXPECT_TRUE(f.main().categoryPanel(8).collapsed());
+    EXPECT_TRUE(f.main().get<ui::CategoryPanel>("CategoryPanel8").collapsed());
     EXPECT_EQ(f.modalResultsWindows(), 0);
     EXPECT_TRUE(f.listed(f.mainText("msgMemberTooThin")));
 }
@@ -82,7 +82,7 @@ TEST(Calculate, BracketAnalysisInputErrorIsListedAndRefused) {
     f.main().SwitchLanguage(1);
     f.m().input.bracketVariant = 3;
     f.m().input.bracketBoltCount = 0;
-    f.main().categoryPanel(8).expand();
+    f.main().get<ui::CategoryPanel>("CategoryPanel8").expand();
     EXPECT_TRUE(f.listed(" The number of bracket bolts is outside the admissible range (at most 50)!"));
     EXPECT_EQ(f.m().derived.hasInputErrors, 1);
     EXPECT_EQ(f.modalResultsWindows(), 0);
@@ -95,16 +95,16 @@ TEST(Calculate, TypedEdgeDistanceIsCommittedFirst) {
         SCOPED_TRACE(fromButton ? "button" : "header");
         CalculateFixture f;
         f.concrete().get<ui::CheckBox>("ChB_Randabstand4").setChecked(true);
-        f.main().categoryPanel(3).expand();
+        f.main().get<ui::CategoryPanel>("CategoryPanel3").expand();
         ui::Edit& edit = f.concrete().get<ui::Edit>("E_Randabstand4");
         edit.setFocus();
         edit.setText("99999");
         float used = -1;
         f.confirmResults([&] { used = f.m().input.edgeDistanceC11; });
         if (fromButton)
-            f.main().SpBtn_CalcClick();
+            f.main().get<ui::SpeedButton>("SpBtn_Calc").click();
         else
-            f.main().categoryPanel(8).expand();
+            f.main().get<ui::CategoryPanel>("CategoryPanel8").expand();
         ASSERT_EQ(f.modalResultsWindows(), 1);
         EXPECT_LT(used, 99999.0f);
         EXPECT_GT(used, 0.0f);
@@ -118,27 +118,29 @@ TEST(Calculate, LoadPanelCommits) {
     CalculateFixture f;
     RecordingLoadEdits loads;
     f.main().loadPanelEdits = &loads;
-    f.main().categoryPanel(7).expand();
-    f.main().SpBtn_CalcClick();
+    f.main().get<ui::CategoryPanel>("CategoryPanel7").expand();
+    f.main().get<ui::SpeedButton>("SpBtn_Calc").click();
     EXPECT_EQ(loads.calls, std::vector<std::string>{"CommitLoadGridCell"});
 
     loads.calls.clear();
-    f.main().categoryPanel(8).collapse();
-    f.main().categoryPanel(7).expand();
-    f.main().categoryPanel(8).expand();
+    f.main().get<ui::CategoryPanel>("CategoryPanel8").collapse();
+    f.main().get<ui::CategoryPanel>("CategoryPanel7").expand();
+    f.main().get<ui::CategoryPanel>("CategoryPanel8").expand();
     EXPECT_EQ(loads.calls, std::vector<std::string>{"CommitLoadGridCell"});
-    EXPECT_TRUE(f.main().categoryPanel(7).collapsed());
+    EXPECT_TRUE(f.main().get<ui::CategoryPanel>("CategoryPanel7").collapsed());
 }
 
 // With panels open, the calculation's finish is the one redraw: the front view is drawn once.
 TEST(Calculate, ReCommitsDoNotRedraw) {
     CalculateFixture f;
-    f.main().categoryPanel(2).expand();
-    f.main().categoryPanel(3).expand(); // folds panel 2 ...
-    f.main().categoryPanel(2).expand(); // ... so open it again beside 3 only by the header road
+    f.main().get<ui::CategoryPanel>("CategoryPanel2").expand();
+    f.main().get<ui::CategoryPanel>("CategoryPanel3").expand(); // folds panel 2 ...
+    f.main()
+        .get<ui::CategoryPanel>("CategoryPanel2")
+        .expand(); // ... so open it again beside 3 only by the header road
     f.confirmResults();
     f.markDrawing();
-    f.main().categoryPanel(8).expand();
+    f.main().get<ui::CategoryPanel>("CategoryPanel8").expand();
     EXPECT_EQ(f.modalResultsWindows(), 1);
     EXPECT_EQ(f.log.count("front"), 1);
 }
@@ -188,7 +190,7 @@ TEST(Calculate, ChecksTwiceAndPlacesTheLoadsAfterTheResultsWindow) {
          {}},
         {"slab-top bracket, C1,1 below c_min with the approval override",
          [](CalculateFixture& f) {
-             f.main().KonsoleV1.click();
+             f.main().get<ui::MenuItem>("KonsoleV1").click();
              f.enter(f.channel().get<ui::Edit>("E_Lange"), "200");
              edgeC11BelowMinimumApproved(f);
          },
@@ -208,10 +210,10 @@ TEST(Calculate, ChecksTwiceAndPlacesTheLoadsAfterTheResultsWindow) {
             return ui::ModalResult::None;
         });
         const int checksBefore = f.main().InputFindingsShownCount();
-        f.main().SpBtn_CalcClick();
+        f.main().get<ui::SpeedButton>("SpBtn_Calc").click();
         ASSERT_EQ(f.modalResultsWindows(), 1);
         EXPECT_EQ(f.main().InputFindingsShownCount() - checksBefore, c.checks);
-        EXPECT_EQ(f.main().LB_Feler_Meldungen.items(), c.messages);
+        EXPECT_EQ(f.main().get<ui::ListBox>("LB_Feler_Meldungen").items(), c.messages);
         const auto p = static_cast<size_t>(m.input.profileIndex);
         EXPECT_EQ(leftByWeiter, shownWithTheWindow);
         EXPECT_FLOAT_EQ(m.input.loadX[1], m.design.results.governingLoadX[p]);
@@ -252,7 +254,7 @@ void typeLoadCell(CalculateFixture& f, int col, int row, const std::string& text
 
 UsedByCalculation calculateWith(const TypedLoadCase& c, Typed typed, bool fromButton) {
     CalculateFixture f;
-    f.main().categoryPanel(7).expand();
+    f.main().get<ui::CategoryPanel>("CategoryPanel7").expand();
     c.setUp(f);
     ui::Edit& edit = c.edit(f);
     if (typed == Typed::LeftFirst) f.enter(edit, c.text);
@@ -272,9 +274,9 @@ UsedByCalculation calculateWith(const TypedLoadCase& c, Typed typed, bool fromBu
         used.loadSpread = m.input.loadX[static_cast<size_t>(m.input.loadCount)] - m.input.loadX[1];
     });
     if (fromButton)
-        f.main().SpBtn_CalcClick();
+        f.main().get<ui::SpeedButton>("SpBtn_Calc").click();
     else
-        f.main().categoryPanel(8).expand();
+        f.main().get<ui::CategoryPanel>("CategoryPanel8").expand();
     EXPECT_EQ(f.modalResultsWindows(), 1);
     EXPECT_TRUE(f.host.messages.empty());
     return used;
@@ -316,7 +318,7 @@ TEST(Calculate, TypedLoadInputIsCalculatedAsCommitted) {
              return f.app->window<TForm07_Belastung>().get<ui::Edit>("E_AnzahlLast");
          },
          "2", 8}, // 2 x 4; the count not yet placed was refused as an input error
-        {"fixture", [](CalculateFixture& f) { f.main().categoryPanel(2).expand(); },
+        {"fixture", [](CalculateFixture& f) { f.main().get<ui::CategoryPanel>("CategoryPanel2").expand(); },
          [](CalculateFixture& f) -> ui::Edit& { return f.channel().get<ui::Edit>("E_Anbauteildicke"); }, "60",
          4}, // the bolt length follows the fixture: the calculation used the old one
     };
@@ -466,7 +468,7 @@ TEST(CapacityTable, Refusals) {
         f.m().input.loadCount = c.loads;
         f.m().input.bracketVariant = c.bracket;
         f.m().design.capacity.storedTableCount = 0;
-        f.main().SpBtn_FRTabelleClick();
+        f.main().get<ui::SpeedButton>("SpBtn_FRTabelle").click();
         ASSERT_EQ(f.host.messages.size(), 1u);
         EXPECT_EQ(f.host.messages[0].text, "Dieser belastungstyp kann nicht berücksicht werden");
         EXPECT_EQ(f.host.messages[0].icon, ui::MessageIcon::Error);

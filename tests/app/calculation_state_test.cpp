@@ -28,7 +28,7 @@ TEST(CalculationState, CalculateAfterAPickLeavesTheTypedLoads) {
 
         ASSERT_TRUE(f.calculate("54/33")) << f.messages();
         ASSERT_EQ(f.m().input.profileIndex, k54_33);
-        f.main().categoryPanel(fold).expand();
+        f.main().get<ui::CategoryPanel>("CategoryPanel" + std::to_string(fold)).expand();
         EXPECT_FALSE(f.calculate());
         EXPECT_TRUE(f.listed(f.mainText("msgLoadsOutsideChannel"))) << "the checks report load 2";
         EXPECT_TRUE(f.listed(f.mainText("msgLoadsOutsideChannelEnds")));
@@ -41,7 +41,7 @@ TEST(CalculationState, CalculateAfterAPickLeavesTheTypedLoads) {
 TEST(CalculationState, GridCommitClampsOnlyATypedPosition) {
     StateFixture f;
     f.channelAndConcrete("54/33", "300"); // end distance 35: positions 35..265
-    f.main().categoryPanel(7).expand();
+    f.main().get<ui::CategoryPanel>("CategoryPanel7").expand();
     f.choose(f.loads().get<ui::ComboBox>("CB_Lasttyp"), "beliebige");
     f.typeLoad(1, {"8", "4", "0", "300"});
     EXPECT_FLOAT_EQ(f.m().input.gridLoadX[1], 265); // typed beyond the end distance: clamped
@@ -51,14 +51,14 @@ TEST(CalculationState, GridCommitClampsOnlyATypedPosition) {
 
     // 270 is typed on 49/30 (end distance 25: up to 275); on 54/33 it lies outside. Committing
     // its N cell, or the position unchanged, leaves it as typed.
-    f.main().categoryPanel(2).expand();
+    f.main().get<ui::CategoryPanel>("CategoryPanel2").expand();
     f.choose(f.channel().get<ui::ComboBox>("CB_Schienenprofil"), "49/30");
-    f.main().categoryPanel(7).expand();
+    f.main().get<ui::CategoryPanel>("CategoryPanel7").expand();
     f.typeCell(4, 1, "270");
     EXPECT_FLOAT_EQ(f.m().input.gridLoadX[1], 270);
-    f.main().categoryPanel(2).expand();
+    f.main().get<ui::CategoryPanel>("CategoryPanel2").expand();
     f.choose(f.channel().get<ui::ComboBox>("CB_Schienenprofil"), "54/33");
-    f.main().categoryPanel(7).expand();
+    f.main().get<ui::CategoryPanel>("CategoryPanel7").expand();
     f.typeCell(1, 1, "9");
     EXPECT_FLOAT_EQ(f.m().input.loadNEdPerProfile[1][1], 9);
     EXPECT_FLOAT_EQ(f.m().input.gridLoadX[1], 270);
@@ -100,7 +100,7 @@ TEST(CalculationState, RepeatedCalculateScansAroundTheTypedLoads) {
 TEST(CalculationState, RepeatedCapacityTablesStartFromTheTypedLoad) {
     StateFixture f;
     f.channelAndConcrete("49/30", "300");
-    f.main().categoryPanel(7).expand();
+    f.main().get<ui::CategoryPanel>("CategoryPanel7").expand();
     f.typeLoad(1, {"8", "4", "0"});
     f.displacementRange("20");
     std::vector<StateFixture::Outcome> runs;
@@ -109,7 +109,7 @@ TEST(CalculationState, RepeatedCapacityTablesStartFromTheTypedLoad) {
         ASSERT_TRUE(f.calculate()) << f.messages();
         runs.push_back(f.outcome(k49_30));
         if (run == 1) continue;
-        f.main().SpBtn_FRTabelleClick();
+        f.main().get<ui::SpeedButton>("SpBtn_FRTabelle").click();
         ASSERT_EQ(f.m().design.capacity.storedTableCount, 1);
         tables.push_back(f.m().design.capacity.tableUtilisations);
         EXPECT_FLOAT_EQ(f.m().input.displacementRangePerProfile[k49_30], 20);
@@ -130,20 +130,20 @@ TEST(CalculationState, RepeatedCalculateWithCalculatedEdgeReinforcement) {
         SCOPED_TRACE(fold == 0 ? std::string("button") : "header with fold " + std::to_string(fold));
         StateFixture f;
         f.m().input.designRule = 0;
-        f.main().categoryPanel(2).expand();
+        f.main().get<ui::CategoryPanel>("CategoryPanel2").expand();
         f.choose(f.channel().get<ui::ComboBox>("CB_Schienenprofil"), "54/33");
         f.choose(f.channel().get<ui::ComboBox>("CB_Lange"), "300");
-        f.main().categoryPanel(3).expand();
+        f.main().get<ui::CategoryPanel>("CategoryPanel3").expand();
         f.enter(f.concrete().get<ui::Edit>("E_BetonDicke"), "300");
         f.concrete().get<ui::CheckBox>("ChB_Randabstand3").click();
         f.enter(f.concrete().get<ui::Edit>("E_Randabstand3"), "225");
-        f.main().categoryPanel(6).expand();
+        f.main().get<ui::CategoryPanel>("CategoryPanel6").expand();
         f.choose(f.edge().get<ui::ComboBox>("CB_RandBewehrung"), 3);
-        f.main().categoryPanel(7).expand();
+        f.main().get<ui::CategoryPanel>("CategoryPanel7").expand();
         f.typeLoad(1, {"10", "15", "0"});
         std::vector<StateFixture::Outcome> runs;
         for (int run = 0; run < 3; ++run) {
-            if (fold != 0) f.main().categoryPanel(fold).expand();
+            if (fold != 0) f.main().get<ui::CategoryPanel>("CategoryPanel" + std::to_string(fold)).expand();
             ASSERT_TRUE(f.calculate({}, fold != 0)) << f.messages();
             runs.push_back(f.outcome(f.m().input.profileIndex));
             EXPECT_EQ(f.edge().get<ui::Edit>("E_SchenkelLgQ").text(),
@@ -167,14 +167,14 @@ struct EdgeInput {
 };
 
 void edgePosition(StateFixture& f) {
-    f.main().categoryPanel(2).expand();
+    f.main().get<ui::CategoryPanel>("CategoryPanel2").expand();
     f.choose(f.channel().get<ui::ComboBox>("CB_Schienenprofil"), "54/33");
     f.choose(f.channel().get<ui::ComboBox>("CB_Lange"), "300");
-    f.main().categoryPanel(3).expand();
+    f.main().get<ui::CategoryPanel>("CategoryPanel3").expand();
     f.enter(f.concrete().get<ui::Edit>("E_BetonDicke"), "300");
     f.enter(f.concrete().get<ui::Edit>("E_BetonDeckung"), "25");
     f.concrete().get<ui::CheckBox>("ChB_Randabstand3").click();
-    f.main().categoryPanel(6).expand();
+    f.main().get<ui::CategoryPanel>("CategoryPanel6").expand();
     f.choose(f.edge().get<ui::ComboBox>("CB_RandBewehrung"), 3);
 }
 

@@ -31,14 +31,14 @@ TEST(CatalogueAfterStart, NoStepOfTheUserWritesIt) {
     auto& options = f.app->window<TFormOptions>();
     auto& loads = f.app->window<TForm07_Belastung>();
     const std::vector<std::pair<std::string, std::function<void()>>> steps = {
-        {"max k_cr,V ticked", [&] { options.ChB_maxKcrV.click(); }},
+        {"max k_cr,V ticked", [&] { options.get<ui::CheckBox>("ChB_maxKcrV").click(); }},
         {"stainless channel", [&] { f.channel().get<ui::ComboBox>("CB_Material").selectByUser(1); }},
         {"Z41/22 channel", [&] { f.channel().get<ui::CheckBox>("ChB_VIRN_Z4122").toggleByUser(true); }},
         {"fatigue ticked", [&] { loads.get<ui::CheckBox>("ChB_Dynam").toggleByUser(true); }},
         {"fire ticked", [&] { loads.get<ui::CheckBox>("ChB_Brandbelastung07").toggleByUser(true); }},
         {"new project", [&] { f.app->projectStorage().resetForNewProject(); }},
         {"added position", [&] { f.app->projectStorage().resetForAddedPosition(); }},
-        {"max k_cr,V cleared", [&] { options.ChB_maxKcrV.click(); }},
+        {"max k_cr,V cleared", [&] { options.get<ui::CheckBox>("ChB_maxKcrV").click(); }},
     };
     for (const auto& [name, step] : steps) {
         SCOPED_TRACE(name);

@@ -18,8 +18,10 @@ TEST(ChannelPanel, DockFillsTheListsAndMovesBothGroupsIntoTheSecondPanel) {
     PanelFixture f;
     auto& c = f.channel();
     EXPECT_TRUE(c.isDocked);
-    EXPECT_EQ(c.get<ui::GroupBox>("GrB_Schiene").parent(), &f.main().categoryPanel(2));
-    EXPECT_EQ(c.get<ui::GroupBox>("GrB_Schraube").parent(), &f.main().categoryPanel(2));
+    EXPECT_EQ(c.get<ui::GroupBox>("GrB_Schiene").parent(),
+              &f.main().get<ui::CategoryPanel>("CategoryPanel2"));
+    EXPECT_EQ(c.get<ui::GroupBox>("GrB_Schraube").parent(),
+              &f.main().get<ui::CategoryPanel>("CategoryPanel2"));
     EXPECT_EQ(c.get<ui::GroupBox>("GrB_Schraube").height(), 162);
     EXPECT_FALSE(c.get<ui::CheckBox>("ChB_Langloch").visible());
     EXPECT_FALSE(c.get<ui::Edit>("E_KonsoleEinspanngrad").visible());
@@ -30,7 +32,7 @@ TEST(ChannelPanel, DockFillsTheListsAndMovesBothGroupsIntoTheSecondPanel) {
     EXPECT_EQ(c.get<ui::ComboBox>("CB_TypLange").items(),
               (std::vector<std::string>{" Standard ", " Benutzerdefiniert "}));
     EXPECT_EQ(c.get<ui::ComboBox>("CB_Lange").text(), "150");
-    EXPECT_TRUE(f.main().categoryPanel(2).collapsed());
+    EXPECT_TRUE(f.main().get<ui::CategoryPanel>("CategoryPanel2").collapsed());
 }
 
 TEST(ChannelPanel, UserLengthTakesTheLeastLengthOfTheProfile) {

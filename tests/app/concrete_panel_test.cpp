@@ -13,7 +13,7 @@ TEST(ConcretePanel, DockFillsTheListsAndMovesTheGroupIntoTheThirdPanel) {
     PanelFixture f;
     auto& b = f.concrete();
     EXPECT_TRUE(b.isDocked);
-    EXPECT_EQ(b.get<ui::GroupBox>("GrB_Beton").parent(), &f.main().categoryPanel(3));
+    EXPECT_EQ(b.get<ui::GroupBox>("GrB_Beton").parent(), &f.main().get<ui::CategoryPanel>("CategoryPanel3"));
     EXPECT_EQ(b.get<ui::ComboBox>("CB_Beton").itemCount(), 14);
     EXPECT_EQ(b.get<ui::ComboBox>("CB_Beton").text(), "C30/37");
     EXPECT_EQ(b.get<ui::ComboBox>("CB_Vgrund").items(),
@@ -188,7 +188,7 @@ TEST(ConcretePanel, FindingsMarkTheirControlsWhileTheyStand) {
     EXPECT_EQ(b.get<ui::Edit>("E_Randabstand4").color(), kFindingErrorColor);
     // the edge mended: its own background again
     f.enter(b.get<ui::Edit>("E_Randabstand4"), "100");
-    EXPECT_TRUE(f.main().LB_Feler_Meldungen.items().empty());
+    EXPECT_TRUE(f.main().get<ui::ListBox>("LB_Feler_Meldungen").items().empty());
     EXPECT_EQ(b.get<ui::Edit>("E_Randabstand4").color(), own);
 }
 

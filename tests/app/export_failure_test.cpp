@@ -72,7 +72,7 @@ TEST(ExportFailures, DxfAndPdfFailuresAreToldInTheInterfaceLanguage) {
             p.host.fileAnswers.push_back(dxf);
             p.app->mainWindow().get<ui::SpeedButton>("SpBtn_Dxf").click();
             p.host.fileAnswers.push_back(pdf);
-            report.SpBtn_PDF.click();
+            report.get<ui::SpeedButton>("SpBtn_PDF").click();
             ASSERT_EQ(p.host.messages.size(), 2u);
             EXPECT_EQ(p.host.messages[0].text, c.dxf + "No such file or directory");
             EXPECT_EQ(p.host.messages[1].text, c.pdf + "No such file or directory");

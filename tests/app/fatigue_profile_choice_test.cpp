@@ -19,7 +19,7 @@ TEST(FatigueWithoutProductValues, ProgramFailsTheProfileWithoutValues) {
         CalculatingFixture f;
         Document& m = f.m();
         m.input.designRule = c.designRule;
-        f.main().SpBtn_BerRegelClick();
+        f.main().get<ui::SpeedButton>("SpBtn_BerRegel").click();
         f.choose(f.channel().get<ui::ComboBox>("CB_Schienenprofil"), 1);
         auto& loads = f.app->window<TForm07_Belastung>();
         loads.get<ui::CheckBox>("ChB_Dynam").toggleByUser(true);

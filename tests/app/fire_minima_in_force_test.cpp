@@ -64,7 +64,7 @@ const Channel kChannels[] = {Channel::Single, Channel::AllChannels, Channel::Cen
 void enterPosition(Program& p, Channel channel, const Fire& fire) {
     if (channel == Channel::CenTs) {
         p.m().input.designRule = 0;
-        p.main().SpBtn_BerRegelClick();
+        p.main().get<ui::SpeedButton>("SpBtn_BerRegel").click();
     }
     p.fold(2);
     if (channel == Channel::Plus) Program::tick(p.channel().get<ui::CheckBox>("ChB_VIRN_Plus"), true);
@@ -106,7 +106,7 @@ Verdict calculate(Program& p) {
         static_cast<TFormErgebnis&>(form).get<ui::Button>("BitBtn_Weiter").click();
         return ui::ModalResult::None;
     });
-    p.main().SpBtn_CalcClick();
+    p.main().get<ui::SpeedButton>("SpBtn_Calc").click();
     if (!v.designed) p.host.modalAnswers.clear();
     v.messages = p.messageList();
     v.cMin = p.m().derived.cMinPerProfile;

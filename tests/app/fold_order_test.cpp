@@ -17,7 +17,7 @@ const std::vector<int> kWithBracket{9, 10, 1, 2, 3, 4, 5, 6, 8};
 
 std::vector<int> foldsShown(TForm00_Haupt& main) {
     std::vector<int> order;
-    for (ui::CategoryPanel* p : main.Panel_Group.panels())
+    for (ui::CategoryPanel* p : main.get<ui::CategoryPanelGroup>("Panel_Group").panels())
         if (p->visible()) order.push_back(std::stoi(p->name().substr(std::string("CategoryPanel").size())));
     return order;
 }
@@ -42,27 +42,27 @@ TEST(FoldOrder, EveryRestackKeepsTheOrderOfAFreshStart) {
          kWithoutBracket},
         {"concrete fold, then project fold",
          [](TForm00_Haupt& w) {
-             w.categoryPanel(3).click();
-             w.categoryPanel(1).click();
+             w.get<ui::CategoryPanel>("CategoryPanel3").click();
+             w.get<ui::CategoryPanel>("CategoryPanel1").click();
          },
          kWithoutBracket},
         {"bracket 1, then the first fold",
          [](TForm00_Haupt& w) {
-             w.KonsoleV1Click();
-             w.categoryPanel(2).click();
-             w.categoryPanel(1).click();
+             w.ApplyBracketVariant(1);
+             w.get<ui::CategoryPanel>("CategoryPanel2").click();
+             w.get<ui::CategoryPanel>("CategoryPanel1").click();
          },
          kWithBracket},
         {"bracket 2, then French",
          [](TForm00_Haupt& w) {
-             w.KonsoleV2Click();
+             w.ApplyBracketVariant(2);
              w.SwitchLanguage(3);
          },
          kWithBracket},
         {"bracket 3 and back, then French",
          [](TForm00_Haupt& w) {
-             w.KonsoleV3Click();
-             w.KonsoleV0Click();
+             w.ApplyBracketVariant(3);
+             w.ApplyBracketVariant(0);
              w.SwitchLanguage(3);
          },
          kWithoutBracket},

@@ -101,7 +101,7 @@ TEST(InputNotice, EachCommitNotifiesOnceWithItsField) {
         {"stand-off box",
          [&] {
              f.channel().get<ui::CheckBox>("ChB_AbstMont").click();
-             f.main().E_FocusAus.setFocus();
+             f.main().get<ui::Edit>("E_FocusAus").setFocus();
          },
          {InputField::StandoffGiven, InputField::StandoffDistance}},
         {"edge box",
@@ -143,7 +143,7 @@ TEST(InputNotice, CalculateCommitsTheTypedEditOnceAndDrawsOnce) {
     for (bool fromButton : {false, true}) {
         SCOPED_TRACE(fromButton ? "button" : "header");
         NoticeFixture f;
-        f.main().categoryPanel(3).expand();
+        f.main().get<ui::CategoryPanel>("CategoryPanel3").expand();
         ui::Edit& edit = f.concrete().get<ui::Edit>("E_BetonDeckung");
         edit.setFocus();
         edit.setText("31");
@@ -155,9 +155,9 @@ TEST(InputNotice, CalculateCommitsTheTypedEditOnceAndDrawsOnce) {
         });
         const std::vector<InputField> fields = f.notifiedBy([&] {
             if (fromButton)
-                f.main().SpBtn_CalcClick();
+                f.main().get<ui::SpeedButton>("SpBtn_Calc").click();
             else
-                f.main().categoryPanel(8).expand();
+                f.main().get<ui::CategoryPanel>("CategoryPanel8").expand();
         });
         EXPECT_EQ(fields, std::vector<InputField>{InputField::ConcreteCover});
         EXPECT_EQ(used, 31.0f);

@@ -375,7 +375,7 @@ void eachNoticeRunsItsStepsUnderItsRule() {
         FollowUpFixture f;
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (bracketAndFire ? ", bracket and fire" : ""));
-            f.main().E_FocusAus.setFocus();
+            f.main().get<ui::Edit>("E_FocusAus").setFocus();
             f.m().input.bracketVariant = bracketAndFire ? 1 : 0;
             f.m().input.fireDesignEnabled = bracketAndFire ? 1 : 0;
             f.clear();
@@ -459,7 +459,7 @@ void eachAnswerChecksOnce() {
         FollowUpFixture f;
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (bracketAndFire ? ", bracket and fire" : ""));
-            f.main().E_FocusAus.setFocus();
+            f.main().get<ui::Edit>("E_FocusAus").setFocus();
             f.m().input.bracketVariant = bracketAndFire ? 1 : 0;
             f.m().input.fireDesignEnabled = bracketAndFire ? 1 : 0;
             // a shear along the channel on the bracket: its analysis asks for the checks
@@ -477,7 +477,7 @@ void eachAnswerChecksOnce() {
             std::vector<std::string> fresh;
             for (const InputFinding& finding : Check(f.m()).findings)
                 fresh.push_back(FindingText(f.app->texts(), finding));
-            EXPECT_EQ(f.main().LB_Feler_Meldungen.items(), fresh);
+            EXPECT_EQ(f.main().get<ui::ListBox>("LB_Feler_Meldungen").items(), fresh);
         }
     }
     for (int k = 0; k <= static_cast<int>(InputField::BracketMyd); ++k) {

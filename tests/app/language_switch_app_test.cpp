@@ -185,25 +185,25 @@ TEST(LanguageSwitchApp, TheNextStartSpeaksTheChosenLanguageAndChineseNamesTheBra
     {
         Program p(folder.path);
         p.switchLanguage(3);
-        EXPECT_EQ(p.main().TabSheet2.caption(), "Console");
+        EXPECT_EQ(p.main().get<ui::TabSheet>("TabSheet2").caption(), "Console");
         p.quit();
     }
     {
         Program p(folder.path);
         EXPECT_EQ(p.app->settings().languageIndex, 3);
-        EXPECT_EQ(p.main().SpBtn_Lng.glyph(), "FR_Flag");
-        EXPECT_EQ(p.main().TabSheet2.caption(), "Console");
+        EXPECT_EQ(p.main().get<ui::SpeedButton>("SpBtn_Lng").glyph(), "FR_Flag");
+        EXPECT_EQ(p.main().get<ui::TabSheet>("TabSheet2").caption(), "Console");
         for (int before : {1, 0, 3}) {
             SCOPED_TRACE(before);
             p.switchLanguage(before);
             p.switchLanguage(2);
-            EXPECT_EQ(p.main().TabSheet2.caption(), "\u652F\u67B6");
+            EXPECT_EQ(p.main().get<ui::TabSheet>("TabSheet2").caption(), "\u652F\u67B6");
         }
         p.quit();
     }
     Program p(folder.path);
     EXPECT_EQ(p.app->settings().languageIndex, 2);
-    EXPECT_EQ(p.main().SpBtn_Lng.glyph(), "CH_Flag");
+    EXPECT_EQ(p.main().get<ui::SpeedButton>("SpBtn_Lng").glyph(), "CH_Flag");
 }
 
 // The host hears the interface language at start and at every switch, with the message boxes'
@@ -292,7 +292,7 @@ TEST(LanguageSwitchApp, TheBracketViewsCaptionsFollowTheSwitch) {
         p.switchVariant(variant);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.language);
-            auto& drawn = dynamic_cast<canvas::RecordingCanvas&>(p.main().Image2.canvas());
+            auto& drawn = dynamic_cast<canvas::RecordingCanvas&>(p.main().get<ui::Image>("Image2").canvas());
             drawn.clear();
             p.switchLanguage(c.language);
             std::vector<std::string> texts;

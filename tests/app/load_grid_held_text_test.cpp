@@ -24,7 +24,7 @@ struct HeldTextCase {
 // The text in the N_d cell of load 1 as the editor has it, not yet committed.
 void typeWithoutCommit(StateFixture& f, Reaches reaches, const std::string& text) {
     ui::StringGrid& grid = f.loads().get<ui::StringGrid>("StrGrid");
-    f.main().categoryPanel(7).expand();
+    f.main().get<ui::CategoryPanel>("CategoryPanel7").expand();
     grid.setFocus();
     grid.selectCell(1, 1);
     switch (reaches) {
@@ -56,7 +56,7 @@ bool commit(StateFixture& f, Commit commit) {
             f.results().get<ui::Button>("BitBtn_Weiter").click();
             return ui::ModalResult::None;
         });
-        f.main().SpBtn_CalcClick();
+        f.main().get<ui::SpeedButton>("SpBtn_Calc").click();
         if (!shown) f.host.modalAnswers.clear();
         return shown;
     }

@@ -58,7 +58,7 @@ struct LoadsFixture : PanelFixture {
             out.push_back(grid().cell(col, r));
         return out;
     }
-    std::string shownHint() { return app->window<TFormHint>().Image_Hint.picture(); }
+    std::string shownHint() { return app->window<TFormHint>().get<ui::Image>("Image_Hint").picture(); }
 };
 
 } // namespace
@@ -67,8 +67,9 @@ TEST(LoadsPanel, DockFillsListsAndGivesTheGridItsStartingLayout) {
     LoadsFixture f;
     auto& l = f.loads();
     EXPECT_TRUE(l.isDocked);
-    EXPECT_EQ(l.get<ui::GroupBox>("GrB_Belastung").parent(), &f.main().categoryPanel(7));
-    EXPECT_TRUE(f.main().categoryPanel(7).collapsed());
+    EXPECT_EQ(l.get<ui::GroupBox>("GrB_Belastung").parent(),
+              &f.main().get<ui::CategoryPanel>("CategoryPanel7"));
+    EXPECT_TRUE(f.main().get<ui::CategoryPanel>("CategoryPanel7").collapsed());
     EXPECT_EQ(l.get<ui::ComboBox>("CB_Lasttyp").items(),
               (std::vector<std::string>{" Einzellast ", " Lastpaar ", " regelmäßig ", " beliebige Last "}));
     EXPECT_EQ(l.get<ui::ComboBox>("CB_Lasttyp").itemIndex(), 0);
@@ -263,7 +264,7 @@ TEST(LoadsPanel, FatigueTakesTheChannelOffZ4122AndBackToTheAutomaticBolt) {
     auto& options = f.app->window<TFormOptions>();
     c.get<ui::CheckBox>("ChB_VIRN_Z4122").toggleByUser(true);
     ASSERT_EQ(f.m().input.z4122ChannelEnabled, 1);
-    options.ChB_Doppelkerbzahnschrauben.setChecked(true);
+    options.get<ui::CheckBox>("ChB_Doppelkerbzahnschrauben").setChecked(true);
     l.get<ui::CheckBox>("ChB_Dynam").toggleByUser(true);
     EXPECT_EQ(f.m().input.fatigueEnabled, 1);
     EXPECT_FALSE(c.get<ui::CheckBox>("ChB_VIRN_Z4122").checked());
@@ -273,17 +274,18 @@ TEST(LoadsPanel, FatigueTakesTheChannelOffZ4122AndBackToTheAutomaticBolt) {
     EXPECT_EQ(f.m().input.boltSizePerProfile[static_cast<size_t>(f.m().input.profileIndex)], 3);
     EXPECT_TRUE(c.get<ui::CheckBox>("ChB_VIRN_Plus").checked());
     EXPECT_EQ(f.m().input.plusChannelEnabled, 1);
-    EXPECT_FALSE(options.ChB_Doppelkerbzahnschrauben.checked());
-    EXPECT_FALSE(options.ChB_Doppelkerbzahnschrauben.enabled());
+    EXPECT_FALSE(options.get<ui::CheckBox>("ChB_Doppelkerbzahnschrauben").checked());
+    EXPECT_FALSE(options.get<ui::CheckBox>("ChB_Doppelkerbzahnschrauben").enabled());
     EXPECT_TRUE(l.get<ui::Edit>("E_Lastschwingbreite").enabled());
     EXPECT_TRUE(l.get<ui::Edit>("E_Lastschwingbreite").focused());
-    for (auto* item : {&f.main().KonsoleV0, &f.main().KonsoleV1, &f.main().KonsoleV2, &f.main().KonsoleV3})
+    for (auto* item : {&f.main().get<ui::MenuItem>("KonsoleV0"), &f.main().get<ui::MenuItem>("KonsoleV1"),
+                       &f.main().get<ui::MenuItem>("KonsoleV2"), &f.main().get<ui::MenuItem>("KonsoleV3")})
         EXPECT_FALSE(item->enabled()) << item->name();
     // unticked: V1 to V3 again (not V0), the list and the model back on "auto"
     l.get<ui::CheckBox>("ChB_Dynam").toggleByUser(false);
-    EXPECT_FALSE(f.main().KonsoleV0.enabled());
-    EXPECT_TRUE(f.main().KonsoleV1.enabled());
-    EXPECT_TRUE(f.main().KonsoleV3.enabled());
+    EXPECT_FALSE(f.main().get<ui::MenuItem>("KonsoleV0").enabled());
+    EXPECT_TRUE(f.main().get<ui::MenuItem>("KonsoleV1").enabled());
+    EXPECT_TRUE(f.main().get<ui::MenuItem>("KonsoleV3").enabled());
     EXPECT_EQ(c.get<ui::ComboBox>("CB_Durchmesser").itemIndex(), 0);
     // the model holds what the automatic choice gives, not the forced M12
     const auto p = static_cast<size_t>(f.m().input.profileIndex);
@@ -297,7 +299,7 @@ TEST(LoadsPanel, FatigueTakesTheChannelOffZ4122AndBackToTheAutomaticBolt) {
         if (q != p) {
             EXPECT_EQ(f.m().input.boltSizePerProfile[q], 1) << q;
         }
-    EXPECT_TRUE(options.ChB_Doppelkerbzahnschrauben.enabled());
+    EXPECT_TRUE(options.get<ui::CheckBox>("ChB_Doppelkerbzahnschrauben").enabled());
     EXPECT_FALSE(l.get<ui::Edit>("E_Lastschwingbreite").enabled());
 }
 
@@ -343,7 +345,7 @@ TEST(LoadsPanel, PictureHintsOfTheDisplacementBoxAndTheGridHeader) {
         for (const Case& k : cases) {
             SCOPED_TRACE(std::to_string(k.x) + "," + std::to_string(k.y));
             f.app->window<TFormHint>().hide();
-            f.app->window<TFormHint>().Image_Hint.setPicture("");
+            f.app->window<TFormHint>().get<ui::Image>("Image_Hint").setPicture("");
             l.StrGridMouseMove(k.x, k.y);
             EXPECT_EQ(f.app->window<TFormHint>().visible(), k.id != 0);
             if (k.id) {
@@ -525,7 +527,7 @@ TEST(LoadGrid, KeysMouseAndFocusCommit) {
     LoadsFixture f;
     auto& g = f.grid();
     // entering the grid turns the main window's Return handling off
-    f.main().categoryPanel(7).expand();
+    f.main().get<ui::CategoryPanel>("CategoryPanel7").expand();
     ASSERT_TRUE(f.main().keyPreview());
     ASSERT_TRUE(g.setFocus());
     EXPECT_FALSE(f.main().keyPreview());
@@ -550,7 +552,7 @@ TEST(LoadGrid, KeysMouseAndFocusCommit) {
     // leaving the grid commits and turns the main window's Return handling on again
     g.selectCell(3, 1);
     g.editCellByUser(3, 1, "9");
-    f.main().E_FocusAus.setFocus();
+    f.main().get<ui::Edit>("E_FocusAus").setFocus();
     EXPECT_FLOAT_EQ(f.m().input.loadVxEd[1], 9);
     EXPECT_TRUE(f.main().keyPreview());
 }
@@ -561,7 +563,7 @@ TEST(LoadGrid, LanguageSwitchReappliesTheArrangementAndKeepsTheRows) {
     f.loads().get<ui::CheckBox>("ChB_VerschibDef").toggleByUser(true);
     f.loads().get<ui::Button>("BitBtn_Hinzufugen").click();
     f.typeCell(1, 2, "8");
-    f.main().English1.click();
+    f.main().get<ui::MenuItem>("English1").click();
     auto& l = f.loads();
     EXPECT_EQ(l.get<ui::ComboBox>("CB_Lasttyp").itemIndex(), 3);
     EXPECT_EQ(f.m().input.loadArrangement, 4);

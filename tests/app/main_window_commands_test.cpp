@@ -85,17 +85,17 @@ TEST(MainWindowViewButtons, SingleViewCyclesAndThreeViewsReturn) {
         std::vector<int> seen;
         for (int i = 0; i < 4; ++i) {
             a.main().drawingState().isZoomed = 1;
-            a.main().SpBtn_Einz.click();
+            a.main().get<ui::SpeedButton>("SpBtn_Einz").click();
             seen.push_back(a.main().drawingState().viewMode);
             EXPECT_EQ(a.main().drawingState().isZoomed, 0);
         }
         EXPECT_EQ(seen, c.modes);
-        EXPECT_EQ(a.main().SpBtn_Einz.glyph(), "arrow_right");
+        EXPECT_EQ(a.main().get<ui::SpeedButton>("SpBtn_Einz").glyph(), "arrow_right");
         a.main().drawingState().isZoomed = 1;
-        a.main().SpBtn_Drei.click();
+        a.main().get<ui::SpeedButton>("SpBtn_Drei").click();
         EXPECT_EQ(a.main().drawingState().viewMode, 0);
         EXPECT_EQ(a.main().drawingState().isZoomed, 0);
-        EXPECT_EQ(a.main().SpBtn_Einz.glyph(), "expand");
+        EXPECT_EQ(a.main().get<ui::SpeedButton>("SpBtn_Einz").glyph(), "expand");
     }
 }
 
@@ -103,18 +103,18 @@ TEST(MainWindowViewButtons, SingleViewCyclesAndThreeViewsReturn) {
 // then is sized from the drawing; a view button fits the drawing to the window again.
 TEST(MainWindowZoom, FactorsApplyAndAViewButtonFitsAgain) {
     CommandsApp a;
-    a.main().SpBtn_Drei.click();
+    a.main().get<ui::SpeedButton>("SpBtn_Drei").click();
     const float fitted = a.main().drawingState().viewScale;
-    const int fittedWidth = a.main().Panel_Image.width();
+    const int fittedWidth = a.main().get<ui::Panel>("Panel_Image").width();
     ASSERT_GT(fitted, 0.02f);
     for (int i = 0; i < 3; ++i)
-        a.main().SpBtn_ZoomIn.click();
-    a.main().SpBtn_ZoomOut.click();
+        a.main().get<ui::SpeedButton>("SpBtn_ZoomIn").click();
+    a.main().get<ui::SpeedButton>("SpBtn_ZoomOut").click();
     EXPECT_EQ(a.main().drawingState().isZoomed, 1);
     EXPECT_FLOAT_EQ(a.main().drawingState().viewScale, fitted * 1.1f * 1.1f * 1.1f * 0.9f);
-    a.main().SpBtn_Drei.click();
+    a.main().get<ui::SpeedButton>("SpBtn_Drei").click();
     EXPECT_FLOAT_EQ(a.main().drawingState().viewScale, fitted);
-    EXPECT_EQ(a.main().Panel_Image.width(), fittedWidth);
+    EXPECT_EQ(a.main().get<ui::Panel>("Panel_Image").width(), fittedWidth);
 }
 
 // A step that would leave 0.02 px/mm or the largest zoomed panel (8192 px a side, 16 million
@@ -128,23 +128,23 @@ TEST(MainWindowZoom, StepsBeyondTheBoundsChangeNothing) {
         v.viewMode = mode;
         v.isZoomed = 1;
         v.viewScale = 0.021f; // 0.021 x 0.9 = 0.0189 < 0.02
-        a.main().SpBtn_ZoomOut.click();
+        a.main().get<ui::SpeedButton>("SpBtn_ZoomOut").click();
         EXPECT_FLOAT_EQ(v.viewScale, 0.021f);
 
         const float top = drawing::MaxZoomedViewScale(m, v);
         ASSERT_GT(top, 0.1f);
         v.viewScale = top / 1.05f; // x 1.1 passes the bound
-        a.main().SpBtn_ZoomIn.click();
+        a.main().get<ui::SpeedButton>("SpBtn_ZoomIn").click();
         EXPECT_FLOAT_EQ(v.viewScale, top / 1.05f);
-        const double w = a.main().Panel_Image.width();
-        const double h = a.main().Panel_Image.height();
+        const double w = a.main().get<ui::Panel>("Panel_Image").width();
+        const double h = a.main().get<ui::Panel>("Panel_Image").height();
         EXPECT_LE(w, 8192);
         EXPECT_LE(h, 8192);
         EXPECT_LE(w * h, kZoomedPanelMostPixels);
         v.viewScale = top * 0.999f;
         a.main().RefreshDrawing();
-        const double w2 = a.main().Panel_Image.width();
-        const double h2 = a.main().Panel_Image.height();
+        const double w2 = a.main().get<ui::Panel>("Panel_Image").width();
+        const double h2 = a.main().get<ui::Panel>("Panel_Image").height();
         // at the bound one of the limits is reached (within the rounding of a pixel)
         EXPECT_TRUE(w2 > 8150 || h2 > 8150 || w2 * h2 > 0.99 * kZoomedPanelMostPixels) << w2 << " x " << h2;
         EXPECT_LE(w2 * h2, kZoomedPanelMostPixels);
@@ -156,25 +156,25 @@ TEST(MainWindowZoom, StepsBeyondTheBoundsChangeNothing) {
 TEST(MainWindowDrag, ThePressedPanelFollowsTheMouse) {
     CommandsApp a;
     TForm00_Haupt& w = a.main();
-    ui::Panel& bracketPanel = w.Panel_Image2;
+    ui::Panel& bracketPanel = w.get<ui::Panel>("Panel_Image2");
     const ui::Control& box = *bracketPanel.parent();
     bracketPanel.setBounds(0, 0, 600, 400);
-    const ui::Rect channelBefore = w.Panel_Image.bounds();
+    const ui::Rect channelBefore = w.get<ui::Panel>("Panel_Image").bounds();
 
-    w.Panel_ImageMouseDown(bracketPanel, 10, 10);
-    w.Panel_ImageMouseMove(bracketPanel, 30, 25);
+    bracketPanel.OnMouseDown(bracketPanel, ui::MouseButton::Left, {}, 10, 10);
+    bracketPanel.OnMouseMove(bracketPanel, {}, 30, 25);
     EXPECT_EQ(bracketPanel.left(), 20);
     EXPECT_EQ(bracketPanel.top(), 15);
-    w.Panel_ImageMouseMove(bracketPanel, 100000, 100000);
+    bracketPanel.OnMouseMove(bracketPanel, {}, 100000, 100000);
     EXPECT_EQ(bracketPanel.left(), box.width() - 40);
     EXPECT_EQ(bracketPanel.top(), box.height() - 40);
-    w.Panel_ImageMouseMove(bracketPanel, -100000, -100000);
+    bracketPanel.OnMouseMove(bracketPanel, {}, -100000, -100000);
     EXPECT_EQ(bracketPanel.left(), 40 - 600);
     EXPECT_EQ(bracketPanel.top(), 40 - 400);
-    w.Panel_ImageMouseUp(bracketPanel);
-    w.Panel_ImageMouseMove(bracketPanel, 500, 500);
+    bracketPanel.OnMouseUp(bracketPanel, ui::MouseButton::Left, {}, 0, 0);
+    bracketPanel.OnMouseMove(bracketPanel, {}, 500, 500);
     EXPECT_EQ(bracketPanel.left(), 40 - 600);
-    EXPECT_EQ(w.Panel_Image.bounds(), channelBefore);
+    EXPECT_EQ(w.get<ui::Panel>("Panel_Image").bounds(), channelBefore);
 }
 
 // The wheel over the 3D view: from 1.0 twenty notches down reach 2.9999993 (float sums of 0.1) and
@@ -183,25 +183,26 @@ TEST(MainWindowWheel, NotchesStepTheSceneScaleWithinItsRange) {
     CommandsApp a;
     Document& m = a.model();
     TForm00_Haupt& w = a.main();
+    ui::SceneViewer& viewer = w.get<ui::SceneViewer>("GLSceneViewer1");
     m.geometry.sceneScale3D = 1.0f;
     for (int i = 0; i < 20; ++i)
-        w.GLSceneViewer1MouseWheel(-120);
+        viewer.OnMouseWheel(viewer, -120);
     EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 2.9999993f);
-    w.GLSceneViewer1MouseWheel(-120);
+    viewer.OnMouseWheel(viewer, -120);
     EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 2.9999993f);
-    EXPECT_FLOAT_EQ(w.GLSceneViewer1.sceneScale(), m.geometry.sceneScale3D);
+    EXPECT_FLOAT_EQ(w.get<ui::SceneViewer>("GLSceneViewer1").sceneScale(), m.geometry.sceneScale3D);
 
     m.geometry.sceneScale3D = 1.0f;
     for (int i = 0; i < 4; ++i)
-        w.GLSceneViewer1MouseWheel(120);
+        viewer.OnMouseWheel(viewer, 120);
     EXPECT_NEAR(m.geometry.sceneScale3D, 0.6f, 1e-6f);
-    w.GLSceneViewer1MouseWheel(120);
+    viewer.OnMouseWheel(viewer, 120);
     EXPECT_NEAR(m.geometry.sceneScale3D, 0.6f, 1e-6f);
 
     m.geometry.sceneScale3D = 1.0f;
-    w.GLSceneViewer1MouseWheel(-60);
+    viewer.OnMouseWheel(viewer, -60);
     EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 1.0f);
-    w.GLSceneViewer1MouseWheel(-60);
+    viewer.OnMouseWheel(viewer, -60);
     EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 1.1f);
 }
 
@@ -212,15 +213,19 @@ TEST(MainWindowWheel, NotchesStepTheSceneScaleWithinItsRange) {
 TEST(MainWindowMenus, ToolButtonsOpenTheirMenus) {
     CommandsApp a;
     TForm00_Haupt& w = a.main();
-    w.SpBtn_Cad.click();
-    ASSERT_TRUE(w.SpBtn_Cad.OnMouseUp);
-    w.SpBtn_Cad.OnMouseUp(w.SpBtn_Cad, ui::MouseButton::Right, {}, 1, 1);
-    w.SpBtn_Cad.OnMouseUp(w.SpBtn_Cad, ui::MouseButton::Left, {}, 1, 1); // the click did it
-    w.SpBtn_Doc.OnMouseUp(w.SpBtn_Doc, ui::MouseButton::Right, {}, 1, 1);
-    w.SpBtn_Konsolen.click();
+    w.get<ui::SpeedButton>("SpBtn_Cad").click();
+    ASSERT_TRUE(w.get<ui::SpeedButton>("SpBtn_Cad").OnMouseUp);
+    w.get<ui::SpeedButton>("SpBtn_Cad")
+        .OnMouseUp(w.get<ui::SpeedButton>("SpBtn_Cad"), ui::MouseButton::Right, {}, 1, 1);
+    w.get<ui::SpeedButton>("SpBtn_Cad")
+        .OnMouseUp(w.get<ui::SpeedButton>("SpBtn_Cad"), ui::MouseButton::Left, {}, 1, 1); // the click did it
+    w.get<ui::SpeedButton>("SpBtn_Doc")
+        .OnMouseUp(w.get<ui::SpeedButton>("SpBtn_Doc"), ui::MouseButton::Right, {}, 1, 1);
+    w.get<ui::SpeedButton>("SpBtn_Konsolen").click();
     ASSERT_EQ(a.host.popupPositions.size(), 4u);
-    const ui::Point cad{w.left() + w.SpBtn_Cad.left() + 8,
-                        w.top() + w.SpBtn_Cad.top() + w.Panel_SpBtn.height() + 20};
+    const ui::Point cad{w.left() + w.get<ui::SpeedButton>("SpBtn_Cad").left() + 8,
+                        w.top() + w.get<ui::SpeedButton>("SpBtn_Cad").top() +
+                            w.get<ui::Panel>("Panel_SpBtn").height() + 20};
     EXPECT_EQ(a.host.popupPositions[0], cad);
     EXPECT_EQ(a.host.popupPositions[1], cad);
 }
@@ -236,7 +241,7 @@ TEST(MainWindowDownloads, TheCadArchiveIsSavedAndAnnouncedInEnglishAndFrench) {
         CommandsApp a;
         a.main().SwitchLanguage(language);
         a.host.popupAnswers.push_back("Dxf1");
-        a.main().SpBtn_Cad.click();
+        a.main().get<ui::SpeedButton>("SpBtn_Cad").click();
         EXPECT_EQ(readText(a.dxf.path() / "VIRN-ETA-Querschnitte.zip"), a.archive);
         EXPECT_EQ(CommandsApp::filesIn(a.dxf), std::vector<std::string>{"VIRN-ETA-Querschnitte.zip"});
         if (expected[language]) {
@@ -248,7 +253,7 @@ TEST(MainWindowDownloads, TheCadArchiveIsSavedAndAnnouncedInEnglishAndFrench) {
             EXPECT_TRUE(a.host.messages.empty());
         }
         EXPECT_TRUE(a.urls.opened.empty());
-        EXPECT_TRUE(a.main().SpBtn_Cad.enabled());
+        EXPECT_TRUE(a.main().get<ui::SpeedButton>("SpBtn_Cad").enabled());
     }
 }
 
@@ -257,8 +262,8 @@ TEST(MainWindowDownloads, TheCadArchiveIsSavedAndAnnouncedInEnglishAndFrench) {
 TEST(MainWindowDownloads, DocumentsAreSavedAndOpened) {
     CommandsApp a;
     writeText(a.pdf.path() / "ETA-19-9386-de-2018-06-26.pdf", "old");
-    a.main().Pdf1.click();
-    a.main().Pdf2.click();
+    a.main().get<ui::MenuItem>("Pdf1").click();
+    a.main().get<ui::MenuItem>("Pdf2").click();
     const fs::path de = a.pdf.path() / "ETA-19-9386-de-2018-06-26.pdf";
     const fs::path en = a.pdf.path() / "ETA-19-9386-en-2018-06-26.pdf";
     EXPECT_EQ(readText(de), a.germanDocument);
@@ -291,11 +296,11 @@ TEST(MainWindowDownloads, FailuresSaveNothing) {
         SCOPED_TRACE(c.name);
         CommandsApp a;
         c.arrange(a);
-        a.main().Dxf1Click();
+        a.main().get<ui::MenuItem>("Dxf1").click();
         EXPECT_TRUE(CommandsApp::filesIn(a.dxf).empty());
         ASSERT_EQ(a.host.messages.size(), 1u);
         EXPECT_NE(a.host.messages[0].text.find(c.messagePart), std::string::npos) << a.host.messages[0].text;
-        EXPECT_TRUE(a.main().Dxf1.enabled());
+        EXPECT_TRUE(a.main().get<ui::MenuItem>("Dxf1").enabled());
     }
 }
 
@@ -308,7 +313,7 @@ TEST(MainWindowWeb, HelpPagePerLanguage) {
         SCOPED_TRACE(language);
         CommandsApp a;
         a.main().SwitchLanguage(language);
-        a.main().SpBtn_Help.click();
+        a.main().get<ui::SpeedButton>("SpBtn_Help").click();
         if (pages[language]) {
             ASSERT_EQ(a.urls.opened.size(), 1u);
             EXPECT_EQ(a.urls.opened[0], "https://www.qorvane.example/" + std::string(pages[language]));
@@ -317,7 +322,7 @@ TEST(MainWindowWeb, HelpPagePerLanguage) {
         }
         a.urls.opened.clear();
         a.goOffline();
-        a.main().SpBtn_Help.click();
+        a.main().get<ui::SpeedButton>("SpBtn_Help").click();
         EXPECT_TRUE(a.urls.opened.empty());
     }
 }
@@ -336,26 +341,26 @@ TEST(MainWindowWeb, WebSiteAndLogoPerBrand) {
         SCOPED_TRACE(c.brand);
         CommandsApp a;
         a.settings().firmaNom = c.brand;
-        a.main().SpBtn_WWW.click();
-        a.main().Image_Logo.click();
+        a.main().get<ui::SpeedButton>("SpBtn_WWW").click();
+        a.main().get<ui::Image>("Image_Logo").click();
         std::vector<std::string> expected{c.site};
         if (c.logoOpens) expected.push_back(c.site);
         EXPECT_EQ(a.urls.opened, expected);
     }
     CommandsApp a;
-    a.main().Image_Logo.OnMouseMove(a.main().Image_Logo, {}, 3, 3);
-    EXPECT_EQ(a.main().Image_Logo.cursor(), ui::Control::Cursor::HandPoint);
+    a.main().get<ui::Image>("Image_Logo").OnMouseMove(a.main().get<ui::Image>("Image_Logo"), {}, 3, 3);
+    EXPECT_EQ(a.main().get<ui::Image>("Image_Logo").cursor(), ui::Control::Cursor::HandPoint);
 }
 
 // The update button shows the update window modally when online, else only the message.
 TEST(MainWindowWeb, UpdateWindowOnlyOnline) {
     CommandsApp a;
-    a.main().SpBtn_Update.click();
+    a.main().get<ui::SpeedButton>("SpBtn_Update").click();
     EXPECT_EQ(a.host.modalForms, std::vector<std::string>{"FormUpdate"});
     a.host.modalForms.clear();
     a.host.messages.clear();
     a.goOffline();
-    a.main().SpBtn_Update.click();
+    a.main().get<ui::SpeedButton>("SpBtn_Update").click();
     EXPECT_TRUE(a.host.modalForms.empty());
     EXPECT_EQ(a.host.messages.size(), 1u);
 }
@@ -413,21 +418,22 @@ TEST(MainWindowLabels, ReleaseClicksALabelOrPicksAView) {
     ASSERT_GT(record, 0);
     for (ui::MouseButton b : {ui::MouseButton::Middle, ui::MouseButton::Right}) {
         d.channelLabelHit = 0;
-        w.Image1.OnMouseUp(w.Image1, b, {}, x, y);
+        w.get<ui::Image>("Image1").OnMouseUp(w.get<ui::Image>("Image1"), b, {}, x, y);
         EXPECT_EQ(d.channelLabelHit, 0);
     }
     // the release that ends a drag of the drawing clicks nothing
-    w.Panel_ImageMouseDown(w.Panel_Image, x + 30, y);
-    w.Panel_ImageMouseMove(w.Panel_Image, x, y);
-    w.Image1.OnMouseUp(w.Image1, ui::MouseButton::Left, {}, x, y);
-    w.Panel_ImageMouseUp(w.Panel_Image);
+    ui::Panel& channelPanel = w.get<ui::Panel>("Panel_Image");
+    channelPanel.OnMouseDown(channelPanel, ui::MouseButton::Left, {}, x + 30, y);
+    channelPanel.OnMouseMove(channelPanel, {}, x, y);
+    w.get<ui::Image>("Image1").OnMouseUp(w.get<ui::Image>("Image1"), ui::MouseButton::Left, {}, x, y);
+    channelPanel.OnMouseUp(channelPanel, ui::MouseButton::Left, {}, 0, 0);
     EXPECT_EQ(d.channelLabelHit, 0);
 
-    w.Image1.OnMouseUp(w.Image1, ui::MouseButton::Left, {}, x, y);
+    w.get<ui::Image>("Image1").OnMouseUp(w.get<ui::Image>("Image1"), ui::MouseButton::Left, {}, x, y);
     EXPECT_EQ(d.channelLabelHit, record);
     EXPECT_EQ(d.viewMode, 1);
 
-    w.SpBtn_Drei.click();
+    w.get<ui::SpeedButton>("SpBtn_Drei").click();
     const float along = m.input.edgeDistanceC21 + m.input.channelLength + m.input.edgeDistanceC22;
     const float across = m.input.edgeDistanceC12 + m.input.edgeDistanceC11;
     const float s = d.viewScale;
@@ -437,7 +443,7 @@ TEST(MainWindowLabels, ReleaseClicksALabelOrPicksAView) {
         const int py = static_cast<int>(d.viewMarginTop +
                                         (across + d.viewGapFrontToTop + 0.5f * m.input.memberThickness) * s);
         if (drawing::HitChannelLabel(d, static_cast<float>(px), static_cast<float>(py)) != 0) continue;
-        w.Image1.OnMouseUp(w.Image1, ui::MouseButton::Left, {}, px, py);
+        w.get<ui::Image>("Image1").OnMouseUp(w.get<ui::Image>("Image1"), ui::MouseButton::Left, {}, px, py);
         picked = true;
     }
     ASSERT_TRUE(picked);
@@ -452,12 +458,12 @@ TEST(MainWindowLabels, HoverActsOnTheDrawingInUse) {
     DrawingState& d = w.drawingState();
     const int record = v.record, x = v.x, y = v.y;
     ASSERT_GT(record, 0);
-    w.Image2.OnMouseMove(w.Image2, {}, x, y);
+    w.get<ui::Image>("Image2").OnMouseMove(w.get<ui::Image>("Image2"), {}, x, y);
     EXPECT_EQ(d.channelLabelHit, 0);
-    w.Image1.OnMouseMove(w.Image1, {}, x, y);
+    w.get<ui::Image>("Image1").OnMouseMove(w.get<ui::Image>("Image1"), {}, x, y);
     EXPECT_EQ(d.channelLabelHit, record);
     d.channelLabelHit = 0;
     m.input.bracketVariant = 1;
-    w.Image1.OnMouseMove(w.Image1, {}, x, y);
+    w.get<ui::Image>("Image1").OnMouseMove(w.get<ui::Image>("Image1"), {}, x, y);
     EXPECT_EQ(d.channelLabelHit, 0);
 }

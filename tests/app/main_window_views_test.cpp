@@ -96,7 +96,7 @@ TEST(MainWindowViews, TheDxfButtonExportsToTheNamedFile) {
     ViewsApp v;
     const fs::path target = v.folder / "position.dxf";
     v.host.fileAnswers.push_back(target.string());
-    v.main().SpBtn_Dxf.click();
+    v.main().get<ui::SpeedButton>("SpBtn_Dxf").click();
     ASSERT_TRUE(fs::exists(target));
     EXPECT_EQ(readFile(target).rfind("0\r\nSECTION\r\n", 0), 0u);
     // the front view's left edge at the left margin of the views on the screen
@@ -108,7 +108,7 @@ TEST(MainWindowViews, TheDxfButtonExportsToTheNamedFile) {
     EXPECT_EQ(v.host.fileRequests[0].options.defaultExt, "dxf");
 
     v.host.fileAnswers.push_back(std::nullopt);
-    v.main().SpBtn_Dxf.click();
+    v.main().get<ui::SpeedButton>("SpBtn_Dxf").click();
     ASSERT_EQ(v.host.fileRequests.size(), 2u);
     EXPECT_EQ(v.host.fileRequests[1].options.initialDir, v.app->programFolder());
     int dxfFiles = 0;
@@ -118,7 +118,7 @@ TEST(MainWindowViews, TheDxfButtonExportsToTheNamedFile) {
 
     const fs::path missing = v.folder / "no such folder" / "x.dxf";
     v.host.fileAnswers.push_back(missing.string());
-    v.main().SpBtn_Dxf.click();
+    v.main().get<ui::SpeedButton>("SpBtn_Dxf").click();
     EXPECT_FALSE(fs::exists(missing));
     ASSERT_EQ(v.host.messages.size(), 1u);
     EXPECT_EQ(v.host.messages[0].caption, "Qorvane");
@@ -131,7 +131,7 @@ TEST(MainWindowViews, TheScenePageBuildsThePositionsScene) {
     auto pack = generatedPack();
     ViewsApp v(pack.get());
     AppScene& scene = v.app->scene3D();
-    EXPECT_EQ(v.main().GLSceneViewer1.scene(), &scene.scene());
+    EXPECT_EQ(v.main().get<ui::SceneViewer>("GLSceneViewer1").scene(), &scene.scene());
     EXPECT_EQ(scene.state().railMesh3D, 0u); // not built while the 2D page shows
     v.showScenePage();
     EXPECT_NE(scene.state().railMesh3D, 0u);
@@ -159,9 +159,9 @@ TEST(MainWindowViews, TheSceneReadsTheLoadsPanel) {
         SCOPED_TRACE(std::string(c.panelOpen ? "open " : "folded ") + (c.design ? "design " : "char ") +
                      c.separator);
         if (c.panelOpen)
-            v.main().categoryPanel(7).expand();
+            v.main().get<ui::CategoryPanel>("CategoryPanel7").expand();
         else
-            v.main().categoryPanel(7).collapse();
+            v.main().get<ui::CategoryPanel>("CategoryPanel7").collapse();
         loads.get<ui::CheckBox>("ChB_Bemes").setChecked(c.design);
         v.app->ui().setDecimalSeparator(c.separator);
         const scene3d::ScenePanelState state = scene.panelState();

@@ -168,10 +168,10 @@ void inOptionsWindow(Program& p, const std::function<void(TFormOptions&)>& chang
     TFormOptions& o = optionsWindow(p);
     p.host.modalAnswers.push_back([&](ui::Form&) {
         change(o);
-        o.BitBtn_Close.click();
+        o.get<ui::Button>("BitBtn_Close").click();
         return ui::ModalResult::None;
     });
-    p.main().SpBtn_Option.click();
+    p.main().get<ui::SpeedButton>("SpBtn_Option").click();
 }
 
 // Every options control that shows a flag of the position, against that flag; empty when all agree.
@@ -183,20 +183,25 @@ std::string disagreements(Program& p) {
         if (shown != flag) out << control << " shows " << shown << ", the flag is " << flag << "\n";
     };
     auto box = [](bool on) { return std::string(on ? "ticked" : "unticked"); };
-    agree("E_Streckgrenze", o.E_Streckgrenze.text(),
+    agree("E_Streckgrenze", o.get<ui::Edit>("E_Streckgrenze").text(),
           std::to_string(static_cast<int>(m.input.reinforcementYieldStrength)));
-    agree("ChB_AuslastZul", box(o.ChB_AuslastZul.checked()), box(m.input.allowedUtilisation > 1.0f));
-    agree("RB_Options1", box(o.RB_Options1.checked()), box(m.input.calculationOption == 1));
-    agree("RB_Options2", box(o.RB_Options2.checked()), box(m.input.calculationOption == 2));
-    agree("ChB_hefbenutzerdef", box(o.ChB_hefbenutzerdef.checked()), box(m.input.userHefEnabled == 1));
-    agree("E_hefbenutzerdef enabled", box(o.E_hefbenutzerdef.enabled()), box(m.input.userHefEnabled == 1));
+    agree("ChB_AuslastZul", box(o.get<ui::CheckBox>("ChB_AuslastZul").checked()),
+          box(m.input.allowedUtilisation > 1.0f));
+    agree("RB_Options1", box(o.get<ui::RadioButton>("RB_Options1").checked()),
+          box(m.input.calculationOption == 1));
+    agree("RB_Options2", box(o.get<ui::RadioButton>("RB_Options2").checked()),
+          box(m.input.calculationOption == 2));
+    agree("ChB_hefbenutzerdef", box(o.get<ui::CheckBox>("ChB_hefbenutzerdef").checked()),
+          box(m.input.userHefEnabled == 1));
+    agree("E_hefbenutzerdef enabled", box(o.get<ui::Edit>("E_hefbenutzerdef").enabled()),
+          box(m.input.userHefEnabled == 1));
     if (m.input.userHefEnabled == 1)
-        agree("E_hefbenutzerdef", o.E_hefbenutzerdef.text(),
+        agree("E_hefbenutzerdef", o.get<ui::Edit>("E_hefbenutzerdef").text(),
               std::to_string(
                   static_cast<int>(m.input.userHefPerProfile[static_cast<size_t>(m.input.profileIndex)])));
-    agree("ChB_Doppelkerbzahnschrauben", box(o.ChB_Doppelkerbzahnschrauben.checked()),
+    agree("ChB_Doppelkerbzahnschrauben", box(o.get<ui::CheckBox>("ChB_Doppelkerbzahnschrauben").checked()),
           box(m.input.doubleSerratedBolts == 1));
-    agree("ChB_maxKcrV", box(o.ChB_maxKcrV.checked()), box(m.input.maxKcrVEnabled == 1));
+    agree("ChB_maxKcrV", box(o.get<ui::CheckBox>("ChB_maxKcrV").checked()), box(m.input.maxKcrVEnabled == 1));
     return out.str();
 }
 
@@ -216,23 +221,26 @@ struct OptionsCase {
 
 const std::vector<OptionsCase>& optionsCases() {
     static const std::vector<OptionsCase> all = {
-        {"YieldStrength450", [](Program& p, TFormOptions& o) { p.enter(o.E_Streckgrenze, "450"); }},
-        {"RaisedUtilisation", [](Program&, TFormOptions& o) { o.ChB_AuslastZul.click(); }},
+        {"YieldStrength450",
+         [](Program& p, TFormOptions& o) { p.enter(o.get<ui::Edit>("E_Streckgrenze"), "450"); }},
+        {"RaisedUtilisation",
+         [](Program&, TFormOptions& o) { o.get<ui::CheckBox>("ChB_AuslastZul").click(); }},
         {"UserHef120",
          [](Program& p, TFormOptions& o) {
-             o.ChB_hefbenutzerdef.click();
-             p.enter(o.E_hefbenutzerdef, "120");
+             o.get<ui::CheckBox>("ChB_hefbenutzerdef").click();
+             p.enter(o.get<ui::Edit>("E_hefbenutzerdef"), "120");
          }},
-        {"DoubleSerratedBolts", [](Program&, TFormOptions& o) { o.ChB_Doppelkerbzahnschrauben.click(); }},
-        {"MaxKcrV", [](Program&, TFormOptions& o) { o.ChB_maxKcrV.click(); }},
+        {"DoubleSerratedBolts",
+         [](Program&, TFormOptions& o) { o.get<ui::CheckBox>("ChB_Doppelkerbzahnschrauben").click(); }},
+        {"MaxKcrV", [](Program&, TFormOptions& o) { o.get<ui::CheckBox>("ChB_maxKcrV").click(); }},
         {"Every",
          [](Program& p, TFormOptions& o) {
-             p.enter(o.E_Streckgrenze, "450");
-             o.ChB_AuslastZul.click();
-             o.ChB_hefbenutzerdef.click();
-             p.enter(o.E_hefbenutzerdef, "120");
-             o.ChB_Doppelkerbzahnschrauben.click();
-             o.ChB_maxKcrV.click();
+             p.enter(o.get<ui::Edit>("E_Streckgrenze"), "450");
+             o.get<ui::CheckBox>("ChB_AuslastZul").click();
+             o.get<ui::CheckBox>("ChB_hefbenutzerdef").click();
+             p.enter(o.get<ui::Edit>("E_hefbenutzerdef"), "120");
+             o.get<ui::CheckBox>("ChB_Doppelkerbzahnschrauben").click();
+             o.get<ui::CheckBox>("ChB_maxKcrV").click();
          }},
     };
     return all;
@@ -287,10 +295,10 @@ TEST(OptionsShowTheirFlags, MaxKcrVTickedBeforeNewDesignsOneWay) {
     float inProgram = 0;
     {
         Program p(folder.path);
-        inOptionsWindow(p, [](TFormOptions& o) { o.ChB_maxKcrV.click(); });
+        inOptionsWindow(p, [](TFormOptions& o) { o.get<ui::CheckBox>("ChB_maxKcrV").click(); });
         ASSERT_EQ(p.m().input.maxKcrVEnabled, 1);
         newProject(p, folder.path / "Projects" / "New.qor");
-        EXPECT_FALSE(optionsWindow(p).ChB_maxKcrV.checked());
+        EXPECT_FALSE(optionsWindow(p).get<ui::CheckBox>("ChB_maxKcrV").checked());
         EXPECT_EQ(p.m().input.maxKcrVEnabled, 0);
         p.fold(2);
         Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), "40/25");
@@ -318,7 +326,7 @@ TEST(OptionsShowTheirFlags, MaxKcrVTickedBeforeNewDesignsOneWay) {
     }
     Program q(folder.path, {file.string()});
     q.switchTo(1);
-    EXPECT_FALSE(optionsWindow(q).ChB_maxKcrV.checked());
+    EXPECT_FALSE(optionsWindow(q).get<ui::CheckBox>("ChB_maxKcrV").checked());
     EXPECT_EQ(q.m().input.maxKcrVEnabled, 0);
     Shown opened;
     ASSERT_TRUE(q.calculate(opened));

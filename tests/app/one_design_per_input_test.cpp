@@ -34,7 +34,8 @@ struct Inputs : StateFixture {
     TForm05_Zulagebewehrung& hanger() { return app->window<TForm05_Zulagebewehrung>(); }
 
     void fold(int n) {
-        if (main().categoryPanel(n).collapsed()) main().categoryPanel(n).expand();
+        if (main().get<ui::CategoryPanel>("CategoryPanel" + std::to_string(n)).collapsed())
+            main().get<ui::CategoryPanel>("CategoryPanel" + std::to_string(n)).expand();
     }
     void channelBolt(const std::string& profile, const std::string& length, const std::string& bolt) {
         fold(2);
@@ -129,7 +130,9 @@ struct Inputs : StateFixture {
         enter(loads().get<ui::Edit>("E_Lastschwingbreite"), range);
     }
     void bracket(int variant) {
-        ui::MenuItem* item[] = {nullptr, &main().KonsoleV1, &main().KonsoleV2, &main().KonsoleV3};
+        ui::MenuItem* item[] = {nullptr, &main().get<ui::MenuItem>("KonsoleV1"),
+                                &main().get<ui::MenuItem>("KonsoleV2"),
+                                &main().get<ui::MenuItem>("KonsoleV3")};
         item[variant]->click();
     }
 };
@@ -182,7 +185,7 @@ std::string firstDifference(const std::string& a, const std::string& b) {
 
 struct Runner : Inputs {
     bool reportWindowShown = false;
-    std::vector<std::string> messageList() { return main().LB_Feler_Meldungen.items(); }
+    std::vector<std::string> messageList() { return main().get<ui::ListBox>("LB_Feler_Meldungen").items(); }
 
     Snapshot calculateAndKeep(bool weiter, bool report) {
         Snapshot s;
@@ -203,13 +206,13 @@ struct Runner : Inputs {
     }
     // The short report as the report item prints it ("" while the item is disabled).
     std::string shortReport() {
-        if (!main().Kurzform.enabled()) return {};
+        if (!main().get<ui::MenuItem>("Kurzform").enabled()) return {};
         std::string text;
         host.modalAnswers.push_back([&text](ui::Form& form) {
             text = printdoc::dumpDocument(static_cast<TForm_FR&>(form).document());
             return ui::ModalResult::None;
         });
-        main().KurzformClick();
+        main().get<ui::MenuItem>("Kurzform").click();
         return text;
     }
     bool tableRefused() {
@@ -433,8 +436,8 @@ TEST_P(OneDesignPerInput, EveryCalculationDesignsWhatTheFirstDid) {
         ASSERT_TRUE(first.calculated);
         const std::string message = f.mainText(InputMessageTextId(InputMessage::ShearLegTooLong));
         EXPECT_TRUE(f.listed(message));
-        EXPECT_FALSE(f.main().Kurzform.enabled());
-        EXPECT_FALSE(f.main().Langform.enabled());
+        EXPECT_FALSE(f.main().get<ui::MenuItem>("Kurzform").enabled());
+        EXPECT_FALSE(f.main().get<ui::MenuItem>("Langform").enabled());
         EXPECT_FALSE(f.calculate());
         EXPECT_TRUE(f.listed(message));
         return;
@@ -465,7 +468,9 @@ TEST_P(OneDesignPerInput, EveryCalculationDesignsWhatTheFirstDid) {
 
     // A language switch after Weiter shows every panel again in the new language: German, French,
     // Chinese and German again, then Calculate designs what the first did.
-    for (ui::MenuItem* language : {&f.main().Franzosisch1, &f.main().Chinesisch1, &f.main().Deutsch1})
+    for (ui::MenuItem* language :
+         {&f.main().get<ui::MenuItem>("Franzosisch1"), &f.main().get<ui::MenuItem>("Chinesisch1"),
+          &f.main().get<ui::MenuItem>("Deutsch1")})
         language->click();
     const Snapshot afterLanguages = f.calculateAndKeep(true, true);
     {
@@ -478,7 +483,7 @@ TEST_P(OneDesignPerInput, EveryCalculationDesignsWhatTheFirstDid) {
 
     if (f.tableRefused()) return;
     ProjectInput before = f.m().input;
-    f.main().SpBtn_FRTabelleClick();
+    f.main().get<ui::SpeedButton>("SpBtn_FRTabelle").click();
     {
         SCOPED_TRACE("capacity table");
         // The input as it was (the load group stands where the typed positions put it, as after
@@ -487,8 +492,8 @@ TEST_P(OneDesignPerInput, EveryCalculationDesignsWhatTheFirstDid) {
         after.loadX = before.loadX;
         EXPECT_TRUE(after == before);
         EXPECT_EQ(f.m().design.results.hasValidResults, 0);
-        EXPECT_FALSE(f.main().Kurzform.enabled());
-        EXPECT_FALSE(f.main().Langform.enabled());
+        EXPECT_FALSE(f.main().get<ui::MenuItem>("Kurzform").enabled());
+        EXPECT_FALSE(f.main().get<ui::MenuItem>("Langform").enabled());
     }
     const Snapshot fourth = f.calculateAndKeep(true, true);
     {
@@ -619,8 +624,9 @@ TEST_P(ShowChangesNothing, ShowingTheDocumentRunsNoHandlerAndLeavesItAsItWas) {
     Runner f;
     position.enter(f);
     f.calculate();
-    ui::MenuItem* languages[] = {&f.main().Deutsch1, &f.main().English1, &f.main().Chinesisch1,
-                                 &f.main().Franzosisch1};
+    ui::MenuItem* languages[] = {
+        &f.main().get<ui::MenuItem>("Deutsch1"), &f.main().get<ui::MenuItem>("English1"),
+        &f.main().get<ui::MenuItem>("Chinesisch1"), &f.main().get<ui::MenuItem>("Franzosisch1")};
     for (int language = 0; language < 4; ++language) {
         SCOPED_TRACE(language);
         languages[language]->click();
@@ -871,7 +877,7 @@ TEST(OneDesignPerInputBolt, AProfileListMovedOntoAProfileKeepsTheBoltWithinIt) {
         EXPECT_NO_THROW(first = f.calculateAndKeep(true, false));
         ASSERT_TRUE(first.calculated) << f.messages();
         EXPECT_NE(first.resultsBolt.find("M12"), std::string::npos) << first.resultsBolt;
-        EXPECT_TRUE(f.main().Kurzform.enabled());
+        EXPECT_TRUE(f.main().get<ui::MenuItem>("Kurzform").enabled());
         EXPECT_NO_THROW(again = f.calculateAndKeep(true, false));
         std::string why;
         EXPECT_TRUE(sameDesign(first, again, why)) << why;
@@ -892,8 +898,8 @@ TEST(OneDesignPerInputBolt, ABoltTheProfileCannotTakeIsRefusedWithAMessage) {
     EXPECT_NO_THROW(calculated = f.calculate());
     EXPECT_FALSE(calculated);
     EXPECT_TRUE(f.listed(f.mainText(InputMessageTextId(InputMessage::NoBoltForProfile))));
-    EXPECT_FALSE(f.main().Kurzform.enabled());
-    EXPECT_FALSE(f.main().Langform.enabled());
+    EXPECT_FALSE(f.main().get<ui::MenuItem>("Kurzform").enabled());
+    EXPECT_FALSE(f.main().get<ui::MenuItem>("Langform").enabled());
 }
 
 // ---- Shown values ------------------------------------------------------------------------------
@@ -963,8 +969,8 @@ TEST(ShownValues, TheUntickedEdgeShowsTheInputsDistance) {
         SCOPED_TRACE(run);
         ASSERT_TRUE(f.calculate()) << f.messages();
         EXPECT_EQ(shown(), held());
-        f.main().Franzosisch1.click();
-        f.main().Deutsch1.click();
+        f.main().get<ui::MenuItem>("Franzosisch1").click();
+        f.main().get<ui::MenuItem>("Deutsch1").click();
         EXPECT_EQ(shown(), held());
     }
 }
@@ -1113,20 +1119,23 @@ Window calculate(Program& p) {
             const ResultNodeData& r = TFormErgebnis::record(*root);
             w.rows.push_back({r.profile, r.utilisation, r.failureKind});
         }
-        w.reportsWhileShown = p.main().Kurzform.enabled() || p.main().Langform.enabled();
+        w.reportsWhileShown = p.main().get<ui::MenuItem>("Kurzform").enabled() ||
+                              p.main().get<ui::MenuItem>("Langform").enabled();
         results.get<ui::Button>("BitBtn_Weiter").click();
         return ui::ModalResult::None;
     });
-    p.main().SpBtn_CalcClick();
+    p.main().get<ui::SpeedButton>("SpBtn_Calc").click();
     if (!w.shown) p.host.modalAnswers.clear();
     return w;
 }
 
 bool reportsEnabled(Program& p) {
-    return p.main().Kurzform.enabled() && p.main().Langform.enabled();
+    return p.main().get<ui::MenuItem>("Kurzform").enabled() &&
+           p.main().get<ui::MenuItem>("Langform").enabled();
 }
 bool reportsDisabled(Program& p) {
-    return !p.main().Kurzform.enabled() && !p.main().Langform.enabled();
+    return !p.main().get<ui::MenuItem>("Kurzform").enabled() &&
+           !p.main().get<ui::MenuItem>("Langform").enabled();
 }
 
 class AllChannelsGeometry : public ::testing::TestWithParam<Row> {};

@@ -44,23 +44,23 @@ TEST(OptionsWindow, YieldStrengthIsHeldBetween400And600) {
          std::vector<Case>{{"350", 400, "400"}, {"800", 600, "600"}, {"550", 550, "550"}, {"", 500, "500"}}) {
         SCOPED_TRACE(k.typed);
         OptionsFixture f;
-        f.enter(f.options().E_Streckgrenze, k.typed);
+        f.enter(f.options().get<ui::Edit>("E_Streckgrenze"), k.typed);
         EXPECT_FLOAT_EQ(f.m().input.reinforcementYieldStrength, k.stored);
-        EXPECT_EQ(f.options().E_Streckgrenze.text(), k.shown);
+        EXPECT_EQ(f.options().get<ui::Edit>("E_Streckgrenze").text(), k.shown);
     }
 }
 
 TEST(OptionsWindow, UtilisationAndCalculationOption) {
     OptionsFixture f;
     auto& o = f.options();
-    o.ChB_AuslastZul.click();
+    o.get<ui::CheckBox>("ChB_AuslastZul").click();
     EXPECT_FLOAT_EQ(f.m().input.allowedUtilisation, 1.03f);
-    o.ChB_AuslastZul.click();
+    o.get<ui::CheckBox>("ChB_AuslastZul").click();
     EXPECT_FLOAT_EQ(f.m().input.allowedUtilisation, 1.0f);
-    EXPECT_FALSE(o.GB_Options.visible());
-    o.RB_Options2.setChecked(true);
+    EXPECT_FALSE(o.get<ui::GroupBox>("GB_Options").visible());
+    o.get<ui::RadioButton>("RB_Options2").setChecked(true);
     EXPECT_EQ(f.m().input.calculationOption, 2);
-    o.RB_Options1.setChecked(true);
+    o.get<ui::RadioButton>("RB_Options1").setChecked(true);
     EXPECT_EQ(f.m().input.calculationOption, 1);
 }
 
@@ -76,10 +76,10 @@ TEST(OptionsWindow, UserHefIsAtLeastTheSelectedChannelHeight) {
         OptionsFixture f;
         auto& o = f.options();
         f.choose(f.channel().get<ui::ComboBox>("CB_Schienenprofil"), k.profileItem);
-        o.ChB_hefbenutzerdef.click();
-        EXPECT_TRUE(o.E_hefbenutzerdef.enabled());
-        f.enter(o.E_hefbenutzerdef, k.typed);
-        EXPECT_EQ(o.E_hefbenutzerdef.text(), std::to_string(static_cast<int>(k.stored)));
+        o.get<ui::CheckBox>("ChB_hefbenutzerdef").click();
+        EXPECT_TRUE(o.get<ui::Edit>("E_hefbenutzerdef").enabled());
+        f.enter(o.get<ui::Edit>("E_hefbenutzerdef"), k.typed);
+        EXPECT_EQ(o.get<ui::Edit>("E_hefbenutzerdef").text(), std::to_string(static_cast<int>(k.stored)));
         for (size_t q = 1; q <= 10; ++q)
             EXPECT_FLOAT_EQ(f.m().input.userHefPerProfile[q], k.stored);
     }
@@ -92,8 +92,8 @@ TEST(OptionsWindow, EveryProfileWorksWithAtLeastItsOwnChannelHeight) {
     auto& o = f.options();
     f.choose(f.channel().get<ui::ComboBox>("CB_Schienenprofil"), 0);
     ASSERT_EQ(f.m().input.profileIndex, 1);
-    o.ChB_hefbenutzerdef.click();
-    f.enter(o.E_hefbenutzerdef, "20");
+    o.get<ui::CheckBox>("ChB_hefbenutzerdef").click();
+    f.enter(o.get<ui::Edit>("E_hefbenutzerdef"), "20");
     const std::vector<std::pair<size_t, float>> working = {{1, 20}, {3, 25}, {6, 49}, {10, 48}};
     for (auto [q, hef] : working)
         EXPECT_FLOAT_EQ(f.m().design.calc.hefPerProfile[q], hef) << "options, profile " << q;
@@ -116,16 +116,16 @@ TEST(OptionsWindow, UntickingUserHefReturnsToTheDesignRulesTable) {
         OptionsFixture f;
         auto& o = f.options();
         f.m().input.designRule = k.rule;
-        o.ChB_hefbenutzerdef.click();
-        f.enter(o.E_hefbenutzerdef, "300");
+        o.get<ui::CheckBox>("ChB_hefbenutzerdef").click();
+        f.enter(o.get<ui::Edit>("E_hefbenutzerdef"), "300");
         ASSERT_FLOAT_EQ(f.m().design.calc.hefPerProfile[7], 300);
-        o.ChB_hefbenutzerdef.click();
+        o.get<ui::CheckBox>("ChB_hefbenutzerdef").click();
         EXPECT_EQ(f.m().input.userHefEnabled, 0);
-        EXPECT_FALSE(o.E_hefbenutzerdef.enabled());
+        EXPECT_FALSE(o.get<ui::Edit>("E_hefbenutzerdef").enabled());
         EXPECT_FLOAT_EQ(f.m().design.calc.hefPerProfile[7], k.p7);
         EXPECT_FLOAT_EQ(f.m().design.calc.hefPerProfile[9], k.p9);
         // the edit shows the TR 047 value of the selected profile 1
-        EXPECT_EQ(o.E_hefbenutzerdef.text(), "45");
+        EXPECT_EQ(o.get<ui::Edit>("E_hefbenutzerdef").text(), "45");
     }
 }
 
@@ -133,41 +133,43 @@ TEST(OptionsWindow, RestoreSetsTheDefaultsAndKeepsMaxKcrV) {
     OptionsFixture f;
     auto& o = f.options();
     Document& m = f.m();
-    f.enter(o.E_Streckgrenze, "450");
-    o.ChB_HintEnab.click();
-    o.ChB_AuslastZul.click();
-    o.RB_Options2.setChecked(true);
-    o.ChB_hefbenutzerdef.click();
-    f.enter(o.E_hefbenutzerdef, "300");
-    o.ChB_maxKcrV.click();
+    f.enter(o.get<ui::Edit>("E_Streckgrenze"), "450");
+    o.get<ui::CheckBox>("ChB_HintEnab").click();
+    o.get<ui::CheckBox>("ChB_AuslastZul").click();
+    o.get<ui::RadioButton>("RB_Options2").setChecked(true);
+    o.get<ui::CheckBox>("ChB_hefbenutzerdef").click();
+    f.enter(o.get<ui::Edit>("E_hefbenutzerdef"), "300");
+    o.get<ui::CheckBox>("ChB_maxKcrV").click();
     ASSERT_EQ(f.app->settings().hintsEnabled, 0);
     ASSERT_EQ(m.input.maxKcrVEnabled, 1);
-    o.BitBtn_KonfWiederher.click();
+    o.get<ui::Button>("BitBtn_KonfWiederher").click();
     EXPECT_FLOAT_EQ(m.input.reinforcementYieldStrength, 500);
-    EXPECT_EQ(o.E_Streckgrenze.text(), "500");
-    EXPECT_TRUE(o.E_Streckgrenze.focused());
+    EXPECT_EQ(o.get<ui::Edit>("E_Streckgrenze").text(), "500");
+    EXPECT_TRUE(o.get<ui::Edit>("E_Streckgrenze").focused());
     EXPECT_EQ(f.app->settings().hintsEnabled, 1);
-    EXPECT_TRUE(f.main().SpBtn_Calc.showHint());
+    EXPECT_TRUE(f.main().get<ui::SpeedButton>("SpBtn_Calc").showHint());
     EXPECT_FLOAT_EQ(m.input.allowedUtilisation, 1.0f);
     EXPECT_EQ(m.input.calculationOption, 1);
-    EXPECT_TRUE(o.RB_Options1.checked());
+    EXPECT_TRUE(o.get<ui::RadioButton>("RB_Options1").checked());
     EXPECT_EQ(m.input.userHefEnabled, 0);
-    EXPECT_EQ(o.E_hefbenutzerdef.text(), "100");
-    EXPECT_FALSE(o.E_hefbenutzerdef.enabled());
+    EXPECT_EQ(o.get<ui::Edit>("E_hefbenutzerdef").text(), "100");
+    EXPECT_FALSE(o.get<ui::Edit>("E_hefbenutzerdef").enabled());
     for (size_t q = 1; q <= 10; ++q)
         EXPECT_FLOAT_EQ(m.input.userHefPerProfile[q], 100);
     EXPECT_FLOAT_EQ(m.design.calc.hefPerProfile[6], 179);
     EXPECT_EQ(m.input.doubleSerratedBolts, 0);
     EXPECT_EQ(m.input.maxKcrVEnabled, 1);
-    EXPECT_TRUE(o.ChB_maxKcrV.checked());
+    EXPECT_TRUE(o.get<ui::CheckBox>("ChB_maxKcrV").checked());
 }
 
 TEST(OptionsWindow, HintSwitchReachesTheToolbarAndTheSettingsFile) {
     OptionsFixture f;
     auto& o = f.options();
-    o.ChB_HintEnab.click();
+    o.get<ui::CheckBox>("ChB_HintEnab").click();
     EXPECT_EQ(f.app->settings().hintsEnabled, 0);
-    for (ui::SpeedButton* b : {&f.main().SpBtn_PrjOpen, &f.main().SpBtn_Konsolen, &f.main().SpBtn_Dxf})
+    for (ui::SpeedButton* b :
+         {&f.main().get<ui::SpeedButton>("SpBtn_PrjOpen"), &f.main().get<ui::SpeedButton>("SpBtn_Konsolen"),
+          &f.main().get<ui::SpeedButton>("SpBtn_Dxf")})
         EXPECT_FALSE(b->showHint());
     f.app->settings().hintsEnabled = 1;
     f.main().ReadSettingsFile();
@@ -192,16 +194,16 @@ TEST(OptionsWindow, ShownModallyClosingWritesTheRowAndRefreshes) {
         f.m().design.results.hasValidResults = 1;
         f.host.modalAnswers.push_back([&](ui::Form& form) {
             EXPECT_EQ(&form, &o);
-            EXPECT_TRUE(o.E_Streckgrenze.focused());
-            if (k.changeYield) f.enter(o.E_Streckgrenze, "450");
+            EXPECT_TRUE(o.get<ui::Edit>("E_Streckgrenze").focused());
+            if (k.changeYield) f.enter(o.get<ui::Edit>("E_Streckgrenze"), "450");
             f.markDrawing();
             if (k.closeBox)
                 o.close();
             else
-                o.BitBtn_Close.click();
+                o.get<ui::Button>("BitBtn_Close").click();
             return ui::ModalResult::None;
         });
-        f.main().SpBtn_Option.click();
+        f.main().get<ui::SpeedButton>("SpBtn_Option").click();
         EXPECT_EQ(f.host.modalForms, std::vector<std::string>{"FormOptions"});
         EXPECT_EQ(f.optionsRow.rows, 1);
         EXPECT_TRUE(f.redrawn());
@@ -213,9 +215,9 @@ TEST(OptionsWindow, ReturnMovesToTheNextControl) {
     OptionsFixture f;
     auto& o = f.options();
     o.show();
-    ASSERT_TRUE(o.E_Streckgrenze.focused());
-    EXPECT_EQ(o.E_Streckgrenze.keyPress(ui::keyReturn), 0U);
-    EXPECT_TRUE(o.ChB_HintEnab.focused());
+    ASSERT_TRUE(o.get<ui::Edit>("E_Streckgrenze").focused());
+    EXPECT_EQ(o.get<ui::Edit>("E_Streckgrenze").keyPress(ui::keyReturn), 0U);
+    EXPECT_TRUE(o.get<ui::CheckBox>("ChB_HintEnab").focused());
 }
 
 // A tick of the user with stainless steel: galvanised steel, one material, the profile reset.
@@ -225,18 +227,18 @@ TEST(OptionsWindow, DoubleSerratedBoltsByTheUserSwitchToGalvanisedAndResetThePro
     auto& c = f.channel();
     f.choose(c.get<ui::ComboBox>("CB_Material"), 1);
     ASSERT_EQ(f.m().input.channelMaterial, 2);
-    f.main().categoryPanel(8).expand();
+    f.main().get<ui::CategoryPanel>("CategoryPanel8").expand();
     f.m().design.results.hasValidResults = 1;
-    o.ChB_Doppelkerbzahnschrauben.click();
+    o.get<ui::CheckBox>("ChB_Doppelkerbzahnschrauben").click();
     EXPECT_EQ(f.m().input.doubleSerratedBolts, 1);
     EXPECT_EQ(f.m().input.channelMaterial, 1);
     EXPECT_EQ(c.get<ui::ComboBox>("CB_Material").itemCount(), 1);
     EXPECT_EQ(f.m().input.profileIndex, 7);
     EXPECT_EQ(c.get<ui::ComboBox>("CB_Schienenprofil").itemIndex(), 7);
     EXPECT_EQ(f.m().design.results.hasValidResults, 0);
-    EXPECT_TRUE(f.main().categoryPanel(8).collapsed());
+    EXPECT_TRUE(f.main().get<ui::CategoryPanel>("CategoryPanel8").collapsed());
     // unticked by the user: stainless is offered again
-    o.ChB_Doppelkerbzahnschrauben.click();
+    o.get<ui::CheckBox>("ChB_Doppelkerbzahnschrauben").click();
     EXPECT_EQ(f.m().input.doubleSerratedBolts, 0);
     EXPECT_EQ(c.get<ui::ComboBox>("CB_Material").itemCount(), 2);
 }
@@ -247,10 +249,10 @@ TEST(OptionsWindow, DoubleSerratedBoltsSetInCodeOnlyMirrorTheBox) {
     OptionsFixture f;
     auto& o = f.options();
     f.choose(f.channel().get<ui::ComboBox>("CB_Material"), 1);
-    o.ChB_Doppelkerbzahnschrauben.setChecked(true);
+    o.get<ui::CheckBox>("ChB_Doppelkerbzahnschrauben").setChecked(true);
     EXPECT_EQ(f.m().input.doubleSerratedBolts, 1);
     EXPECT_EQ(f.m().input.channelMaterial, 2);
-    o.ChB_Doppelkerbzahnschrauben.setChecked(false);
+    o.get<ui::CheckBox>("ChB_Doppelkerbzahnschrauben").setChecked(false);
     EXPECT_EQ(f.m().input.doubleSerratedBolts, 0);
 }
 
@@ -259,7 +261,7 @@ TEST(OptionsWindow, DoubleSerratedBoltsSetInCodeOnlyMirrorTheBox) {
 TEST(OptionsWindow, MaxKcrVRefillsTheEdgeFactors) {
     OptionsFixture f;
     auto& o = f.options();
-    o.ChB_maxKcrV.click();
+    o.get<ui::CheckBox>("ChB_maxKcrV").click();
     EXPECT_EQ(f.m().input.maxKcrVEnabled, 1);
     for (int p = 1; p <= 10; ++p)
         EXPECT_EQ(f.m().design.calc.alphaPFromExpertReport[p], p == 3 || p == 4 || p == 7 ? 1.0f : 0.0f) << p;
@@ -278,7 +280,7 @@ TEST(ProfileReset, SelectsProfileSevenOnlyWhereTheListOffersIt) {
         f.m().input.designRule = k.rule;
         f.choose(f.channel().get<ui::ComboBox>("CB_Schienenprofil"), 3);
         f.m().design.results.hasValidResults = 1;
-        f.main().SpBtn_BerRegelClick();
+        f.main().get<ui::SpeedButton>("SpBtn_BerRegel").click();
         EXPECT_EQ(f.m().input.profileIndex, k.profile);
         EXPECT_EQ(f.channel().get<ui::ComboBox>("CB_Schienenprofil").itemIndex(), k.profile);
         EXPECT_EQ(f.m().input.profilesToEvaluate, 1);

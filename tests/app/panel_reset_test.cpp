@@ -148,9 +148,9 @@ TEST(PanelReset, NewProjectAloneClearsTheProjectDataAndTheGridsKeepOneRow) {
         auto& bolts = f.app->window<TForm09_3_Konsolenabmessungen>().get<ui::StringGrid>("StrGrid_3_Kon");
         EXPECT_EQ(bolts.rowCount(), 3);
         EXPECT_EQ(bolts.cell(1, 0), "X [mm]");
-        EXPECT_EQ(f.app->mainWindow().SpBtn_BerRegel.glyph(),
+        EXPECT_EQ(f.app->mainWindow().get<ui::SpeedButton>("SpBtn_BerRegel").glyph(),
                   newProject ? "TR047_BerRegel_QOR" : "CEN_TS_BerRegel_QOR");
-        EXPECT_TRUE(f.app->mainWindow().categoryPanel(6).collapsed());
-        EXPECT_EQ(f.app->mainWindow().categoryPanel(6).height(), 86);
+        EXPECT_TRUE(f.app->mainWindow().get<ui::CategoryPanel>("CategoryPanel6").collapsed());
+        EXPECT_EQ(f.app->mainWindow().get<ui::CategoryPanel>("CategoryPanel6").height(), 86);
     }
 }

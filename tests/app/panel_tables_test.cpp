@@ -62,7 +62,9 @@ TEST(PanelTables, ChannelPanelSurvivesStoreSwitchAndOpenWithTypedColumns) {
     {
         StoredApp s;
         auto& p = s.app->window<TForm02_SchieneSchraube>();
-        s.app->mainWindow().categoryPanel(2).expand(); // the user opens the channel panel
+        s.app->mainWindow()
+            .get<ui::CategoryPanel>("CategoryPanel2")
+            .expand(); // the user opens the channel panel
         p.get<ui::ComboBox>("CB_Material").selectByUser(1);
         p.get<ui::ComboBox>("CB_Schienenprofil").selectByUser(3);
         p.get<ui::ComboBox>("CB_TypLange").selectByUser(1);
@@ -182,9 +184,9 @@ TEST_F(ChannelLoad, LoadsLengthsCountsProfilesAndTheBracketLayoutAsSelectionsWou
     EXPECT_EQ(m.input.serratedWasherThickness, 4.0f);
     EXPECT_EQ(m.input.bracketRestraintFactor, 1.5f);
     EXPECT_EQ(m.input.standoffDistance, 0.0f);
-    EXPECT_TRUE(s->app->mainWindow().categoryPanel(9).visible());
-    EXPECT_TRUE(s->app->mainWindow().categoryPanel(10).visible());
-    EXPECT_EQ(s->app->mainWindow().PageControl1.activePageIndex(), 1);
+    EXPECT_TRUE(s->app->mainWindow().get<ui::CategoryPanel>("CategoryPanel9").visible());
+    EXPECT_TRUE(s->app->mainWindow().get<ui::CategoryPanel>("CategoryPanel10").visible());
+    EXPECT_EQ(s->app->mainWindow().get<ui::PageControl>("PageControl1").activePageIndex(), 1);
     EXPECT_TRUE(s->host.exceptions.empty());
 }
 

@@ -99,11 +99,11 @@ void setEveryControl(StoredApp& s) {
         }
     }
     auto& options = s.app->window<TFormOptions>();
-    type(options.E_Streckgrenze, "550");
-    options.ChB_AuslastZul.click();
-    options.ChB_hefbenutzerdef.click();
-    type(options.E_hefbenutzerdef, "120");
-    options.ChB_maxKcrV.click();
+    type(options.get<ui::Edit>("E_Streckgrenze"), "550");
+    options.get<ui::CheckBox>("ChB_AuslastZul").click();
+    options.get<ui::CheckBox>("ChB_hefbenutzerdef").click();
+    type(options.get<ui::Edit>("E_hefbenutzerdef"), "120");
+    options.get<ui::CheckBox>("ChB_maxKcrV").click();
 }
 
 std::string savedPath(const char* name) {
@@ -379,7 +379,7 @@ TEST_F(TableLoad, EdgeKindsSetTheHeightAndTheirOwnRadioGroup) {
         load();
         EXPECT_EQ(m().input.edgeReinforcementKind, c.kind);
         EXPECT_EQ(edge.get<ui::ComboBox>("CB_RandBewehrung").itemIndex(), c.kind);
-        EXPECT_EQ(s->app->mainWindow().categoryPanel(6).height(), c.height);
+        EXPECT_EQ(s->app->mainWindow().get<ui::CategoryPanel>("CategoryPanel6").height(), c.height);
         if (c.on) {
             EXPECT_TRUE(c.on->checked());
             EXPECT_FALSE(c.off->checked());
@@ -498,8 +498,8 @@ TEST_F(TableLoad, OptionsLoadUtilisationOptionsRuleAndBoltsWithoutProductSwitchO
         write("Menu_Options", c.sets);
         load();
         EXPECT_EQ(m().input.calculationOption, c.option);
-        EXPECT_EQ(options.RB_Options1.checked(), c.first);
-        EXPECT_EQ(options.RB_Options2.checked(), c.second);
+        EXPECT_EQ(options.get<ui::RadioButton>("RB_Options1").checked(), c.first);
+        EXPECT_EQ(options.get<ui::RadioButton>("RB_Options2").checked(), c.second);
         switchTo(*s, 2);
     }
     write("Menu_Options", "AuslastZulEnable = 'true', BerRegel = 0, hefbenutzerdef = 120, "
@@ -507,11 +507,11 @@ TEST_F(TableLoad, OptionsLoadUtilisationOptionsRuleAndBoltsWithoutProductSwitchO
     write("Menu02_Schieneschraube", "Material = 1");
     load();
     EXPECT_EQ(m().input.allowedUtilisation, 1.03f);
-    EXPECT_EQ(s->app->mainWindow().SpBtn_BerRegel.glyph(), "CEN_TS_BerRegel_QOR");
-    EXPECT_EQ(options.E_hefbenutzerdef.text(), "120");
+    EXPECT_EQ(s->app->mainWindow().get<ui::SpeedButton>("SpBtn_BerRegel").glyph(), "CEN_TS_BerRegel_QOR");
+    EXPECT_EQ(options.get<ui::Edit>("E_hefbenutzerdef").text(), "120");
     for (size_t q = 1; q <= 10; ++q)
         EXPECT_EQ(m().input.userHefPerProfile[q], 120.0f) << q;
-    EXPECT_TRUE(options.ChB_Doppelkerbzahnschrauben.checked());
+    EXPECT_TRUE(options.get<ui::CheckBox>("ChB_Doppelkerbzahnschrauben").checked());
     EXPECT_EQ(m().input.doubleSerratedBolts, 1);
     EXPECT_EQ(channel.get<ui::ComboBox>("CB_Material").itemIndex(), 1); // stainless stays stainless
     switchTo(*s, 2);
@@ -524,7 +524,7 @@ TEST_F(TableLoad, OptionsLoadUtilisationOptionsRuleAndBoltsWithoutProductSwitchO
 // drawings read it before any calculation), not with what the options window showed before it.
 TEST_F(TableLoad, TheUserHefSwitchedOnByALoadWorksWithTheStoredDepth) {
     auto& options = s->app->window<TFormOptions>();
-    ASSERT_FALSE(options.ChB_hefbenutzerdef.checked());
+    ASSERT_FALSE(options.get<ui::CheckBox>("ChB_hefbenutzerdef").checked());
     write("Menu_Options", "hefbenutzerdefEnable = 'true', hefbenutzerdef = 150");
     load();
     // 150 mm lies above every profile's channel height: the working depth is the stored one
@@ -532,8 +532,8 @@ TEST_F(TableLoad, TheUserHefSwitchedOnByALoadWorksWithTheStoredDepth) {
         EXPECT_EQ(m().input.userHefPerProfile[q], 150.0f) << q;
         EXPECT_EQ(m().design.calc.hefPerProfile[q], 150.0f) << q;
     }
-    EXPECT_TRUE(options.ChB_hefbenutzerdef.checked());
-    EXPECT_TRUE(options.E_hefbenutzerdef.enabled());
+    EXPECT_TRUE(options.get<ui::CheckBox>("ChB_hefbenutzerdef").checked());
+    EXPECT_TRUE(options.get<ui::Edit>("E_hefbenutzerdef").enabled());
 }
 
 // The concrete and load settings rows hold the position's input, also where a step set it in code
@@ -922,9 +922,9 @@ TEST(PositionTables, TheOptionsCloseButtonWritesTheOptionsRowAtOnce) {
         return r.text("AuslastZulEnable") + " " + r.text("Streckgrenze");
     };
     EXPECT_EQ(stored(), "false 500");
-    options.ChB_AuslastZul.click();
-    type(options.E_Streckgrenze, "450");
-    options.BitBtn_Close.click();
+    options.get<ui::CheckBox>("ChB_AuslastZul").click();
+    type(options.get<ui::Edit>("E_Streckgrenze"), "450");
+    options.get<ui::Button>("BitBtn_Close").click();
     EXPECT_EQ(stored(), "true 450");
 }
 

@@ -35,10 +35,14 @@ struct ReinforcementFixture : PanelFixture {
 
 TEST(ReinforcementPanels, DockMovesTheGroupsIntoTheirPanels) {
     ReinforcementFixture f;
-    EXPECT_EQ(f.member().get<ui::GroupBox>("GrB_Bewehrung").parent(), &f.main().categoryPanel(4));
-    EXPECT_EQ(f.hanger().get<ui::GroupBox>("GrB_Zulagebewehrung").parent(), &f.main().categoryPanel(5));
-    EXPECT_EQ(f.edge().get<ui::GroupBox>("GrB_Randbewehrung").parent(), &f.main().categoryPanel(6));
-    EXPECT_EQ(f.edge().get<ui::GroupBox>("GrB_Zugbewehrung2").parent(), &f.main().categoryPanel(6));
+    EXPECT_EQ(f.member().get<ui::GroupBox>("GrB_Bewehrung").parent(),
+              &f.main().get<ui::CategoryPanel>("CategoryPanel4"));
+    EXPECT_EQ(f.hanger().get<ui::GroupBox>("GrB_Zulagebewehrung").parent(),
+              &f.main().get<ui::CategoryPanel>("CategoryPanel5"));
+    EXPECT_EQ(f.edge().get<ui::GroupBox>("GrB_Randbewehrung").parent(),
+              &f.main().get<ui::CategoryPanel>("CategoryPanel6"));
+    EXPECT_EQ(f.edge().get<ui::GroupBox>("GrB_Zugbewehrung2").parent(),
+              &f.main().get<ui::CategoryPanel>("CategoryPanel6"));
     // GroupBox1 stays on its own window, never seen; its edge bar list keeps its value
     EXPECT_EQ(f.edge().get<ui::GroupBox>("GroupBox1").parent(), &f.edge());
     EXPECT_EQ(f.edge().get<ui::ComboBox>("CB_DurchmesRand2").text(), "12");
@@ -46,7 +50,7 @@ TEST(ReinforcementPanels, DockMovesTheGroupsIntoTheirPanels) {
     EXPECT_EQ(f.edge().get<ui::GroupBox>("GrB_Buegel").bounds(),
               f.edge().get<ui::GroupBox>("GrB_AngeschwBew").bounds());
     for (int n : {4, 5, 6})
-        EXPECT_TRUE(f.main().categoryPanel(n).collapsed());
+        EXPECT_TRUE(f.main().get<ui::CategoryPanel>("CategoryPanel" + std::to_string(n)).collapsed());
     EXPECT_EQ(f.hanger().get<ui::ComboBox>("CB_Verbund").items(),
               (std::vector<std::string>{" gut (VB I)", " mäßig (VB II)"}));
     EXPECT_EQ(f.edge().get<ui::ComboBox>("CB_Bugelform2").items(),
@@ -87,7 +91,7 @@ TEST(ReinforcementPanels, PictureHintsOfTheThreePanels) {
     for (auto [control, picture] : cases) {
         SCOPED_TRACE(picture);
         control->OnMouseEnter(*control);
-        EXPECT_EQ(hint.Image_Hint.picture(), HintPictureName(picture, 0));
+        EXPECT_EQ(hint.get<ui::Image>("Image_Hint").picture(), HintPictureName(picture, 0));
         EXPECT_TRUE(hint.visible());
         control->OnMouseLeave(*control);
         EXPECT_FALSE(hint.visible());
@@ -235,7 +239,8 @@ TEST(EdgePanel, KindsOneAndTwoStoreTheirBarsInEveryProfile) {
         ReinforcementFixture f;
         f.choose(f.edge().get<ui::ComboBox>("CB_RandBewehrung"), k.kind);
         EXPECT_EQ(f.m().input.edgeReinforcementKind, k.kind);
-        EXPECT_EQ(f.main().categoryPanel(6).height(), TForm06_Randbewehrung::kShortHeight);
+        EXPECT_EQ(f.main().get<ui::CategoryPanel>("CategoryPanel6").height(),
+                  TForm06_Randbewehrung::kShortHeight);
         for (size_t q = 1; q <= 10; ++q) {
             EXPECT_FLOAT_EQ(f.m().input.edgeStirrupSpacings[q], k.spacing);
             EXPECT_FLOAT_EQ(f.m().input.edgeBarDiameters[q], 12);
@@ -273,7 +278,8 @@ TEST(EdgePanel, KindThreeTicksHairpinsResetsToAutoAndComputesTheLeg) {
         EXPECT_EQ(e.get<ui::ComboBox>("CB_DurchmesBug").itemIndex(), 0);
         EXPECT_EQ(f.m().input.edgeBarDiameterAutomatic, 1);
         EXPECT_EQ(f.m().input.closedEdgeStirrups, 0);
-        EXPECT_EQ(f.main().categoryPanel(6).height(), TForm06_Randbewehrung::kTallHeight);
+        EXPECT_EQ(f.main().get<ui::CategoryPanel>("CategoryPanel6").height(),
+                  TForm06_Randbewehrung::kTallHeight);
         EXPECT_TRUE(e.get<ui::GroupBox>("GrB_Buegel").visible());
         EXPECT_FALSE(e.get<ui::GroupBox>("GrB_AngeschwBew").visible());
         for (size_t q = 1; q <= 10; ++q) {
@@ -328,7 +334,7 @@ TEST(EdgePanel, KindFourTakesTheAnchorageLengthToTheNextHundred) {
         ReinforcementFixture f;
         auto& e = f.edge();
         auto& options = f.app->window<TFormOptions>();
-        f.enter(options.E_Streckgrenze, k.yield);
+        f.enter(options.get<ui::Edit>("E_Streckgrenze"), k.yield);
         f.choose(e.get<ui::ComboBox>("CB_RandBewehrung"), 4);
         EXPECT_TRUE(e.get<ui::GroupBox>("GrB_AngeschwBew").visible());
         EXPECT_FALSE(e.get<ui::GroupBox>("GrB_Buegel").visible());

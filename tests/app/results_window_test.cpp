@@ -42,7 +42,7 @@ struct ResultsFixture : PanelFixture {
             whileShown(static_cast<TFormErgebnis&>(form));
             return ui::ModalResult::None;
         });
-        main().SpBtn_CalcClick();
+        main().get<ui::SpeedButton>("SpBtn_Calc").click();
     }
     // The tree built from result arrays the test sets, for the profile list's item.
     void build(int profileItem) {
@@ -106,10 +106,10 @@ TEST(ResultsWindow, DefaultPositionTreeAfterCalculate) {
     }
     // confirmed: tree emptied, report items on, results valid
     EXPECT_TRUE(f.tree().roots().empty());
-    EXPECT_TRUE(f.main().Langform.enabled());
-    EXPECT_TRUE(f.main().Kurzform.enabled());
+    EXPECT_TRUE(f.main().get<ui::MenuItem>("Langform").enabled());
+    EXPECT_TRUE(f.main().get<ui::MenuItem>("Kurzform").enabled());
     EXPECT_EQ(f.m().design.results.hasValidResults, 1);
-    EXPECT_TRUE(f.main().categoryPanel(8).collapsed() == false);
+    EXPECT_TRUE(f.main().get<ui::CategoryPanel>("CategoryPanel8").collapsed() == false);
 }
 
 // Percentages and colours at the limit, a ratio of 0 (resistance 0, not a division by zero), large
@@ -165,12 +165,12 @@ TEST(ResultsWindow, PercentagesAndColoursAtTheLimit) {
 // within it; each red line reads ">", each green one "<=".
 TEST(ResultsWindow, EveryLinesSignGoesWithItsColour) {
     ResultsFixture f;
-    f.main().categoryPanel(3).expand();
+    f.main().get<ui::CategoryPanel>("CategoryPanel3").expand();
     f.concrete().get<ui::CheckBox>("ChB_Randabstand4").click();
     f.enter(f.concrete().get<ui::Edit>("E_Randabstand4"), "100");
-    f.main().categoryPanel(4).expand();
+    f.main().get<ui::CategoryPanel>("CategoryPanel4").expand();
     f.app->window<TForm04_Bewehrung>().get<ui::RadioButton>("RB_Normal").click();
-    f.main().categoryPanel(7).expand();
+    f.main().get<ui::CategoryPanel>("CategoryPanel7").expand();
     auto& loads = f.app->window<TForm07_Belastung>();
     loads.get<ui::CheckBox>("ChB_Brandbelastung07").click();
     f.choose(loads.get<ui::ComboBox>("CB_FeuerWiderStDauer"), 0);
@@ -353,7 +353,7 @@ TEST(ResultsWindow, FocusChoosesTheProfile) {
     f.tree().clickCell(verification, 0);
     EXPECT_EQ(f.tree().focusedNode(), f.tree().roots()[1].get());
     EXPECT_EQ(m.input.profileIndex, 2);
-    EXPECT_FALSE(f.main().Langform.enabled());
+    EXPECT_FALSE(f.main().get<ui::MenuItem>("Langform").enabled());
 
     // profiles the list does not offer get no row: the rows keep their profile numbers
     f.channel().get<ui::ComboBox>("CB_Schienenprofil").setItem(1, " xx/xx-");
@@ -411,23 +411,23 @@ TEST(ResultsWindow, ReportsOnlyForAProfileThatFits) {
 
     f.tree().clickCell(row6, 0);
     EXPECT_EQ(m.input.profileIndex, 6);
-    EXPECT_FALSE(f.main().Langform.enabled());
-    EXPECT_FALSE(f.main().Kurzform.enabled());
+    EXPECT_FALSE(f.main().get<ui::MenuItem>("Langform").enabled());
+    EXPECT_FALSE(f.main().get<ui::MenuItem>("Kurzform").enabled());
     f.tree().clickCell(row4, 0);
     EXPECT_EQ(m.input.profileIndex, 4);
-    EXPECT_TRUE(f.main().Langform.enabled());
-    EXPECT_TRUE(f.main().Kurzform.enabled());
+    EXPECT_TRUE(f.main().get<ui::MenuItem>("Langform").enabled());
+    EXPECT_TRUE(f.main().get<ui::MenuItem>("Kurzform").enabled());
     f.tree().clickCell(row6, 0);
     f.results().get<ui::Button>("BitBtn_Weiter").click();
     EXPECT_EQ(m.input.profileIndex, 6);
-    EXPECT_FALSE(f.main().Langform.enabled());
-    EXPECT_FALSE(f.main().Kurzform.enabled());
+    EXPECT_FALSE(f.main().get<ui::MenuItem>("Langform").enabled());
+    EXPECT_FALSE(f.main().get<ui::MenuItem>("Kurzform").enabled());
 
     m.input.profileIndex = 4;
     f.build(0);
     f.results().get<ui::Button>("BitBtn_Weiter").click();
-    EXPECT_TRUE(f.main().Langform.enabled());
-    EXPECT_TRUE(f.main().Kurzform.enabled());
+    EXPECT_TRUE(f.main().get<ui::MenuItem>("Langform").enabled());
+    EXPECT_TRUE(f.main().get<ui::MenuItem>("Kurzform").enabled());
 }
 
 // A proposal whose edge is below its own c_min: its row keeps only its failure lines, so focusing it
@@ -454,12 +454,12 @@ TEST(ResultsWindow, WeiterOnAProfileBelowItsEdgeMinimumOffersNoReport) {
     f.build(0);
     ASSERT_EQ(TFormErgebnis::record(*f.results().selectedProfileRow).profile, 4);
     EXPECT_EQ(TFormErgebnis::record(*f.results().selectedProfileRow).failureKind, 1);
-    f.main().Langform.setEnabled(true);
-    f.main().Kurzform.setEnabled(true);
+    f.main().get<ui::MenuItem>("Langform").setEnabled(true);
+    f.main().get<ui::MenuItem>("Kurzform").setEnabled(true);
     f.results().get<ui::Button>("BitBtn_Weiter").click();
     EXPECT_EQ(m.input.profileIndex, 4);
-    EXPECT_FALSE(f.main().Langform.enabled());
-    EXPECT_FALSE(f.main().Kurzform.enabled());
+    EXPECT_FALSE(f.main().get<ui::MenuItem>("Langform").enabled());
+    EXPECT_FALSE(f.main().get<ui::MenuItem>("Kurzform").enabled());
 }
 
 // Bolt length lists: the candidates at or above the length within the profile's range.
@@ -594,11 +594,11 @@ TEST(ResultsWindow, WeiterAppliesTheChoice) {
         m.input.loadCount = 1;
         m.input.loadX[1] = 35;
         f.channel().get<ui::ComboBox>("CB_Durchmesser").setItemIndex(boltItem);
-        f.main().Langform.setEnabled(false);
+        f.main().get<ui::MenuItem>("Langform").setEnabled(false);
         f.results().get<ui::Button>("BitBtn_Weiter").click();
         EXPECT_EQ(f.channel().get<ui::ComboBox>("CB_Durchmesser").itemIndex(), boltItem == 0 ? 0 : 3);
-        EXPECT_TRUE(f.main().Langform.enabled());
-        EXPECT_TRUE(f.main().Kurzform.enabled());
+        EXPECT_TRUE(f.main().get<ui::MenuItem>("Langform").enabled());
+        EXPECT_TRUE(f.main().get<ui::MenuItem>("Kurzform").enabled());
         EXPECT_FLOAT_EQ(m.input.loadX[1], 35); // the calculation's finish places the loads
         EXPECT_TRUE(f.results().get<ui::ComboBox>("CB_Lange").enabled());
         EXPECT_FALSE(f.results().get<ui::GroupBox>("GrB_Optim").enabled());
@@ -661,8 +661,8 @@ TEST(ResultsWindow, ShowsTheInputOfTheOtherWindows) {
     // the calculation option chosen in the options window, in the results panel
     auto& options = f.app->window<TFormOptions>();
     auto& summary = f.app->window<TForm08_Ergebnis>();
-    for (auto [option, shown] :
-         {std::pair{&options.RB_Options2, "2"}, std::pair{&options.RB_Options1, "1"}}) {
+    for (auto [option, shown] : {std::pair{&options.get<ui::RadioButton>("RB_Options2"), "2"},
+                                 std::pair{&options.get<ui::RadioButton>("RB_Options1"), "1"}}) {
         option->click();
         w.UpdateDesignations();
         EXPECT_EQ(summary.get<ui::Label>("L_BerechnungOption_Bez").caption(), shown);
@@ -675,7 +675,7 @@ TEST(ResultsWindow, ShowsTheInputOfTheOtherWindows) {
     for (auto [item, rows] : {std::pair{1, 1}, std::pair{0, 9}}) {
         f.channel().get<ui::ComboBox>("CB_Schienenprofil").setItemIndex(item);
         w.FormShow();
-        EXPECT_EQ(progress.ProgressBar1.position(), 7 * rows);
+        EXPECT_EQ(progress.get<ui::ProgressBar>("ProgressBar1").position(), 7 * rows);
         EXPECT_FALSE(progress.visible());
     }
 }

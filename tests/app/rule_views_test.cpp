@@ -241,10 +241,10 @@ TEST_F(RuleViewsTest, PlacingTheLoadsAdvancesTheProgressWindow) {
     auto& progress = app.window<TFormProgressBar>();
     progress.Start();
     PlaceLoadsAlongChannel(m, services);
-    EXPECT_EQ(progress.ProgressBar1.position(), 27);
+    EXPECT_EQ(progress.get<ui::ProgressBar>("ProgressBar1").position(), 27);
     m.design.results.hasValidResults = 1; // the loads stay, the step still counts
     PlaceLoadsAlongChannel(m, services);
-    EXPECT_EQ(progress.ProgressBar1.position(), 54);
+    EXPECT_EQ(progress.get<ui::ProgressBar>("ProgressBar1").position(), 54);
     progress.End();
 }
 

@@ -47,6 +47,7 @@ TEST(SceneCamera, OrbitAndWheelRebuildNothing) {
         SCOPED_TRACE(large ? "long channel" : "default position");
         ViewsApp v(pack.get());
         TForm00_Haupt& main = v.main();
+        ui::SceneViewer& viewer = main.get<ui::SceneViewer>("GLSceneViewer1");
         if (large) scene3d::test::largestPosition(v.app->model());
         v.showScenePage();
         main.RefreshChannelViews();
@@ -61,11 +62,11 @@ TEST(SceneCamera, OrbitAndWheelRebuildNothing) {
         const scene::Vec3 start = s.camera.position;
         ui::ShiftState left;
         left.left = true;
-        main.GLSceneViewer1MouseMove({}, 200, 200);
+        viewer.OnMouseMove(viewer, {}, 200, 200);
         for (int step = 1; step <= 20; ++step)
-            main.GLSceneViewer1MouseMove(left, 200 + 3 * step, 200 - 2 * step);
+            viewer.OnMouseMove(viewer, left, 200 + 3 * step, 200 - 2 * step);
         for (int delta : {120, 120, -120, -240})
-            main.GLSceneViewer1MouseWheel(delta);
+            viewer.OnMouseWheel(viewer, delta);
         v.app->services().scene = real;
 
         EXPECT_NE(s.camera.position.x, start.x); // the drag did turn the camera

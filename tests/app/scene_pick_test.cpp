@@ -24,7 +24,8 @@ using scene3d::NodeRef;
 // Every category panel but `open` is collapsed.
 void expectOnlyOpen(TForm00_Haupt& main, int open) {
     for (int n = 1; n <= 10; ++n)
-        EXPECT_EQ(main.categoryPanel(n).collapsed(), n != open) << "panel " << n;
+        EXPECT_EQ(main.get<ui::CategoryPanel>("CategoryPanel" + std::to_string(n)).collapsed(), n != open)
+            << "panel " << n;
 }
 
 std::string focusedName(App& app) {
@@ -123,9 +124,9 @@ scene::Vec2 screenPointOf(ViewsApp& v, NodeRef id) {
     scene::Vec3 local{0, 0, 0};
     if (n.kind() == scene::NodeKind::FlatText)
         local = {s.font.cellWidth * float(scene::characterCount(n.text.text)) / 2, -s.font.cellHeight / 2, 0};
-    const auto p =
-        scene::screenPoint(s.camera, v.main().GLSceneViewer1.width(), v.main().GLSceneViewer1.height(),
-                           n.worldMatrix().transformPoint(local));
+    const auto p = scene::screenPoint(s.camera, v.main().get<ui::SceneViewer>("GLSceneViewer1").width(),
+                                      v.main().get<ui::SceneViewer>("GLSceneViewer1").height(),
+                                      n.worldMatrix().transformPoint(local));
     EXPECT_TRUE(p.has_value());
     return p.value_or(scene::Vec2{});
 }
@@ -153,9 +154,10 @@ TEST(ScenePick, EveryRowOpensItsPanelAndFocusesItsControl) {
             // scene again: the object is taken from the scene as it then stands.)
             for (int from : {1, row.panel}) {
                 for (int n = 1; n <= 10; ++n)
-                    main.categoryPanel(n).collapse();
-                if (from != row.panel) main.categoryPanel(from).expand();
-                main.E_FocusAus.setFocus();
+                    main.get<ui::CategoryPanel>("CategoryPanel" + std::to_string(n)).collapse();
+                if (from != row.panel)
+                    main.get<ui::CategoryPanel>("CategoryPanel" + std::to_string(from)).expand();
+                main.get<ui::Edit>("E_FocusAus").setFocus();
                 main.pickedObject3D = row.object(state);
                 ASSERT_NE(main.pickedObject3D, 0u);
                 main.OpenPickedInput3D();
@@ -174,9 +176,9 @@ TEST(ScenePick, EveryRowOpensItsPanelAndFocusesItsControl) {
                 scenepick::Match(state, row.object(state), variant, [ticked](SceneInput) { return ticked; }),
                 row.condition == scenepick::Condition::Ticked ? nullptr : &row);
             if (row.condition == scenepick::Condition::Variant) {
-                main.categoryPanel(row.panel).collapse();
-                main.categoryPanel(1).expand();
-                main.E_FocusAus.setFocus();
+                main.get<ui::CategoryPanel>("CategoryPanel" + std::to_string(row.panel)).collapse();
+                main.get<ui::CategoryPanel>("CategoryPanel1").expand();
+                main.get<ui::Edit>("E_FocusAus").setFocus();
                 main.pickedObject3D = row.object(state);
                 v.app->model().input.bracketVariant = variant % 3 + 1; // another variant, scene not rebuilt
                 main.OpenPickedInput3D();
@@ -194,9 +196,9 @@ TEST(ScenePick, EveryRowOpensItsPanelAndFocusesItsControl) {
                     const HeldEvents held(concrete);
                     box->setChecked(false);
                 }
-                main.categoryPanel(row.panel).collapse();
-                main.categoryPanel(1).expand();
-                main.E_FocusAus.setFocus();
+                main.get<ui::CategoryPanel>("CategoryPanel" + std::to_string(row.panel)).collapse();
+                main.get<ui::CategoryPanel>("CategoryPanel1").expand();
+                main.get<ui::Edit>("E_FocusAus").setFocus();
                 main.pickedObject3D = row.object(state);
                 main.OpenPickedInput3D();
                 expectOnlyOpen(main, 1);
@@ -240,9 +242,9 @@ TEST(ScenePick, CopiesStaleIdsAndOtherObjectsOpenNothing) {
           Case{"background", 0}, Case{"b label before the rebuild", staleLabel}}) {
         SCOPED_TRACE(c.what);
         for (int n = 1; n <= 10; ++n)
-            main.categoryPanel(n).collapse();
-        main.categoryPanel(7).expand();
-        main.E_FocusAus.setFocus();
+            main.get<ui::CategoryPanel>("CategoryPanel" + std::to_string(n)).collapse();
+        main.get<ui::CategoryPanel>("CategoryPanel7").expand();
+        main.get<ui::Edit>("E_FocusAus").setFocus();
         main.pickedObject3D = c.id;
         main.OpenPickedInput3D();
         expectOnlyOpen(main, 7);
@@ -257,6 +259,7 @@ TEST(ScenePick, APressOnALabelFocusesItsInput) {
     auto pack = generatedPack();
     ViewsApp v(pack.get());
     TForm00_Haupt& main = v.main();
+    ui::SceneViewer& viewer = main.get<ui::SceneViewer>("GLSceneViewer1");
     showScene(v, 0);
     const scene3d::SceneState& state = v.app->scene3D().state();
     auto& channel = v.app->window<TForm02_SchieneSchraube>();
@@ -286,13 +289,13 @@ TEST(ScenePick, APressOnALabelFocusesItsInput) {
             ASSERT_FALSE(channel.get<ui::ComboBox>("CB_Lange").visible());
             main.RefreshChannelViews();
         }
-        main.categoryPanel(1).expand();
-        main.E_FocusAus.setFocus();
+        main.get<ui::CategoryPanel>("CategoryPanel1").expand();
+        main.get<ui::Edit>("E_FocusAus").setFocus();
         const NodeRef label = c.label(state);
         ASSERT_NE(label, 0u);
         const scene::Vec2 p = screenPointOf(v, label);
         const int x = static_cast<int>(std::floor(p.x)), y = static_cast<int>(std::floor(p.y));
-        main.GLSceneViewer1MouseDown(x, y);
+        viewer.OnMouseDown(viewer, ui::MouseButton::Left, {}, x, y);
         EXPECT_EQ(main.lastMouseX3D, x);
         EXPECT_EQ(main.lastMouseY3D, y);
         EXPECT_EQ(main.pickedObject3D, label);
@@ -310,6 +313,7 @@ TEST(ScenePick, APressOnALabelFocusesItsInput) {
 TEST(SceneOrbit, LeftDragOrbitsTheCentreCube) {
     ViewsApp v;
     TForm00_Haupt& main = v.main();
+    ui::SceneViewer& viewer = main.get<ui::SceneViewer>("GLSceneViewer1");
     scene::Scene& s = v.app->scene3D().scene();
     struct Case {
         const char* what;
@@ -324,11 +328,11 @@ TEST(SceneOrbit, LeftDragOrbitsTheCentreCube) {
         s.camera.position = {0, 0, -500};
         s.camera.up = {0, 1, 0};
         s.camera.target = {50, 0, 0};
-        main.GLSceneViewer1MouseMove({}, 100, 100);
+        viewer.OnMouseMove(viewer, {}, 100, 100);
         EXPECT_EQ(s.camera.target.x, 50); // moved without the button: the camera stays
         ui::ShiftState shift;
         shift.left = c.left;
-        main.GLSceneViewer1MouseMove(shift, c.toX, c.toY);
+        viewer.OnMouseMove(viewer, shift, c.toX, c.toY);
         EXPECT_NEAR(s.camera.position.x, c.position.x, 1e-3);
         EXPECT_NEAR(s.camera.position.y, c.position.y, 1e-3);
         EXPECT_NEAR(s.camera.position.z, c.position.z, 1e-3);

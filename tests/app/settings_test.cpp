@@ -262,7 +262,7 @@ TEST(SettingsAtStart, AFileWithOnlyLanguageAndUpdateStartsWithTheDefaults) {
         EXPECT_EQ(s.hintsEnabled, 1);
         EXPECT_EQ(s.etaVariant, 1);
         EXPECT_EQ(s.dxfFolder, folder + "Dxf/");
-        EXPECT_EQ(app.mainWindow().Image_Logo.picture(), "Qorvane_Logo");
+        EXPECT_EQ(app.mainWindow().get<ui::Image>("Image_Logo").picture(), "Qorvane_Logo");
     }
     std::ifstream in(settingsFilePath(folder));
     std::stringstream text;

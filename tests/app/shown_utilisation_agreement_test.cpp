@@ -31,7 +31,7 @@ Shown ShownAfterCalculate(float nEd, float vyEd, float memberThickness = 0) {
         w.get<ui::Button>("BitBtn_Weiter").click();
         return ui::ModalResult::None;
     });
-    f.main().SpBtn_CalcClick();
+    f.main().get<ui::SpeedButton>("SpBtn_Calc").click();
 
     printdoc::PrintDocument doc;
     printdoc::FixedPitchTextMeasurer measurer;

@@ -19,18 +19,18 @@ TEST(Splash, OneTickBringsTheMainWindowUpOnceLaterMovesAreKept) {
     AppFixture f;
     auto& splash = f.app->window<TForm_VideoLaden>();
     auto& main = f.app->mainWindow();
-    EXPECT_TRUE(splash.Timer_VideoLaden.active()) << "running from program start";
-    EXPECT_EQ(splash.Timer_VideoLaden.interval(), 8000);
+    EXPECT_TRUE(splash.get<ui::Timer>("Timer_VideoLaden").active()) << "running from program start";
+    EXPECT_EQ(splash.get<ui::Timer>("Timer_VideoLaden").interval(), 8000);
     main.setTop(-10000);
     splash.show();
-    splash.Timer_VideoLaden.tick();
+    splash.get<ui::Timer>("Timer_VideoLaden").tick();
     EXPECT_EQ(main.top(), 0);
     EXPECT_FALSE(splash.visible());
     EXPECT_EQ(splash.width(), 0);
     EXPECT_EQ(splash.height(), 0);
-    EXPECT_FALSE(splash.Timer_VideoLaden.active());
+    EXPECT_FALSE(splash.get<ui::Timer>("Timer_VideoLaden").active());
     main.setTop(240); // the user moves the window
-    splash.Timer_VideoLaden.tick();
+    splash.get<ui::Timer>("Timer_VideoLaden").tick();
     EXPECT_EQ(main.top(), 240);
 }
 
@@ -51,11 +51,11 @@ TEST(Splash, NameAndVersionByLanguage) {
         f.app->settings().languageIndex = c.language;
         auto& splash = f.app->window<TForm_VideoLaden>();
         splash.show();
-        EXPECT_EQ(splash.L_ProgName.caption(), c.name);
-        EXPECT_EQ(splash.L_Ver.caption(), "Ver. 1.2.2.1");
-        EXPECT_EQ(splash.Image_Load.picture(), "Load_Bild");
-        EXPECT_TRUE(splash.Image_Gif.animate());
-        EXPECT_EQ(splash.Image_Gif.speed(), 300);
+        EXPECT_EQ(splash.get<ui::Label>("L_ProgName").caption(), c.name);
+        EXPECT_EQ(splash.get<ui::Label>("L_Ver").caption(), "Ver. 1.2.2.1");
+        EXPECT_EQ(splash.get<ui::Image>("Image_Load").picture(), "Load_Bild");
+        EXPECT_TRUE(splash.get<ui::AnimatedImage>("Image_Gif").animate());
+        EXPECT_EQ(splash.get<ui::AnimatedImage>("Image_Gif").speed(), 300);
     }
 }
 
@@ -69,9 +69,10 @@ TEST(Progress, RestartAndOverflow) {
     w.Start();
     for (int i = 0; i < 5; ++i)
         w.Advance(25);
-    EXPECT_EQ(w.ProgressBar1.position(), 100) << "more steps than fit leave the bar full";
+    EXPECT_EQ(w.get<ui::ProgressBar>("ProgressBar1").position(), 100)
+        << "more steps than fit leave the bar full";
     w.Start();
-    EXPECT_EQ(w.ProgressBar1.position(), 0);
+    EXPECT_EQ(w.get<ui::ProgressBar>("ProgressBar1").position(), 0);
     EXPECT_TRUE(w.visible());
     w.End();
     EXPECT_FALSE(w.visible());
@@ -101,10 +102,10 @@ TEST(PictureHint, ShowHideUnknownIdAndChinese) {
     f.app->settings().languageIndex = 1;
     hint.ShowPictureHint(42, 1);
     EXPECT_TRUE(hint.visible());
-    EXPECT_EQ(hint.Image_Hint.picture(), "PngImage_42_En");
+    EXPECT_EQ(hint.get<ui::Image>("Image_Hint").picture(), "PngImage_42_En");
     EXPECT_EQ(hint.width(), 256);
     hint.ShowPictureHint(99, 1); // an unknown id keeps the picture held before
-    EXPECT_EQ(hint.Image_Hint.picture(), "PngImage_42_En");
+    EXPECT_EQ(hint.get<ui::Image>("Image_Hint").picture(), "PngImage_42_En");
     hint.ShowPictureHint(21, 0); // hints switched off: entering hides
     EXPECT_FALSE(hint.visible());
     f.app->settings().languageIndex = 2;
@@ -181,14 +182,14 @@ TEST(About, LayoutByBrandAndLanguage) {
         f.app->settings().languageIndex = c.language;
         auto& about = f.app->window<TFormUber>();
         f.host.modalAnswers.push_back([](ui::Form&) { return ui::ModalResult::Ok; });
-        f.app->mainWindow().SpBtn_Info.click();
+        f.app->mainWindow().get<ui::SpeedButton>("SpBtn_Info").click();
         EXPECT_EQ(f.host.modalForms, std::vector<std::string>{"FormUber"});
         EXPECT_EQ(about.height(), c.height);
-        EXPECT_EQ(about.Button1.top(), c.buttonTop);
-        EXPECT_EQ(about.Panel_En.visible(), c.english);
-        EXPECT_EQ(about.Label39.caption(), "Ver. 1.2.2.1");
+        EXPECT_EQ(about.get<ui::Button>("Button1").top(), c.buttonTop);
+        EXPECT_EQ(about.get<ui::Panel>("Panel_En").visible(), c.english);
+        EXPECT_EQ(about.get<ui::Label>("Label39").caption(), "Ver. 1.2.2.1");
         if (c.brand != 3) {
-            EXPECT_EQ(about.Label39.top(), c.buttonTop);
+            EXPECT_EQ(about.get<ui::Label>("Label39").top(), c.buttonTop);
         }
     }
 }
@@ -210,11 +211,11 @@ TEST(About, LinksOpenOnlyOnline) {
         AppFixture f;
         f.update.online = online;
         auto& about = f.app->window<TFormUber>();
-        about.Label20.click();
-        about.Label19.click();
+        about.get<ui::Label>("Label20").click();
+        about.get<ui::Label>("Label19").click();
         EXPECT_EQ(f.log.has("OpenUrl https://www.qorvane.example"), online);
         EXPECT_EQ(f.log.has("OpenUrl mailto:info@qorvane.example"), online);
-        about.Label37.click(); // the distributor's entries do nothing
+        about.get<ui::Label>("Label37").click(); // the distributor's entries do nothing
         EXPECT_EQ(f.log.count("ConnectivityTest"), 2);
     }
 }
@@ -222,7 +223,7 @@ TEST(About, LinksOpenOnlyOnline) {
 TEST(ResultSummary, DocksOnceIntoTheResultsPanel) {
     AppFixture f;
     auto& summary = f.app->window<TForm08_Ergebnis>();
-    auto& panel = f.app->mainWindow().categoryPanel(8);
+    auto& panel = f.app->mainWindow().get<ui::CategoryPanel>("CategoryPanel8");
     // opened without its handler, which would calculate
     const ui::NotifyEvent calculate = panel.OnExpand;
     panel.OnExpand = nullptr;
@@ -246,7 +247,7 @@ TEST(ResultSummary, BoxHoldsItsLabelsWhateverThePanelSize) {
         SCOPED_TRACE(panelWidth);
         AppFixture f;
         auto& summary = f.app->window<TForm08_Ergebnis>();
-        auto& panel = f.app->mainWindow().categoryPanel(8);
+        auto& panel = f.app->mainWindow().get<ui::CategoryPanel>("CategoryPanel8");
         panel.setBounds(panel.left(), panel.top(), panelWidth, panel.height());
         summary.isDocked = false;
         summary.DockIntoCategoryPanel(panel);

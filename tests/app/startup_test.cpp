@@ -56,10 +56,10 @@ TEST(Startup, WorkingCopyDocksAndInsertsInOrderThenSelectsTheLastPosition) {
     EXPECT_EQ(storageCalls, expected);
     // the results panel docked into its fold, which is folded again
     auto& main = f.app->mainWindow();
-    EXPECT_NE(main.categoryPanel(8).children().size(), 0u);
-    EXPECT_TRUE(main.categoryPanel(8).collapsed());
+    EXPECT_NE(main.get<ui::CategoryPanel>("CategoryPanel8").children().size(), 0u);
+    EXPECT_TRUE(main.get<ui::CategoryPanel>("CategoryPanel8").collapsed());
     // step 11 and the end of start-up
-    EXPECT_FALSE(main.Panel_Group_Blink_Aus.visible());
+    EXPECT_FALSE(main.get<ui::Panel>("Panel_Group_Blink_Aus").visible());
     EXPECT_FALSE(f.app->window<TFormProgressBar>().visible());
     EXPECT_TRUE(f.app->window<TForm_VideoLaden>().visible()) << "the splash shows once the handler returned";
 }
@@ -80,7 +80,7 @@ TEST(Startup, AReadOnlySettingsFileInAWritableFolderStillStarts) {
     f.start();
     EXPECT_TRUE(f.log.has("SelectLastPosition"));
     EXPECT_EQ(f.app->settings().languageIndex, 1);
-    EXPECT_FALSE(f.app->mainWindow().Panel_Group_Blink_Aus.visible());
+    EXPECT_FALSE(f.app->mainWindow().get<ui::Panel>("Panel_Group_Blink_Aus").visible());
     fs::permissions(f.settingsPath(), fs::perms::owner_all);
 }
 
@@ -96,8 +96,8 @@ TEST(Startup, StorageFailingInTheSetUpIsToldAndTheStartGoesOn) {
         EXPECT_EQ(f.host.messages[0].icon, ui::MessageIcon::Error);
         EXPECT_FALSE(f.log.has("insert ProjectData"));
         EXPECT_TRUE(f.log.has("SelectLastPosition")) << "step 8 ran";
-        EXPECT_FALSE(f.app->mainWindow().Panel_Group_Blink_Aus.visible()) << "step 11 ran";
-        EXPECT_EQ(!f.app->mainWindow().categoryPanel(1).collapsed(), copyExists);
+        EXPECT_FALSE(f.app->mainWindow().get<ui::Panel>("Panel_Group_Blink_Aus").visible()) << "step 11 ran";
+        EXPECT_EQ(!f.app->mainWindow().get<ui::CategoryPanel>("CategoryPanel1").collapsed(), copyExists);
         if (!copyExists) {
             EXPECT_TRUE(f.app->session().projectFilePath.empty());
             sys::IniFile ini = sys::IniFile::load(f.settingsPath());
@@ -143,7 +143,7 @@ TEST(Startup, UpdateCheckTable) {
         EXPECT_TRUE(f.host.messages.empty()) << "no message of the main window's own";
         // steps 10 and 11 ran every time
         EXPECT_TRUE(f.log.has("open /tmp/Site.qor"));
-        EXPECT_FALSE(f.app->mainWindow().Panel_Group_Blink_Aus.visible());
+        EXPECT_FALSE(f.app->mainWindow().get<ui::Panel>("Panel_Group_Blink_Aus").visible());
     }
 }
 
@@ -158,9 +158,9 @@ TEST(Startup, TheLastCommandLineArgumentOpensWithItsCaseKept) {
     // main window does not run it a second time
     EXPECT_FALSE(f.log.has("variant 0"));
     auto& main = f.app->mainWindow();
-    EXPECT_FALSE(main.categoryPanel(1).collapsed());
-    EXPECT_FALSE(main.Panel_Group_Blink_Aus.visible());
-    EXPECT_FALSE(main.Panel_Image_Blink_Aus.visible());
+    EXPECT_FALSE(main.get<ui::CategoryPanel>("CategoryPanel1").collapsed());
+    EXPECT_FALSE(main.get<ui::Panel>("Panel_Group_Blink_Aus").visible());
+    EXPECT_FALSE(main.get<ui::Panel>("Panel_Image_Blink_Aus").visible());
     EXPECT_NE(main.caption().find("/data/Halle B/Zweite.QOR"), std::string::npos);
 }
 
@@ -171,7 +171,7 @@ TEST(Startup, StartInChineseShowsChineseCaptions) {
     auto& main = f.app->mainWindow();
     EXPECT_EQ(f.app->settings().languageIndex, 2);
     EXPECT_EQ(main.caption().rfind("Qorvane预埋槽道计算程序QOR-ARV v1.2.2.1", 0), 0u) << main.caption();
-    EXPECT_EQ(main.SpBtn_Lng.glyph(), "CH_Flag");
+    EXPECT_EQ(main.get<ui::SpeedButton>("SpBtn_Lng").glyph(), "CH_Flag");
 }
 
 TEST(Startup, VersionResourceValues) {
@@ -230,10 +230,10 @@ TEST(Startup, TheDockingPanelsLeaveTheViewsToTheOneRefreshThatEndsTheStart) {
         << "no view drawn while the panels dock";
     // the message list holds the findings of the finished start-up, as a refresh now shows them
     TForm00_Haupt& main = f.app->mainWindow();
-    const std::vector<std::string> shown = main.LB_Feler_Meldungen.items();
+    const std::vector<std::string> shown = main.get<ui::ListBox>("LB_Feler_Meldungen").items();
     main.RefreshChannelViews();
-    EXPECT_EQ(main.LB_Feler_Meldungen.items(), shown);
+    EXPECT_EQ(main.get<ui::ListBox>("LB_Feler_Meldungen").items(), shown);
     // after the start-up a fold opened by the user draws again
-    main.categoryPanel(3).expand();
+    main.get<ui::CategoryPanel>("CategoryPanel3").expand();
     EXPECT_GT(count("front"), 1);
 }

@@ -38,16 +38,16 @@ void edgeInput(StoredApp& s, const std::string& c12, const std::string& leg) {
     auto& channel = s.app->window<TForm02_SchieneSchraube>();
     auto& concrete = s.app->window<TForm03_Beton>();
     TForm06_Randbewehrung& edge = edgePanel(s);
-    main.categoryPanel(2).expand();
+    main.get<ui::CategoryPanel>("CategoryPanel2").expand();
     pick(channel.get<ui::ComboBox>("CB_Schienenprofil"), "54/33");
     pick(channel.get<ui::ComboBox>("CB_Lange"), "300");
-    main.categoryPanel(3).expand();
+    main.get<ui::CategoryPanel>("CategoryPanel3").expand();
     type(concrete.get<ui::Edit>("E_BetonDicke"), "300");
     type(concrete.get<ui::Edit>("E_BetonDeckung"), "25");
     if (!concrete.get<ui::CheckBox>("ChB_Randabstand3").checked())
         concrete.get<ui::CheckBox>("ChB_Randabstand3").click();
     type(concrete.get<ui::Edit>("E_Randabstand3"), c12);
-    main.categoryPanel(6).expand();
+    main.get<ui::CategoryPanel>("CategoryPanel6").expand();
     edge.get<ui::ComboBox>("CB_RandBewehrung").selectByUser(3);
     pick(edge.get<ui::ComboBox>("CB_DurchmesBug"), "16");
     edge.get<ui::ComboBox>("CB_Bugelform2").selectByUser(1);
@@ -56,9 +56,9 @@ void edgeInput(StoredApp& s, const std::string& c12, const std::string& leg) {
 
 // The user tabs through the leg's edit without typing: it commits the text it shows.
 void tabThroughLeg(StoredApp& s) {
-    s.app->mainWindow().categoryPanel(6).expand();
+    s.app->mainWindow().get<ui::CategoryPanel>("CategoryPanel6").expand();
     edgePanel(s).get<ui::Edit>("E_SchenkelLgQ").setFocus();
-    s.app->mainWindow().E_FocusAus.setFocus();
+    s.app->mainWindow().get<ui::Edit>("E_FocusAus").setFocus();
 }
 
 struct Leg {
@@ -138,7 +138,7 @@ TEST(StoredLegLength, ALoadedPositionKeepsItsLegWhateverWasShownBefore) {
              s.host.fileAnswers.push_back(computedProject);
              s.click("SpBtn_PrjOpen");
              // the diameter chosen again computes the leg afresh
-             s.app->mainWindow().categoryPanel(6).expand();
+             s.app->mainWindow().get<ui::CategoryPanel>("CategoryPanel6").expand();
              pick(edgePanel(s).get<ui::ComboBox>("CB_DurchmesBug"), "16");
              ASSERT_EQ(legOf(s), (Leg{"400", 400, 313}));
              s.host.fileAnswers.push_back(typedProject);

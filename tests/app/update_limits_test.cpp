@@ -56,7 +56,7 @@ protected:
 TEST_F(SlowUpdateServer, CheckAndDownloadEndAtTheirTimeLimits) {
     server.writeVersionFile("2.0.0\r\n1001\r\n" + std::string(4000, ' '));
     limitTo(w().versionFileLimits, 1s);
-    w().BitBtn_PrufenClick();
+    w().get<ui::Button>("BitBtn_Prufen").click();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(
         host.messages[0].text.rfind(" Die Datei setup_VIRN.ID konnte nicht vom Update-Server geladen werden: "
@@ -65,27 +65,27 @@ TEST_F(SlowUpdateServer, CheckAndDownloadEndAtTheirTimeLimits) {
         0u)
         << host.messages[0].text;
     EXPECT_GT(host.pumps, 5);
-    EXPECT_TRUE(w().BitBtn_Close.visible());
-    EXPECT_FALSE(w().BitBtn_Download.visible());
+    EXPECT_TRUE(w().get<ui::Button>("BitBtn_Close").visible());
+    EXPECT_FALSE(w().get<ui::Button>("BitBtn_Download").visible());
 
     server.writeVersionFile("2.0.0\r\n1001\r\n");
     w().versionFileLimits = TFormUpdate::limitsOf(buildsettings::ServerFile::VersionFile);
-    w().BitBtn_PrufenClick();
-    ASSERT_TRUE(w().BitBtn_Download.visible());
+    w().get<ui::Button>("BitBtn_Prufen").click();
+    ASSERT_TRUE(w().get<ui::Button>("BitBtn_Download").visible());
     limitTo(w().installerLimits, 2s);
     host.messages.clear();
     host.pumps = 0;
-    w().BitBtn_Download.click();
+    w().get<ui::Button>("BitBtn_Download").click();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_NE(host.messages[0].text.find("setup_VIRN.exe konnte nicht vom Update-Server geladen werden: die "
                                          "Übertragung hat ihre Zeitgrenze von 2 s überschritten"),
               std::string::npos)
         << host.messages[0].text;
     EXPECT_GT(host.pumps, 5);
-    EXPECT_GT(w().ProgressBar_Update.progress(), 0); // bytes had begun to arrive
+    EXPECT_GT(w().DownloadGaugeShown().progress, 0); // bytes had begun to arrive
     EXPECT_TRUE(updateFolderFiles().empty());
-    EXPECT_FALSE(w().BitBtn_Install.visible());
-    EXPECT_TRUE(w().BitBtn_Close.visible());
+    EXPECT_FALSE(w().get<ui::Button>("BitBtn_Install").visible());
+    EXPECT_TRUE(w().get<ui::Button>("BitBtn_Close").visible());
     EXPECT_TRUE(w().savedInstaller().empty());
     const auto data = server.ftp().dataConnectionsSettled();
     EXPECT_EQ(data.first, data.second);
@@ -94,24 +94,24 @@ TEST_F(SlowUpdateServer, CheckAndDownloadEndAtTheirTimeLimits) {
 // An installer larger than the limit of its kind is refused before it is written, the gauge never
 // starts; a version file over its limit ends the check the same way.
 TEST_F(SlowUpdateServer, FilesLargerThanTheirKindAreRefused) {
-    w().BitBtn_PrufenClick();
-    ASSERT_TRUE(w().BitBtn_Download.visible());
+    w().get<ui::Button>("BitBtn_Prufen").click();
+    ASSERT_TRUE(w().get<ui::Button>("BitBtn_Download").visible());
     w().installerLimits.maxBytes = 99999;
     host.messages.clear();
-    w().BitBtn_Download.click();
+    w().get<ui::Button>("BitBtn_Download").click();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_NE(
         host.messages[0].text.find("setup_VIRN.exe konnte nicht vom Update-Server geladen werden: die Datei "
                                    "ist größer als die zulässigen 99999 Bytes"),
         std::string::npos)
         << host.messages[0].text;
-    EXPECT_EQ(w().ProgressBar_Update.progress(), 0);
+    EXPECT_EQ(w().DownloadGaugeShown().progress, 0);
     EXPECT_TRUE(updateFolderFiles().empty());
-    EXPECT_FALSE(w().BitBtn_Install.visible());
+    EXPECT_FALSE(w().get<ui::Button>("BitBtn_Install").visible());
 
     w().versionFileLimits.maxBytes = 10;
     host.messages.clear();
-    w().BitBtn_PrufenClick();
+    w().get<ui::Button>("BitBtn_Prufen").click();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_NE(
         host.messages[0].text.find("setup_VIRN.ID konnte nicht vom Update-Server geladen werden: die Datei "

@@ -44,7 +44,7 @@ struct UpdatingApp : AppFixture {
     // Steps 10 and 11 of the start-up ran.
     void expectStartUpWentOn() {
         EXPECT_EQ(log.count("open /tmp/Site.qor"), 1);
-        EXPECT_FALSE(app->mainWindow().Panel_Group_Blink_Aus.visible());
+        EXPECT_FALSE(app->mainWindow().get<ui::Panel>("Panel_Group_Blink_Aus").visible());
     }
 };
 
@@ -58,8 +58,8 @@ TEST(UpdateStartup, ANewerBuildOnTheServerShowsTheUpdateWindowModally) {
     std::string hint;
     f.host.modalAnswers.push_back([&](ui::Form& form) {
         auto& w = dynamic_cast<TFormUpdate&>(form);
-        downloadOffered = w.BitBtn_Download.visible();
-        hint = w.L_Hinweis.caption();
+        downloadOffered = w.get<ui::Button>("BitBtn_Download").visible();
+        hint = w.get<ui::Label>("L_Hinweis").caption();
         return ui::ModalResult::Cancel;
     });
     f.start();
@@ -197,7 +197,7 @@ TEST(UpdateStartup, AboutBoxLinksFollowTheConnectivityTest) {
         UpdatingApp f;
         f.app->settings().updateHost = "127.0.0.1";
         f.app->settings().updatePort = reachable ? f.server.ftp().port() : SilentListener().port();
-        f.app->window<TFormUber>().Label20.click();
+        f.app->window<TFormUber>().get<ui::Label>("Label20").click();
         EXPECT_EQ(f.log.has("OpenUrl https://www.qorvane.example"), reachable);
         EXPECT_EQ(f.host.messages.size(), reachable ? 0u : 1u);
     }

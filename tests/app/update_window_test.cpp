@@ -63,9 +63,9 @@ protected:
     // A signed installer on the server, checked and downloaded: Install is offered.
     void downloadSigned(const std::string& bytes) {
         updateServer.putSignedInstaller(bytes);
-        w().BitBtn_PrufenClick();
-        w().BitBtn_Download.click();
-        ASSERT_TRUE(w().BitBtn_Install.visible());
+        w().get<ui::Button>("BitBtn_Prufen").click();
+        w().get<ui::Button>("BitBtn_Download").click();
+        ASSERT_TRUE(w().get<ui::Button>("BitBtn_Install").visible());
     }
     std::vector<std::string> updateFolderFiles() const {
         std::vector<std::string> names;
@@ -135,9 +135,9 @@ TEST_F(UpdateWindowForm, CheckTable) {
         w().versionFileLimits.timeouts = {};
         if (c.port == silent.port()) w().versionFileLimits.timeouts.connect = 1s;
         host.messages.clear();
-        w().L_Hinweis.hide();
-        w().BitBtn_Close.hide();
-        w().BitBtn_PrufenClick();
+        w().get<ui::Label>("L_Hinweis").hide();
+        w().get<ui::Button>("BitBtn_Close").hide();
+        w().get<ui::Button>("BitBtn_Prufen").click();
 
         if (*c.messagePart) {
             ASSERT_EQ(messages().size(), 1u);
@@ -147,14 +147,14 @@ TEST_F(UpdateWindowForm, CheckTable) {
             EXPECT_TRUE(messages().empty()) << messages()[0].text;
         }
         EXPECT_TRUE(host.exceptions.empty());
-        EXPECT_EQ(w().L_Hinweis.visible(), *c.hint != 0);
+        EXPECT_EQ(w().get<ui::Label>("L_Hinweis").visible(), *c.hint != 0);
         if (*c.hint) {
-            EXPECT_EQ(w().L_Hinweis.caption(), c.hint);
+            EXPECT_EQ(w().get<ui::Label>("L_Hinweis").caption(), c.hint);
         }
-        EXPECT_EQ(w().BitBtn_Download.visible(), c.download);
-        EXPECT_FALSE(w().BitBtn_Install.visible());
+        EXPECT_EQ(w().get<ui::Button>("BitBtn_Download").visible(), c.download);
+        EXPECT_FALSE(w().get<ui::Button>("BitBtn_Install").visible());
         if (c.download || (*c.messagePart && c.port != refused)) {
-            EXPECT_TRUE(w().BitBtn_Close.visible());
+            EXPECT_TRUE(w().get<ui::Button>("BitBtn_Close").visible());
         }
         if (c.port == 0) connections += 2; // the connectivity test's and the transfer's
         EXPECT_EQ(server->connectionsSettled(), std::make_pair(connections, connections));
@@ -169,23 +169,23 @@ TEST_F(UpdateWindowForm, ASignedInstallerArrivesWholeAndInstallIsOffered) {
     const std::string bytes = installerBytes(kInstallerSize);
     throttled.putSignedInstaller(bytes);
     std::vector<std::int64_t> seenWhilePainting;
-    host.duringTransfer = [&] { seenWhilePainting.push_back(w().ProgressBar_Update.progress()); };
-    w().BitBtn_PrufenClick();
-    ASSERT_TRUE(w().BitBtn_Download.visible());
-    w().BitBtn_Download.click();
+    host.duringTransfer = [&] { seenWhilePainting.push_back(w().DownloadGaugeShown().progress); };
+    w().get<ui::Button>("BitBtn_Prufen").click();
+    ASSERT_TRUE(w().get<ui::Button>("BitBtn_Download").visible());
+    w().get<ui::Button>("BitBtn_Download").click();
 
     EXPECT_TRUE(messages().empty()) << messages()[0].text;
     // the gauge's maximum is the size the server gave, and it was reached
-    EXPECT_EQ(w().ProgressBar_Update.maximum(), 6000000);
-    EXPECT_EQ(w().ProgressBar_Update.progress(), 6000000);
-    EXPECT_TRUE(w().ProgressBar_Update.visible());
+    EXPECT_EQ(w().DownloadGaugeShown().maximum, 6000000);
+    EXPECT_EQ(w().DownloadGaugeShown().progress, 6000000);
+    EXPECT_TRUE(w().DownloadGaugeShown().visible);
     EXPECT_EQ(readText(installerPath()), bytes);
     EXPECT_EQ(updateFolderFiles(), std::vector<std::string>{"setup_VIRN.exe"});
     EXPECT_NE(fs::status(installerPath()).permissions() & fs::perms::owner_exec, fs::perms::none);
-    EXPECT_TRUE(w().BitBtn_Install.visible());
-    EXPECT_TRUE(w().BitBtn_Close.visible());
-    EXPECT_FALSE(w().BitBtn_Download.visible());
-    EXPECT_EQ(w().BitBtn_Install.top(), w().BitBtn_Download.top());
+    EXPECT_TRUE(w().get<ui::Button>("BitBtn_Install").visible());
+    EXPECT_TRUE(w().get<ui::Button>("BitBtn_Close").visible());
+    EXPECT_FALSE(w().get<ui::Button>("BitBtn_Download").visible());
+    EXPECT_EQ(w().get<ui::Button>("BitBtn_Install").top(), w().get<ui::Button>("BitBtn_Download").top());
     // The screen had its turn while the gauge moved: it painted the gauge at more than one
     // position between empty and full.
     std::sort(seenWhilePainting.begin(), seenWhilePainting.end());
@@ -216,19 +216,19 @@ TEST_F(UpdateWindowForm, DownloadFailuresLeaveNoFileAndOfferNoInstall) {
          "ist kein vorhandener Ordner mit vollständigem Pfad"},
         {"update folder relative", signer.sign(bytes), "Update/", "Der Update-Ordner Update/ ist kein"},
     };
-    w().BitBtn_PrufenClick();
+    w().get<ui::Button>("BitBtn_Prufen").click();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         putInstaller(bytes, c.signature);
         app.settings().updateFolder = c.folder;
         host.messages.clear();
-        w().BitBtn_Download.show();
-        w().BitBtn_Download.click();
+        w().get<ui::Button>("BitBtn_Download").show();
+        w().get<ui::Button>("BitBtn_Download").click();
         ASSERT_EQ(messages().size(), 1u);
         EXPECT_NE(messages()[0].text.find(c.messagePart), std::string::npos) << messages()[0].text;
         EXPECT_TRUE(updateFolderFiles().empty());
-        EXPECT_TRUE(w().BitBtn_Close.visible());
-        EXPECT_FALSE(w().BitBtn_Install.visible());
+        EXPECT_TRUE(w().get<ui::Button>("BitBtn_Close").visible());
+        EXPECT_FALSE(w().get<ui::Button>("BitBtn_Install").visible());
         EXPECT_TRUE(w().savedInstaller().empty());
         EXPECT_TRUE(host.exceptions.empty());
     }
@@ -238,20 +238,20 @@ TEST_F(UpdateWindowForm, DownloadFailuresLeaveNoFileAndOfferNoInstall) {
 TEST_F(UpdateWindowForm, ASecondTransferMeanwhileIsRefused) {
     const std::string bytes = installerBytes(kInstallerSize);
     putInstaller(bytes, signer.sign(bytes));
-    w().BitBtn_PrufenClick();
+    w().get<ui::Button>("BitBtn_Prufen").click();
     bool tried = false;
     host.duringTransfer = [&] {
         if (tried || !w().runner().busy()) return;
         tried = true;
-        w().BitBtn_Download.click(); // a click that reached the window all the same
+        w().get<ui::Button>("BitBtn_Download").click(); // a click that reached the window all the same
     };
-    w().BitBtn_Download.click();
+    w().get<ui::Button>("BitBtn_Download").click();
     ASSERT_TRUE(tried);
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_NE(messages()[0].text.find("eine andere Übertragung läuft noch"), std::string::npos);
     // the first transfer went on to its end
     EXPECT_EQ(readText(installerPath()), bytes);
-    EXPECT_TRUE(w().BitBtn_Install.visible());
+    EXPECT_TRUE(w().get<ui::Button>("BitBtn_Install").visible());
 }
 
 TEST_F(UpdateWindowForm, InstallStartsTheVerifiedFileAloneAndQuitsOnlyAfterAStart) {
@@ -260,7 +260,7 @@ TEST_F(UpdateWindowForm, InstallStartsTheVerifiedFileAloneAndQuitsOnlyAfterAStar
     w().show();
 
     launcher.starts = false;
-    w().BitBtn_Install.click();
+    w().get<ui::Button>("BitBtn_Install").click();
     ASSERT_EQ(launcher.calls.size(), 1u);
     EXPECT_EQ(launcher.calls[0], std::vector<std::string>{installerPath().string()});
     EXPECT_EQ(host.quitRequests, 0);
@@ -269,7 +269,7 @@ TEST_F(UpdateWindowForm, InstallStartsTheVerifiedFileAloneAndQuitsOnlyAfterAStar
     EXPECT_NE(messages()[0].text.find("konnte nicht gestartet werden: Permission denied"), std::string::npos);
 
     launcher.starts = true;
-    w().BitBtn_Install.click();
+    w().get<ui::Button>("BitBtn_Install").click();
     EXPECT_EQ(launcher.calls.size(), 2u);
     EXPECT_EQ(host.quitRequests, 1);
     EXPECT_FALSE(w().visible());
@@ -279,7 +279,7 @@ TEST_F(UpdateWindowForm, AnInstallerChangedAfterTheDownloadIsNotStarted) {
     const std::string bytes = installerBytes(50000);
     downloadSigned(bytes);
     writeText(installerPath(), bytes.substr(0, 49999) + "!");
-    w().BitBtn_Install.click();
+    w().get<ui::Button>("BitBtn_Install").click();
     EXPECT_TRUE(launcher.calls.empty());
     EXPECT_EQ(host.quitRequests, 0);
     ASSERT_EQ(messages().size(), 1u);
@@ -292,9 +292,9 @@ TEST_F(UpdateWindowForm, ASignedScriptFromTheServerRunsForReal) {
     putInstaller(script, signer.sign(script));
     net::SpawnLauncher real;
     w().launcher = &real;
-    w().BitBtn_PrufenClick();
-    w().BitBtn_Download.click();
-    w().BitBtn_Install.click();
+    w().get<ui::Button>("BitBtn_Prufen").click();
+    w().get<ui::Button>("BitBtn_Download").click();
+    w().get<ui::Button>("BitBtn_Install").click();
     ASSERT_EQ(host.quitRequests, 1) << (messages().empty() ? "" : messages()[0].text);
     ASSERT_EQ(::waitpid(real.lastPid(), nullptr, 0), real.lastPid());
     EXPECT_EQ(readText(marker), "installed\n");
@@ -334,12 +334,12 @@ TEST_F(UpdateWindowForm, WithoutTheNetworkModuleEveryNetworkUseIsToldWithTheReas
     applyLanguageIndex(1, app.texts(), app.model().input, app.settings().firmaNom);
 
     EXPECT_EQ(CheckInternetConnection(app), 1);
-    w().BitBtn_PrufenClick();
-    EXPECT_FALSE(w().L_Hinweis.visible());
+    w().get<ui::Button>("BitBtn_Prufen").click();
+    EXPECT_FALSE(w().get<ui::Label>("L_Hinweis").visible());
     w().serverBuildNumber = 1001;
     w().ownBuildNumber = 1000;
-    w().BitBtn_Download.click();
-    EXPECT_FALSE(w().BitBtn_Install.visible());
+    w().get<ui::Button>("BitBtn_Download").click();
+    EXPECT_FALSE(w().get<ui::Button>("BitBtn_Install").visible());
     ASSERT_EQ(messages().size(), 3u);
     for (const auto& message : messages()) {
         EXPECT_EQ(message.text, noAccess);
@@ -368,7 +368,7 @@ TEST_F(UpdateWindowForm, TransferMessagesNameFileAndCauseInTheCurrentLanguage) {
         SCOPED_TRACE(l);
         applyLanguageIndex(l, app.texts(), app.model().input, app.settings().firmaNom);
         host.messages.clear();
-        w().BitBtn_PrufenClick();
+        w().get<ui::Button>("BitBtn_Prufen").click();
         ASSERT_EQ(messages().size(), 1u);
         // the client library's own words follow in brackets
         EXPECT_EQ(messages()[0].text.rfind(expected[l], 0), 0u) << messages()[0].text;
@@ -385,8 +385,8 @@ TEST_F(UpdateWindowForm, TheStartUpCheckReadsTheVersionsAndEndsAtItsOwnConnectTi
     ASSERT_TRUE(w().StartupVersionCheck(failure)) << failure;
     EXPECT_EQ(w().serverBuildNumber, 1001);
     EXPECT_EQ(w().ownBuildNumber, 1000);
-    EXPECT_EQ(w().L_NVer.caption(), "2.0.0");
-    EXPECT_EQ(w().ProgressBar_Update.progress(), 0); // the gauge follows the window's own transfers only
+    EXPECT_EQ(w().get<ui::Label>("L_NVer").caption(), "2.0.0");
+    EXPECT_EQ(w().DownloadGaugeShown().progress, 0); // the gauge follows the window's own transfers only
 
     SilentListener silent;
     app.settings().updatePort = silent.port();

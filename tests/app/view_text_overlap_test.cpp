@@ -253,7 +253,7 @@ struct ScreenApp {
         host.work = host.screen;
         app->start();
         host.runPosted();
-        app->window<TForm_VideoLaden>().Timer_VideoLaden.tick();
+        app->window<TForm_VideoLaden>().get<ui::Timer>("Timer_VideoLaden").tick();
     }
     ~ScreenApp() {
         app.reset();
@@ -261,7 +261,8 @@ struct ScreenApp {
     }
     TForm00_Haupt& main() { return app->mainWindow(); }
     canvas::RecordingCanvas& shown() {
-        ui::Image& image = app->model().input.bracketVariant != 0 ? main().Image2 : main().Image1;
+        ui::Image& image = app->model().input.bracketVariant != 0 ? main().get<ui::Image>("Image2")
+                                                                  : main().get<ui::Image>("Image1");
         return dynamic_cast<canvas::RecordingCanvas&>(image.canvas());
     }
 };
@@ -314,20 +315,20 @@ const std::vector<Position>& Positions() {
              in.loadVyEd[1] = in.loadVyEd[2] = 3;
              in.loadVxEd[1] = in.loadVxEd[2] = 2;
          }},
-        {"bracket on the slab top", [](App& a) { a.mainWindow().KonsoleV1.click(); }},
-        {"bracket at the slab front", [](App& a) { a.mainWindow().KonsoleV2.click(); }},
+        {"bracket on the slab top", [](App& a) { a.mainWindow().get<ui::MenuItem>("KonsoleV1").click(); }},
+        {"bracket at the slab front", [](App& a) { a.mainWindow().get<ui::MenuItem>("KonsoleV2").click(); }},
         {"bracket at the slab front, upper overhang 350",
          [](App& a) {
-             a.mainWindow().KonsoleV2.click();
+             a.mainWindow().get<ui::MenuItem>("KonsoleV2").click();
              a.model().input.bracketAr1 = 350;
          }},
-        {"general bracket", [](App& a) { a.mainWindow().KonsoleV3.click(); }},
+        {"general bracket", [](App& a) { a.mainWindow().get<ui::MenuItem>("KonsoleV3").click(); }},
         // after a fresh start and Calculate, the results window closed
         {"general bracket, calculated",
          [](App& a) {
-             a.mainWindow().KonsoleV3.click();
+             a.mainWindow().get<ui::MenuItem>("KonsoleV3").click();
              a.scriptedHost()->modalAnswers.push_back([](ui::Form&) { return ui::ModalResult::None; });
-             a.mainWindow().SpBtn_CalcClick();
+             a.mainWindow().get<ui::SpeedButton>("SpBtn_Calc").click();
          }},
     };
     return table;
@@ -485,10 +486,10 @@ TEST(ViewTextOverlap, NoTextStandsOnAnotherTextOrALine) {
                         ADD_FAILURE() << a;
                     for (const std::string& r : RecordsAwayFromTheirTexts(main.drawingState(), bracket, d))
                         ADD_FAILURE() << r;
-                    main.SpBtn_ZoomIn.click();
+                    main.get<ui::SpeedButton>("SpBtn_ZoomIn").click();
                 }
                 // the next layout, fitted again
-                main.SpBtn_Einz.click();
+                main.get<ui::SpeedButton>("SpBtn_Einz").click();
             }
         }
     drawing::LogPlacements(nullptr);

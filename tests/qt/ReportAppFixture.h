@@ -46,7 +46,7 @@ struct ReportAppFixture {
         concrete.get<ui::ComboBox>("CB_Vgrund").setText(concrete.crackedConcreteText);
         app.window<TForm01_Projektverwaltung>().setPositionCount(1);
         app.window<TForm01_Projektverwaltung>().get<ui::StringGrid>("StrGrid").setCell(0, 1, "Pos 1");
-        app.mainWindow().Kurzform.setEnabled(true);
-        app.mainWindow().Langform.setEnabled(true);
+        app.mainWindow().get<ui::MenuItem>("Kurzform").setEnabled(true);
+        app.mainWindow().get<ui::MenuItem>("Langform").setEnabled(true);
     }
 };

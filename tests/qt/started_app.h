@@ -44,7 +44,7 @@ template <class Host = CountingHost> struct StartedApp {
         host.setRenderer(renderer.get());
         app->start();
         QCoreApplication::processEvents(); // the posted splash
-        app->window<TForm_VideoLaden>().Timer_VideoLaden.tick();
+        app->window<TForm_VideoLaden>().get<ui::Timer>("Timer_VideoLaden").tick();
         QCoreApplication::processEvents();
     }
     ~StartedApp() {
@@ -55,7 +55,7 @@ template <class Host = CountingHost> struct StartedApp {
     TForm00_Haupt& main() { return app->mainWindow(); }
     // Opens an accordion panel as the user does and waits for the window.
     void open(int panel) {
-        main().categoryPanel(panel).click();
+        main().template get<ui::CategoryPanel>("CategoryPanel" + std::to_string(panel)).click();
         QVERIFY(QTest::qWaitForWindowExposed(widget(main())));
         QCoreApplication::processEvents();
     }

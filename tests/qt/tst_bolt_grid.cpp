@@ -24,7 +24,7 @@ struct Started : StartedWithScenes {
         app->model().input.channelLength = 1000;
         app->model().input.bracketB = 300;
         app->model().input.bracketVariant = 3;
-        main().categoryPanel(9).show();
+        main().get<ui::CategoryPanel>("CategoryPanel9").show();
         bracket().DockIntoCategoryPanel();
         open(9);
     }
@@ -104,7 +104,7 @@ private slots:
             const QString tag = QStringList{"de", "en", "zh", "fr"}.at(language);
             s.openGeneralBracket();
             // the variant switch sizes the accordion panel to the variant's group boxes
-            s.main().categoryPanel(9).setHeight(480);
+            s.main().get<ui::CategoryPanel>("CategoryPanel9").setHeight(480);
             auto& b = s.bracket();
             for (int i = 0; i < 3; ++i)
                 b.get<ui::Button>("BitBtn_3_Hinzufugen").click();
@@ -115,7 +115,7 @@ private slots:
         // the slab-top bracket's panel beside it, for comparison
         Started s;
         s.app->model().input.bracketVariant = 1;
-        s.main().categoryPanel(9).show();
+        s.main().get<ui::CategoryPanel>("CategoryPanel9").show();
         s.app->window<TForm09_1_Konsolenabmessungen>().DockIntoCategoryPanel();
         s.open(9);
         shoot(s.widget(s.main()), QStringLiteral("panel9_slab_top_bracket_de"));

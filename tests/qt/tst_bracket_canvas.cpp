@@ -62,7 +62,7 @@ private slots:
                 main.drawingState().isZoomed = 1;
             }
             main.RefreshBracketViews();
-            const QImage& img = static_cast<QtCanvas&>(main.Image2.canvas()).image();
+            const QImage& img = static_cast<QtCanvas&>(main.get<ui::Image>("Image2").canvas()).image();
             QVERIFY(!img.isNull());
             Save(img, QString("v%1_mode%2%3").arg(k.variant).arg(k.mode).arg(k.zoom > 0 ? "_zoomed" : ""));
             QCOMPARE(img.pixel(2, 2) & 0xFFFFFF, 0xFFFFFFu);
@@ -81,7 +81,7 @@ private slots:
         Prepare(app, 1, 1);
         TForm00_Haupt& main = app.mainWindow();
         main.RefreshBracketViews();
-        auto& c = static_cast<QtCanvas&>(main.Image2.canvas());
+        auto& c = static_cast<QtCanvas&>(main.get<ui::Image>("Image2").canvas());
         QCOMPARE(CountColour(c.image(), 0xFF00FF), 0);
         DrawingState& view = main.drawingState();
         const TLabelHotSpot vx = view.bracketLabelHotSpots[7];

@@ -26,7 +26,7 @@ private slots:
 
     void variantOneByTheMenuAndItsLoads() {
         Started s;
-        s.main().KonsoleV1.click();
+        s.main().get<ui::MenuItem>("KonsoleV1").click();
         QCoreApplication::processEvents();
         QCOMPARE(s.app->model().input.bracketVariant, 1);
         QCOMPARE(s.host.exceptions, 0);
@@ -53,7 +53,7 @@ private slots:
         for (int language : {0, 2}) {
             Started s(language);
             const QString tag = QStringList{"de", "en", "zh", "fr"}.at(language);
-            s.main().KonsoleV1.click();
+            s.main().get<ui::MenuItem>("KonsoleV1").click();
             QCoreApplication::processEvents();
             s.open(9);
             shoot(s.widget(s.main()), QStringLiteral("variant1_panel9_") + tag);
@@ -61,7 +61,7 @@ private slots:
             s.main().RefreshBracketViews();
             QCoreApplication::processEvents();
             shoot(s.widget(s.main()), QStringLiteral("variant1_panel10_") + tag);
-            s.main().KonsoleV3.click();
+            s.main().get<ui::MenuItem>("KonsoleV3").click();
             QCoreApplication::processEvents();
             s.open(10);
             shoot(s.widget(s.main()), QStringLiteral("variant3_panel10_") + tag);

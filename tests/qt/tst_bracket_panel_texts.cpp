@@ -53,13 +53,13 @@ private slots:
         auto& l2 = s.app->window<TForm10_2_KonsolenBelastung>();
         auto& l3 = s.app->window<TForm10_3_KonsolenBelastung>();
         const Case cases[] = {
-            {&s.main().KonsoleV1,
+            {&s.main().get<ui::MenuItem>("KonsoleV1"),
              {&d1.get<ui::GroupBox>("GrB_Konsole1"), &d1.get<ui::GroupBox>("GrB_Schrauben1"),
               &l1.get<ui::GroupBox>("GrB_KonsoleBelastung1")}},
-            {&s.main().KonsoleV2,
+            {&s.main().get<ui::MenuItem>("KonsoleV2"),
              {&d2.get<ui::GroupBox>("GrB_Konsole2"), &d2.get<ui::GroupBox>("GrB_Schrauben2"),
               &l2.get<ui::GroupBox>("GrB_KonsoleBelastung2")}},
-            {&s.main().KonsoleV3,
+            {&s.main().get<ui::MenuItem>("KonsoleV3"),
              {&d3.get<ui::GroupBox>("GrB_Konsole3"), &d3.get<ui::GroupBox>("GrB_Schrauben3"),
               &l3.get<ui::GroupBox>("GrB_KonsoleBelastung3")}},
         };
@@ -68,7 +68,9 @@ private slots:
             for (int panel : {9, 10}) {
                 s.open(panel);
                 for (ui::GroupBox* box : c.boxes) {
-                    if (box->parent() != &s.main().categoryPanel(panel)) continue;
+                    if (box->parent() !=
+                        &s.main().get<ui::CategoryPanel>("CategoryPanel" + std::to_string(panel)))
+                        continue;
                     QWidget* w = s.widget(*box);
                     QVERIFY(w->isVisible());
                     const QWidget* body = w->parentWidget();
@@ -79,7 +81,8 @@ private slots:
                                             .arg(body->height())));
                     // a fold taller than the accordion scrolls; its bar takes its width from the
                     // folds, which the boxes (laid out for the accordion's width) may overlap
-                    const auto* area = s.widget(s.main().Panel_Group)->findChild<QScrollArea*>();
+                    const auto* area = s.widget(s.main().get<ui::CategoryPanelGroup>("Panel_Group"))
+                                           ->findChild<QScrollArea*>();
                     const int bar = area && area->verticalScrollBar()->isVisible()
                                         ? area->verticalScrollBar()->width()
                                         : 0;
@@ -97,12 +100,12 @@ private slots:
         for (int language = 0; language < 4; ++language) {
             Started s(language);
             const QString tag = kTags.at(language);
-            s.choose(s.main().KonsoleV1);
+            s.choose(s.main().get<ui::MenuItem>("KonsoleV1"));
             s.open(9);
             shoot(s.widget(s.main()), QStringLiteral("bracket_v1_panel9_") + tag);
             s.open(10);
             shoot(s.widget(s.main()), QStringLiteral("bracket_v1_panel10_") + tag);
-            s.choose(s.main().KonsoleV3);
+            s.choose(s.main().get<ui::MenuItem>("KonsoleV3"));
             auto& general = s.app->window<TForm09_3_Konsolenabmessungen>();
             for (int i = 0; i < 3; ++i)
                 general.get<ui::Button>("BitBtn_3_Hinzufugen").click();

@@ -24,7 +24,10 @@ struct Started : StartedApp<> {
     // The user's choice in the bracket menu, and the window given time to paint.
     void choose(int variant) {
         TForm00_Haupt& w = main();
-        (variant == 1 ? w.KonsoleV1 : variant == 2 ? w.KonsoleV2 : w.KonsoleV3).click();
+        (variant == 1   ? w.get<ui::MenuItem>("KonsoleV1")
+         : variant == 2 ? w.get<ui::MenuItem>("KonsoleV2")
+                        : w.get<ui::MenuItem>("KonsoleV3"))
+            .click();
         QVERIFY(QTest::qWaitForWindowExposed(widget(w)));
         QCoreApplication::processEvents();
     }
@@ -60,14 +63,15 @@ private slots:
             s.choose(variant);
             QCOMPARE(s.host.exceptions, 0);
             QCOMPARE(s.app->model().input.bracketVariant, variant);
-            auto* pages = qobject_cast<QTabWidget*>(s.widget(main.PageControl1));
+            auto* pages = qobject_cast<QTabWidget*>(s.widget(main.get<ui::PageControl>("PageControl1")));
             QVERIFY(pages);
-            QCOMPARE(pages->currentWidget(), s.widget(main.TabSheet2));
-            QWidget* image = s.widget(main.Image2);
+            QCOMPARE(pages->currentWidget(), s.widget(main.get<ui::TabSheet>("TabSheet2")));
+            QWidget* image = s.widget(main.get<ui::Image>("Image2"));
             QVERIFY(image);
             QVERIFY(image->isVisible());
             QVERIFY(image->width() > 100 && image->height() > 100);
-            QCOMPARE(image->size(), QSize(main.Image2.width(), main.Image2.height()));
+            QCOMPARE(image->size(),
+                     QSize(main.get<ui::Image>("Image2").width(), main.get<ui::Image>("Image2").height()));
             const QImage shown = image->grab().toImage();
             QVERIFY2(count(shown, 0xA8A9AB) > 1000, qPrintable(QStringLiteral("variant %1").arg(variant)));
             QVERIFY2(count(shown, 0x008080) > 0, qPrintable(QStringLiteral("variant %1").arg(variant)));
@@ -90,7 +94,7 @@ private slots:
             channel.get<ui::ComboBox>("CB_TypLange").selectByUser(1);
             channel.get<ui::Edit>("E_Lange").setFocus();
             channel.get<ui::Edit>("E_Lange").setText("1000");
-            s.main().E_FocusAus.setFocus();
+            s.main().get<ui::Edit>("E_FocusAus").setFocus();
             QCOMPARE(s.app->model().input.channelLength, 1000.0f);
             s.app->model().input.bracketB = 300;
             s.choose(3);

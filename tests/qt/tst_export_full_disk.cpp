@@ -40,11 +40,11 @@ int exportInChild(int argc, char** argv) {
     host.fileAnswers.push_back(std::string(argv[4]));
     host.modalAnswers.push_back([](ui::Form& form) {
         auto& report = static_cast<TForm_FR&>(form);
-        report.SpBtn_PDF.click();
-        report.SpBtn_ListExit.click();
+        report.get<ui::SpeedButton>("SpBtn_PDF").click();
+        report.get<ui::SpeedButton>("SpBtn_ListExit").click();
         return ui::ModalResult::None;
     });
-    f.app.mainWindow().KurzformClick();
+    f.app.mainWindow().get<ui::MenuItem>("Kurzform").click();
     for (const auto& m : host.messages)
         std::cout << m.text << '\x1e';
     std::cout.flush();

@@ -63,7 +63,7 @@ void setAllProfiles(std::array<std::array<float, 51>, 11>& perProfile, float val
 void enter(App& a, ui::Edit& edit, const std::string& text) {
     edit.setFocus();
     edit.setText(text);
-    a.mainWindow().E_FocusAus.setFocus();
+    a.mainWindow().get<ui::Edit>("E_FocusAus").setFocus();
 }
 
 // Ticks an edge box of the concrete panel and types its distance (1: the panel raises it to its
@@ -104,16 +104,16 @@ const std::vector<Position>& positions() {
         // the first screen: three views of the default position
         {"default", [](App&) {}},
         // the single views, one after the other (front, top, section)
-        {"front view", [](App& a) { a.mainWindow().SpBtn_Einz.click(); }},
+        {"front view", [](App& a) { a.mainWindow().get<ui::SpeedButton>("SpBtn_Einz").click(); }},
         {"top view",
          [](App& a) {
-             a.mainWindow().SpBtn_Einz.click();
-             a.mainWindow().SpBtn_Einz.click();
+             a.mainWindow().get<ui::SpeedButton>("SpBtn_Einz").click();
+             a.mainWindow().get<ui::SpeedButton>("SpBtn_Einz").click();
          }},
         {"section",
          [](App& a) {
              for (int i = 0; i < 3; ++i)
-                 a.mainWindow().SpBtn_Einz.click();
+                 a.mainWindow().get<ui::SpeedButton>("SpBtn_Einz").click();
          }},
         // long load labels on a thick member
         {"large loads",
@@ -134,21 +134,21 @@ const std::vector<Position>& positions() {
              m.input.memberThickness = 120;
          }},
         // the brackets
-        {"bracket on the slab top", [](App& a) { a.mainWindow().KonsoleV1.click(); }},
-        {"bracket at the slab front", [](App& a) { a.mainWindow().KonsoleV2.click(); }},
-        {"general bracket", [](App& a) { a.mainWindow().KonsoleV3.click(); }},
+        {"bracket on the slab top", [](App& a) { a.mainWindow().get<ui::MenuItem>("KonsoleV1").click(); }},
+        {"bracket at the slab front", [](App& a) { a.mainWindow().get<ui::MenuItem>("KonsoleV2").click(); }},
+        {"general bracket", [](App& a) { a.mainWindow().get<ui::MenuItem>("KonsoleV3").click(); }},
         {"bracket at the slab front, section alone",
          [](App& a) {
-             a.mainWindow().KonsoleV2.click();
-             a.mainWindow().SpBtn_Einz.click();
-             a.mainWindow().SpBtn_Einz.click();
+             a.mainWindow().get<ui::MenuItem>("KonsoleV2").click();
+             a.mainWindow().get<ui::SpeedButton>("SpBtn_Einz").click();
+             a.mainWindow().get<ui::SpeedButton>("SpBtn_Einz").click();
          }},
         // the general bracket's section alone (its load labels beside the section's caption)
         {"general bracket, section alone",
          [](App& a) {
-             a.mainWindow().KonsoleV3.click();
-             a.mainWindow().SpBtn_Einz.click();
-             a.mainWindow().SpBtn_Einz.click();
+             a.mainWindow().get<ui::MenuItem>("KonsoleV3").click();
+             a.mainWindow().get<ui::SpeedButton>("SpBtn_Einz").click();
+             a.mainWindow().get<ui::SpeedButton>("SpBtn_Einz").click();
          }},
         // the default channel on a 200 mm member with the edge c1,1 = 100 ticked
         {"d 200, c1,1 100",
@@ -263,17 +263,18 @@ private slots:
         host.work = host.screen;
         app.start();
         host.runPosted();
-        app.window<TForm_VideoLaden>().Timer_VideoLaden.tick();
+        app.window<TForm_VideoLaden>().get<ui::Timer>("Timer_VideoLaden").tick();
         TForm00_Haupt& main = app.mainWindow();
         QCOMPARE(main.width(), size.width);
         QCOMPARE(app.settings().languageIndex, language);
 
         auto image = [&]() -> ui::Image& {
-            return app.model().input.bracketVariant != 0 ? main.Image2 : main.Image1;
+            return app.model().input.bracketVariant != 0 ? main.get<ui::Image>("Image2")
+                                                         : main.get<ui::Image>("Image1");
         };
         positions()[static_cast<size_t>(position)].set(app);
         // the texts of the drawing shown from here on
-        for (ui::Image* i : {&main.Image1, &main.Image2})
+        for (ui::Image* i : {&main.get<ui::Image>("Image1"), &main.get<ui::Image>("Image2")})
             dynamic_cast<TextBoxCanvas&>(i->canvas()).texts.clear();
         main.RefreshDrawing();
         auto& canvas = dynamic_cast<TextBoxCanvas&>(image().canvas());

@@ -57,11 +57,11 @@ class TestLongReportTensionPdf : public QObject {
             host.modalAnswers.push_back([&](ui::Form& form) {
                 auto& report = static_cast<TForm_FR&>(form);
                 pages = report.document().pageCount();
-                report.SpBtn_PDF.click();
-                report.SpBtn_ListExit.click();
+                report.get<ui::SpeedButton>("SpBtn_PDF").click();
+                report.get<ui::SpeedButton>("SpBtn_ListExit").click();
                 return ui::ModalResult::None;
             });
-            app.mainWindow().LangformClick();
+            app.mainWindow().get<ui::MenuItem>("Langform").click();
             return pages;
         }
         QString slot(int s) {

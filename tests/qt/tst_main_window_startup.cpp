@@ -55,7 +55,7 @@ private slots:
         QVERIFY(window->isMaximized());
         QCOMPARE(main.top(), window->geometry().top());
         QCOMPARE(s.host.exceptions, 0);
-        auto* calc = qobject_cast<QToolButton*>(s.widget(main.SpBtn_Calc));
+        auto* calc = qobject_cast<QToolButton*>(s.widget(main.get<ui::SpeedButton>("SpBtn_Calc")));
         QVERIFY(calc);
         QVERIFY(!calc->icon().isNull());
         QVERIFY(!qApp->styleSheet().isEmpty());
@@ -65,11 +65,11 @@ private slots:
     void returnInAPanelEditMovesTheFocus() {
         Started s;
         auto& main = s.app->mainWindow();
-        auto& first = main.add<ui::Edit>("E_First", &main.categoryPanel(2));
-        auto& second = main.add<ui::Edit>("E_Second", &main.categoryPanel(2));
+        auto& first = main.add<ui::Edit>("E_First", &main.get<ui::CategoryPanel>("CategoryPanel2"));
+        auto& second = main.add<ui::Edit>("E_Second", &main.get<ui::CategoryPanel>("CategoryPanel2"));
         first.setBounds(10, 10, 100, 24);
         second.setBounds(10, 40, 100, 24);
-        main.categoryPanel(2).expand();
+        main.get<ui::CategoryPanel>("CategoryPanel2").expand();
         QVERIFY(QTest::qWaitForWindowExposed(s.widget(main)));
         QWidget* firstWidget = s.widget(first);
         QTest::mouseClick(firstWidget, Qt::LeftButton);
@@ -123,10 +123,10 @@ private slots:
             Started s;
             auto& main = s.app->mainWindow();
             QCOMPARE(s.host.exceptions, 1); // the style the pack would hold
-            auto* calc = qobject_cast<QToolButton*>(s.widget(main.SpBtn_Calc));
+            auto* calc = qobject_cast<QToolButton*>(s.widget(main.get<ui::SpeedButton>("SpBtn_Calc")));
             QVERIFY(calc);
             QVERIFY(calc->icon().isNull());
-            QVERIFY(!main.Panel_Group_Blink_Aus.visible()); // the start-up ran to its end
+            QVERIFY(!main.get<ui::Panel>("Panel_Group_Blink_Aus").visible()); // the start-up ran to its end
         }
         QVERIFY(picturepack::load(packPath()));
     }

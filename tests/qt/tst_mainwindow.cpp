@@ -14,7 +14,7 @@ private slots:
         QtControlRenderer renderer(app.ui());
         app.mainWindow().show();
         // the start-up keeps the window above the screen until the splash timer's tick
-        app.window<TForm_VideoLaden>().Timer_VideoLaden.tick();
+        app.window<TForm_VideoLaden>().get<ui::Timer>("Timer_VideoLaden").tick();
         QWidget* window = renderer.existingWidget(app.mainWindow());
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));

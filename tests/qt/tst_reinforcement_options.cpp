@@ -38,9 +38,9 @@ struct Started : StartedApp<QtHost> {
             QVERIFY(QTest::qWaitForWindowExposed(w));
             steps();
             ran = true;
-            QTest::mouseClick(widget(options().BitBtn_Close), Qt::LeftButton);
+            QTest::mouseClick(widget(options().get<ui::Button>("BitBtn_Close")), Qt::LeftButton);
         });
-        main().SpBtn_Option.click();
+        main().get<ui::SpeedButton>("SpBtn_Option").click();
         QVERIFY(ran);
         QVERIFY(!widget(options())->isVisible());
     }
@@ -62,7 +62,7 @@ private slots:
             QVERIFY(w->windowFlags().testFlag(Qt::Dialog));
             QVERIFY(!w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
             QCOMPARE(w->minimumSize(), w->maximumSize());
-            QVERIFY(s.options().E_Streckgrenze.focused());
+            QVERIFY(s.options().get<ui::Edit>("E_Streckgrenze").focused());
         });
         QCOMPARE(s.app->model().design.results.hasValidResults, 0);
     }
@@ -71,11 +71,11 @@ private slots:
         Started s;
         QCOMPARE(s.app->model().input.doubleSerratedBolts, 0);
         s.withOptionsDialog([&] {
-            QWidget* yield = s.widget(s.options().E_Streckgrenze);
+            QWidget* yield = s.widget(s.options().get<ui::Edit>("E_Streckgrenze"));
             QTest::keyClicks(yield, QStringLiteral("x"));
             QTest::keyClick(yield, Qt::Key_Return);
-            QTRY_VERIFY(!s.options().E_Streckgrenze.focused());
-            QWidget* box = s.widget(s.options().ChB_Doppelkerbzahnschrauben);
+            QTRY_VERIFY(!s.options().get<ui::Edit>("E_Streckgrenze").focused());
+            QWidget* box = s.widget(s.options().get<ui::CheckBox>("ChB_Doppelkerbzahnschrauben"));
             box->setFocus();
             QTRY_VERIFY(box->hasFocus());
             QTest::keyClick(box, Qt::Key_Space);
@@ -91,11 +91,13 @@ private slots:
         auto& edge = s.app->window<TForm06_Randbewehrung>();
         edge.get<ui::ComboBox>("CB_RandBewehrung").selectByUser(3);
         QCoreApplication::processEvents();
-        QTRY_COMPARE(s.widget(s.main().categoryPanel(6))->height(), TForm06_Randbewehrung::kTallHeight);
+        QTRY_COMPARE(s.widget(s.main().get<ui::CategoryPanel>("CategoryPanel6"))->height(),
+                     TForm06_Randbewehrung::kTallHeight);
         QVERIFY(s.widget(edge.get<ui::RadioButton>("RB_SteckerBu"))->isVisible());
         edge.get<ui::ComboBox>("CB_RandBewehrung").selectByUser(0);
         QCoreApplication::processEvents();
-        QTRY_COMPARE(s.widget(s.main().categoryPanel(6))->height(), TForm06_Randbewehrung::kShortHeight);
+        QTRY_COMPARE(s.widget(s.main().get<ui::CategoryPanel>("CategoryPanel6"))->height(),
+                     TForm06_Randbewehrung::kShortHeight);
     }
 
     void screenshots() {

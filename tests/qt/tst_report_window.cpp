@@ -108,8 +108,8 @@ class TestReportWindow : public QObject {
             host.modalAnswers.push_back([&](ui::Form& form) {
                 auto& report = static_cast<TForm_FR&>(form);
                 pages = report.document().pageCount();
-                report.SpBtn_PDF.click();
-                report.SpBtn_ListExit.click();
+                report.get<ui::SpeedButton>("SpBtn_PDF").click();
+                report.get<ui::SpeedButton>("SpBtn_ListExit").click();
                 return ui::ModalResult::None;
             });
             app.window<TForm_FR>().showModal();
@@ -150,15 +150,16 @@ private slots:
         std::string label;
         host.modalAnswers.push_back([&](ui::Form& form) {
             auto& report = static_cast<TForm_FR&>(form);
-            auto* preview = qobject_cast<ReportPreview*>(f.renderer.existingWidget(report.frxPreview1));
+            auto* preview = qobject_cast<ReportPreview*>(
+                f.renderer.existingWidget(report.get<ui::DocumentPreview>("frxPreview1")));
             previewPages = preview ? preview->pageCount() : -2;
             documentPages = report.document().pageCount();
-            label = report.SpBtn_PageN.caption();
-            report.SpBtn_PDF.click();
-            report.SpBtn_ListExit.click();
+            label = report.get<ui::SpeedButton>("SpBtn_PageN").caption();
+            report.get<ui::SpeedButton>("SpBtn_PDF").click();
+            report.get<ui::SpeedButton>("SpBtn_ListExit").click();
             return ui::ModalResult::None;
         });
-        f.app.mainWindow().KurzformClick();
+        f.app.mainWindow().get<ui::MenuItem>("Kurzform").click();
         QCOMPARE(host.modalForms.back(), std::string("Form_FR"));
         QVERIFY(documentPages >= 2);
         QCOMPARE(previewPages, documentPages);
@@ -197,14 +198,15 @@ private slots:
         int previewPages = -1, documentPages = -1;
         host.modalAnswers.push_back([&](ui::Form& form) {
             auto& report = static_cast<TForm_FR&>(form);
-            auto* preview = qobject_cast<ReportPreview*>(f.renderer.existingWidget(report.frxPreview1));
+            auto* preview = qobject_cast<ReportPreview*>(
+                f.renderer.existingWidget(report.get<ui::DocumentPreview>("frxPreview1")));
             previewPages = preview ? preview->pageCount() : -2;
             documentPages = report.document().pageCount();
-            report.SpBtn_PDF.click();
-            report.SpBtn_ListExit.click();
+            report.get<ui::SpeedButton>("SpBtn_PDF").click();
+            report.get<ui::SpeedButton>("SpBtn_ListExit").click();
             return ui::ModalResult::None;
         });
-        f.app.mainWindow().LangformClick();
+        f.app.mainWindow().get<ui::MenuItem>("Langform").click();
         QVERIFY(documentPages >= 2);
         QCOMPARE(previewPages, documentPages);
         QProcess p;
@@ -331,15 +333,15 @@ private slots:
             const auto& doc = static_cast<TForm_FR&>(form).document();
             notes = printed(doc, note);
             germanNotes = printed(doc, german);
-            static_cast<TForm_FR&>(form).SpBtn_ListExit.click();
+            static_cast<TForm_FR&>(form).get<ui::SpeedButton>("SpBtn_ListExit").click();
             return ui::ModalResult::None;
         };
         host.modalAnswers.push_back(count);
-        f.app.mainWindow().LangformClick();
+        f.app.mainWindow().get<ui::MenuItem>("Langform").click();
         QCOMPARE(notes, 2);
         if (language != 0) QCOMPARE(germanNotes, 0);
         host.modalAnswers.push_back(count);
-        f.app.mainWindow().KurzformClick();
+        f.app.mainWindow().get<ui::MenuItem>("Kurzform").click();
         QCOMPARE(notes, 1);
         if (language != 0) QCOMPARE(germanNotes, 0);
     }
@@ -382,8 +384,8 @@ private slots:
         host.fileAnswers.push_back(pdf.toStdString());
         host.modalAnswers.push_back([](ui::Form& form) {
             auto& report = static_cast<TForm_FR&>(form);
-            report.SpBtn_PDF.click();
-            report.SpBtn_ListExit.click();
+            report.get<ui::SpeedButton>("SpBtn_PDF").click();
+            report.get<ui::SpeedButton>("SpBtn_ListExit").click();
             return ui::ModalResult::None;
         });
         f.app.window<TForm_FR>().showModal();
@@ -411,7 +413,7 @@ private slots:
         f.m.input.loadVxEd[1] = 1.0f;
         ui::ScriptedHost& host = *f.app.scriptedHost();
         const size_t modals = host.modalForms.size();
-        f.app.mainWindow().SpBtn_Print.click();
+        f.app.mainWindow().get<ui::SpeedButton>("SpBtn_Print").click();
         QVERIFY(f.app.ui().functionKey(2));
         QVERIFY(f.app.ui().functionKey(3));
         QCOMPARE(host.modalForms.size(), modals);
@@ -422,7 +424,7 @@ private slots:
         QVERIFY(host.messages[0].icon == ui::MessageIcon::Warning);
         // With double-serrated bolts the print menu opens.
         f.m.input.doubleSerratedBolts = 1;
-        f.app.mainWindow().SpBtn_Print.click();
+        f.app.mainWindow().get<ui::SpeedButton>("SpBtn_Print").click();
         QCOMPARE(host.popupPositions.size(), size_t(1));
     }
 
@@ -431,7 +433,7 @@ private slots:
         Fixture f(0);
         CalculateWithResultsWindow(f.app, f.env, false);
         ui::ScriptedHost& host = *f.app.scriptedHost();
-        f.app.mainWindow().Langform.setEnabled(false);
+        f.app.mainWindow().get<ui::MenuItem>("Langform").setEnabled(false);
         const size_t modals = host.modalForms.size();
         // The capacity-table printout with no table stored leaves the table mode set.
         f.m.design.capacity.storedTableCount = 0;
@@ -441,7 +443,7 @@ private slots:
         QCOMPARE(host.modalForms.size(), modals);
         QVERIFY(!f.app.mainWindow().capacityTableMode());
         host.modalAnswers.push_back([](ui::Form& form) {
-            static_cast<TForm_FR&>(form).SpBtn_ListExit.click();
+            static_cast<TForm_FR&>(form).get<ui::SpeedButton>("SpBtn_ListExit").click();
             return ui::ModalResult::None;
         });
         QVERIFY(f.app.ui().functionKey(2));
@@ -557,12 +559,12 @@ private slots:
         host.modalAnswers.push_back([&](ui::Form& form) {
             auto& report = static_cast<TForm_FR&>(form);
             pages = report.document().pageCount();
-            report.SpBtn_PrintOpt.click();
+            report.get<ui::SpeedButton>("SpBtn_PrintOpt").click();
             remembered = report.printerName;
-            report.SpBtn_ListExit.click();
+            report.get<ui::SpeedButton>("SpBtn_ListExit").click();
             return ui::ModalResult::None;
         });
-        f.app.mainWindow().KurzformClick();
+        f.app.mainWindow().get<ui::MenuItem>("Kurzform").click();
         QVERIFY2(host.exceptions.empty(), host.exceptions.empty() ? "" : host.exceptions.front().c_str());
         QVERIFY(pages >= 2);
         QCOMPARE(pdfPageCount(file), pages * copies);
@@ -615,11 +617,11 @@ private slots:
         host.printerAnswers.push_back(ui::PrinterChoice{printer.toStdString(), 1, file.toStdString()});
         host.modalAnswers.push_back([&](ui::Form& form) {
             auto& report = static_cast<TForm_FR&>(form);
-            report.SpBtn_PrintOpt.click();
-            report.SpBtn_ListExit.click();
+            report.get<ui::SpeedButton>("SpBtn_PrintOpt").click();
+            report.get<ui::SpeedButton>("SpBtn_ListExit").click();
             return ui::ModalResult::None;
         });
-        f.app.mainWindow().KurzformClick();
+        f.app.mainWindow().get<ui::MenuItem>("Kurzform").click();
         QCOMPARE(host.exceptions.size(), size_t(1));
         QCOMPARE(QString::fromStdString(host.exceptions.front()), message);
         if (!file.isEmpty()) QVERIFY(!QFile::exists(file));
@@ -676,8 +678,8 @@ private slots:
                         outside.push_back(printdoc::dumpObject(o));
                 }
             }
-            report.SpBtn_PDF.click();
-            report.SpBtn_ListExit.click();
+            report.get<ui::SpeedButton>("SpBtn_PDF").click();
+            report.get<ui::SpeedButton>("SpBtn_ListExit").click();
             return ui::ModalResult::None;
         });
         window.showModal();

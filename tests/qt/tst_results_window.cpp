@@ -72,7 +72,7 @@ private slots:
         concrete.get<ui::CheckBox>("ChB_Randabstand4").setChecked(true);
         concrete.get<ui::Edit>("E_Randabstand4").setFocus();
         concrete.get<ui::Edit>("E_Randabstand4").setText("60");
-        s.main().E_FocusAus.setFocus();
+        s.main().get<ui::Edit>("E_FocusAus").setFocus();
         s.main().show();
         QCoreApplication::processEvents();
 
@@ -148,7 +148,7 @@ private slots:
             results.get<ui::Button>("BitBtn_Weiter").click();
         });
         poll.start();
-        s.main().SpBtn_CalcClick();
+        s.main().get<ui::SpeedButton>("SpBtn_Calc").click();
         QVERIFY(checked);
         QVERIFY(!results.visible());
         QCOMPARE(m.design.results.hasValidResults, 1);

@@ -63,10 +63,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        main.PageControl1.setActivePageIndex(2);
-        main.PageControl1Change();
+        auto& pages = main.get<ui::PageControl>("PageControl1");
+        pages.setActivePageIndex(2);
+        pages.OnChange(pages); // the user's change of page
         QCoreApplication::processEvents();
-        auto* view = qobject_cast<SceneView*>(s.widget(main.GLSceneViewer1));
+        auto* view = qobject_cast<SceneView*>(s.widget(main.get<ui::SceneViewer>("GLSceneViewer1")));
         QVERIFY(view);
         QVERIFY(QTest::qWaitForWindowExposed(view));
         const scene3d::SceneState& state = s.app->scene3D().state();
@@ -87,7 +88,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(main.pickedObject3D, label);
         QCOMPARE(main.lastMouseX3D, press.x());
-        QVERIFY(!main.categoryPanel(2).collapsed());
+        QVERIFY(!main.get<ui::CategoryPanel>("CategoryPanel2").collapsed());
         auto& channel = s.app->window<TForm02_SchieneSchraube>();
         QCOMPARE(s.app->ui().focused(), static_cast<ui::Control*>(&channel.get<ui::ComboBox>("CB_Lange")));
         QTRY_COMPARE(QApplication::focusWidget(), s.widget(channel.get<ui::ComboBox>("CB_Lange")));
@@ -99,7 +100,7 @@ private slots:
         wheelNotch(view, -120);
         QCOMPARE(s.app->model().geometry.sceneScale3D, oneDown);
         QCOMPARE(scene.camera.sceneScale, oneDown);
-        wheelNotch(s.widget(main.Panel_Group), -120);
+        wheelNotch(s.widget(main.get<ui::CategoryPanelGroup>("Panel_Group")), -120);
         QCOMPARE(s.app->model().geometry.sceneScale3D, oneDown);
         wheelNotch(view, 120);
         QCOMPARE(s.app->model().geometry.sceneScale3D, scene::stepSceneScale(oneDown, false));

@@ -56,7 +56,7 @@ using Visit = std::function<void(QWidget* top, const QString& where)>;
 
 // Opens a fold of the accordion as the user does (a click on its header) unless it is open.
 void unfold(Started& s, int panel) {
-    ui::CategoryPanel& fold = s.main().categoryPanel(panel);
+    ui::CategoryPanel& fold = s.main().get<ui::CategoryPanel>("CategoryPanel" + std::to_string(panel));
     if (fold.collapsed()) fold.click();
     QCoreApplication::processEvents();
 }
@@ -157,7 +157,8 @@ void tour(Started& s, const Visit& visit) {
     s.main().show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
     for (int panel = 1; panel <= 10; ++panel) {
-        if (panel == 8 || !s.main().categoryPanel(panel).visible()) continue;
+        if (panel == 8 || !s.main().get<ui::CategoryPanel>("CategoryPanel" + std::to_string(panel)).visible())
+            continue;
         unfold(s, panel);
         visit(main, QStringLiteral("fold %1").arg(panel));
     }
@@ -188,16 +189,20 @@ void tour(Started& s, const Visit& visit) {
     unfold(s, 2);
     channel.get<ui::ComboBox>("CB_Schienenprofil").selectByUser(profile);
 
-    for (ui::MenuItem* variant : {&s.main().KonsoleV1, &s.main().KonsoleV2, &s.main().KonsoleV3}) {
+    for (ui::MenuItem* variant :
+         {&s.main().get<ui::MenuItem>("KonsoleV1"), &s.main().get<ui::MenuItem>("KonsoleV2"),
+          &s.main().get<ui::MenuItem>("KonsoleV3")}) {
         variant->click();
         QCoreApplication::processEvents();
         for (int panel = 1; panel <= 10; ++panel) {
-            if (panel == 8 || !s.main().categoryPanel(panel).visible()) continue;
+            if (panel == 8 ||
+                !s.main().get<ui::CategoryPanel>("CategoryPanel" + std::to_string(panel)).visible())
+                continue;
             unfold(s, panel);
             visit(main, QString::fromStdString(variant->name()) + QStringLiteral(" fold %1").arg(panel));
         }
     }
-    s.main().KonsoleV0.click();
+    s.main().get<ui::MenuItem>("KonsoleV0").click();
     QCoreApplication::processEvents();
 
     eachOtherWindow(s, visit);
@@ -288,8 +293,9 @@ QStringList projectTexts(Started& s) {
 const QStringList kModes = {QStringLiteral("channel"), QStringLiteral("KonsoleV1"),
                             QStringLiteral("KonsoleV2"), QStringLiteral("KonsoleV3")};
 void chooseMode(Started& s, int mode) {
-    ui::MenuItem* items[] = {&s.main().KonsoleV0, &s.main().KonsoleV1, &s.main().KonsoleV2,
-                             &s.main().KonsoleV3};
+    ui::MenuItem* items[] = {
+        &s.main().get<ui::MenuItem>("KonsoleV0"), &s.main().get<ui::MenuItem>("KonsoleV1"),
+        &s.main().get<ui::MenuItem>("KonsoleV2"), &s.main().get<ui::MenuItem>("KonsoleV3")};
     if (items[mode]->enabled()) items[mode]->click();
     QCoreApplication::processEvents();
 }
@@ -322,7 +328,7 @@ QStringList foldOrder(Started& s) {
     QWidget* main = s.widget(s.main());
     std::vector<std::pair<int, int>> folds; // top on screen, fold
     for (int panel = 1; panel <= 10; ++panel) {
-        ui::CategoryPanel& fold = s.main().categoryPanel(panel);
+        ui::CategoryPanel& fold = s.main().get<ui::CategoryPanel>("CategoryPanel" + std::to_string(panel));
         QWidget* w = s.widget(fold);
         if (fold.visible() && w) folds.emplace_back(w->mapTo(main, QPoint(0, 0)).y(), panel);
     }
@@ -352,7 +358,8 @@ Shown shownInMode(Started& s, int mode, const Visit& visit = {}) {
     out[kModes.at(mode) + QStringLiteral(" fold order | ") + text_fit::nameOf(*s.renderer, main)] =
         foldOrder(s);
     for (int panel = 1; panel <= 10; ++panel) {
-        if (panel == 8 || !s.main().categoryPanel(panel).visible()) continue;
+        if (panel == 8 || !s.main().get<ui::CategoryPanel>("CategoryPanel" + std::to_string(panel)).visible())
+            continue;
         unfold(s, panel);
         take(main, kModes.at(mode) + QStringLiteral(" fold %1").arg(panel));
     }
@@ -415,8 +422,9 @@ Shown placesStarting(const Shown& all, const QString& prefix) {
 
 // The language menu's items, by language index.
 ui::MenuItem& languageItem(Started& s, int language) {
-    ui::MenuItem* items[] = {&s.main().Deutsch1, &s.main().English1, &s.main().Chinesisch1,
-                             &s.main().Franzosisch1};
+    ui::MenuItem* items[] = {&s.main().get<ui::MenuItem>("Deutsch1"), &s.main().get<ui::MenuItem>("English1"),
+                             &s.main().get<ui::MenuItem>("Chinesisch1"),
+                             &s.main().get<ui::MenuItem>("Franzosisch1")};
     return *items[language];
 }
 
@@ -433,7 +441,8 @@ std::map<int, QString> hintsShown(Started& s) {
     const auto note = [&](const QWidget* w) {
         if (!hint.visible()) return;
         // "PngImage_31_De"
-        const int id = QString::fromStdString(hint.Image_Hint.picture()).section(u'_', 1, 1).toInt();
+        const int id =
+            QString::fromStdString(hint.get<ui::Image>("Image_Hint").picture()).section(u'_', 1, 1).toInt();
         shown.emplace(id, text_fit::nameOf(*s.renderer, w));
     };
     const auto pointerOver = [&] {
@@ -462,7 +471,9 @@ std::map<int, QString> hintsShown(Started& s) {
     };
     const auto everyFold = [&] {
         for (int panel = 1; panel <= 10; ++panel) {
-            if (panel == 8 || !s.main().categoryPanel(panel).visible()) continue;
+            if (panel == 8 ||
+                !s.main().get<ui::CategoryPanel>("CategoryPanel" + std::to_string(panel)).visible())
+                continue;
             unfold(s, panel);
             pointerOver();
         }
@@ -852,7 +863,7 @@ private slots:
         s.main().show();
         languageItem(s, 3).click();
         QCoreApplication::processEvents();
-        ui::CategoryPanel& first = s.main().categoryPanel(1);
+        ui::CategoryPanel& first = s.main().get<ui::CategoryPanel>("CategoryPanel1");
         first.parent()->moveChildToEnd(&first);
         QCoreApplication::processEvents();
         const QStringList found = differences(order(shownInMode(s, 0)), fresh);
@@ -925,16 +936,16 @@ private slots:
             loads.get<ui::CheckBox>("ChB_Bemes").setCaption(tooLong);
             loads.get<ui::ComboBox>("CB_Lasttyp").addItem(tooLong);
             loads.get<ui::GroupBox>("GrB_Belastung").setCaption(tooLong);
-            s.main().categoryPanel(7).setCaption(tooLong);
+            s.main().get<ui::CategoryPanel>("CategoryPanel7").setCaption(tooLong);
             loads.loadNumberColumnTitle = tooLong; // the window draws it into the header at each paint
             loads.get<ui::StringGrid>("StrGrid").setCell(0, 1, tooLong);
-            s.main().LB_Feler_Meldungen.addItem(tooLong);
+            s.main().get<ui::ListBox>("LB_Feler_Meldungen").addItem(tooLong);
             // a label whose text fits it, moved half out of its container
             ui::Label& moved = loads.get<ui::Label>("L_Lasttyp");
             moved.setLeft(moved.parent()->width() - moved.width() / 2);
         });
-        options.BitBtn_KonfWiederher.setCaption(tooLong);
-        options.TabSheet1.setCaption(std::string(400, 'W'));
+        options.get<ui::Button>("BitBtn_KonfWiederher").setCaption(tooLong);
+        options.get<ui::TabSheet>("TabSheet1").setCaption(std::string(400, 'W'));
         options.setCaption(tooLong);
         QWidget* optionsWindow = s.widget(options);
         optionsWindow->show();
@@ -959,12 +970,13 @@ private slots:
             name(loads.get<ui::CheckBox>("ChB_Bemes")) + planted + QStringLiteral("needs"),
             name(loads.get<ui::ComboBox>("CB_Lasttyp")) + planted + QStringLiteral("(item"),
             name(loads.get<ui::GroupBox>("GrB_Belastung")) + planted + QStringLiteral("(title)"),
-            name(s.main().categoryPanel(7)) + QStringLiteral(".header") + planted + QStringLiteral("needs"),
+            name(s.main().get<ui::CategoryPanel>("CategoryPanel7")) + QStringLiteral(".header") + planted +
+                QStringLiteral("needs"),
             name(loads.get<ui::StringGrid>("StrGrid")) + planted + QStringLiteral("(header cell 0,0)"),
             name(loads.get<ui::StringGrid>("StrGrid")) + planted + QStringLiteral("(cell 0,1)"),
-            name(s.main().LB_Feler_Meldungen) + planted + QStringLiteral("(item"),
-            name(options.BitBtn_KonfWiederher) + planted + QStringLiteral("needs"),
-            name(options.PageControl1) + QStringLiteral(" \"") + QString(400, u'W') +
+            name(s.main().get<ui::ListBox>("LB_Feler_Meldungen")) + planted + QStringLiteral("(item"),
+            name(options.get<ui::Button>("BitBtn_KonfWiederher")) + planted + QStringLiteral("needs"),
+            name(options.get<ui::PageControl>("PageControl1")) + QStringLiteral(" \"") + QString(400, u'W') +
                 QStringLiteral("\" (tab"),
             name(options) + QStringLiteral(" title") + planted,
             QStringLiteral("message box title") + planted,
@@ -990,7 +1002,7 @@ private slots:
     void languageCheckFindsPlantedWords() {
         Started s(3);
         const interface_language::Vocabulary words(3, projectTexts(s));
-        s.main().categoryPanel(7).setCaption(" Belastung ");
+        s.main().get<ui::CategoryPanel>("CategoryPanel7").setCaption(" Belastung ");
         s.app->window<TForm07_Belastung>()
             .get<ui::CheckBox>("ChB_Brandbelastung07")
             .setCaption(" Fire exposure");

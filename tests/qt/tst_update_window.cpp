@@ -48,21 +48,23 @@ private slots:
             QTest::qWait(50);
             QWidget* window = renderer.existingWidget(w);
             QVERIFY(window);
-            auto* hint = qobject_cast<QLabel*>(renderer.existingWidget(w.L_Hinweis));
+            auto* hint = qobject_cast<QLabel*>(renderer.existingWidget(w.get<ui::Label>("L_Hinweis")));
             QVERIFY(hint && hint->isVisible());
             QCOMPARE(hint->text(), QString::fromUtf8(l.hint));
-            QVERIFY(renderer.existingWidget(w.BitBtn_Download)->isVisible());
+            QVERIFY(renderer.existingWidget(w.get<ui::Button>("BitBtn_Download"))->isVisible());
             QVERIFY(window->grab().save(
                 QStringLiteral(QORVANE_BINARY_DIR "/update_window_check_%1.png").arg(l.tag)));
 
-            w.BitBtn_Download.click();
+            w.get<ui::Button>("BitBtn_Download").click();
             QTest::qWait(50);
             QVERIFY(app.scriptedHost()->messages.empty());
-            auto* install = qobject_cast<QPushButton*>(renderer.existingWidget(w.BitBtn_Install));
+            auto* install =
+                qobject_cast<QPushButton*>(renderer.existingWidget(w.get<ui::Button>("BitBtn_Install")));
             QVERIFY(install && install->isVisible());
             QCOMPARE(install->text(), QString::fromUtf8(l.install));
-            QVERIFY(!renderer.existingWidget(w.BitBtn_Download)->isVisible());
-            QCOMPARE(renderer.existingWidget(w.ProgressBar_Bar)->width(), w.ProgressBar_Frame.width() - 2);
+            QVERIFY(!renderer.existingWidget(w.get<ui::Button>("BitBtn_Download"))->isVisible());
+            QCOMPARE(renderer.existingWidget(w.get<ui::Panel>("ProgressBar_Update_Bar"))->width(),
+                     w.get<ui::Panel>("ProgressBar_Update").width() - 2);
             QVERIFY(window->grab().save(
                 QStringLiteral(QORVANE_BINARY_DIR "/update_window_download_%1.png").arg(l.tag)));
         }

@@ -25,25 +25,25 @@ private slots:
         TForm00_Haupt& main = s.main();
         QWidget* window = s.widget(main);
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        const int fittedWidth = main.Panel_Image.width();
-        QTest::mouseClick(s.widget(main.SpBtn_ZoomIn), Qt::LeftButton);
-        QTest::mouseClick(s.widget(main.SpBtn_ZoomIn), Qt::LeftButton);
+        const int fittedWidth = main.get<ui::Panel>("Panel_Image").width();
+        QTest::mouseClick(s.widget(main.get<ui::SpeedButton>("SpBtn_ZoomIn")), Qt::LeftButton);
+        QTest::mouseClick(s.widget(main.get<ui::SpeedButton>("SpBtn_ZoomIn")), Qt::LeftButton);
         QCoreApplication::processEvents();
         QCOMPARE(main.drawingState().isZoomed, 1);
-        QVERIFY(main.Panel_Image.width() > fittedWidth);
+        QVERIFY(main.get<ui::Panel>("Panel_Image").width() > fittedWidth);
 
-        QWidget* image = s.widget(main.Image1);
+        QWidget* image = s.widget(main.get<ui::Image>("Image1"));
         QVERIFY(image);
-        const int left = main.Panel_Image.left();
-        const int top = main.Panel_Image.top();
+        const int left = main.get<ui::Panel>("Panel_Image").left();
+        const int top = main.get<ui::Panel>("Panel_Image").top();
         QTest::mousePress(image, Qt::LeftButton, {}, QPoint(200, 200));
         QTest::mouseMove(image, QPoint(170, 180));
         QCoreApplication::processEvents();
         QTest::mouseRelease(image, Qt::LeftButton, {}, QPoint(170, 180));
         QCoreApplication::processEvents();
-        QCOMPARE(main.Panel_Image.left(), left - 30);
-        QCOMPARE(main.Panel_Image.top(), top - 20);
-        QCOMPARE(s.widget(main.Panel_Image)->pos(), QPoint(left - 30, top - 20));
+        QCOMPARE(main.get<ui::Panel>("Panel_Image").left(), left - 30);
+        QCOMPARE(main.get<ui::Panel>("Panel_Image").top(), top - 20);
+        QCOMPARE(s.widget(main.get<ui::Panel>("Panel_Image"))->pos(), QPoint(left - 30, top - 20));
         QCOMPARE(s.host.exceptions, 0);
         shoot(window, QStringLiteral("channel_zoomed_dragged"));
     }

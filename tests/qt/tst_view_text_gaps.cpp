@@ -202,7 +202,7 @@ std::vector<Fault> faults(const InkCanvas& c) {
 void enter(App& a, ui::Edit& edit, const std::string& text) {
     edit.setFocus();
     edit.setText(text);
-    a.mainWindow().E_FocusAus.setFocus();
+    a.mainWindow().get<ui::Edit>("E_FocusAus").setFocus();
 }
 
 // Types a cell of the load grid and presses Return.
@@ -242,17 +242,17 @@ const std::vector<Position>& positions() {
     static const std::vector<Position> table = {
         {"bracket on the slab top, upper overhang 350",
          [](App& a) {
-             a.mainWindow().KonsoleV1.click();
+             a.mainWindow().get<ui::MenuItem>("KonsoleV1").click();
              enter(a, a.window<TForm09_1_Konsolenabmessungen>().get<ui::Edit>("E_KonAr1"), "350");
          }},
         {"bracket at the slab front, upper overhang 350",
          [](App& a) {
-             a.mainWindow().KonsoleV2.click();
+             a.mainWindow().get<ui::MenuItem>("KonsoleV2").click();
              enter(a, a.window<TForm09_2_Konsolenabmessungen>().get<ui::Edit>("E_2_KonAr1"), "350");
          }},
         {"general bracket, upper overhang 350",
          [](App& a) {
-             a.mainWindow().KonsoleV3.click();
+             a.mainWindow().get<ui::MenuItem>("KonsoleV3").click();
              enter(a, a.window<TForm09_3_Konsolenabmessungen>().get<ui::Edit>("E_3_KonAr1"), "350");
          }},
         {"two loads 25 apart at 50, d 240", [](App& a) { twoLoads(a, "240"); }},
@@ -356,7 +356,8 @@ private slots:
         where.set(*s.app);
         if (QTest::currentTestFailed()) return;
         QCoreApplication::processEvents();
-        ui::Image& image = s.app->model().input.bracketVariant != 0 ? main.Image2 : main.Image1;
+        ui::Image& image = s.app->model().input.bracketVariant != 0 ? main.get<ui::Image>("Image2")
+                                                                    : main.get<ui::Image>("Image1");
         auto& canvas = dynamic_cast<InkCanvas&>(image.canvas());
         int told = 0; // the faults not listed, each printed
         for (int zoom = 0; zoom <= kZoomSteps; ++zoom) {
@@ -382,7 +383,7 @@ private slots:
                     ++told;
                 }
             }
-            main.SpBtn_ZoomIn.click();
+            main.get<ui::SpeedButton>("SpBtn_ZoomIn").click();
             QCoreApplication::processEvents();
         }
         QCOMPARE(s.host.exceptions, 0);

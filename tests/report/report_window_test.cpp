@@ -42,7 +42,7 @@ TEST_F(ReportWindow, ShowBuildsTheShortReportAndLabelsThePages) {
     std::string label;
     int pages = 0;
     show([&](TForm_FR& f) {
-        label = f.SpBtn_PageN.caption();
+        label = f.get<ui::SpeedButton>("SpBtn_PageN").caption();
         pages = f.document().pageCount();
     });
     // Page 1 input data; page 2 loads, verifications, summary and notes.
@@ -51,26 +51,26 @@ TEST_F(ReportWindow, ShowBuildsTheShortReportAndLabelsThePages) {
     EXPECT_EQ(progressShown, 1);
     EXPECT_EQ(progressClosed, 1);
     EXPECT_EQ(progressSteps, 2 * 25);
-    EXPECT_EQ(form.SpBtn_Print.glyph(), "ausgabe_druck");
-    EXPECT_EQ(form.SpBtn_ListExit.glyph(), "exit_druck");
+    EXPECT_EQ(form.get<ui::SpeedButton>("SpBtn_Print").glyph(), "ausgabe_druck");
+    EXPECT_EQ(form.get<ui::SpeedButton>("SpBtn_ListExit").glyph(), "exit_druck");
     // Placed at the top left over the whole screen less the task bar; the toolbar 22 narrower than
     // the main window.
     EXPECT_EQ(form.bounds(), (ui::Rect{0, 0, 1920, 1040}));
-    EXPECT_EQ(form.Panel_SpBtn_Druck.bounds(), (ui::Rect{2, 2, 1178, 50}));
+    EXPECT_EQ(form.get<ui::Panel>("Panel_SpBtn_Druck").bounds(), (ui::Rect{2, 2, 1178, 50}));
     // the preview below the toolbar (2 + 50 and a gap of 2), down to the window's foot
-    EXPECT_EQ(form.frxPreview1.bounds(), (ui::Rect{0, 54, 1920, 1040 - 54}));
+    EXPECT_EQ(form.get<ui::DocumentPreview>("frxPreview1").bounds(), (ui::Rect{0, 54, 1920, 1040 - 54}));
     EXPECT_EQ(form.engine().layout.chapterCounter, 0);
 }
 
 TEST_F(ReportWindow, PagingUpdatesTheLabel) {
     std::vector<std::string> labels;
     show([&](TForm_FR& f) {
-        f.SpBtn_NextPage.click();
-        labels.push_back(f.SpBtn_PageN.caption());
-        f.SpBtn_NextPage.click(); // already on the last page
-        labels.push_back(f.SpBtn_PageN.caption());
-        f.SpBtn_PagePrior.click();
-        labels.push_back(f.SpBtn_PageN.caption());
+        f.get<ui::SpeedButton>("SpBtn_NextPage").click();
+        labels.push_back(f.get<ui::SpeedButton>("SpBtn_PageN").caption());
+        f.get<ui::SpeedButton>("SpBtn_NextPage").click(); // already on the last page
+        labels.push_back(f.get<ui::SpeedButton>("SpBtn_PageN").caption());
+        f.get<ui::SpeedButton>("SpBtn_PagePrior").click();
+        labels.push_back(f.get<ui::SpeedButton>("SpBtn_PageN").caption());
     });
     EXPECT_EQ(labels, (std::vector<std::string>{"2 / 2", "2 / 2", "1 / 2"}));
 }
@@ -83,19 +83,19 @@ TEST_F(ReportWindow, ZoomSteps) {
     double afterWholeIn = 0, afterWidthIn = 0, after100 = 0;
     show([&](TForm_FR& f) {
         for (int i = 0; i < 3; ++i) {
-            f.SpBtn_ListZoomOut.click();
-            zooms.push_back(f.frxPreview1.zoom());
+            f.get<ui::SpeedButton>("SpBtn_ListZoomOut").click();
+            zooms.push_back(f.get<ui::DocumentPreview>("frxPreview1").zoom());
         }
-        f.SpBtn_ListZoom.click();
-        afterWhole = f.frxPreview1.zoomMode();
-        f.SpBtn_ListZoomIn.click();
-        afterWholeIn = f.frxPreview1.zoom();
-        f.SpBtn_ListWidthMax.click();
-        afterWidth = f.frxPreview1.zoomMode();
-        f.SpBtn_ListZoomIn.click();
-        afterWidthIn = f.frxPreview1.zoom();
-        f.SpBtn_List100.click();
-        after100 = f.frxPreview1.zoom();
+        f.get<ui::SpeedButton>("SpBtn_ListZoom").click();
+        afterWhole = f.get<ui::DocumentPreview>("frxPreview1").zoomMode();
+        f.get<ui::SpeedButton>("SpBtn_ListZoomIn").click();
+        afterWholeIn = f.get<ui::DocumentPreview>("frxPreview1").zoom();
+        f.get<ui::SpeedButton>("SpBtn_ListWidthMax").click();
+        afterWidth = f.get<ui::DocumentPreview>("frxPreview1").zoomMode();
+        f.get<ui::SpeedButton>("SpBtn_ListZoomIn").click();
+        afterWidthIn = f.get<ui::DocumentPreview>("frxPreview1").zoom();
+        f.get<ui::SpeedButton>("SpBtn_List100").click();
+        after100 = f.get<ui::DocumentPreview>("frxPreview1").zoom();
     });
     EXPECT_EQ(zooms, (std::vector<double>{0.5, 0.0, -0.5}));
     EXPECT_EQ(afterWhole, M::WholePage);
@@ -109,7 +109,7 @@ TEST_F(ReportWindow, ExitLeavesNoPage) {
     ui::ModalResult result{};
     form.reportForm = 1;
     host.modalAnswers.push_back([](ui::Form& f) {
-        static_cast<TForm_FR&>(f).SpBtn_ListExit.click();
+        static_cast<TForm_FR&>(f).get<ui::SpeedButton>("SpBtn_ListExit").click();
         return ui::ModalResult::None;
     });
     result = form.showModal();
@@ -125,8 +125,8 @@ TEST_F(ReportWindow, PdfNamedByThePosition) {
     host.fileAnswers.push_back(std::string("/tmp/somewhere/Pos 1.pdf"));
     host.fileAnswers.push_back(std::nullopt);
     show([](TForm_FR& f) {
-        f.SpBtn_PDF.click();
-        f.SpBtn_PDF.click(); // cancelled
+        f.get<ui::SpeedButton>("SpBtn_PDF").click();
+        f.get<ui::SpeedButton>("SpBtn_PDF").click(); // cancelled
     });
     ASSERT_EQ(host.fileRequests.size(), 2u);
     EXPECT_TRUE(host.fileRequests[0].save);
@@ -146,10 +146,10 @@ TEST_F(ReportWindow, ChosenPrinterIsKept) {
     host.printerAnswers.push_back(
         ui::PrinterChoice{.printerName = "Buero-Laser", .copies = 1, .outputFileName = {}});
     show([](TForm_FR& f) {
-        f.SpBtn_Print.click();
-        f.SpBtn_PrintOpt.click();
-        f.SpBtn_PrintOpt.click();
-        f.SpBtn_Print.click();
+        f.get<ui::SpeedButton>("SpBtn_Print").click();
+        f.get<ui::SpeedButton>("SpBtn_PrintOpt").click();
+        f.get<ui::SpeedButton>("SpBtn_PrintOpt").click();
+        f.get<ui::SpeedButton>("SpBtn_Print").click();
     });
     EXPECT_EQ(output.printed, (std::vector<std::string>{"Default", "Buero-Laser", "Buero-Laser"}));
 }
@@ -160,9 +160,9 @@ TEST_F(ReportWindow, PrintWithOptionsPrintsWhatTheDialogSetUp) {
     host.printerAnswers.push_back(ui::PrinterChoice{"Buero-Laser", 3, ""});
     host.printerAnswers.push_back(ui::PrinterChoice{"", 2, "/tmp/somewhere/Pos 1.pdf"});
     show([](TForm_FR& f) {
-        f.SpBtn_PrintOpt.click();
-        f.SpBtn_PrintOpt.click();
-        f.SpBtn_Print.click();
+        f.get<ui::SpeedButton>("SpBtn_PrintOpt").click();
+        f.get<ui::SpeedButton>("SpBtn_PrintOpt").click();
+        f.get<ui::SpeedButton>("SpBtn_Print").click();
     });
     const std::vector<printdoc::PrintJob> expected{
         {"Buero-Laser", "", 3}, {"", "/tmp/somewhere/Pos 1.pdf", 2}, {"Buero-Laser", "", 1}};
@@ -175,7 +175,7 @@ TEST_F(ReportWindow, TableModeLabel) {
     m->design.capacity.storedTableCount = 1;
     m->design.capacity.tableStepCount = 20;
     std::string label;
-    show([&](TForm_FR& f) { label = f.SpBtn_PageN.caption(); }, 0);
+    show([&](TForm_FR& f) { label = f.get<ui::SpeedButton>("SpBtn_PageN").caption(); }, 0);
     EXPECT_EQ(label, "1 / 1");
 }
 

@@ -103,7 +103,7 @@ inline void channelLabelsAfterOrdinaryInputs(int language) {
     const QString step = languageName(language);
     TForm00_Haupt& main = p.main();
     auto& concrete = p.app().window<TForm03_Beton>();
-    QWidget* canvas = p.widget(main.Image1);
+    QWidget* canvas = p.widget(main.get<ui::Image>("Image1"));
 
     // d = 200, c1,1 ticked and 100 typed
     QVERIFY(p.openFold(3));
@@ -157,7 +157,7 @@ inline void bracketLabelsClearOfTheCaption(int language) {
     QVERIFY(chooseBracketVariant(p, 3));
     QTest::qWait(300);
     shot(step + QStringLiteral("-general-bracket"));
-    QWidget* canvas = p.widget(main.Image2);
+    QWidget* canvas = p.widget(main.get<ui::Image>("Image2"));
     const DrawingState& view = main.drawingState();
     QVERIFY(!view.viewCaptionBoxes.empty());
     for (int record : {6, 21}) {
@@ -237,10 +237,10 @@ inline void labelsBesideTheirPartsWhenCrowded(int language) {
     QTRY_COMPARE(p.app().model().input.loadX[2], 75.0f);
     QVERIFY(useLanguage(p, language));
     for (int zoom = 0; zoom <= 2; ++zoom) {
-        if (zoom > 0) QVERIFY(p.click(main.SpBtn_ZoomIn));
+        if (zoom > 0) QVERIFY(p.click(main.get<ui::SpeedButton>("SpBtn_ZoomIn")));
         QTest::qWait(300);
         shot(step + QStringLiteral("-two-loads-25-apart-zoom-%1").arg(zoom));
-        QVERIFY(labelsBesideTheirParts(log, main.Image1));
+        QVERIFY(labelsBesideTheirParts(log, main.get<ui::Image>("Image1")));
     }
 
     finish(p);
@@ -258,10 +258,10 @@ inline void bracketLabelsBesideTheirPartsWhenZoomed(int language) {
     QVERIFY2(calculated.resultsWindow, qPrintable(calculated.refusal));
     QVERIFY(chooseBracketVariant(q, 3));
     for (int zoom = 0; zoom <= 3; ++zoom) {
-        if (zoom > 0) QVERIFY(q.click(q.main().SpBtn_ZoomIn));
+        if (zoom > 0) QVERIFY(q.click(q.main().get<ui::SpeedButton>("SpBtn_ZoomIn")));
         QTest::qWait(300);
         shot(step + QStringLiteral("-general-bracket-calculated-zoom-%1").arg(zoom));
-        QVERIFY(labelsBesideTheirParts(log, q.main().Image2));
+        QVERIFY(labelsBesideTheirParts(log, q.main().get<ui::Image>("Image2")));
     }
     finish(q);
 }
@@ -307,7 +307,7 @@ inline void loadHeaderHintOnScreen(int language) {
     QCOMPARE(box.top(), below ? over.y() + 5 : over.y() - 5 - 256);
     QVERIFY(!box.contains(over));
     // off the grid onto the drawing: the hint goes
-    QWidget* drawing = p.widget(p.main().Image1);
+    QWidget* drawing = p.widget(p.main().get<ui::Image>("Image1"));
     QVERIFY(pointTo(drawing->mapToGlobal(drawing->rect().center())));
     QTRY_VERIFY(!hint->isVisible());
     finish(p);

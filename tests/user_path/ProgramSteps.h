@@ -106,7 +106,7 @@ inline bool clickMenuEntryAt(QMenu* menu, int index) {
 // The bracket variant (0 none, 1 to 3) through the toolbar's bracket menu.
 inline bool chooseBracketVariant(RunningProgram& p, int variant) {
     whenPopup([variant](QMenu* menu) { QVERIFY(clickMenuEntryAt(menu, variant)); });
-    return p.click(p.main().SpBtn_Konsolen) &&
+    return p.click(p.main().get<ui::SpeedButton>("SpBtn_Konsolen")) &&
            waitFor([&] { return p.app().model().input.bracketVariant == variant; }, 10000);
 }
 
@@ -123,7 +123,7 @@ inline bool switchLanguage(RunningProgram& p, int language) {
                                      QStringLiteral("Chinese"), QStringLiteral("French")}));
         QVERIFY(clickMenuEntryAt(menu, language));
     });
-    return p.click(p.main().SpBtn_Lng) &&
+    return p.click(p.main().get<ui::SpeedButton>("SpBtn_Lng")) &&
            waitFor([&] { return p.app().settings().languageIndex == language; }, 10000);
 }
 
@@ -136,7 +136,7 @@ inline bool saveAs(RunningProgram& p, const QString& path) {
             QVERIFY(enterFileName(window, path));
         },
         isFileDialog);
-    return p.click(p.main().SpBtn_SaveAs) && waitFor([&] { return dialog; }) &&
+    return p.click(p.main().get<ui::SpeedButton>("SpBtn_SaveAs")) && waitFor([&] { return dialog; }) &&
            waitFor([] { return !QApplication::activeModalWidget(); }) && QFileInfo::exists(path);
 }
 
@@ -152,7 +152,8 @@ inline bool openProject(RunningProgram& p, const QString& path) {
             QVERIFY(enterFileName(window, path));
         },
         isFileDialog);
-    const bool opened = p.click(p.main().SpBtn_PrjOpen) && waitFor([&] { return dialog; }) &&
+    const bool opened = p.click(p.main().get<ui::SpeedButton>("SpBtn_PrjOpen")) &&
+                        waitFor([&] { return dialog; }) &&
                         waitFor([] { return !QApplication::activeModalWidget(); }, 20000);
     delete question.data(); // no question came
     return opened;
@@ -254,7 +255,7 @@ inline CalculateOutcome calculate(RunningProgram& p, const QString& profile = {}
         out.chosenProfile = QString::fromStdString(results.get<ui::Label>("L_Schiene_Bez").caption());
         QVERIFY(p.click(results.get<ui::Button>("BitBtn_Weiter")));
     });
-    if (!p.click(p.main().SpBtn_Calc)) return out;
+    if (!p.click(p.main().get<ui::SpeedButton>("SpBtn_Calc"))) return out;
     waitFor(
         [&] { return (out.resultsWindow || !out.refusal.isEmpty()) && !QApplication::activeModalWidget(); },
         30000);

@@ -625,7 +625,8 @@ public:
         QPointer<QTimer> question =
             whenModal([answer](QWidget* box) { QVERIFY(clickBoxButton(box, answer)); }, isMessageBox, 10000);
         QWidget* main = widget(app().mainWindow());
-        const bool gone = click(app().mainWindow().SpBtn_Exit) && waitFor([&] { return !main->isVisible(); });
+        const bool gone = click(app().mainWindow().get<ui::SpeedButton>("SpBtn_Exit")) &&
+                          waitFor([&] { return !main->isVisible(); });
         delete question.data();
         return gone;
     }
@@ -643,7 +644,7 @@ public:
     bool choose(ui::Control& combo, const QString& text) { return chooseComboItem(widget(combo), text); }
     // Opens fold `n` of the accordion by a click on its header (nothing when it is open).
     bool openFold(int n) {
-        ui::CategoryPanel& fold = main().categoryPanel(n);
+        ui::CategoryPanel& fold = main().get<ui::CategoryPanel>("CategoryPanel" + std::to_string(n));
         if (!fold.collapsed()) return true;
         QWidget* w = widget(fold);
         auto* header = w ? w->findChild<QToolButton*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
@@ -652,7 +653,7 @@ public:
     // The texts of the message list under the drawings.
     QStringList messages() {
         QStringList out;
-        for (const std::string& line : main().LB_Feler_Meldungen.items())
+        for (const std::string& line : main().get<ui::ListBox>("LB_Feler_Meldungen").items())
             out << QString::fromStdString(line);
         return out;
     }

@@ -41,7 +41,7 @@ private slots:
                 shot(QStringLiteral("v%1-results").arg(variant));
                 if (resultsShown) QVERIFY(p.click(results.get<ui::Button>("BitBtn_Weiter")));
             });
-            QVERIFY(p.click(p.main().SpBtn_Calc));
+            QVERIFY(p.click(p.main().get<ui::SpeedButton>("SpBtn_Calc")));
             QTRY_VERIFY(resultsShown);
             QTRY_VERIFY(!QApplication::activeModalWidget());
             QCOMPARE(app.model().design.results.hasValidResults, 1);

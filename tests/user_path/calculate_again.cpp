@@ -77,7 +77,7 @@ private slots:
 
 private:
     static bool listedMessage(RunningProgram& p, const char* text) {
-        const auto& items = p.main().LB_Feler_Meldungen.items();
+        const auto& items = p.main().get<ui::ListBox>("LB_Feler_Meldungen").items();
         return std::find(items.begin(), items.end(), std::string(text)) != items.end();
     }
 };

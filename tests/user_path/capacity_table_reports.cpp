@@ -29,7 +29,7 @@ private slots:
             firstBolt = QString::fromStdString(results.get<ui::Label>("L_Schraube_Bez").caption());
             QVERIFY(p.click(results.get<ui::Button>("BitBtn_Weiter")));
         });
-        QVERIFY(p.click(p.main().SpBtn_Calc));
+        QVERIFY(p.click(p.main().get<ui::SpeedButton>("SpBtn_Calc")));
         QTRY_VERIFY(!p.widget(results)->isVisible());
         QVERIFY(!firstBolt.isEmpty());
         QStringList first;
@@ -42,9 +42,9 @@ private slots:
         whenModal([&](QWidget* window) {
             QVERIFY(window == p.widget(report));
             shot("capacity-table");
-            QVERIFY(p.click(report.SpBtn_ListExit));
+            QVERIFY(p.click(report.get<ui::SpeedButton>("SpBtn_ListExit")));
         });
-        QVERIFY(p.click(p.main().SpBtn_FRTabelle));
+        QVERIFY(p.click(p.main().get<ui::SpeedButton>("SpBtn_FRTabelle")));
         QTRY_VERIFY(!p.widget(report)->isVisible());
 
         // the print button's menu offers neither report
@@ -63,19 +63,19 @@ private slots:
             QVERIFY(menu->isVisible());
             QTest::keyClick(menu, Qt::Key_Escape);
         });
-        QVERIFY(p.click(p.main().SpBtn_Print));
+        QVERIFY(p.click(p.main().get<ui::SpeedButton>("SpBtn_Print")));
         QTRY_VERIFY(menuSeen);
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QVERIFY(!p.widget(report)->isVisible());
-        QVERIFY(!p.main().Kurzform.enabled());
-        QVERIFY(!p.main().Langform.enabled());
+        QVERIFY(!p.main().get<ui::MenuItem>("Kurzform").enabled());
+        QVERIFY(!p.main().get<ui::MenuItem>("Langform").enabled());
 
         QString secondBolt;
         whenModal([&](QWidget*) {
             secondBolt = QString::fromStdString(results.get<ui::Label>("L_Schraube_Bez").caption());
             QVERIFY(p.click(results.get<ui::Button>("BitBtn_Weiter")));
         });
-        QVERIFY(p.click(p.main().SpBtn_Calc));
+        QVERIFY(p.click(p.main().get<ui::SpeedButton>("SpBtn_Calc")));
         QTRY_VERIFY(!p.widget(results)->isVisible());
         QCOMPARE(secondBolt, firstBolt);
         QStringList second;
@@ -92,16 +92,17 @@ private:
         lines.clear();
         whenModal([&](QWidget* window) {
             QVERIFY(window == p.widget(report));
-            QTRY_VERIFY(!QString::fromStdString(report.SpBtn_PageN.caption()).isEmpty());
+            QTRY_VERIFY(
+                !QString::fromStdString(report.get<ui::SpeedButton>("SpBtn_PageN").caption()).isEmpty());
             const QString dump = QString::fromStdString(printdoc::dumpDocument(report.document()));
             for (const QString& line : dump.split(u'\n'))
                 if (line.contains(QStringLiteral("HS")) || line.contains(QStringLiteral("Auslastung")) ||
                     line.contains(QStringLiteral("OK")))
                     lines << line;
-            QVERIFY(p.click(report.SpBtn_ListExit));
+            QVERIFY(p.click(report.get<ui::SpeedButton>("SpBtn_ListExit")));
         });
         whenPopup([](QMenu* menu) { QVERIFY(clickMenuEntry(menu, QStringLiteral("Kurzausdruck"))); });
-        QVERIFY(p.click(p.main().SpBtn_Print));
+        QVERIFY(p.click(p.main().get<ui::SpeedButton>("SpBtn_Print")));
         QTRY_VERIFY_WITH_TIMEOUT(!lines.isEmpty() && !p.widget(report)->isVisible(), 30000);
     }
 };

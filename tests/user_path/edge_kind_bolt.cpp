@@ -69,7 +69,7 @@ private slots:
             shot(QStringLiteral("%1-after-weiter").arg(step.name));
             QVERIFY2(summary.get<ui::Label>("L_Schraube_Bez").caption().find("M12") != std::string::npos,
                      summary.get<ui::Label>("L_Schraube_Bez").caption().c_str());
-            QVERIFY(p.main().Kurzform.enabled());
+            QVERIFY(p.main().get<ui::MenuItem>("Kurzform").enabled());
             if (step.stainless) {
                 QVERIFY(p.openFold(2));
                 QVERIFY(p.choose(channel.get<ui::ComboBox>("CB_Material"), "feuerverzinkt"));

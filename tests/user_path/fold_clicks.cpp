@@ -15,7 +15,7 @@ using namespace userpath;
 namespace {
 
 QToolButton* headerOf(RunningProgram& p, int fold) {
-    QWidget* w = p.widget(p.main().categoryPanel(fold));
+    QWidget* w = p.widget(p.main().get<ui::CategoryPanel>("CategoryPanel" + std::to_string(fold)));
     return w ? w->findChild<QToolButton*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
@@ -73,12 +73,12 @@ private slots:
         QTRY_VERIFY(p.widget(app.window<TFormHint>())->isVisible());
         shot(QStringLiteral("fold-%1-choice").arg(fold));
 
-        ui::CategoryPanel& next = p.main().categoryPanel(nextFold);
+        ui::CategoryPanel& next = p.main().get<ui::CategoryPanel>("CategoryPanel" + std::to_string(nextFold));
         QVERIFY(next.collapsed());
         QVERIFY(moveAndClick(p, headerOf(p, nextFold)));
         // one click: the fold opens, the fold of the choice closes
         QVERIFY2(waitFor([&] { return !next.collapsed(); }, 3000), "the first click on the header was lost");
-        QTRY_VERIFY(p.main().categoryPanel(fold).collapsed());
+        QTRY_VERIFY(p.main().get<ui::CategoryPanel>("CategoryPanel" + std::to_string(fold)).collapsed());
         shot(QStringLiteral("fold-%1-opened").arg(nextFold));
     }
 };

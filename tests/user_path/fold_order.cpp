@@ -17,7 +17,7 @@ namespace {
 QList<int> foldsSeen(RunningProgram& p) {
     QList<QPair<int, int>> seen; // screen y, fold
     for (int n = 1; n <= 10; ++n) {
-        QWidget* w = p.widget(p.main().categoryPanel(n));
+        QWidget* w = p.widget(p.main().get<ui::CategoryPanel>("CategoryPanel" + std::to_string(n)));
         auto* header = w ? w->findChild<QToolButton*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
         if (!header || !header->isVisible()) continue;
         const QPoint centre = header->mapToGlobal(header->rect().center());

@@ -112,7 +112,7 @@ bool calculateDesigns(RunningProgram& p) {
             QVERIFY(p.click(results.get<ui::Button>("BitBtn_Weiter")));
         },
         [window](QWidget* w) { return w == window; }, 20000);
-    if (!p.click(p.main().SpBtn_Calc)) return false;
+    if (!p.click(p.main().get<ui::SpeedButton>("SpBtn_Calc"))) return false;
     waitFor([&] { return shown && !QApplication::activeModalWidget(); }, 20000);
     delete wait.data();
     return shown;
@@ -139,7 +139,7 @@ const char* nameOf(Commit commit) {
 // A click of the X server's mouse on an empty corner of the channel drawing, which the user sees
 // there. The drawing takes no keyboard focus.
 bool xClickTheDrawing(RunningProgram& p) {
-    QWidget* drawing = p.widget(p.main().Image1);
+    QWidget* drawing = p.widget(p.main().get<ui::Image>("Image1"));
     const QPoint global = drawing->mapToGlobal(QPoint(12, 12));
     QWidget* hit = widgetSeenAt(global);
     if (hit != drawing && !drawing->isAncestorOf(hit))
@@ -167,7 +167,7 @@ bool leaveTheCell(RunningProgram& p, Commit commit) {
     case Commit::Tab:
         return xKeys(QStringLiteral("Tab"));
     case Commit::Calculate:
-        return p.click(p.main().SpBtn_Calc);
+        return p.click(p.main().get<ui::SpeedButton>("SpBtn_Calc"));
     }
     return false;
 }

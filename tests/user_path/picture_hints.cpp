@@ -54,7 +54,7 @@ private slots:
                     QVERIFY(
                         clickAt(menu, menu->actionGeometry(menu->actions().at(language.menuEntry)).center()));
                 });
-                QVERIFY(p.click(p.main().SpBtn_Lng));
+                QVERIFY(p.click(p.main().get<ui::SpeedButton>("SpBtn_Lng")));
                 QTRY_COMPARE(app.settings().languageIndex, language.menuEntry);
             }
             QVERIFY(p.openFold(6));
@@ -75,7 +75,7 @@ private slots:
             }
             QTRY_VERIFY2(hint->isVisible(), language.name);
             QCOMPARE(hint->geometry(), QRect(enter + QPoint(5, 5), QSize(256, 256)));
-            QCOMPARE(QString::fromStdString(hintForm.Image_Hint.picture()),
+            QCOMPARE(QString::fromStdString(hintForm.get<ui::Image>("Image_Hint").picture()),
                      QString::fromLatin1(language.picture));
             shot(step + QStringLiteral("-hint-over-the-list"));
             QCOMPARE(QApplication::activeWindow(), mainWindow);

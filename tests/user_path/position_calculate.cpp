@@ -93,7 +93,7 @@ private slots:
             shot("results-54-33");
             QVERIFY(p.click(results.get<ui::Button>("BitBtn_Weiter")));
         });
-        QVERIFY(p.click(p.main().SpBtn_Calc));
+        QVERIFY(p.click(p.main().get<ui::SpeedButton>("SpBtn_Calc")));
         QTRY_VERIFY(resultsShown);
         QTRY_VERIFY(!p.widget(results)->isVisible());
         QVERIFY2(!proposal.contains("54"), qPrintable(proposal));
@@ -131,7 +131,7 @@ private slots:
             shownBolt = QString::fromStdString(results.get<ui::Label>("L_Schraube_Bez").caption());
             QVERIFY(p.click(results.get<ui::Button>("BitBtn_Weiter")));
         });
-        QVERIFY(p.click(p.main().SpBtn_Calc));
+        QVERIFY(p.click(p.main().get<ui::SpeedButton>("SpBtn_Calc")));
         QTRY_VERIFY(resultsShown);
         QTRY_VERIFY(!p.widget(results)->isVisible());
         QVERIFY(p.openFold(8));

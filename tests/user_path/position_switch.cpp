@@ -41,7 +41,7 @@ void checkCalculableWithPickedProfile(RunningProgram& p) {
 QList<int> foldsFromTheTop(RunningProgram& p) {
     QList<QPair<int, int>> shown; // (top on screen, fold)
     for (int n = 1; n <= 10; ++n) {
-        QWidget* w = p.widget(p.main().categoryPanel(n));
+        QWidget* w = p.widget(p.main().get<ui::CategoryPanel>("CategoryPanel" + std::to_string(n)));
         if (w && w->isVisible()) shown << qMakePair(w->mapToGlobal(QPoint(0, 0)).y(), n);
     }
     std::sort(shown.begin(), shown.end());

@@ -31,7 +31,8 @@ QStringList& savedRows() {
 }
 
 bool clickSave(RunningProgram& p) {
-    return p.click(p.main().SpBtn_Save) && waitFor([] { return !QApplication::activeModalWidget(); });
+    return p.click(p.main().get<ui::SpeedButton>("SpBtn_Save")) &&
+           waitFor([] { return !QApplication::activeModalWidget(); });
 }
 
 } // namespace

@@ -53,7 +53,7 @@ class UserPathReports : public QObject {
     static void calculateAndConfirm(RunningProgram& p) {
         auto& results = p.app().window<TFormErgebnis>();
         whenModal([&](QWidget*) { QVERIFY(p.click(results.get<ui::Button>("BitBtn_Weiter"))); });
-        QVERIFY(p.click(p.main().SpBtn_Calc));
+        QVERIFY(p.click(p.main().get<ui::SpeedButton>("SpBtn_Calc")));
         QTRY_VERIFY(!p.widget(results)->isVisible());
     }
 
@@ -65,22 +65,24 @@ class UserPathReports : public QObject {
         whenModal([&, step, pdf](QWidget* window) {
             shown = window == p.widget(report);
             QVERIFY(shown);
-            QTRY_VERIFY(!QString::fromStdString(report.SpBtn_PageN.caption()).isEmpty());
+            QTRY_VERIFY(
+                !QString::fromStdString(report.get<ui::SpeedButton>("SpBtn_PageN").caption()).isEmpty());
             shot(step + "-page-1");
-            const QString label = QString::fromStdString(report.SpBtn_PageN.caption());
+            const QString label =
+                QString::fromStdString(report.get<ui::SpeedButton>("SpBtn_PageN").caption());
             const int pages = label.section(QLatin1Char('/'), 1).trimmed().toInt();
             QVERIFY2(pages >= 1, qPrintable(label));
             if (pages > 1) {
-                QVERIFY(p.click(report.SpBtn_NextPage));
-                QTRY_COMPARE(QString::fromStdString(report.SpBtn_PageN.caption()),
+                QVERIFY(p.click(report.get<ui::SpeedButton>("SpBtn_NextPage")));
+                QTRY_COMPARE(QString::fromStdString(report.get<ui::SpeedButton>("SpBtn_PageN").caption()),
                              QStringLiteral("2 / %1").arg(pages));
                 shot(step + "-page-2");
             }
             QFile::remove(pdf);
             whenModal([&, pdf](QWidget* dialog) { QVERIFY(enterFileName(dialog, pdf)); }, isFileDialog);
-            QVERIFY(p.click(report.SpBtn_PDF));
+            QVERIFY(p.click(report.get<ui::SpeedButton>("SpBtn_PDF")));
             QTRY_VERIFY(QFileInfo(pdf).size() > 0);
-            QVERIFY(p.click(report.SpBtn_ListExit));
+            QVERIFY(p.click(report.get<ui::SpeedButton>("SpBtn_ListExit")));
             closedByExit = true; // the window goes once its loop has ended (checked after)
         });
     }
@@ -109,17 +111,18 @@ private slots:
              [&] {
                  whenPopup(
                      [](QMenu* menu) { QVERIFY(clickMenuEntry(menu, QStringLiteral("Kurzausdruck"))); });
-                 return p.click(p.main().SpBtn_Print);
+                 return p.click(p.main().get<ui::SpeedButton>("SpBtn_Print"));
              },
              true},
             {"long-report",
              [&] {
                  whenPopup(
                      [](QMenu* menu) { QVERIFY(clickMenuEntry(menu, QStringLiteral("Langausdruck"))); });
-                 return p.click(p.main().SpBtn_Print);
+                 return p.click(p.main().get<ui::SpeedButton>("SpBtn_Print"));
              },
              true},
-            {"capacity-table", [&] { return p.click(p.main().SpBtn_FRTabelle); }, false},
+            {"capacity-table", [&] { return p.click(p.main().get<ui::SpeedButton>("SpBtn_FRTabelle")); },
+             false},
         };
         for (const Report& r : reports) {
             const QString step = QString::fromLatin1(r.step);
@@ -152,18 +155,19 @@ private slots:
         bool done = false;
         whenModal([&](QWidget* window) {
             QCOMPARE(window, p.widget(report));
-            QTRY_VERIFY(!QString::fromStdString(report.SpBtn_PageN.caption()).isEmpty());
-            QWidget* toolbar = p.widget(report.Panel_SpBtn_Druck);
-            QWidget* preview = p.widget(report.frxPreview1);
+            QTRY_VERIFY(
+                !QString::fromStdString(report.get<ui::SpeedButton>("SpBtn_PageN").caption()).isEmpty());
+            QWidget* toolbar = p.widget(report.get<ui::Panel>("Panel_SpBtn_Druck"));
+            QWidget* preview = p.widget(report.get<ui::DocumentPreview>("frxPreview1"));
             const int toolbarBottom = toolbar->mapToGlobal(QPoint(0, toolbar->height())).y();
             const struct {
                 const char* step;
                 ui::SpeedButton* button;
             } zooms[] = {{"opened", nullptr},
-                         {"whole-page", &report.SpBtn_ListZoom},
-                         {"page-width", &report.SpBtn_ListWidthMax},
-                         {"100-percent", &report.SpBtn_List100},
-                         {"zoom-in", &report.SpBtn_ListZoomIn}};
+                         {"whole-page", &report.get<ui::SpeedButton>("SpBtn_ListZoom")},
+                         {"page-width", &report.get<ui::SpeedButton>("SpBtn_ListWidthMax")},
+                         {"100-percent", &report.get<ui::SpeedButton>("SpBtn_List100")},
+                         {"zoom-in", &report.get<ui::SpeedButton>("SpBtn_ListZoomIn")}};
             for (const auto& zoom : zooms) {
                 if (zoom.button) QVERIFY(p.click(*zoom.button));
                 // away from the toolbar's hints
@@ -182,11 +186,11 @@ private slots:
                 QCOMPARE(widgetSeenAt(QPoint(centre.x(), row - 1)),
                          preview->findChild<QWidget*>(QStringLiteral("qt_scrollarea_viewport")));
             }
-            QVERIFY(p.click(report.SpBtn_ListExit));
+            QVERIFY(p.click(report.get<ui::SpeedButton>("SpBtn_ListExit")));
             done = true;
         });
         whenPopup([](QMenu* menu) { QVERIFY(clickMenuEntry(menu, QStringLiteral("Kurzausdruck"))); });
-        QVERIFY(p.click(p.main().SpBtn_Print));
+        QVERIFY(p.click(p.main().get<ui::SpeedButton>("SpBtn_Print")));
         QTRY_VERIFY(done);
     }
 
@@ -205,7 +209,8 @@ private slots:
         bool done = false;
         whenModal([&](QWidget* window) {
             QCOMPARE(window, p.widget(report));
-            QTRY_VERIFY(!QString::fromStdString(report.SpBtn_PageN.caption()).isEmpty());
+            QTRY_VERIFY(
+                !QString::fromStdString(report.get<ui::SpeedButton>("SpBtn_PageN").caption()).isEmpty());
             pages = report.document().pageCount();
             whenModal(
                 [&](QWidget* dialog) {
@@ -231,13 +236,13 @@ private slots:
                     QVERIFY(clickAt(print));
                 },
                 [](QWidget* w) { return qobject_cast<QPrintDialog*>(w) != nullptr; });
-            QVERIFY(p.click(report.SpBtn_PrintOpt));
+            QVERIFY(p.click(report.get<ui::SpeedButton>("SpBtn_PrintOpt")));
             QTRY_VERIFY(QFileInfo(pdf).size() > 0);
-            QVERIFY(p.click(report.SpBtn_ListExit));
+            QVERIFY(p.click(report.get<ui::SpeedButton>("SpBtn_ListExit")));
             done = true;
         });
         whenPopup([](QMenu* menu) { QVERIFY(clickMenuEntry(menu, QStringLiteral("Kurzausdruck"))); });
-        QVERIFY(p.click(p.main().SpBtn_Print));
+        QVERIFY(p.click(p.main().get<ui::SpeedButton>("SpBtn_Print")));
         QTRY_VERIFY(done);
         QVERIFY(pages >= 1);
         QProcess info;

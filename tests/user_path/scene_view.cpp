@@ -92,14 +92,14 @@ private slots:
         TForm00_Haupt& main = p.main();
 
         // the 3D tab of the views
-        auto* tabs = qobject_cast<QTabWidget*>(p.widget(main.PageControl1));
+        auto* tabs = qobject_cast<QTabWidget*>(p.widget(main.get<ui::PageControl>("PageControl1")));
         QVERIFY(tabs);
         int tab = -1;
         for (int i = 0; i < tabs->count(); ++i)
             if (tabs->tabBar()->isTabVisible(i) && tabs->tabText(i) == QStringLiteral("3D")) tab = i;
         QVERIFY(tab >= 0);
         QVERIFY(clickAt(tabs->tabBar(), tabs->tabBar()->tabRect(tab).center()));
-        auto* view = qobject_cast<SceneView*>(p.widget(main.GLSceneViewer1));
+        auto* view = qobject_cast<SceneView*>(p.widget(main.get<ui::SceneViewer>("GLSceneViewer1")));
         QVERIFY(view);
         QTRY_VERIFY(view->isVisible() && view->lastFrame().triangles > 0);
         QCOMPARE(view->glErrorCount(), 0);

@@ -43,7 +43,7 @@ private slots:
         QVERIFY(p.openFold(3));
         QVERIFY(p.enter(concrete.get<ui::Edit>("E_BetonDicke"), "345", /*commit=*/false));
         shot("thickness-typed");
-        QVERIFY(p.click(p.main().SpBtn_Save));
+        QVERIFY(p.click(p.main().get<ui::SpeedButton>("SpBtn_Save")));
         QVERIFY(waitFor([] { return !QApplication::activeModalWidget(); }));
         QCOMPARE(storedValue("Menu03_Beton", "BetonDicke"), QStringLiteral("345"));
         QCOMPARE(app.model().input.memberThickness, 345.0f);
@@ -51,7 +51,7 @@ private slots:
         QVERIFY(p.openFold(2));
         QVERIFY(p.enter(channel.get<ui::Edit>("E_Anbauteildicke"), "17", /*commit=*/false));
         shot("fixture-typed");
-        QVERIFY(p.click(p.main().SpBtn_Save));
+        QVERIFY(p.click(p.main().get<ui::SpeedButton>("SpBtn_Save")));
         QVERIFY(waitFor([] { return !QApplication::activeModalWidget(); }));
         QCOMPARE(storedValue("Menu02_Schieneschraube", "Anbauteildicke"), QStringLiteral("17"));
         QCOMPARE(app.model().input.fixtureThickness, 17.0f);

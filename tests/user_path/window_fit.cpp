@@ -56,7 +56,7 @@ RowInk inkOf(const QRect& globalRect) {
 
 // The scroll area of the accordion.
 QScrollArea* accordionArea(RunningProgram& p) {
-    QWidget* group = p.widget(p.main().Panel_Group);
+    QWidget* group = p.widget(p.main().get<ui::CategoryPanelGroup>("Panel_Group"));
     return group ? group->findChild<QScrollArea*>() : nullptr;
 }
 
@@ -93,14 +93,14 @@ bool clickMenuEntryAt(QMenu* menu, int index) {
 // The interface language (0 German, 1 English, 2 Chinese, 3 French) from the flag menu.
 bool switchLanguage(RunningProgram& p, int language) {
     whenPopup([language](QMenu* menu) { QVERIFY(clickMenuEntryAt(menu, language)); });
-    return p.click(p.main().SpBtn_Lng) &&
+    return p.click(p.main().get<ui::SpeedButton>("SpBtn_Lng")) &&
            waitFor([&] { return p.app().settings().languageIndex == language; });
 }
 
 // A bracket variant (0 none, 1 to 3) from the toolbar's bracket menu.
 bool chooseBracketVariant(RunningProgram& p, int variant) {
     whenPopup([variant](QMenu* menu) { QVERIFY(clickMenuEntryAt(menu, variant)); });
-    return p.click(p.main().SpBtn_Konsolen) &&
+    return p.click(p.main().get<ui::SpeedButton>("SpBtn_Konsolen")) &&
            waitFor([&] { return p.app().model().input.bracketVariant == variant; });
 }
 
@@ -209,7 +209,7 @@ private slots:
         QVERIFY(p.openFold(9));
         shot("bracket-v3-zh");
         // the last fold in the accordion's order (9, 10, 8, 1 .. 6)
-        ui::CategoryPanel& last = p.main().categoryPanel(6);
+        ui::CategoryPanel& last = p.main().get<ui::CategoryPanel>("CategoryPanel6");
         QWidget* fold = p.widget(last);
         auto* header = fold ? fold->findChild<QToolButton*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
         QVERIFY(scrollAccordionTo(p, header));
@@ -240,7 +240,7 @@ private slots:
                     QVERIFY(clickBoxButton(box, QMessageBox::Cancel));
                 },
                 isMessageBox);
-            QVERIFY(p.click(p.main().SpBtn_Exit));
+            QVERIFY(p.click(p.main().get<ui::SpeedButton>("SpBtn_Exit")));
             QTRY_COMPARE(buttons, (QStringList{c.yes, c.no, c.cancel}));
             QVERIFY(p.main().visible());
         }
@@ -256,7 +256,7 @@ private slots:
                 dialog->reject();
             },
             isFileDialog);
-        QVERIFY(p.click(p.main().SpBtn_SaveAs));
+        QVERIFY(p.click(p.main().get<ui::SpeedButton>("SpBtn_SaveAs")));
         QTRY_COMPARE(cancelText, QStringLiteral("Annuler"));
     }
 
@@ -285,7 +285,7 @@ private slots:
             shot("results-window");
             QVERIFY(p.click(results.get<ui::Button>("BitBtn_Weiter")));
         });
-        QVERIFY(p.click(p.main().SpBtn_Calc));
+        QVERIFY(p.click(p.main().get<ui::SpeedButton>("SpBtn_Calc")));
         QTRY_VERIFY(!resultsSize.isEmpty());
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(resultsSize, area.size());
@@ -296,12 +296,12 @@ private slots:
     void zoomBarAfterASwitchOnThe3DPage() {
         RunningProgram p;
         QVERIFY(p.started());
-        auto* tabs = qobject_cast<QTabWidget*>(p.widget(p.main().PageControl1));
+        auto* tabs = qobject_cast<QTabWidget*>(p.widget(p.main().get<ui::PageControl>("PageControl1")));
         QVERIFY(tabs);
         QVERIFY(clickAt(tabs->tabBar(), tabs->tabBar()->tabRect(2).center()));
-        QTRY_VERIFY(!p.widget(p.main().Panel_Zoom)->isVisible());
+        QTRY_VERIFY(!p.widget(p.main().get<ui::Panel>("Panel_Zoom"))->isVisible());
         QVERIFY(chooseBracketVariant(p, 1));
-        QTRY_VERIFY(p.widget(p.main().Panel_Zoom)->isVisible());
+        QTRY_VERIFY(p.widget(p.main().get<ui::Panel>("Panel_Zoom"))->isVisible());
         shot("zoom-bar-after-switch");
     }
 };

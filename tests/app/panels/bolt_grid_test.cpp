@@ -220,7 +220,7 @@ TEST_F(BoltGrid, ValidResultsStayUnlessABoltMoves) {
     EXPECT_EQ(m().input.loadX[1], 333.0f);
     type(1, "60");
     EXPECT_EQ(m().design.results.hasValidResults, 0);
-    EXPECT_FALSE(main().Langform.enabled());
+    EXPECT_FALSE(main().get<ui::MenuItem>("Langform").enabled());
     EXPECT_EQ(m().input.bracketBoltX[1], 60.0f);
 }
 

@@ -282,7 +282,8 @@ TEST_F(BracketPanelTest, DockOnceForItsVariant) {
     EXPECT_FALSE(v1().isDocked);
     v2().DockIntoCategoryPanel();
     EXPECT_TRUE(v2().isDocked);
-    EXPECT_EQ(v2().get<ui::GroupBox>("GrB_Konsole2").parent(), &main().categoryPanel(9));
+    EXPECT_EQ(v2().get<ui::GroupBox>("GrB_Konsole2").parent(),
+              &main().get<ui::CategoryPanel>("CategoryPanel9"));
     EXPECT_EQ(v2().get<ui::Label>("Label21").caption(), "\u2206x");
     EXPECT_FALSE(v2().get<ui::Edit>("E_2_Kon_Dx").enabled());
 }

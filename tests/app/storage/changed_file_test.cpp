@@ -168,7 +168,7 @@ TEST_F(ChangedFileTest, ABracketVariantChosenAfterACopyOverTheOpenFileWritesNoth
     writeInPlace(project, theirs);
     a.host.messages.clear();
     a.host.messageAnswers.push_back(ui::ModalResult::No);
-    a.app->mainWindow().KonsoleV1.click();
+    a.app->mainWindow().get<ui::MenuItem>("KonsoleV1").click();
     EXPECT_TRUE(bytesOf(project) == theirs) << "the copied-in project was written into";
     // one box tells it (nothing typed: the store before the change asks nothing, the variant's
     // rows are refused)

@@ -224,13 +224,13 @@ TEST(FilledMessages, EveryMessageWithAFillMarkIsShownFilledInEveryLanguage) {
         UnwritablePdf output;
         report.setOutput(output);
         p.host.fileAnswers.push_back(nowhere + ".pdf");
-        report.SpBtn_PDF.click();
+        report.get<ui::SpeedButton>("SpBtn_PDF").click();
         EXPECT_EQ(p.host.messages.size(), 2u);
         seen.takeShown(p.host, "export");
         // a printer that cannot start
         NoPrinter printer;
         report.setOutput(printer);
-        report.SpBtn_Print.click();
+        report.get<ui::SpeedButton>("SpBtn_Print").click();
         EXPECT_EQ(p.host.exceptions.size(), 1u);
         seen.takeShown(p.host, "print");
 
@@ -251,23 +251,23 @@ TEST(FilledMessages, EveryMessageWithAFillMarkIsShownFilledInEveryLanguage) {
         Launcher launcher;
         w.launcher = &launcher;
         server.writeVersionFile("2.0.0\r\nabc\r\n");
-        w.BitBtn_PrufenClick();
+        w.get<ui::Button>("BitBtn_Prufen").click();
         server.writeVersionFile("2.0.0\r\n1001\r\n");
-        w.BitBtn_PrufenClick();
+        w.get<ui::Button>("BitBtn_Prufen").click();
         const std::string bytes = patternBytes(20000);
         server.putInstaller(bytes, "");
-        w.BitBtn_Download.click(); // no signature
+        w.get<ui::Button>("BitBtn_Download").click(); // no signature
         server.putSignedInstaller(bytes);
         p.app->settings().updateFolder = "Update/";
-        w.BitBtn_Download.show();
-        w.BitBtn_Download.click(); // a folder without a full path
+        w.get<ui::Button>("BitBtn_Download").show();
+        w.get<ui::Button>("BitBtn_Download").click(); // a folder without a full path
         p.app->settings().updateFolder = updates.path().string() + "/";
-        w.BitBtn_Download.show();
-        w.BitBtn_Download.click();
-        EXPECT_TRUE(w.BitBtn_Install.visible());
-        w.BitBtn_Install.click(); // the start fails
+        w.get<ui::Button>("BitBtn_Download").show();
+        w.get<ui::Button>("BitBtn_Download").click();
+        EXPECT_TRUE(w.get<ui::Button>("BitBtn_Install").visible());
+        w.get<ui::Button>("BitBtn_Install").click(); // the start fails
         testsupport::writeText(updates.path() / "setup_VIRN.exe", bytes.substr(1) + "!");
-        w.BitBtn_Install.click(); // changed since the download
+        w.get<ui::Button>("BitBtn_Install").click(); // changed since the download
         seen.takeShown(p.host, "update window");
         // the causes of a failed transfer, as the window words them for its box
         using net::TransferError;

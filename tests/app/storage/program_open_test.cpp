@@ -97,7 +97,7 @@ TEST_F(ProgramOpenTest, AReadOnlyProjectIsViewedAndCalculatedWithoutAQuestion) {
             asked += m.text.find(project) != std::string::npos;
         EXPECT_EQ(asked, 0);
         // calculated
-        p.app->mainWindow().SpBtn_CalcClick();
+        p.app->mainWindow().get<ui::SpeedButton>("SpBtn_Calc").click();
         EXPECT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
         EXPECT_EQ(p.app->model().design.results.hasValidResults, 1);
     });

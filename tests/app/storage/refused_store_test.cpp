@@ -295,7 +295,8 @@ TEST_F(RefusedStoreTest, NoTypedValueIsLostAfterARefusalWhateverTheUserDoes) {
                 }
                 case Action::LanguageSwitch:
                     expectedBoxes = 0;
-                    ui::runGuarded(a.host, [&] { a.app->mainWindow().English1.click(); });
+                    ui::runGuarded(a.host,
+                                   [&] { a.app->mainWindow().get<ui::MenuItem>("English1").click(); });
                     break;
                 case Action::Save:
                     a.host.messageAnswers = {ui::ModalResult::No};
@@ -548,7 +549,7 @@ TEST_F(RefusedStoreTest, ALanguageSwitchOnARemovedWorkingCopyGoesThroughAndKeeps
     a.host.messages.clear();
     a.host.exceptions.clear();
     a.host.messageAnswers = {ui::ModalResult::No, ui::ModalResult::No};
-    ui::runGuarded(a.host, [&] { a.app->mainWindow().Chinesisch1.click(); });
+    ui::runGuarded(a.host, [&] { a.app->mainWindow().get<ui::MenuItem>("Chinesisch1").click(); });
     EXPECT_TRUE(refusalBoxes(a).empty()) << ::testing::PrintToString(refusalBoxes(a));
     EXPECT_EQ(a.app->settings().languageIndex, 2);
     EXPECT_EQ(tree.get<ui::StringGrid>("StrGrid").cell(0, 1), first);

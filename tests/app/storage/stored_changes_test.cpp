@@ -63,7 +63,7 @@ template <typename W> W& window(StoredApp& s) {
 
 const Change kChanges[] = {
     {"Options", 0, "SELECT CAST(Streckgrenze AS TEXT) AS v FROM Menu_Options WHERE PositionNames = :n",
-     [](StoredApp& s) { type(window<TFormOptions>(s).E_Streckgrenze, "450"); }, "450.0"},
+     [](StoredApp& s) { type(window<TFormOptions>(s).get<ui::Edit>("E_Streckgrenze"), "450"); }, "450.0"},
     // the quantity as the position list holds it for the store (the rename dialog puts it there)
     {"PositionList", 0,
      "SELECT CAST(PositionStuk AS TEXT) AS v FROM Menu01_Position WHERE PositionNames = :n",
@@ -142,8 +142,8 @@ TEST_P(StoredChange, IsInTheFileAfterTheSwitchThatLeavesThePosition) {
     auto& loads = window<TForm07_Belastung>(s);
     loads.get<ui::CheckBox>("ChB_VerschibDef").click();
     type(loads.get<ui::Edit>("E_VerschibDef"), "50");
-    if (c.variant == 1) s.app->mainWindow().KonsoleV1.click();
-    if (c.variant == 3) s.app->mainWindow().KonsoleV3.click();
+    if (c.variant == 1) s.app->mainWindow().get<ui::MenuItem>("KonsoleV1").click();
+    if (c.variant == 3) s.app->mainWindow().get<ui::MenuItem>("KonsoleV3").click();
     addPosition(s, "P2");
     s.host.fileAnswers.push_back(file);
     s.click("SpBtn_SaveAs");
@@ -209,10 +209,10 @@ TEST(StoredChanges, SwitchingAndSavingWithoutAChangeLeaveTheFileAsItIs) {
         StoredApp s;
         type(window<TForm03_Beton>(s).get<ui::Edit>("E_BetonDicke"), "240");
         addPosition(s, "P2");
-        s.app->mainWindow().KonsoleV1.click();
+        s.app->mainWindow().get<ui::MenuItem>("KonsoleV1").click();
         type(window<TForm09_1_Konsolenabmessungen>(s).get<ui::Edit>("E_KonH"), "180");
         addPosition(s, "P3");
-        s.app->mainWindow().KonsoleV3.click();
+        s.app->mainWindow().get<ui::MenuItem>("KonsoleV3").click();
         s.host.fileAnswers.push_back(file);
         s.click("SpBtn_SaveAs");
         ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();

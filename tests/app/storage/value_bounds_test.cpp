@@ -315,11 +315,11 @@ TEST_F(ValueBoundsTest, ClassValuesUnderAnotherClassNameDesignAsBefore) {
             return ui::ModalResult::None;
         });
         p.host.messages.clear();
-        p.app->mainWindow().SpBtn_CalcClick();
+        p.app->mainWindow().get<ui::SpeedButton>("SpBtn_Calc").click();
         EXPECT_TRUE(shown);
         for (const auto& m : p.host.messages)
             ADD_FAILURE() << m.text;
-        for (const auto& line : p.app->mainWindow().LB_Feler_Meldungen.items())
+        for (const auto& line : p.app->mainWindow().get<ui::ListBox>("LB_Feler_Meldungen").items())
             ADD_FAILURE() << line;
         return p.app->model().design.results;
     };
@@ -596,7 +596,7 @@ TEST_F(ValueBoundsTest, TheLargestChannelTypedIsSavedAndOpensAgain) {
         Program p(folder);
         p.app->services().bracketVariants->ApplyBracketVariant(3);
         auto& c = p.app->window<TForm02_SchieneSchraube>();
-        p.app->mainWindow().categoryPanel(2).expand();
+        p.app->mainWindow().get<ui::CategoryPanel>("CategoryPanel2").expand();
         c.get<ui::ComboBox>("CB_Schienenprofil").selectByUser(1);
         c.get<ui::ComboBox>("CB_TypLange").selectByUser(1);
         const auto type = [](ui::Edit& edit, const std::string& text) {
@@ -643,7 +643,7 @@ TEST_F(ValueBoundsTest, EveryColumnReadIsBoundedByWhatTheProgramWrites) {
             p.app->services().bracketVariants->ApplyBracketVariant(variant);
             // V1 with typed strengths
             if (variant == 1) {
-                p.app->mainWindow().categoryPanel(3).expand();
+                p.app->mainWindow().get<ui::CategoryPanel>("CategoryPanel3").expand();
                 p.app->window<TForm03_Beton>().get<ui::CheckBox>("ChB_zusBeton").click();
             }
         }
@@ -804,7 +804,7 @@ TEST_F(ValueBoundsTest, TheProgramsOwnExtremeValuesAreSavedAndOpenAgain) {
         // 105.69, shown 106, past the cube edit's 105
         p.addPosition("T");
         auto& concrete = p.app->window<TForm03_Beton>();
-        p.app->mainWindow().categoryPanel(3).expand();
+        p.app->mainWindow().get<ui::CategoryPanel>("CategoryPanel3").expand();
         concrete.get<ui::CheckBox>("ChB_zusBeton").click();
         type(concrete.get<ui::Edit>("E_fck"), "89");
         EXPECT_EQ(concrete.get<ui::Edit>("E_fckcube").text(), "106");
@@ -820,18 +820,18 @@ TEST_F(ValueBoundsTest, TheProgramsOwnExtremeValuesAreSavedAndOpenAgain) {
         tree.get<ui::TreeView>("VST_Form01").clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(0), 2);
         p.app->services().bracketVariants->ApplyBracketVariant(3);
         auto& c = p.app->window<TForm02_SchieneSchraube>();
-        p.app->mainWindow().categoryPanel(2).expand();
+        p.app->mainWindow().get<ui::CategoryPanel>("CategoryPanel2").expand();
         c.get<ui::CheckBox>("ChB_Langloch").click();
         type(c.get<ui::Edit>("E_Zahnschebendicke"), "12345678");
         EXPECT_EQ(c.get<ui::Edit>("E_Zahnschebendicke").text(), "999999");
         // the last class of the list: f_bd 4.6 and 3.4, psi_c 3
-        p.app->mainWindow().categoryPanel(3).expand();
+        p.app->mainWindow().get<ui::CategoryPanel>("CategoryPanel3").expand();
         concrete.get<ui::ComboBox>("CB_Beton")
             .selectByUser(concrete.get<ui::ComboBox>("CB_Beton").itemCount() - 1);
         EXPECT_FLOAT_EQ(p.app->model().derived.fbdGood, 4.6f);
         // fatigue with the largest count and a factor and load range no edit bounds above
         auto& loads = p.app->window<TForm07_Belastung>();
-        p.app->mainWindow().categoryPanel(7).expand();
+        p.app->mainWindow().get<ui::CategoryPanel>("CategoryPanel7").expand();
         loads.get<ui::CheckBox>("ChB_Dynam").click();
         type(loads.get<ui::Edit>("E_Lastwechselzahl"), "99999999999");
         type(loads.get<ui::Edit>("E_WertYFatf"), "1000000000000");
