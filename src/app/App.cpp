@@ -337,7 +337,7 @@ void App::dockInputPanels() {
     storage.InsertStartupRow(StartupRow::BelastungLastGrid);
     window<TFormOptions>().InitControls();
     storage.InsertStartupRow(StartupRow::Options);
-    window<TForm08_Ergebnis>().DockIntoCategoryPanel(panelServices_->categoryPanel(8));
+    window<TForm08_Ergebnis>().DockIntoCategoryPanel();
     // the bracket windows dock only while their variant is active: none at start
     window<TForm09_1_Konsolenabmessungen>().DockIntoCategoryPanel();
     window<TForm10_1_KonsolenBelastung>().DockIntoCategoryPanel();

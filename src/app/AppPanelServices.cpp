@@ -78,9 +78,23 @@ int32_t AppPanelServices::languageIndex() {
     return app_.settings().languageIndex;
 }
 
-ui::CategoryPanel& AppPanelServices::categoryPanel(int n) {
-    // the panel windows dock into the main window's category panels, found by their names
-    return app_.mainWindow().get<ui::CategoryPanel>("CategoryPanel" + std::to_string(n));
+void AppPanelServices::ExpandCategoryPanel(int n) {
+    app_.mainWindow().ExpandCategoryPanel(n);
+}
+void AppPanelServices::CollapseCategoryPanel(int n) {
+    app_.mainWindow().CollapseCategoryPanel(n);
+}
+void AppPanelServices::ShowCategoryPanel(int n, bool shown) {
+    app_.mainWindow().ShowCategoryPanel(n, shown);
+}
+void AppPanelServices::SetCategoryPanelHeight(int n, int height) {
+    app_.mainWindow().SetCategoryPanelHeight(n, height);
+}
+int AppPanelServices::CategoryPanelWidth(int n) {
+    return app_.mainWindow().CategoryPanelWidth(n);
+}
+void AppPanelServices::DockIntoCategoryPanel(int n, ui::Control& box) {
+    app_.mainWindow().DockIntoCategoryPanel(n, box);
 }
 
 void AppPanelServices::ShowDocumentIn(const WindowName& window, const Document& m) {

@@ -24,7 +24,12 @@ public:
     void ShowPictureHint(int picture, int on) override;
     int32_t hintsEnabled() override;
     int32_t languageIndex() override;
-    ui::CategoryPanel& categoryPanel(int n) override;
+    void ExpandCategoryPanel(int n) override;
+    void CollapseCategoryPanel(int n) override;
+    void ShowCategoryPanel(int n, bool shown) override;
+    void SetCategoryPanelHeight(int n, int height) override;
+    int CategoryPanelWidth(int n) override;
+    void DockIntoCategoryPanel(int n, ui::Control& box) override;
     void ShowDocumentIn(const WindowName& window, const Document& m) override;
     void SetReportItemsEnabled(bool on) override;
     void SetBracketVariantItemsEnabled(bool on) override;

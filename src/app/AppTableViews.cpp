@@ -240,11 +240,11 @@ void AppTableViews::showChannelBoltRow(const Document& m, const LoadedChannelBol
     PanelServices& services = this->services();
     // with a bracket its windows dock on the slab top, each in its expanded category panel
     app_.window<TForm02_SchieneSchraube>().ShowLoadedRow(m, row.bracket, row.shownStandoffDistance, [&] {
-        services.categoryPanel(9).show();
-        services.categoryPanel(9).expand();
+        services.ShowCategoryPanel(9, true);
+        services.ExpandCategoryPanel(9);
         app_.window<TForm09_1_Konsolenabmessungen>().DockIntoCategoryPanel();
-        services.categoryPanel(10).show();
-        services.categoryPanel(10).expand();
+        services.ShowCategoryPanel(10, true);
+        services.ExpandCategoryPanel(10);
         app_.window<TForm10_1_KonsolenBelastung>().DockIntoCategoryPanel();
         services.RefreshBracketViews();
         services.ShowBracketPage();

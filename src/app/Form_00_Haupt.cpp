@@ -1042,6 +1042,15 @@ void TForm00_Haupt::SetCategoryPanelHeight(int n, int height) {
 bool TForm00_Haupt::CategoryPanelCollapsed(int n) const {
     return categoryPanel(n).collapsed();
 }
+void TForm00_Haupt::ShowCategoryPanel(int n, bool shown) {
+    categoryPanel(n).setVisible(shown);
+}
+int TForm00_Haupt::CategoryPanelWidth(int n) const {
+    return categoryPanel(n).width();
+}
+void TForm00_Haupt::DockIntoCategoryPanel(int n, ui::Control& box) {
+    box.setParent(&categoryPanel(n));
+}
 void TForm00_Haupt::FocusMainWindow() {
     E_FocusAus.setFocus();
 }

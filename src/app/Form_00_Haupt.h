@@ -281,6 +281,10 @@ public:
     void CollapseCategoryPanel(int n);
     void SetCategoryPanelHeight(int n, int height);
     bool CategoryPanelCollapsed(int n) const;
+    void ShowCategoryPanel(int n, bool shown);
+    int CategoryPanelWidth(int n) const;
+    // A box of another window moves into category panel n.
+    void DockIntoCategoryPanel(int n, ui::Control& box);
     // The focus goes to the window's invisible focus sink.
     void FocusMainWindow();
     // The short and long report items of the print menu enabled or disabled.

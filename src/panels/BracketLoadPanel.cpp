@@ -181,9 +181,9 @@ void BracketLoadPanel::DockIntoCategoryPanel() {
         if (auto* caption = find<ui::Label>(row.textKey)) caption->setEnabled(true);
     }
     ShowModelValues();
-    ui::CategoryPanel& panel = context_.services().categoryPanel(10);
-    panel.expand();
-    group_->setParent(&panel);
+    PanelServices& services = context_.services();
+    services.ExpandCategoryPanel(10);
+    services.DockIntoCategoryPanel(10, *group_);
     isDocked = true;
-    panel.collapse();
+    services.CollapseCategoryPanel(10);
 }

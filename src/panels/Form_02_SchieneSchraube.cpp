@@ -256,12 +256,12 @@ void TForm02_SchieneSchraube::DockIntoCategoryPanel() {
           static_cast<ui::Control*>(&E_Zahnschebendicke), static_cast<ui::Control*>(&L_KonsoleEinspanngrad),
           static_cast<ui::Control*>(&E_KonsoleEinspanngrad)})
         c->hide();
-    ui::CategoryPanel& panel = context_.services().categoryPanel(2);
-    panel.expand();
-    GrB_Schiene.setParent(&panel);
-    GrB_Schraube.setParent(&panel);
+    PanelServices& services = context_.services();
+    services.ExpandCategoryPanel(2);
+    services.DockIntoCategoryPanel(2, GrB_Schiene);
+    services.DockIntoCategoryPanel(2, GrB_Schraube);
     isDocked = true;
-    panel.collapse();
+    services.CollapseCategoryPanel(2);
 }
 
 // ---- What the catalogue rules derived ---------------------------------------------------------
@@ -547,15 +547,15 @@ void TForm02_SchieneSchraube::ShowLoadedRow(const Document& m, bool bracket, dou
     ui::Control* slotRows[] = {&ChB_Langloch, &L_Zahnschebendicke, &E_Zahnschebendicke,
                                &L_KonsoleEinspanngrad, &E_KonsoleEinspanngrad};
     for (int n = 1; n <= 10; ++n)
-        s.categoryPanel(n).collapse();
+        s.CollapseCategoryPanel(n);
     if (!bracket) {
         ChB_AbstMont.show();
         for (ui::Control* control : standoffRows)
             control->show();
         for (ui::Control* control : slotRows)
             control->hide();
-        s.categoryPanel(10).hide();
-        s.categoryPanel(9).hide();
+        s.ShowCategoryPanel(10, false);
+        s.ShowCategoryPanel(9, false);
         const bool standoff = c.standoffMountingTicked != 0;
         ChB_AbstMont.setChecked(standoff);
         for (ui::Control* control : standoffRows)

@@ -280,7 +280,7 @@ int TForm03_Beton::CrackedChoices() const {
 void TForm03_Beton::ShowConcreteType(const Document& m, bool normal) {
     RB_BetonNormal.setChecked(normal);
     ChB_zusBeton.setChecked(m.input.userConcreteStrengthEnabled == 1);
-    context_.services().categoryPanel(3).expand();
+    context_.services().ExpandCategoryPanel(3);
 }
 
 void TForm03_Beton::ShowConcrete(const Document& m, const std::string& designation) {
@@ -336,11 +336,11 @@ void TForm03_Beton::DockIntoCategoryPanel() {
     showWhole(E_Randabstand2, m.input.edgeDistanceC22);
     showWhole(E_Randabstand3, m.input.edgeDistanceC12);
     showWhole(E_Randabstand4, m.input.edgeDistanceC11);
-    ui::CategoryPanel& panel = context_.services().categoryPanel(3);
-    panel.expand();
-    GrB_Beton.setParent(&panel);
+    PanelServices& services = context_.services();
+    services.ExpandCategoryPanel(3);
+    services.DockIntoCategoryPanel(3, GrB_Beton);
     isDocked = true;
-    panel.collapse();
+    services.CollapseCategoryPanel(3);
 }
 
 // ---- Concrete type and class ------------------------------------------------------------------

@@ -32,11 +32,11 @@ TForm04_Bewehrung::TForm04_Bewehrung(PanelContext& context)
 
 void TForm04_Bewehrung::DockIntoCategoryPanel() {
     if (isDocked) return;
-    ui::CategoryPanel& panel = context_.services().categoryPanel(4);
-    panel.expand();
-    GrB_Bewehrung.setParent(&panel);
+    PanelServices& services = context_.services();
+    services.ExpandCategoryPanel(4);
+    services.DockIntoCategoryPanel(4, GrB_Bewehrung);
     isDocked = true;
-    panel.collapse();
+    services.CollapseCategoryPanel(4);
 }
 
 void TForm04_Bewehrung::setReinforcementType(int type) {

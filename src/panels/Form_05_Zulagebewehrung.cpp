@@ -194,11 +194,11 @@ void TForm05_Zulagebewehrung::DockIntoCategoryPanel() {
     CB_Verbund.setItemIndex(0);
     CB_Bugelform.setItems({straightStirrupText, hookedStirrupText});
     CB_Bugelform.setItemIndex(0);
-    ui::CategoryPanel& panel = context_.services().categoryPanel(5);
-    panel.expand();
-    GrB_Zulagebewehrung.setParent(&panel);
+    PanelServices& services = context_.services();
+    services.ExpandCategoryPanel(5);
+    services.DockIntoCategoryPanel(5, GrB_Zulagebewehrung);
     isDocked = true;
-    panel.collapse();
+    services.CollapseCategoryPanel(5);
 }
 
 // ---- Handlers ---------------------------------------------------------------------------------

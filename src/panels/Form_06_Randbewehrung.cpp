@@ -186,10 +186,10 @@ void TForm06_Randbewehrung::DockIntoCategoryPanel() {
     CB_RandBewehrung.setItems({noEdgeReinforcementText, straightEdgeReinforcementText,
                                edgeReinforcementWithStirrupText, anchorReinforcementText, weldedRebarText});
     selectItem(CB_RandBewehrung, 0);
-    ui::CategoryPanel& panel = context_.services().categoryPanel(6);
-    panel.expand();
-    GrB_Randbewehrung.setParent(&panel);
-    GrB_Zugbewehrung2.setParent(&panel);
+    PanelServices& services = context_.services();
+    services.ExpandCategoryPanel(6);
+    services.DockIntoCategoryPanel(6, GrB_Randbewehrung);
+    services.DockIntoCategoryPanel(6, GrB_Zugbewehrung2);
     FillDiameterList();
     CB_Verbund2.setItems({bondGoodText, bondModerateText});
     selectItem(CB_Verbund2, 0);
@@ -198,7 +198,7 @@ void TForm06_Randbewehrung::DockIntoCategoryPanel() {
     Label5.setCaption("\u2300"); // the diameter sign
     Label8.setCaption("\u2300");
     isDocked = true;
-    panel.collapse();
+    services.CollapseCategoryPanel(6);
 }
 
 void TForm06_Randbewehrung::FillDiameterList() {
@@ -217,8 +217,7 @@ void TForm06_Randbewehrung::CB_RandBewehrungChange() {
     Document& m = context_.model();
     PanelServices& s = context_.services();
     const int kind = std::max(0, CB_RandBewehrung.itemIndex());
-    ui::CategoryPanel& panel = s.categoryPanel(6);
-    panel.setHeight(kind >= 3 ? kTallHeight : kShortHeight);
+    s.SetCategoryPanelHeight(6, kind >= 3 ? kTallHeight : kShortHeight);
     switch (kind) {
     case 1:
     case 2:
@@ -453,15 +452,15 @@ void TForm06_Randbewehrung::ShowEdgeReinforcementKind(const Document& m, bool fi
         const HeldEvents held(*this);
         selectItem(CB_RandBewehrung, kind);
     }
-    ui::CategoryPanel& fold = context_.services().categoryPanel(6);
-    fold.expand();
-    fold.setHeight(kind >= 3 ? kTallHeight : kShortHeight);
+    PanelServices& services = context_.services();
+    services.ExpandCategoryPanel(6);
+    services.SetCategoryPanelHeight(6, kind >= 3 ? kTallHeight : kShortHeight);
     if (kind == 3 || kind == 4) {
         GrB_Buegel.setVisible(kind == 3);
         GrB_AngeschwBew.setVisible(kind == 4);
         ShowStoredStirrupType(kind, first, second);
     }
-    fold.collapse();
+    services.CollapseCategoryPanel(6);
 }
 
 void TForm06_Randbewehrung::ShowEdgeReinforcement(const Document& m) {

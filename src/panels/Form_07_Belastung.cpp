@@ -405,11 +405,11 @@ void TForm07_Belastung::DockIntoCategoryPanel() {
     Label11.setCaption("Δ");
     Label13.setCaption("ΔN");
     // 7. the group box docked into its accordion fold
-    ui::CategoryPanel& panel = context_.services().categoryPanel(7);
-    panel.expand();
-    GrB_Belastung.setParent(&panel);
+    PanelServices& services = context_.services();
+    services.ExpandCategoryPanel(7);
+    services.DockIntoCategoryPanel(7, GrB_Belastung);
     isDocked = true;
-    panel.collapse();
+    services.CollapseCategoryPanel(7);
 }
 
 // ---- Arrangement ------------------------------------------------------------------------------

@@ -28,11 +28,13 @@ TForm08_Ergebnis::TForm08_Ergebnis(PanelContext& context)
     L_Schraube_Bez.setColor(ui::rgb(128, 255, 128));
 }
 
-void TForm08_Ergebnis::DockIntoCategoryPanel(ui::CategoryPanel& target) {
+void TForm08_Ergebnis::DockIntoCategoryPanel() {
     if (isDocked) return;
-    GrB_Ergebnis.setParent(&target);
+    PanelServices& services = context_.services();
+    services.DockIntoCategoryPanel(8, GrB_Ergebnis);
     // the box fills the panel; before the accordion has its size it keeps its own width
-    const int width = target.width() > 0 ? target.width() : GrB_Ergebnis.width();
+    const int panelWidth = services.CategoryPanelWidth(8);
+    const int width = panelWidth > 0 ? panelWidth : GrB_Ergebnis.width();
     GrB_Ergebnis.setBounds(0, 0, width, GrB_Ergebnis.height());
     isDocked = true;
     const std::pair<ui::Label*, ui::Point> places[] = {
@@ -45,7 +47,7 @@ void TForm08_Ergebnis::DockIntoCategoryPanel(ui::CategoryPanel& target) {
     for (ui::Label* value : {&L_Schiene_Bez, &L_Schraube_Bez})
         value->setBounds(value->left(), value->top(), std::max(value->width(), width - value->left() - 4),
                          value->height());
-    target.collapse();
+    services.CollapseCategoryPanel(8);
 }
 
 void TForm08_Ergebnis::ShowDesignations(const std::string& channel, const std::string& bolt) {

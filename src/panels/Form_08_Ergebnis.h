@@ -16,7 +16,7 @@ public:
 
     // Once: the group box moves into the results panel of the accordion, the labels take their
     // places and the panel folds.
-    void DockIntoCategoryPanel(ui::CategoryPanel& target);
+    void DockIntoCategoryPanel();
     bool isDocked = false;
     // The designations of the channel and bolt the results window shows, and the calculation
     // option in force.

@@ -164,12 +164,12 @@ void TForm09_1_Konsolenabmessungen::DockIntoCategoryPanel() {
     E_Kon_Dx.setEnabled(false);
     showWhole(E_Kon_Dx, m.input.bracketOffsetDx);
     // 4. the group boxes docked into their accordion fold
-    ui::CategoryPanel& panel = context_.services().categoryPanel(9);
-    panel.expand();
-    GrB_Schrauben1.setParent(&panel);
-    GrB_Konsole1.setParent(&panel);
+    PanelServices& services = context_.services();
+    services.ExpandCategoryPanel(9);
+    services.DockIntoCategoryPanel(9, GrB_Schrauben1);
+    services.DockIntoCategoryPanel(9, GrB_Konsole1);
     isDocked = true;
-    panel.collapse();
+    services.CollapseCategoryPanel(9);
 }
 
 // ---- Dimension commits ------------------------------------------------------------------------

@@ -140,12 +140,12 @@ void TForm09_2_Konsolenabmessungen::DockIntoCategoryPanel() {
     Label21.setCaption("\u2206x");
     E_2_Kon_Dx.setEnabled(false);
     showWhole(E_2_Kon_Dx, m.input.bracketOffsetDx);
-    ui::CategoryPanel& panel = context_.services().categoryPanel(9);
-    panel.expand();
-    GrB_Schrauben2.setParent(&panel);
-    GrB_Konsole2.setParent(&panel);
+    PanelServices& services = context_.services();
+    services.ExpandCategoryPanel(9);
+    services.DockIntoCategoryPanel(9, GrB_Schrauben2);
+    services.DockIntoCategoryPanel(9, GrB_Konsole2);
     isDocked = true;
-    panel.collapse();
+    services.CollapseCategoryPanel(9);
 }
 
 // ---- Dimension commits ------------------------------------------------------------------------

@@ -188,12 +188,12 @@ void TForm09_3_Konsolenabmessungen::DockIntoCategoryPanel() {
     E_3_Kon_Dx.setEnabled(false);
     showWhole(E_3_Kon_Dx, m.input.bracketOffsetDx);
     InitBoltGrid();
-    ui::CategoryPanel& panel = context_.services().categoryPanel(9);
-    panel.expand();
-    GrB_Schrauben3.setParent(&panel);
-    GrB_Konsole3.setParent(&panel);
+    PanelServices& services = context_.services();
+    services.ExpandCategoryPanel(9);
+    services.DockIntoCategoryPanel(9, GrB_Schrauben3);
+    services.DockIntoCategoryPanel(9, GrB_Konsole3);
     isDocked = true;
-    panel.collapse();
+    services.CollapseCategoryPanel(9);
 }
 
 // ---- Dimension commits ------------------------------------------------------------------------

@@ -15,7 +15,7 @@ class PanelStorage;
 namespace ui {
 class UiContext;
 class Form;
-class CategoryPanel;
+class Control;
 } // namespace ui
 
 // What an input panel asks of the main window and of the windows around it. The application
@@ -46,8 +46,14 @@ public:
     // (0 German, 1 English, 2 Chinese, 3 French).
     virtual int32_t hintsEnabled() = 0;
     virtual int32_t languageIndex() = 0;
-    // Accordion panel n of the main window (1 to 10).
-    virtual ui::CategoryPanel& categoryPanel(int n) = 0;
+    // The main window's accordion, category panel n (1 to 10): folded open or shut, shown or
+    // hidden, its height and width, and a box of the calling window moved into it.
+    virtual void ExpandCategoryPanel(int n) = 0;
+    virtual void CollapseCategoryPanel(int n) = 0;
+    virtual void ShowCategoryPanel(int n, bool shown) = 0;
+    virtual void SetCategoryPanelHeight(int n, int height) = 0;
+    virtual int CategoryPanelWidth(int n) = 0;
+    virtual void DockIntoCategoryPanel(int n, ui::Control& box) = 0;
     // The window of that constant of model/WindowNames.h shows the document (nothing when there is
     // none or it shows no document values): what a panel may ask of another window is that it show
     // the document, and nothing of the window comes back.

@@ -35,7 +35,12 @@ struct RecordingServices : PanelServices {
     void ShowPictureHint(int picture, int on) override { real.ShowPictureHint(picture, on); }
     int32_t hintsEnabled() override { return real.hintsEnabled(); }
     int32_t languageIndex() override { return real.languageIndex(); }
-    ui::CategoryPanel& categoryPanel(int n) override { return real.categoryPanel(n); }
+    void ExpandCategoryPanel(int n) override { real.ExpandCategoryPanel(n); }
+    void CollapseCategoryPanel(int n) override { real.CollapseCategoryPanel(n); }
+    void ShowCategoryPanel(int n, bool shown) override { real.ShowCategoryPanel(n, shown); }
+    void SetCategoryPanelHeight(int n, int height) override { real.SetCategoryPanelHeight(n, height); }
+    int CategoryPanelWidth(int n) override { return real.CategoryPanelWidth(n); }
+    void DockIntoCategoryPanel(int n, ui::Control& box) override { real.DockIntoCategoryPanel(n, box); }
     void ShowDocumentIn(const WindowName& window, const Document& m) override {
         real.ShowDocumentIn(window, m);
     }

@@ -229,14 +229,14 @@ TEST(ResultSummary, DocksOnceIntoTheResultsPanel) {
     panel.OnExpand = nullptr;
     panel.expand();
     panel.OnExpand = calculate;
-    summary.DockIntoCategoryPanel(panel);
+    summary.DockIntoCategoryPanel();
     EXPECT_EQ(summary.get<ui::GroupBox>("GrB_Ergebnis").parent(), &panel);
     EXPECT_TRUE(panel.collapsed());
     EXPECT_EQ(summary.get<ui::Label>("L_Schraube_Bez").bounds().left, 90); // right after the short captions
     EXPECT_EQ(summary.get<ui::Label>("L_Schraube_Bez").bounds().top, 60);
     EXPECT_EQ(summary.get<ui::Label>("L_BerechnungOption_Bez").bounds().left, 176);
     summary.get<ui::Label>("L_Schiene").setLeft(99);
-    summary.DockIntoCategoryPanel(panel); // docked already: nothing moves
+    summary.DockIntoCategoryPanel(); // docked already: nothing moves
     EXPECT_EQ(summary.get<ui::Label>("L_Schiene").left(), 99);
 }
 
@@ -250,7 +250,7 @@ TEST(ResultSummary, BoxHoldsItsLabelsWhateverThePanelSize) {
         auto& panel = f.app->mainWindow().get<ui::CategoryPanel>("CategoryPanel8");
         panel.setBounds(panel.left(), panel.top(), panelWidth, panel.height());
         summary.isDocked = false;
-        summary.DockIntoCategoryPanel(panel);
+        summary.DockIntoCategoryPanel();
         const int box = summary.get<ui::GroupBox>("GrB_Ergebnis").width();
         EXPECT_EQ(box, panelWidth > 0 ? panelWidth : 340);
         for (const ui::Label* label :

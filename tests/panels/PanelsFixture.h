@@ -47,9 +47,14 @@ struct StandInServices : PanelServices {
     void ShowPictureHint(int, int) override {}
     int32_t hintsEnabled() override { return 0; }
     int32_t languageIndex() override { return 0; }
-    ui::CategoryPanel& categoryPanel(int n) override {
-        return *categoryPanels_.at(static_cast<size_t>(n - 1));
-    }
+    void ExpandCategoryPanel(int n) override { categoryPanel(n).expand(); }
+    void CollapseCategoryPanel(int n) override { categoryPanel(n).collapse(); }
+    void ShowCategoryPanel(int n, bool shown) override { categoryPanel(n).setVisible(shown); }
+    void SetCategoryPanelHeight(int n, int height) override { categoryPanel(n).setHeight(height); }
+    int CategoryPanelWidth(int n) override { return categoryPanel(n).width(); }
+    void DockIntoCategoryPanel(int n, ui::Control& box) override { box.setParent(&categoryPanel(n)); }
+    // The fixture's own accordion panel n (1 to 10).
+    ui::CategoryPanel& categoryPanel(int n) { return *categoryPanels_.at(static_cast<size_t>(n - 1)); }
     void ShowDocumentIn(const WindowName& window, const Document& m) override {
         for (const auto& [name, view] : views)
             if (name == window.name) view->Show(m);
