@@ -153,14 +153,9 @@ public:
     void OpenPickedInput3D();
     void FormMouseWheelDown();
     void FormMouseWheelUp();
-    // Opens a tool button's menu at (window left + button left + 8, window top + button top +
-    // toolbar height + 20).
-    void PopupAtButton(ui::PopupMenu& menu, ui::SpeedButton& button);
 
     // ---- ChannelViewsTarget ----
     CanvasSize SizeChannelCanvas(int width, int height) override;
-    // The size a drawing canvas docked in `panel` on its page gets when a refresh asks for w x h.
-    std::pair<int, int> CanvasSizeOnPage(const ui::Control& panel, int w, int h) const;
     // The page the channel views are fitted into now and whether the 3D tab is shown.
     ChannelViewsPlace ChannelViewsPlaceShown() const;
     // The channel canvas's present size.
@@ -178,6 +173,11 @@ public:
     float clientWidthAtResize = 0;
 
 private:
+    // Opens a tool button's menu at (window left + button left + 8, window top + button top +
+    // toolbar height + 20).
+    void PopupAtButton(ui::PopupMenu& menu, ui::SpeedButton& button);
+    // The size a drawing canvas docked in `panel` on its page gets when a refresh asks for w x h.
+    std::pair<int, int> CanvasSizeOnPage(const ui::Control& panel, int w, int h) const;
     // The event handlers of the window's controls.
     void CategoryPanelExpand(int panel); // panels 1 to 7, 9 and 10
     void CategoryPanel7Collapse();
