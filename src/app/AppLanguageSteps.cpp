@@ -19,14 +19,12 @@
 void AppLanguageSteps::collapseInputPanels() {
     TForm00_Haupt& main = app_.mainWindow();
     for (int i = 1; i <= 10; ++i)
-        if (auto* panel = main.find<ui::CategoryPanel>("CategoryPanel" + std::to_string(i)))
-            panel->collapse();
-    if (auto* first = main.find<ui::CategoryPanel>("CategoryPanel1")) first->expand();
+        main.CollapseCategoryPanel(i);
+    main.ExpandCategoryPanel(1);
 }
 
 void AppLanguageSteps::showLanguageFlag(std::string_view bitmapName) {
-    if (auto* button = app_.mainWindow().find<ui::SpeedButton>("SpBtn_Lng"))
-        button->setGlyph(std::string(bitmapName));
+    app_.mainWindow().ShowLanguageFlag(bitmapName);
 }
 
 std::string AppLanguageSteps::fileVersion() {

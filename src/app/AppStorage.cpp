@@ -109,13 +109,13 @@ AppStorage::~AppStorage() {
 void AppStorage::bindFileCommands() {
     TForm00_Haupt& main = app_.mainWindow();
     ui::Host& host = app_.host();
-    main.get<ui::SpeedButton>("SpBtn_PrjNew").OnClick = [this, &host](ui::Control&) {
+    main.BindFileCommand(TForm00_Haupt::FileCommand::New, [this, &host] {
         ui::runGuarded(host, [this] {
             data_->NewProject();
             tree_.showProjectTitle(tree_.projectColumnTitle);
         });
-    };
-    main.get<ui::SpeedButton>("SpBtn_PrjOpen").OnClick = [this, &host, &main](ui::Control&) {
+    });
+    main.BindFileCommand(TForm00_Haupt::FileCommand::Open, [this, &host, &main] {
         const std::string title = main.caption();
         bool opened = false;
         ui::runGuarded(host, [&] {
@@ -125,25 +125,25 @@ void AppStorage::bindFileCommands() {
         // a file refused after the title named it leaves the project that is open in the title
         if (!opened && main.caption() != title) main.setCaption(tree_.positionCaption());
         main.HideAccordionCover();
-    };
-    main.get<ui::SpeedButton>("SpBtn_Save").OnClick = [this, &host, &main](ui::Control&) {
+    });
+    main.BindFileCommand(TForm00_Haupt::FileCommand::Save, [this, &host, &main] {
         ui::runGuarded(host, [&] {
             main.CommitOpenEdit();
             main.WriteSettingsFile();
             data_->SaveProject();
         });
-    };
-    main.get<ui::SpeedButton>("SpBtn_SaveAs").OnClick = [this, &host, &main](ui::Control&) {
+    });
+    main.BindFileCommand(TForm00_Haupt::FileCommand::SaveAs, [this, &host, &main] {
         ui::runGuarded(host, [&] {
             main.CommitOpenEdit();
             main.WriteSettingsFile();
             data_->SaveProjectAs();
         });
-    };
+    });
     // The exit button closes the main window as its close box does; the closing question
     // (FormClose) is asked once, before the window goes: Cancel, or Yes with a save that did not
     // happen, keeps it open; otherwise the program ends.
-    main.get<ui::SpeedButton>("SpBtn_Exit").OnClick = [&main](ui::Control&) { main.close(); };
+    main.BindFileCommand(TForm00_Haupt::FileCommand::Exit, [&main] { main.close(); });
     main.OnCloseQuery = [this, &main](ui::Control&, bool& canClose) {
         main.CommitOpenEdit();
         canClose = data_->CloseProject();
@@ -257,7 +257,8 @@ void AppStorage::SetProjectDateToToday() {
 }
 
 void AppStorage::DockProjectTree() {
-    tree_.DockIntoCategoryPanel(app_.mainWindow().get<ui::CategoryPanel>("CategoryPanel1"));
+    tree_.DockIntoCategoryPanel(
+        [this](ui::Control& box) { app_.mainWindow().DockIntoCategoryPanel(1, box); });
 }
 
 void AppStorage::FocusPositionTree() {

@@ -1051,6 +1051,13 @@ int TForm00_Haupt::CategoryPanelWidth(int n) const {
 void TForm00_Haupt::DockIntoCategoryPanel(int n, ui::Control& box) {
     box.setParent(&categoryPanel(n));
 }
+void TForm00_Haupt::ShowLanguageFlag(std::string_view bitmapName) {
+    SpBtn_Lng.setGlyph(std::string(bitmapName));
+}
+void TForm00_Haupt::BindFileCommand(FileCommand command, std::function<void()> run) {
+    ui::SpeedButton* buttons[] = {&SpBtn_PrjNew, &SpBtn_PrjOpen, &SpBtn_Save, &SpBtn_SaveAs, &SpBtn_Exit};
+    buttons[static_cast<int>(command)]->OnClick = [run = std::move(run)](ui::Control&) { run(); };
+}
 void TForm00_Haupt::FocusMainWindow() {
     E_FocusAus.setFocus();
 }

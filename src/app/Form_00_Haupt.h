@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -285,6 +286,11 @@ public:
     int CategoryPanelWidth(int n) const;
     // A box of another window moves into category panel n.
     void DockIntoCategoryPanel(int n, ui::Control& box);
+    // What a press of one of the toolbar's file buttons runs (the storage binds them).
+    enum class FileCommand { New, Open, Save, SaveAs, Exit };
+    void BindFileCommand(FileCommand command, std::function<void()> run);
+    // The language button shows the flag of the interface language (a picture of the pack).
+    void ShowLanguageFlag(std::string_view bitmapName);
     // The focus goes to the window's invisible focus sink.
     void FocusMainWindow();
     // The short and long report items of the print menu enabled or disabled.

@@ -139,11 +139,11 @@ void TForm01_Projektverwaltung::setCaptionForCurrent() {
     if (steps_) steps_->setCaption(positionCaption());
 }
 
-void TForm01_Projektverwaltung::DockIntoCategoryPanel(ui::Control& categoryPanel1) {
+void TForm01_Projektverwaltung::DockIntoCategoryPanel(const std::function<void(ui::Control&)>& dock) {
     if (docked_) return;
     docked_ = true;
     InitPositionList();
-    Panel_VST.setParent(&categoryPanel1);
+    dock(Panel_VST);
 }
 
 void TForm01_Projektverwaltung::InitPositionList() {

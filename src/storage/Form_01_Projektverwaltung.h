@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/ui/Form.h"
@@ -41,7 +42,9 @@ public:
     ui::Form* editPositionDialog = nullptr;
     ui::Form* projectDataDialog = nullptr;
 
-    void DockIntoCategoryPanel(ui::Control& categoryPanel1);
+    // Once: the position list set up, and the tree's panel handed to `dock`, which moves it into the
+    // main window's first category panel.
+    void DockIntoCategoryPanel(const std::function<void(ui::Control&)>& dock);
     void InitPositionList();
     void RebuildPositionTree();
     // Loads the position of currentPositionRow fully, as a switch to it does.
