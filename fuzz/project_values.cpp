@@ -55,11 +55,11 @@ struct Program {
         auto& tree = app->window<TForm01_Projektverwaltung>();
         auto& add = app->window<TForm01_PositionHinzufugen>();
         host.modalAnswers.push_back([&add, name](ui::Form&) {
-            add.E_PosNames.setText(name);
-            add.BitBtn_PosHin_OK.click();
+            add.get<ui::Edit>("E_PosNames").setText(name);
+            add.get<ui::Button>("BitBtn_PosHin_OK").click();
             return ui::ModalResult::None;
         });
-        tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(0), 2);
+        tree.get<ui::TreeView>("VST_Form01").clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(0), 2);
     }
 };
 
@@ -317,7 +317,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto& tree = p.app->window<TForm01_Projektverwaltung>();
         if (tree.positionCount() >= 1)
             times.time(StepTimes::Switch, [&] {
-                ui::runGuarded(p.host, [&] { tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(1), 0); });
+                ui::runGuarded(p.host, [&] {
+                    tree.get<ui::TreeView>("VST_Form01")
+                        .clickCell(*tree.get<ui::TreeView>("VST_Form01").nodeAt(1), 0);
+                });
             });
     }
     times.endInput(size, opened);
