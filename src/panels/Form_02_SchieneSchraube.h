@@ -119,7 +119,7 @@ private:
     // The restraint edits: empty means "1.0"; 1.0 to 2.0, one decimal; then the change is told.
     void commitRestraint(ui::Edit& edit);
 
-    // The user's events on the window's controls.
+    // The event handlers of the window's controls.
     // ---- Channel ----
     void CB_MaterialChange();
     void CB_SchienenprofilChange();

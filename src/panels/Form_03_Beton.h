@@ -102,7 +102,7 @@ private:
     // The box and the edit of an edge input of the 3D view (both null for any other input).
     std::pair<ui::CheckBox*, ui::Edit*> edgeControls(SceneInput edge) const;
 
-    // The user's events on the window's controls.
+    // The event handlers of the window's controls.
     void RB_BetonNormalClick();
     void RB_BetonLeichtClick();
     void CB_BetonRohdichteChange();

@@ -34,7 +34,7 @@ private:
     PanelContext& context_;
     void setReinforcementType(int type);
 
-    // The user's events on the window's controls.
+    // The event handlers of the window's controls.
     // reinforcementType 1, 2, 3, then the input checks.
     void RB_UnbewehrterClick();
     void RB_NormalClick();

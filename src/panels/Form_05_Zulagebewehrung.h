@@ -66,7 +66,7 @@ private:
     // The notice of the changed list and the focus to the main window.
     void checkRefreshAndLeave(InputField changed);
 
-    // The user's events on the window's controls.
+    // The event handlers of the window's controls.
     void ChB_ZbewehrungClick();
     void CB_DurchmesBugChange();
     void CB_AnzAnkerChange();

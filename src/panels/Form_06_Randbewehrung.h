@@ -119,7 +119,7 @@ private:
     // Set while a stored row's radios are checked.
     bool showingStoredRow_ = false;
 
-    // The user's events on the window's controls.
+    // The event handlers of the window's controls.
     // The kind 0 to 4: its members, the panel's height, for kinds 3 and 4 the leg lengths afresh.
     void CB_RandBewehrungChange();
     // The leg length of every profile: the entered length, or the computed one when longer.

@@ -181,7 +181,7 @@ private:
     // The arrangement applied; with checkEachStep the input checks after each arrangement's step.
     void applyLoadType(bool checkEachStep);
 
-    // The user's events on the window's controls.
+    // The event handlers of the window's controls.
     void CB_LasttypChange();
     void ChB_BemesClick();
     void ChB_VerschibDefClick();

@@ -52,7 +52,7 @@ private:
     void layOut();
     void wireEvents();
 
-    // The user's events on the window's controls.
+    // The event handlers of the window's controls.
     void E_KonAr1Exit();
     void E_KonAr2Exit();
     void E_KonHExit();

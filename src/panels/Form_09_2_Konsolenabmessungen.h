@@ -51,7 +51,7 @@ private:
     void layOut();
     void wireEvents();
 
-    // The user's events on the window's controls.
+    // The event handlers of the window's controls.
     // The projections also lower a_y of the load panel to their sum.
     void E_2_KonAr1Exit();
     void E_2_KonAr2Exit();

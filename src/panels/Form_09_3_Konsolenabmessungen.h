@@ -81,7 +81,7 @@ private:
     void selectWholeRow(int row);
     void renumberRows();
 
-    // The user's events on the window's controls.
+    // The event handlers of the window's controls.
     // Plate position on the channel (may be negative): loads placed anew.
     void E_3_KonXExit();
     void E_3_KonAr1Exit();

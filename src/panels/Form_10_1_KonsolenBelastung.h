@@ -24,7 +24,7 @@ public:
     bool FocusInput(SceneInput input);
 
 private:
-    // The user's events on the window's controls.
+    // The event handlers of the window's controls.
     void E_KonAxExit(); // at most the bracket width
     void E_KonAzExit(); // at most the bracket height
     void E_KonNdExit();

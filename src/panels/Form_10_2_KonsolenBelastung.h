@@ -29,7 +29,7 @@ public:
     void FollowHeight();
 
 private:
-    // The user's events on the window's controls.
+    // The event handlers of the window's controls.
     void E_2_KonAyExit(); // at most a_r1 + a_r2
     void E_2_KonAzExit(); // at most the bracket height
     void E_2_KonNdExit();

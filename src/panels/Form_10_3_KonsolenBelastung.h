@@ -24,7 +24,7 @@ public:
     bool FocusInput(SceneInput input);
 
 private:
-    // The user's events on the window's controls.
+    // The event handlers of the window's controls.
     void E_3_KonAxExit(); // at most the bracket width
     void E_3_KonAyExit(); // at most a_r1 + a_r2
     void E_3_KonNdExit();

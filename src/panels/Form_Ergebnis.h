@@ -95,7 +95,7 @@ private:
     void addProfileRows(int p);
     bool checkProfileGeometry(int p, ResultNodeData& row) const;
 
-    // The user's events on the window's controls.
+    // The event handlers of the window's controls.
     void BitBtn_WeiterClick();
     void BitBtn_TreeOClick(); // collapses every row
     void BitBtn_TreeCClick(); // expands every row

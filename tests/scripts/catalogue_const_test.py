@@ -9,13 +9,10 @@ is.
 Usage: catalogue_const_test.py COMPILE_COMMANDS_JSON
 """
 import pathlib
-import re
-import subprocess
 import sys
-import tempfile
 import unittest
 
-import engine_cast_test  # the compile command of a source, and its syntax-only form
+import engine_cast_test  # the compile command of a source, and a planted file compiled with it
 
 SOURCE_NAME = "src/model/InitialState.cpp"
 
@@ -39,18 +36,8 @@ FIRST_LINE = PLANTED.count("\n", 0, PLANTED.index("    m.catalog")) + 1
 
 class CatalogueConst(unittest.TestCase):
     def test_a_write_to_the_catalogue_through_a_document_stops_the_build(self):
-        words, source, directory = engine_cast_test.engine_command(SOURCE_NAME)
-        with tempfile.TemporaryDirectory() as tmp:
-            planted = pathlib.Path(tmp) / "PlantedWrites.cpp"
-            planted.write_text(PLANTED, encoding="utf-8")
-            result = subprocess.run(engine_cast_test.syntax_only(words, source, planted), cwd=directory,
-                                    capture_output=True, text=True)
+        errors, result = engine_cast_test.planted_errors(SOURCE_NAME, PLANTED, "PlantedWrites.cpp")
         self.assertNotEqual(result.returncode, 0, "the writes compiled")
-        errors = {}
-        for line in result.stderr.splitlines():
-            found = re.match(rf".*{planted.name}:(\d+):\d+: error: (.*)", line)
-            if found:
-                errors.setdefault(int(found.group(1)), []).append(found.group(2))
         for number, (what, write) in enumerate(WRITES.items(), FIRST_LINE):
             with self.subTest(what):
                 self.assertIn(number, errors, f"{write} compiled\n{result.stderr}")

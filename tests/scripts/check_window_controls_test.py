@@ -19,7 +19,7 @@ import sys
 import tempfile
 import unittest
 
-import engine_cast_test  # the compile command of a source, and its syntax-only form
+import engine_cast_test  # the compile command of a source, and a planted file compiled with it
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 SCRIPT = ROOT / "scripts" / "check-window-controls.py"
@@ -59,21 +59,6 @@ ACCESSORS = [
 NOT_REPORTED = {"struct Handles { ui::Edit& thickness; };", "using EditRef = ui::Edit&;"}
 
 
-def syntax_errors(planted_text: str) -> tuple[dict[int, list[str]], str]:
-    words, source, directory = engine_cast_test.engine_command(APP_SOURCE)
-    with tempfile.TemporaryDirectory() as tmp:
-        planted = pathlib.Path(tmp) / "PlantedReach.cpp"
-        planted.write_text(planted_text, encoding="utf-8")
-        result = subprocess.run(engine_cast_test.syntax_only(words, source, planted), cwd=directory,
-                                capture_output=True, text=True)
-    errors: dict[int, list[str]] = {}
-    for line in result.stderr.splitlines():
-        found = re.match(r".*PlantedReach\.cpp:(\d+):\d+: error: (.*)", line)
-        if found:
-            errors.setdefault(int(found.group(1)), []).append(found.group(2))
-    return errors, result.stderr
-
-
 class WindowControls(unittest.TestCase):
     def test_the_application_reaches_no_control_by_its_member(self):
         body = ""
@@ -84,7 +69,8 @@ class WindowControls(unittest.TestCase):
             # the error stands at the line of the member's name
             lines[what] = line + 1 + reach.count("\n")
             line += 3 + reach.count("\n")
-        errors, stderr = syntax_errors(PLANTED_HEAD + body + "}\n")
+        errors, result = engine_cast_test.planted_errors(APP_SOURCE, PLANTED_HEAD + body + "}\n", "PlantedReach.cpp")
+        stderr = result.stderr
         for what, number in lines.items():
             with self.subTest(what):
                 self.assertIn(number, errors, f"{REACHES[what]} compiled\n{stderr}")

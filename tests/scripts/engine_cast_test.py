@@ -9,6 +9,7 @@ Usage: engine_cast_test.py COMPILE_COMMANDS_JSON
 """
 import json
 import pathlib
+import re
 import shlex
 import subprocess
 import sys
@@ -56,6 +57,24 @@ def syntax_only(words: list[str], source: pathlib.Path, planted: pathlib.Path) -
             continue
         out.append(word)
     return out + ["-fsyntax-only", str(planted)]
+
+
+def planted_errors(source_name: str, text: str,
+                   file_name: str) -> tuple[dict[int, list[str]], subprocess.CompletedProcess]:
+    """The errors of `text`, saved as `file_name` and compiled (syntax only) with the command of the
+    source `source_name`, by line of the planted file; and the compiler's run."""
+    words, source, directory = engine_command(source_name)
+    with tempfile.TemporaryDirectory() as tmp:
+        planted = pathlib.Path(tmp) / file_name
+        planted.write_text(text, encoding="utf-8")
+        result = subprocess.run(syntax_only(words, source, planted), cwd=directory, capture_output=True,
+                                text=True)
+    errors: dict[int, list[str]] = {}
+    for line in result.stderr.splitlines():
+        found = re.match(rf".*{re.escape(file_name)}:(\d+):\d+: error: (.*)", line)
+        if found:
+            errors.setdefault(int(found.group(1)), []).append(found.group(2))
+    return errors, result
 
 
 def planted_source(text: str, plant: str) -> str:
