@@ -22,8 +22,8 @@ struct ProfilePair {
     const char* first;
     const char* size; // chosen on the first profile
     bool calculateBetween;
-    const char* second;
-    const char* shown; // the bolt list on the second profile
+    const char* second; // the second profile, or "Z41/22": its box ticked
+    const char* shown;  // the bolt list on the second profile ("": any size it offers)
 };
 
 // 72/49 takes M20 and up (galvanised; M16 chosen shows M20), 40/25 M10..M16, 28/15 M8..M12, 54/33
@@ -37,6 +37,8 @@ const ProfilePair kPairs[] = {
     {"40/25 M16 -> 72/49", false, "40/25", "M16", true, "72/49", "M20"},
     {"72/49 M16 -> 54/33", false, "72/49", "M16", false, "54/33", "M20"},
     {"stainless 72/49 M16 -> 40/25", true, "72/49", "M16", false, "40/25", "M16"},
+    {"72/49 M24 -> Z41/22", false, "72/49", "M24", false, "Z41/22", ""},
+    {"stainless 72/49 M24 -> Z41/22", true, "72/49", "M24", true, "Z41/22", ""},
 };
 
 } // namespace
@@ -62,8 +64,14 @@ TEST(BoltListProfileChange, TheListShowsAndTheDesignUsesASizeTheProfileTakes) {
             ASSERT_TRUE(p.calculate(shown)) << ::testing::PrintToString(p.messageList());
         }
         p.fold(2);
-        Program::choose(profiles, c.second);
-        EXPECT_EQ(bolts.text(), c.shown);
+        if (std::string(c.second) == "Z41/22")
+            p.channel().get<ui::CheckBox>("ChB_VIRN_Z4122").click();
+        else
+            Program::choose(profiles, c.second);
+        if (*c.shown) {
+            EXPECT_EQ(bolts.text(), c.shown);
+        }
+        EXPECT_GT(bolts.itemIndex(), 0) << "a chosen size stays a chosen size";
         const Document& m = p.m();
         const auto q = static_cast<size_t>(m.input.profileIndex);
         EXPECT_TRUE(BoltSizeHasResistance(m, m.input.profileIndex, m.input.boltGrade, bolts.itemIndex()));
