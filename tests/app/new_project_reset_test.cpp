@@ -104,6 +104,8 @@ TEST_P(NewProjectLoads, NewTakesNothingOfTheGrid) {
     leaveInGrid(p, GetParam().left);
     const std::string oldBytes = fileBytes(old);
     const fs::path file = folder.path / "Projects" / "new.qor";
+    // the save question the typed loads bring, answered No: nothing of them goes anywhere
+    p.host.messageAnswers.push_back(ui::ModalResult::No);
     newProject(p, file);
     EXPECT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
     EXPECT_FALSE(p.loads().get<ui::StringGrid>("StrGrid").holdsEditText());
