@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,25 +37,25 @@ std::string bytesOf(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The first row's value of a column, as text.
-std::string storedText(const fs::path& file, const std::string& table, const std::string& column) {
+// The first row of a table (with the one column asked for), when there is one.
+std::optional<db::Row> firstRow(const fs::path& file, const std::string& table, const std::string& column) {
     db::Database d(file.string(), db::OpenMode::ReadOnly);
     db::Row r;
     if (!d.queryOne(db::Sql::composed("SELECT " + db::quoteIdentifier(column) + " FROM " +
                                       db::quoteIdentifier(table) + " ORDER BY rowid LIMIT 1"),
                     {}, r))
-        return "(no row)";
-    return r.text(column);
+        return std::nullopt;
+    return r;
+}
+
+std::string storedText(const fs::path& file, const std::string& table, const std::string& column) {
+    const auto r = firstRow(file, table, column);
+    return r ? r->text(column) : "(no row)";
 }
 
 double storedNumber(const fs::path& file, const std::string& table, const std::string& column) {
-    db::Database d(file.string(), db::OpenMode::ReadOnly);
-    db::Row r;
-    if (!d.queryOne(db::Sql::composed("SELECT " + db::quoteIdentifier(column) + " FROM " +
-                                      db::quoteIdentifier(table) + " ORDER BY rowid LIMIT 1"),
-                    {}, r))
-        return -1;
-    return r.real(column);
+    const auto r = firstRow(file, table, column);
+    return r ? r->real(column) : -1;
 }
 
 enum class Command { Open, New };
@@ -204,6 +205,24 @@ struct TwoProjects {
     }
 };
 
+// A program folder with "other.qor" (its member "OTHER") and, when asked, "first.qor" ("FIRST"),
+// saved by a program that has ended.
+struct SavedProjects {
+    ProgramFolder folder;
+    fs::path first = folder.path / "Projects" / "first.qor";
+    fs::path other = folder.path / "Projects" / "other.qor";
+    explicit SavedProjects(bool withFirst) {
+        Program maker(folder.path);
+        setPart(maker, "OTHER");
+        maker.saveAs(other);
+        if (withFirst) {
+            setPart(maker, "FIRST");
+            maker.saveAs(first);
+        }
+        maker.quit();
+    }
+};
+
 void runCommand(Program& p, Command c, const fs::path& file) {
     p.host.fileAnswers.push_back(file.string());
     p.main().get<ui::SpeedButton>(c == Command::Open ? "SpBtn_PrjOpen" : "SpBtn_PrjNew").click();
@@ -257,10 +276,11 @@ TEST(OpenNewSaveQuestion, TypedInputIsNeverDroppedWithoutTheQuestion) {
                     if (goesOn) {
                         runCommand(p, Command::Open, t.first);
                         EXPECT_EQ(p.app->session().projectFilePath, t.first.string());
-                        if (answer == Answer::Ja)
+                        if (answer == Answer::Ja) {
                             EXPECT_EQ(in.shown(p), typed);
-                        else
+                        } else {
                             EXPECT_NE(in.shown(p), typed);
+                        }
                     }
                 }
 }
@@ -278,17 +298,10 @@ TEST(OpenNewSaveQuestion, OnAReadOnlyFileJaLeadsToTheOfferToSaveElsewhere) {
             SCOPED_TRACE(
                 std::string(nameOf(command)) + ", " + nameOf(k.answer) +
                 (k.answer == Answer::Ja ? (k.savedElsewhere ? ", saved elsewhere" : ", not saved") : ""));
-            ProgramFolder folder;
-            const fs::path first = folder.path / "Projects" / "first.qor";
-            const fs::path other = folder.path / "Projects" / "other.qor";
-            {
-                Program maker(folder.path);
-                setPart(maker, "OTHER");
-                maker.saveAs(other);
-                setPart(maker, "FIRST");
-                maker.saveAs(first);
-                maker.quit();
-            }
+            const SavedProjects projects(true);
+            const ProgramFolder& folder = projects.folder;
+            const fs::path& first = projects.first;
+            const fs::path& other = projects.other;
             // every file open to the user, the project file read-only for every user
             for (const auto& e : fs::recursive_directory_iterator(folder.path))
                 fs::permissions(e.path(), e.is_directory()
@@ -366,19 +379,10 @@ TEST(OpenNewSaveQuestion, WhatIsStoredAlreadyAsksAsBefore) {
                              Case{"typed, then saved", State::TypedThenSaved, 0},
                              Case{"calculated, then saved", State::CalculatedThenSaved, 1}}) {
             SCOPED_TRACE(std::string(nameOf(command)) + ", " + k.name);
-            ProgramFolder folder;
-            const fs::path first = folder.path / "Projects" / "first.qor";
-            const fs::path other = folder.path / "Projects" / "other.qor";
-            {
-                Program maker(folder.path);
-                setPart(maker, "OTHER");
-                maker.saveAs(other);
-                if (k.state == State::OpenedFromFile) {
-                    setPart(maker, "FIRST");
-                    maker.saveAs(first);
-                }
-                maker.quit();
-            }
+            const SavedProjects projects(k.state == State::OpenedFromFile);
+            const ProgramFolder& folder = projects.folder;
+            const fs::path& first = projects.first;
+            const fs::path& other = projects.other;
             std::vector<std::string> commandLine;
             if (k.state == State::OpenedFromFile) commandLine = {first.string()};
             Program p(folder.path, commandLine);
