@@ -105,9 +105,6 @@ public:
     // valid, while the project has no file of its own, and whenever the shown position holds input
     // its file lacks.
     bool OpenProject();
-    // Whether storing the shown position would change the live database: the shown inputs against
-    // the rows the file holds (read where they are not known). True where it cannot be told.
-    bool shownPositionUnstored();
     // Opens a file without dialog or question (the command-line file); errors are shown.
     bool OpenProjectFile(const std::string& path);
     // Return whether the project was written to a file of its own (false: cancelled or failed;
@@ -238,6 +235,9 @@ private:
     void storeInto(db::Database& d);
     // The tables a store of the shown position writes.
     std::vector<std::string> storedTables();
+    // Whether storing the shown position would change the live database: the shown inputs against
+    // the rows the file holds (read where they are not known). True where it cannot be told.
+    bool shownPositionUnstored();
     // The save question before the project shown is left; "Ja" stores it (Save). The answer, or
     // nullopt when "Ja" did not end in a store.
     std::optional<ui::ModalResult> askToSaveProject();
