@@ -289,7 +289,11 @@ void TDataModule1::createBaseTables(db::Database& d) {
 
 bool TDataModule1::NewProject() {
     // The shown input the file lacks goes into it, or is left, as the user answers; Cancel ends New.
-    if (shownPositionUnstored()) {
+    // A project without a file of its own has its work in the working copy once a store marked it.
+    std::error_code ec;
+    const bool workInWorkingCopy =
+        liveDatabaseFile == workingCopyPath_ && fs::exists(editedMarkOf(workingCopyPath_), ec);
+    if (workInWorkingCopy || shownPositionUnstored()) {
         const auto answer = askToSaveProject();
         if (answer != ui::ModalResult::Yes && answer != ui::ModalResult::No) return false;
         steps_.writeSettingsFile();

@@ -299,6 +299,8 @@ TEST(OptionsShowTheirFlags, MaxKcrVTickedBeforeNewDesignsOneWay) {
         Program p(folder.path);
         inOptionsWindow(p, [](TFormOptions& o) { o.get<ui::CheckBox>("ChB_maxKcrV").click(); });
         ASSERT_EQ(p.m().input.maxKcrVEnabled, 1);
+        // the option went into the working copy: New asks whether to save it first
+        p.host.messageAnswers.push_back(ui::ModalResult::No);
         newProject(p, folder.path / "Projects" / "New.qor");
         EXPECT_FALSE(optionsWindow(p).get<ui::CheckBox>("ChB_maxKcrV").checked());
         EXPECT_EQ(p.m().input.maxKcrVEnabled, 0);

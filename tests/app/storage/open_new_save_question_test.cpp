@@ -422,6 +422,34 @@ TEST(OpenNewSaveQuestion, WhatIsStoredAlreadyAsksAsBefore) {
         }
 }
 
+// A project without a file of its own keeps its work in the working copy: once a store has put
+// the user's input there (here a position added after typing), New asks before it starts a new
+// project, though the shown position itself is stored. Cancel keeps both positions; "Nein" starts.
+TEST(OpenNewSaveQuestion, NewAsksWhileTheWorkingCopyHoldsTheUsersWork) {
+    for (const Answer answer : {Answer::Cancel, Answer::Nein}) {
+        SCOPED_TRACE(answer == Answer::Cancel ? "Cancel" : "Nein");
+        ProgramFolder folder;
+        const fs::path fresh = folder.path / "Projects" / "new.qor";
+        Program p(folder.path);
+        p.fold(3);
+        p.enter(thickness(p), "313");
+        p.addPosition("Pos 2");
+        ASSERT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
+        p.host.messages.clear();
+        p.host.messageAnswers = {answer == Answer::Cancel ? ui::ModalResult::Cancel : ui::ModalResult::No};
+        runCommand(p, Command::New, fresh);
+        EXPECT_EQ(questions(p), 1);
+        if (answer == Answer::Cancel) {
+            EXPECT_FALSE(fs::exists(fresh));
+            EXPECT_EQ(p.tree().positionCount(), 2);
+            p.switchTo(1);
+            EXPECT_EQ(thickness(p).text(), "313");
+        } else {
+            EXPECT_EQ(p.app->session().projectFilePath, fresh.string());
+        }
+    }
+}
+
 // New commits what is being typed as Open does: a grid text that is no number is refused there,
 // once, the project keeps its value, and the command goes on without a question.
 TEST(OpenNewSaveQuestion, NewRefusesAHeldGridTextThatIsNoNumberAsOpenDoes) {
