@@ -109,8 +109,10 @@ AppStorage::~AppStorage() {
 void AppStorage::bindFileCommands() {
     TForm00_Haupt& main = app_.mainWindow();
     ui::Host& host = app_.host();
-    main.BindFileCommand(TForm00_Haupt::FileCommand::New, [this, &host] {
-        ui::runGuarded(host, [this] {
+    main.BindFileCommand(TForm00_Haupt::FileCommand::New, [this, &host, &main] {
+        ui::runGuarded(host, [&] {
+            // what is being typed belongs to the project being left, as at Open
+            main.CommitOpenEdit();
             data_->NewProject();
             tree_.showProjectTitle(tree_.projectColumnTitle);
         });

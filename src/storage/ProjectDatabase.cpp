@@ -288,6 +288,16 @@ void TDataModule1::createBaseTables(db::Database& d) {
 }
 
 bool TDataModule1::NewProject() {
+    // The shown input the file lacks goes into it, or is left, as the user answers; Cancel ends New.
+    // A project without a file of its own has its work in the working copy once a store marked it.
+    std::error_code ec;
+    const bool workInWorkingCopy =
+        liveDatabaseFile == workingCopyPath_ && fs::exists(editedMarkOf(workingCopyPath_), ec);
+    if (workInWorkingCopy || shownPositionUnstored()) {
+        const auto answer = askToSaveProject();
+        if (answer != ui::ModalResult::Yes && answer != ui::ModalResult::No) return false;
+        steps_.writeSettingsFile();
+    }
     const auto path = askFile(true, "SpBtn_PrjNew");
     if (!path) return false;
     // a link is followed: the file it names is written, the link stays
@@ -543,23 +553,63 @@ bool TDataModule1::OpenProjectFile(const std::string& given) {
     }
 }
 
+std::optional<ui::ModalResult> TDataModule1::askToSaveProject() {
+    const ui::ModalResult r = host_.messageBox(texts_.text(kMainWindow, "msgSaveProjectQuestion"), "Qorvane",
+                                               ui::MessageIcon::Warning, ui::mbYes | ui::mbNo | ui::mbCancel);
+    if (r != ui::ModalResult::Yes) return r;
+    bool saved = false;
+    try {
+        // a file that takes no writes offers to save elsewhere, as Save does
+        saved = SaveProject();
+    } catch (const std::exception& e) {
+        host_.showException(e.what());
+    }
+    if (!saved) return std::nullopt;
+    return r;
+}
+
+std::vector<std::string> TDataModule1::storedTables() {
+    std::vector<std::string> tables{"Menu_Options", "Menu01_Position", "Menu01_Projektverwaltung"};
+    for (const std::string& n : panelBaseTables())
+        tables.push_back(n);
+    const int variant = model_.input.bracketVariant;
+    if (variant >= 1 && variant <= 3)
+        for (const storage::TableDef& t : storage::tablesOf(storage::variantKind(variant)))
+            if (live_.hasTable(t.name)) tables.emplace_back(t.name);
+    return tables;
+}
+
+bool TDataModule1::shownPositionUnstored() {
+    // without a database nothing can be stored
+    if (!live_.isOpen() || probe_) return false;
+    try {
+        // What the file holds of the shown position, where the program does not know it: read,
+        // not written.
+        const std::string name = tree_.currentName();
+        for (const std::string& table : storedTables()) {
+            if (knownRows(live_, name, table)) continue;
+            const storage::TableDef& t = storage::tableDef(table);
+            using storage::q;
+            const db::Sql select = t.keyed()
+                                       ? db::Sql::composed("SELECT * FROM " + q(t.name) + " WHERE " +
+                                                           q(storage::kKeyColumn) + " = :name ORDER BY rowid")
+                                       : db::Sql::composed("SELECT * FROM " + q(t.name) + " ORDER BY rowid");
+            noteReadRows(live_, name, table,
+                         live_.query(select, t.keyed() ? db::Params{{"name", name}} : db::Params{}));
+        }
+        return !writesNothing([this] { storeInto(live_); });
+    } catch (const std::exception&) {
+        // what the file holds cannot be read: the question comes
+        return true;
+    }
+}
+
 bool TDataModule1::OpenProject() {
     bool answered = false;
-    if (model_.design.results.hasValidResults == 1 || !hasOwnProjectFile(files_)) {
-        const ui::ModalResult r =
-            host_.messageBox(texts_.text(kMainWindow, "msgSaveProjectQuestion"), "Qorvane",
-                             ui::MessageIcon::Warning, ui::mbYes | ui::mbNo | ui::mbCancel);
-        if (r == ui::ModalResult::Yes) {
-            bool saved = false;
-            try {
-                saved = SaveProject();
-            } catch (const std::exception& e) {
-                host_.showException(e.what());
-            }
-            if (!saved) return false;
-            steps_.writeSettingsFile();
-            answered = true;
-        } else if (r == ui::ModalResult::No) {
+    if (model_.design.results.hasValidResults == 1 || !hasOwnProjectFile(files_) || shownPositionUnstored()) {
+        const auto r = askToSaveProject();
+        if (!r) return false;
+        if (r == ui::ModalResult::Yes || r == ui::ModalResult::No) {
             steps_.writeSettingsFile();
             answered = true;
         }

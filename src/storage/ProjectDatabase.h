@@ -24,6 +24,7 @@ class TableBinding;
 namespace ui {
 class Host;
 class OperationEnded;
+enum class ModalResult;
 } // namespace ui
 namespace storage {
 struct TableDef;
@@ -97,9 +98,12 @@ public:
     // written anew from them, so that nothing of the position shown before stays in a column an
     // update leaves alone (a cleared edge's distance, the other bracket case's columns).
     void StoreAddedPosition();
-    // Returns whether a new project file became live.
+    // Returns whether a new project file became live. Input of the shown position that its file
+    // lacks is not dropped without the save question.
     bool NewProject();
-    // Returns whether a project file was opened.
+    // Returns whether a project file was opened. The save question comes while the results are
+    // valid, while the project has no file of its own, and whenever the shown position holds input
+    // its file lacks.
     bool OpenProject();
     // Opens a file without dialog or question (the command-line file); errors are shown.
     bool OpenProjectFile(const std::string& path);
@@ -229,6 +233,14 @@ private:
     LiveState captureState() const;
     void restoreState(LiveState& state);
     void storeInto(db::Database& d);
+    // The tables a store of the shown position writes.
+    std::vector<std::string> storedTables();
+    // Whether storing the shown position would change the live database: the shown inputs against
+    // the rows the file holds (read where they are not known). True where it cannot be told.
+    bool shownPositionUnstored();
+    // The save question before the project shown is left; "Ja" stores it (Save). The answer, or
+    // nullopt when "Ja" did not end in a store.
+    std::optional<ui::ModalResult> askToSaveProject();
     void createBaseTables(db::Database& d);
     void insertRowSet(db::Database& d);
     void insertRowsInto(db::Database& d, const std::string& table);

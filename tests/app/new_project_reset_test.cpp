@@ -104,6 +104,8 @@ TEST_P(NewProjectLoads, NewTakesNothingOfTheGrid) {
     leaveInGrid(p, GetParam().left);
     const std::string oldBytes = fileBytes(old);
     const fs::path file = folder.path / "Projects" / "new.qor";
+    // the save question the typed loads bring, answered No: nothing of them goes anywhere
+    p.host.messageAnswers.push_back(ui::ModalResult::No);
     newProject(p, file);
     EXPECT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
     EXPECT_FALSE(p.loads().get<ui::StringGrid>("StrGrid").holdsEditText());
@@ -297,6 +299,8 @@ TEST(OptionsShowTheirFlags, MaxKcrVTickedBeforeNewDesignsOneWay) {
         Program p(folder.path);
         inOptionsWindow(p, [](TFormOptions& o) { o.get<ui::CheckBox>("ChB_maxKcrV").click(); });
         ASSERT_EQ(p.m().input.maxKcrVEnabled, 1);
+        // the option went into the working copy: New asks whether to save it first
+        p.host.messageAnswers.push_back(ui::ModalResult::No);
         newProject(p, folder.path / "Projects" / "New.qor");
         EXPECT_FALSE(optionsWindow(p).get<ui::CheckBox>("ChB_maxKcrV").checked());
         EXPECT_EQ(p.m().input.maxKcrVEnabled, 0);

@@ -51,6 +51,8 @@ TEST_F(CrashSafetyTest, KilledAtEveryStepLeavesTargetAbsentUnchangedOrComplete) 
                 host.fileAnswers.push_back(path("target.qor"));
                 data.SaveProjectAs();
             } else if (op == "new") {
+                // the quantity typed is not stored: the save question answered No
+                host.messageAnswers.push_back(ui::ModalResult::No);
                 host.fileAnswers.push_back(path("target.qor"));
                 data.NewProject();
             } else {

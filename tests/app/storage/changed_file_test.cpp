@@ -242,6 +242,8 @@ TEST_F(ChangedFileTest, AfterACopyOverTheOpenFileTheFileIsOpenedAgain) {
     ui::runGuarded(a.host, [&] { a.setPart("MINE 2"); });
     ASSERT_EQ(a.host.messages.size(), 1u);
     EXPECT_TRUE(a.host.exceptions.empty());
+    // the save question the refused input brings, answered No: the file as it is now is opened
+    a.host.messageAnswers.push_back(ui::ModalResult::No);
     a.host.fileAnswers.push_back(project);
     a.click("SpBtn_PrjOpen");
     EXPECT_TRUE(a.host.exceptions.empty()) << a.host.exceptions.front();
