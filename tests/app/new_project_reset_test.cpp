@@ -34,6 +34,8 @@ void newProject(Program& p, const fs::path& file) {
     p.host.fileAnswers.push_back(file.string());
     p.main().get<ui::SpeedButton>("SpBtn_PrjNew").click();
     ASSERT_TRUE(fs::exists(file));
+    // the new project started (not a save of the project left under that name)
+    ASSERT_EQ(p.app->session().projectFilePath, file.string());
 }
 
 // The loads a project holds: the model's per-load members and what the grid shows.

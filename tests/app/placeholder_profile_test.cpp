@@ -164,8 +164,11 @@ TEST(PlaceholderProfile, NewAndANewPositionSelectAnOfferedProfile) {
         ProgramFolder folder;
         Program p(folder.path);
         listPosition(p, c);
+        // the input typed went into the working copy: New asks first, answered "Nein"
+        p.host.messageAnswers.push_back(ui::ModalResult::No);
         p.host.fileAnswers.push_back((folder.path / "Projects" / "New.qor").string());
         p.main().get<ui::SpeedButton>("SpBtn_PrjNew").click();
+        ASSERT_EQ(p.app->session().projectFilePath, (folder.path / "Projects" / "New.qor").string());
         {
             SCOPED_TRACE("New");
             expectNoPlaceholder(p);
@@ -184,8 +187,11 @@ TEST(PlaceholderProfile, TheUserHefEditShowsTheSelectedProfilesHefAfterNew) {
     ProgramFolder folder;
     Program p(folder.path);
     listPosition(p, listCases()[0]);
+    // the input typed went into the working copy: New asks first, answered "Nein"
+    p.host.messageAnswers.push_back(ui::ModalResult::No);
     p.host.fileAnswers.push_back((folder.path / "Projects" / "New.qor").string());
     p.main().get<ui::SpeedButton>("SpBtn_PrjNew").click();
+    ASSERT_EQ(p.app->session().projectFilePath, (folder.path / "Projects" / "New.qor").string());
     const Document& m = p.m();
     const int selected = p.channel().get<ui::ComboBox>("CB_Schienenprofil").itemIndex();
     ASSERT_GT(selected, 0);

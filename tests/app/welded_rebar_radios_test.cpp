@@ -228,8 +228,11 @@ TEST(WeldedRebarRadios, TheResetShowsTheRadiosOfItsMaterial) {
         if (added) {
             p.addPosition("Added");
         } else {
+            // the input typed went into the working copy: New asks first, answered "Nein"
+            p.host.messageAnswers.push_back(ui::ModalResult::No);
             p.host.fileAnswers.push_back((folder.path / "Projects" / "New.qor").string());
             p.main().get<ui::SpeedButton>("SpBtn_PrjNew").click();
+            ASSERT_EQ(p.app->session().projectFilePath, (folder.path / "Projects" / "New.qor").string());
         }
         ASSERT_EQ(p.m().input.channelMaterial, 1);
         EXPECT_EQ(radios(p), kGalvanised);
