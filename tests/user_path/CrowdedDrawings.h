@@ -1,0 +1,143 @@
+#pragma once
+// The crowded drawings a user meets, as the user sees them at the fitted zoom: the bracket at the
+// slab front with an upper overhang of 350 typed into its panel, and two loads 25 mm apart (x 50 and
+// 75, N_d 4, V_yd 3, V_xd 2) typed into the loads grid on a member 1000 mm thick. Every text of the
+// drawing shown stands on no other text; a label that found no place along its part stands near it
+// with a leader from its box to its part; none stays where its view draws it for want of a place;
+// and a click on a moved load label where the user sees it opens its input, the edit (or the loads
+// grid's cell) taking the focus.
+
+#include "user_path/LabelsOnScreen.h"
+
+#include "panels/Form_09_2_Konsolenabmessungen.h"
+#include "panels/Form_10_2_KonsolenBelastung.h"
+
+namespace userpath {
+
+// The texts of the last drawing on `image` read apart and every moved label keeps to its part.
+inline bool everyTextReadable(const std::vector<drawing::PlacedText>& log, ui::Image& image) {
+    const std::vector<drawing::PlacedText> placed = labels_beside_parts::LastDrawing(log, &image.canvas());
+    if (placed.empty()) return stepFailed(QStringLiteral("no texts placed"));
+    QStringList wrong;
+    for (const std::string& w : labels_beside_parts::AwayFromTheirParts(
+             placed, static_cast<float>(image.canvas().width()), static_cast<float>(image.canvas().height())))
+        wrong << QString::fromStdString(w);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const drawing::PlacedText& t = placed[i];
+        if (t.outcome == drawing::PlacedText::Outcome::NoPlace || t.outcome == drawing::PlacedText::Outcome::Crowded)
+            wrong << QStringLiteral("\"%1\" stays where drawn, with no place").arg(QString::fromStdString(t.text));
+        for (std::size_t k = i + 1; k < placed.size(); ++k)
+            if (drawing::placement::Meet(t.placed, placed[k].placed))
+                wrong << QStringLiteral("\"%1\" on \"%2\"")
+                             .arg(QString::fromStdString(t.text), QString::fromStdString(placed[k].text));
+    }
+    for (const QString& w : wrong)
+        qWarning("%s", qPrintable(w));
+    return wrong.isEmpty() || stepFailed(QStringLiteral("%1 texts not readable").arg(wrong.size()));
+}
+
+// The load labels with a hot-spot record that the last drawing on `image` moved off where their
+// view draws them: (record, text).
+inline std::vector<std::pair<int, std::string>> movedLoadLabels(const std::vector<drawing::PlacedText>& log,
+                                                                ui::Image& image, const DrawingState& view,
+                                                                bool bracket) {
+    std::vector<std::pair<int, std::string>> out;
+    const auto& texts = bracket ? view.bracketLabelTexts : view.channelLabelTexts;
+    const auto& marks = bracket ? view.bracketLabelMarks : view.channelLabelMarks;
+    for (const drawing::PlacedText& t : labels_beside_parts::LastDrawing(log, &image.canvas())) {
+        if (t.part.kind != drawing::LabelPart::Kind::Load || t.drawn == t.placed) continue;
+        for (std::size_t r = 1; r < texts.size(); ++r)
+            if (texts[r] == t.text && marks[r] == view.viewMode + 1) out.emplace_back(static_cast<int>(r), t.text);
+    }
+    return out;
+}
+
+// French, 1280 x 800: "Console en rive de dalle" with an upper overhang of 350, fitted.
+inline void bracketAtTheSlabFrontFrench() {
+    PlacementLog placements;
+    RunningProgram p;
+    QVERIFY(p.started());
+    QVERIFY(useLanguage(p, 3));
+    TForm00_Haupt& main = p.main();
+    QVERIFY(chooseBracketVariant(p, 2));
+    QVERIFY(p.openFold(9));
+    QVERIFY(p.enter(p.app().window<TForm09_2_Konsolenabmessungen>().get<ui::Edit>("E_2_KonAr1"),
+                    QStringLiteral("350"), false));
+    QVERIFY(pressKey(Qt::Key_Tab));
+    QTRY_COMPARE(p.app().model().input.bracketAr1, 350.0f);
+    QTest::qWait(300);
+    shot(QStringLiteral("fr-bracket-slab-front-350"));
+    ui::Image& image = main.get<ui::Image>("Image2");
+    QVERIFY(everyTextReadable(placements.entries, image));
+
+    // a click on the moved N_d label where it is seen puts the focus into N_d's edit
+    const DrawingState& view = main.drawingState();
+    const auto moved = movedLoadLabels(placements.entries, image, view, true);
+    const auto nd = std::find_if(moved.begin(), moved.end(), [](const auto& m) { return m.first == 10; });
+    QVERIFY2(nd != moved.end(), "the N_d label stands where its view draws it");
+    QWidget* canvas = p.widget(image);
+    const QRect label = labelOnScreen(canvas, view.bracketLabelHotSpots[10]);
+    QVERIFY(labelSeenWhole(canvas, view.bracketLabelHotSpots[10], QStringLiteral("the N_d label")));
+    QVERIFY(clickAt(canvas, canvas->mapFromGlobal(label.center())));
+    QWidget* edit = p.widget(p.app().window<TForm10_2_KonsolenBelastung>().get<ui::Edit>("E_2_KonNd"));
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    shot(QStringLiteral("fr-nd-label-clicked"));
+    finish(p);
+}
+
+// German, 1600 x 1000: 28/15, L 150, d 1000, two loads at x 50 and 75, fitted.
+inline void twoLoadsCloseTogetherGerman() {
+    PlacementLog placements;
+    RunningProgram p;
+    QVERIFY(p.started());
+    QVERIFY(useLanguage(p, 0));
+    TForm00_Haupt& main = p.main();
+    QVERIFY(p.openFold(3));
+    QVERIFY(p.enter(p.app().window<TForm03_Beton>().get<ui::Edit>("E_BetonDicke"), QStringLiteral("1000")));
+    QTRY_COMPARE(p.app().model().input.memberThickness, 1000.0f);
+    auto& loads = p.app().window<TForm07_Belastung>();
+    QVERIFY(p.openFold(7));
+    QVERIFY(p.choose(loads.get<ui::ComboBox>("CB_Lasttyp"), "beliebige Last"));
+    QWidget* grid = p.widget(loads.get<ui::StringGrid>("StrGrid"));
+    QVERIFY(clickCell(grid, 1, 1));
+    for (const char* value : {"4", "3", "2", "50"}) {
+        QVERIFY(typeText(value));
+        QVERIFY(pressKey(Qt::Key_Return));
+    }
+    QVERIFY(p.click(loads.get<ui::Button>("BitBtn_Hinzufugen")));
+    QTRY_COMPARE(p.app().model().input.loadCount, 2);
+    QVERIFY(clickCell(grid, 2, 1));
+    for (const char* value : {"4", "3", "2", "75"}) {
+        QVERIFY(typeText(value));
+        QVERIFY(pressKey(Qt::Key_Return));
+    }
+    QTRY_COMPARE(p.app().model().input.loadX[2], 75.0f);
+    QCOMPARE(p.app().model().input.loadVxEd[2], 2.0f);
+    QCOMPARE(p.app().model().input.channelLength, 150.0f);
+    QTest::qWait(300);
+    shot(QStringLiteral("de-two-loads-25-apart-d1000"));
+    ui::Image& image = main.get<ui::Image>("Image1");
+    QVERIFY(everyTextReadable(placements.entries, image));
+
+    // a click on a moved load label of load 1 where it is seen selects its cell of the loads grid
+    const DrawingState& view = main.drawingState();
+    const auto moved = movedLoadLabels(placements.entries, image, view, false);
+    QVERIFY2(!moved.empty(), "no load label with a record moved");
+    const int record = moved.front().first;
+    QWidget* canvas = p.widget(image);
+    const QRect label = labelOnScreen(canvas, view.channelLabelHotSpots[static_cast<std::size_t>(record)]);
+    QVERIFY(labelSeenWhole(canvas, view.channelLabelHotSpots[static_cast<std::size_t>(record)],
+                           QString::fromStdString(moved.front().second)));
+    QVERIFY(clickAt(canvas, canvas->mapFromGlobal(label.center())));
+    // N_d in column 1, V_yd in 2, V_xd in 3, row 1 (load 1)
+    const int column = record == 10 ? 1 : record == 6 ? 2 : 3;
+    auto* table = qobject_cast<QTableWidget*>(grid);
+    QVERIFY(table);
+    QTRY_VERIFY(table->hasFocus() || table->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(table->currentRow(), 1);
+    QCOMPARE(table->currentColumn(), column);
+    shot(QStringLiteral("de-load-label-clicked"));
+    finish(p);
+}
+
+} // namespace userpath
