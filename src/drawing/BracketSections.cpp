@@ -205,7 +205,8 @@ void DrawBracketSectionFrontFace(Canvas& c, ViewInput& m, const ViewSettings& st
         vyBottom = lowest;
         if (vyBottom - vy.width() < yP + (La + 23) * s) vyLeft = xP - vy.height() - 2;
     }
-    vy.Draw(vyLeft, vyBottom, kRotatedEscapement, 6, LabelPart::Load(xP, yP, xP, yP + (La + 23) * s, m.input.bracketVyd < 0));
+    vy.Draw(vyLeft, vyBottom, kRotatedEscapement, 6,
+            LabelPart::Load(xP, yP, xP, yP + (La + 23) * s, m.input.bracketVyd < 0));
     c.setFontColor(canvas::clBlack);
 
     // 12. N arrow with its dotted leader, 13. its label

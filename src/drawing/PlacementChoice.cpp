@@ -165,13 +165,15 @@ bool ClearWhereDrawn(Grid& grid, const std::vector<Text>& texts, const Text& t, 
     });
 }
 
-// A label moved off something that has since moved on (a caption) goes back where it was drawn,
-// when it stands on nothing there now; until no more does.
-void SendLabelsHomeWhereClear(Grid& grid, std::vector<Text>& texts) {
+// A label (a caption too, when asked) moved off something that has since moved on goes back where
+// it was drawn, when it stands on nothing there now; until no more does.
+void SendLabelsHomeWhereClear(Grid& grid, std::vector<Text>& texts, bool captionsToo = false) {
     for (bool again = true; again;) {
         again = false;
         for (Text& t : texts) {
-            if (t.kind != Text::Label || !t.moved || !ClearWhereDrawn(grid, texts, t, t.drawnBox())) continue;
+            if (!(t.kind == Text::Label || (captionsToo && t.kind == Text::Caption)) || !t.moved ||
+                !ClearWhereDrawn(grid, texts, t, t.drawnBox()))
+                continue;
             SendHome(t);
             t.outcome = Outcome::AsDrawn;
             again = true;
@@ -281,17 +283,46 @@ bool LeaderCrossesText(Grid& grid, const Segment& leader, int self) {
     });
 }
 
-// The leader from a box to its part's point.
-Segment LeaderToPart(const Box& b, const LabelPart& part) {
-    const float x = part.leaderX(), y = part.leaderY();
-    return Between(b, Box{x, y, x, y});
+// The point of its part a leader from the text numbered `self` runs to: the part's point
+// (LabelPart::LeaderX/LeaderY) or, where a text of `grid` stands on it, the nearest point of the
+// part's line (a dimension line, an arrow) that no text stands on; none: the part's point.
+struct Point {
+    float x = 0, y = 0;
+};
+Point LeaderEnd(Grid& grid, const LabelPart& part, int self) {
+    const auto covered = [&](float x, float y) {
+        return grid.Any(Box{x, y, x, y}, [&](std::size_t i) {
+            const Item& it = grid.item(i);
+            return Other(it, self) && it.text && Meet(Grown(it.box, 1), Box{x, y, x, y});
+        });
+    };
+    const Point p{part.leaderX(), part.leaderY()};
+    if (!covered(p.x, p.y) || part.kind == LabelPart::Kind::Bolt) return p;
+    const float length = std::hypot(part.x2 - part.x1, part.y2 - part.y1);
+    if (!(length > 0)) return p;
+    const float ux = (part.x2 - part.x1) / length, uy = (part.y2 - part.y1) / length;
+    // the point's place along the line, then outward from it a pixel at a time, both ways
+    const float at = (p.x - part.x1) * ux + (p.y - part.y1) * uy;
+    for (float d = 1; d <= length; ++d)
+        for (const float side : {-1.0f, 1.0f}) {
+            const float v = at + side * d;
+            if (v < 0 || v > length) continue;
+            const float x = part.x1 + ux * v, y = part.y1 + uy * v;
+            if (!covered(x, y)) return {x, y};
+        }
+    return p;
+}
+
+Segment LeaderTo(const Box& b, const Point& p) {
+    return Between(b, Box{p.x, p.y, p.x, p.y});
 }
 
 // The labels that still have no place, each in the order drawn, look for free space near their
 // parts (NearPart), among the texts and leaders as they stand now; a label that finds some goes
 // there with a leader to its part (Near), one that finds none, and a caption with no place, stays
-// (NoPlace). One that stands on nothing where drawn, now that another has moved off, stays there.
-// Past the bound on the search's work the texts left stay crowded.
+// (NoPlace); a label that stays looks once more when all have looked. One that stands on nothing where drawn,
+// now that another has moved off, stays there. Past the bound on the search's work the texts left stay
+// crowded.
 void PlaceNearParts(Grid& grid, std::vector<Text>& texts, const std::vector<LabelPart>& parts,
                     const std::vector<View>& views, float width, float height) {
     if (std::none_of(texts.begin(), texts.end(), [](const Text& t) { return t.outcome == Outcome::Crowded; }))
@@ -308,39 +339,43 @@ void PlaceNearParts(Grid& grid, std::vector<Text>& texts, const std::vector<Labe
         if (grid.size() == boxOf[i]) boxOf[i] = kNone;
     }
     const std::size_t start = grid.work;
-    for (std::size_t c = 0; c < texts.size(); ++c) {
-        Text& t = texts[c];
-        if (t.outcome != Outcome::Crowded || grid.work - start > kNearWorkPerDrawing) continue;
-        const int self = static_cast<int>(c);
-        if (boxOf[c] != kNone) grid.SetGone(boxOf[c], true);
-        const Box drawn = t.drawnBox();
-        if (ClearAt(grid, drawn, self, AlongOf(t))) {
-            t.outcome = Outcome::AsDrawn;
-        } else if (t.kind == Text::Label && t.part.kind != LabelPart::Kind::None &&
-                   t.part.kind != LabelPart::Kind::Caption) {
-            const Place to = NearPart(grid, t, self, parts, views, width, height);
-            t.outcome = to.found ? Outcome::Near : Outcome::NoPlace;
-            if (to.found) {
-                t.moved = true;
-                t.home = false;
-                t.x = Px(to.box.left);
-                t.y = Px(t.rotation == 0 ? to.box.top : to.box.bottom);
-                const Segment leader = LeaderToPart(t.placedBox(), t.part);
-                t.leader = Length(leader) > 0;
-                t.lx1 = Px(leader.x1);
-                t.ly1 = Px(leader.y1);
-                t.lx2 = Px(leader.x2);
-                t.ly2 = Px(leader.y2);
-                if (t.leader) grid.AddLine(leader);
+    // twice: a label that found no place looks once more after those after it have moved off
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t c = 0; c < texts.size(); ++c) {
+            Text& t = texts[c];
+            const bool again = pass == 1 && t.outcome == Outcome::NoPlace && t.kind == Text::Label;
+            if (!(pass == 0 && t.outcome == Outcome::Crowded) && !again) continue;
+            if (grid.work - start > kNearWorkPerDrawing) continue;
+            const int self = static_cast<int>(c);
+            if (boxOf[c] != kNone) grid.SetGone(boxOf[c], true);
+            const Box drawn = t.drawnBox();
+            if (ClearAt(grid, drawn, self, AlongOf(t))) {
+                t.outcome = Outcome::AsDrawn;
+            } else if (t.kind == Text::Label && t.part.kind != LabelPart::Kind::None &&
+                       t.part.kind != LabelPart::Kind::Caption) {
+                const Place to = NearPart(grid, t, self, parts, views, width, height);
+                t.outcome = to.found ? Outcome::Near : Outcome::NoPlace;
+                if (to.found) {
+                    t.moved = true;
+                    t.home = false;
+                    t.x = Px(to.box.left);
+                    t.y = Px(t.rotation == 0 ? to.box.top : to.box.bottom);
+                    const Segment leader = LeaderTo(t.placedBox(), LeaderEnd(grid, t.part, self));
+                    t.leader = Length(leader) > 0;
+                    t.lx1 = Px(leader.x1);
+                    t.ly1 = Px(leader.y1);
+                    t.lx2 = Px(leader.x2);
+                    t.ly2 = Px(leader.y2);
+                    if (t.leader) grid.AddLine(leader);
+                }
+            } else {
+                t.outcome = Outcome::NoPlace;
             }
-        } else {
-            t.outcome = Outcome::NoPlace;
+            if (boxOf[c] != kNone) grid.SetGone(boxOf[c], true);
+            boxOf[c] = grid.size();
+            grid.AddText(t.placedBox(), t.rotation != 0, t.gap);
+            if (grid.size() == boxOf[c]) boxOf[c] = kNone;
         }
-        if (boxOf[c] != kNone) grid.SetGone(boxOf[c], true);
-        boxOf[c] = grid.size();
-        grid.AddText(t.placedBox(), t.rotation != 0, t.gap);
-        if (grid.size() == boxOf[c]) boxOf[c] = kNone;
-    }
 }
 
 } // namespace
@@ -367,7 +402,8 @@ Place NearPart(Grid& grid, const Text& t, int self, const std::vector<LabelPart>
     }
     if (room.right - room.left < w || room.bottom - room.top < h) return {drawn, false};
     const Along along = AlongOf(t);
-    const float px = part.leaderX(), py = part.leaderY();
+    const Point end = LeaderEnd(grid, part, self);
+    const float px = end.x, py = end.y;
     const float ax = part.anchorX(), ay = part.anchorY();
 
     struct Candidate {
@@ -384,7 +420,7 @@ Place NearPart(Grid& grid, const Text& t, int self, const std::vector<LabelPart>
         for (const float v : grid.scratch.places) {
             const Box b = run.inX ? Box{v, run.at, v + w, run.at + h} : Box{run.at, v, run.at + w, v + h};
             if (inView && std::any_of(views.begin(), views.end(), [&](const View& o) {
-                    return &o != &views[static_cast<std::size_t>(t.view)] && Meet(o.area, b);
+                    return &o != &views[static_cast<std::size_t>(t.view)] && Meet(o.lines, b);
                 }))
                 continue;
             const float cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
@@ -393,7 +429,7 @@ Place NearPart(Grid& grid, const Text& t, int self, const std::vector<LabelPart>
                 return Alike(part, o) && (o.anchorX() != ax || o.anchorY() != ay) &&
                        !(own < std::hypot(cx - o.anchorX(), cy - o.anchorY()));
             });
-            candidates.push_back({b, foreign, order, Length(LeaderToPart(b, part))});
+            candidates.push_back({b, foreign, order, Length(LeaderTo(b, end))});
         }
     };
     // a run of places for the box's corner across the room: in x at `at` (a row), else in y
@@ -437,7 +473,7 @@ Place NearPart(Grid& grid, const Text& t, int self, const std::vector<LabelPart>
     // shows
     for (const Candidate& c : candidates)
         if (ClearAt(grid, Grown(c.box, kClearance), self, along) &&
-            !LeaderCrossesText(grid, LeaderToPart(c.box, part), self))
+            !LeaderCrossesText(grid, LeaderTo(c.box, end), self))
             return {c.box, true};
     return {drawn, false};
 }
@@ -492,6 +528,9 @@ void ChooseTextPlaces(Grid& grid, std::vector<Text>& texts, float width, float h
     SendLabelsHomeWhereClear(grid, texts);
     MakeRoomBesideCrowded(grid, texts, parts, width, height);
     PlaceNearParts(grid, texts, parts, views, width, height);
+    // a label or caption moved off one that has since gone to free space goes back where it was
+    // drawn
+    SendLabelsHomeWhereClear(grid, texts, true);
 }
 
 } // namespace drawing::placement

@@ -21,7 +21,7 @@ constexpr std::size_t kWorkPerText = 16000;
 
 // The free space searched for a text with no place along its part: within this many of its text
 // heights (its thickness) of its part's box.
-constexpr float kNearHeights = 3;
+constexpr float kNearHeights = 6;
 
 // AsDrawn: it stood on nothing where drawn; Moved: it moved along its part; Near: no place along its
 // part was clear, so it moved to free space near its part, with a leader to the part; Crowded: it
@@ -30,9 +30,11 @@ constexpr float kNearHeights = 3;
 // stayed where drawn.
 enum class Outcome { AsDrawn, Moved, Crowded, Near, NoPlace };
 
-// A view of a drawing: the box its lines, dots and caption fill.
+// A view of a drawing: the box its lines, dots and caption fill, and the box its lines and dots
+// alone fill (none yet: empty, right of left).
 struct View {
     Box area{};
+    Box lines{0, 0, -1, -1};
 };
 
 // A text of a drawing as the choice sees it: where it was drawn and how large, and, once chosen,
@@ -48,7 +50,7 @@ struct Text {
     // the choice: where it is drawn (px) and, when it moved far, its leader
     int x = 0, y = 0;
     bool moved = false;
-    bool home = false; // moved, then back where it was drawn
+    bool home = false;   // moved, then back where it was drawn
     bool leader = false; // from its old box to its new one, or (Near) to its part
     int lx1 = 0, ly1 = 0, lx2 = 0, ly2 = 0;
     Outcome outcome = Outcome::AsDrawn;
@@ -106,9 +108,11 @@ Place AlongRuns(Grid& grid, const std::vector<Run>& runs, const Box& drawn, int 
 // The free place nearest its part for the text numbered `self` with no place along its part, on a
 // canvas of width x height: within kNearHeights of its thickness of its part's box, inside its
 // view's area grown by that much but not above its top (where the caption heads the view) and
-// clear of every other view's area; standing kClearance clear of everything of `grid` (of a text
+// clear of the box of every other view's lines and dots (its caption is a text, kept clear of as
+// one); standing kClearance clear of everything of `grid` (of a text
 // on its line, the larger of their gaps), with a leader from its box to its part's point
-// (LabelPart::LeaderX/LeaderY) that crosses no text. A dimension's value first tries its own line
+// (LabelPart::leaderX/leaderY; where a text stands on that point, the nearest point of the part's
+// line that no text stands on) that crosses no text. A dimension's value first tries its own line
 // outside its extension lines, on either side; then the places nearest the part's point come
 // first. A place nearer its own part's anchor than any alike part's in `parts` comes before one
 // that is not. Not found where no place is or the search near parts is used up.

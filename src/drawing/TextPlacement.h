@@ -28,6 +28,7 @@ struct PlacedText {
     Outcome outcome = Outcome::AsDrawn;
     bool leader = false; // drawn from its box to its old box or (Near) to its part
     placement::Segment leaderLine{};
+    bool turned = false; // reads upwards
 };
 
 // Every drawing placed from now on appends its labels and captions to `log` (nullptr: to none).
@@ -108,7 +109,7 @@ private:
     DrawingState& m_;
     placement::Grid grid_; // the lines and dots drawn, the texts placed
     std::vector<placement::Text> texts_;
-    std::vector<Drawn> drawn_; // beside texts_
+    std::vector<Drawn> drawn_;           // beside texts_
     std::vector<placement::View> views_; // each begun by its caption
 };
 

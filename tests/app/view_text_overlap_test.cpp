@@ -348,7 +348,9 @@ constexpr int kZoomSteps = 3;
 
 // The labels that find no free place along their own part nor near it and stay where their views
 // draw them, on something: by screen, position and text, at the layouts (0 the three views, then the
-// single views) and zoom steps listed as "layout/zoom" (never a fitted one, "x/0").
+// single views) and zoom steps listed as "layout/zoom" (never a fitted one, "x/0"). Zoomed in, the
+// general bracket's section draws its 110 above its caption, which heads the view, with the top
+// view's lines around it, and the top view alone runs its 50 and caption off the canvas's top edge.
 struct Crowded {
     const char* screen;
     const char* position;
@@ -356,6 +358,12 @@ struct Crowded {
     const char* at;
 };
 const std::vector<Crowded> kCrowded = {
+    {"1280x800 French", "general bracket", "110", "0/1 0/2 0/3"},
+    {"1280x800 French", "general bracket", "Myd = 0.00kNm", "0/1"},
+    {"1280x800 French", "general bracket, calculated", "110", "0/1 0/2 0/3"},
+    {"1280x800 French", "general bracket, calculated", "Myd = 0.00kNm", "0/1"},
+    {"1600x1000 German", "bracket at the slab front, upper overhang 350", " Draufsicht ", "1/3"},
+    {"1600x1000 German", "bracket at the slab front, upper overhang 350", "50", "1/3"},
 };
 
 std::string At(int layout, int zoom) {
@@ -413,14 +421,15 @@ TEST(ViewTextOverlap, NoTextStandsOnAnotherTextOrALine) {
                                 crowdedSeen.push_back(std::string(screen.name) + '|' + position.name + '|' +
                                                       p.text + '|' + At(layout, zoom));
                             else
-                                ADD_FAILURE() << "\"" << p.text << "\" has no free place along its part nor near it";
+                                ADD_FAILURE()
+                                    << "\"" << p.text << "\" has no free place along its part nor near it";
                         } else if (p.outcome == PlacedText::Outcome::Crowded) {
-                            ADD_FAILURE() << "\"" << p.text << "\" stays where drawn without the search near its part";
+                            ADD_FAILURE()
+                                << "\"" << p.text << "\" stays where drawn without the search near its part";
                         }
                     for (const Collision& c : Collisions(d))
-                        if (std::none_of(c.texts.begin(), c.texts.end(), [&](const std::string& t) {
-                                return listed(t) && foundNoPlace(t);
-                            }))
+                        if (std::none_of(c.texts.begin(), c.texts.end(),
+                                         [&](const std::string& t) { return listed(t) && foundNoPlace(t); }))
                             ADD_FAILURE() << c.what;
                     for (const std::string& a : LabelsMovedOffAFreePlace(d, placed))
                         ADD_FAILURE() << a;

@@ -5,7 +5,7 @@
 // edge where its view's place was not. A label that found no place along its part and went to the
 // free space near it (Near) stands within a few of its text heights of its part's box, with a
 // leader from its box to its part's point (a bolt's centre, a dimension line's middle, an arrow's
-// point).
+// point; where a text stands on that point, a point of the part's line).
 
 #include <algorithm>
 #include <cmath>
@@ -43,27 +43,39 @@ inline std::string Where(const char* what, const PlacedText& p) {
 
 // What is wrong with a label placed in the free space near its part (nothing: empty): it stands
 // within kNearHeights of its thickness of its part's box, and its leader runs from its box's edge
-// to its part's point.
+// to its part's point or, where a text stands on that, to a point of the part's line.
 inline std::string NearItsPart(const PlacedText& p) {
     const drawing::placement::Box& b = p.placed;
     const LabelPart& part = p.part;
-    const float thickness = std::min(b.right - b.left, b.bottom - b.top);
+    const float thickness = p.turned ? b.right - b.left : b.bottom - b.top;
     const float reach = drawing::placement::kNearHeights * thickness + 1;
-    const float gapX = std::max({0.0f, std::min(part.x1, part.x2) - b.right, b.left - std::max(part.x1, part.x2)});
-    const float gapY = std::max({0.0f, std::min(part.y1, part.y2) - b.bottom, b.top - std::max(part.y1, part.y2)});
+    const float gapX =
+        std::max({0.0f, std::min(part.x1, part.x2) - b.right, b.left - std::max(part.x1, part.x2)});
+    const float gapY =
+        std::max({0.0f, std::min(part.y1, part.y2) - b.bottom, b.top - std::max(part.y1, part.y2)});
     if (gapX > reach || gapY > reach) return Where("farther from its part than a few text heights:", p);
     if (!p.leader) return Where("moved off its part with no leader:", p);
     const drawing::placement::Segment& l = p.leaderLine;
-    const auto at = [](float x, float y, float px, float py) { return std::abs(x - px) <= 1 && std::abs(y - py) <= 1; };
+    const auto at = [](float x, float y, float px, float py) {
+        return std::abs(x - px) <= 1 && std::abs(y - py) <= 1;
+    };
     const auto onEdge = [&](float x, float y) {
         const bool inX = x >= b.left - 1 && x <= b.right + 1, inY = y >= b.top - 1 && y <= b.bottom + 1;
         return inX && inY &&
                (std::abs(x - b.left) <= 1 || std::abs(x - b.right) <= 1 || std::abs(y - b.top) <= 1 ||
                 std::abs(y - b.bottom) <= 1);
     };
-    const float px = part.leaderX(), py = part.leaderY();
-    if (!(onEdge(l.x1, l.y1) && at(l.x2, l.y2, px, py)) && !(onEdge(l.x2, l.y2) && at(l.x1, l.y1, px, py)))
-        return Where("its leader does not run from its box to its part's point:", p);
+    // on the part: its point, or (where a text stands on that) a point of its line
+    const auto onPart = [&](float x, float y) {
+        if (at(x, y, part.leaderX(), part.leaderY())) return true;
+        if (part.kind == LabelPart::Kind::Bolt) return false;
+        const float dx = part.x2 - part.x1, dy = part.y2 - part.y1, length2 = dx * dx + dy * dy;
+        const float t =
+            length2 > 0 ? std::clamp(((x - part.x1) * dx + (y - part.y1) * dy) / length2, 0.0f, 1.0f) : 0;
+        return at(x, y, part.x1 + t * dx, part.y1 + t * dy);
+    };
+    if (!(onEdge(l.x1, l.y1) && onPart(l.x2, l.y2)) && !(onEdge(l.x2, l.y2) && onPart(l.x1, l.y1)))
+        return Where("its leader does not run from its box to its part:", p);
     return {};
 }
 

@@ -151,9 +151,10 @@ TEST(PlacementChoice, ALabelGoesBackWhenTheCaptionItMovedOffMovesOn) {
 // 100 x 40 drawn after it at 110, 95. The caption, wider than the room between two lines, has no
 // place clear and stays; the label on it goes back where it was drawn, and from there takes the
 // next clear place along its line, 66 (between the lines at 60 and 110), where there is one. With
-// that room closed by a line at 85 and the dimension line ending at 210, its places are all on the
-// caption or behind a leader across it, and near its line every place is hatched or has its leader
-// across the caption: it stays where it was drawn, with no place, as does the caption.
+// that room closed by a line at 85 and the dimension line ending at 210, its places along its line
+// are all on the caption or behind a leader across it: it goes to the free space near its line,
+// outside the line's left end on its own row (16, between the lines at 10 and 60), with a leader to
+// the nearest point of the line the caption leaves free (the line's middle is under it).
 TEST(PlacementChoice, ACaptionThatStaysSendsTheLabelsOnItBack) {
     struct Case {
         const char* what;
@@ -164,7 +165,7 @@ TEST(PlacementChoice, ACaptionThatStaysSendsTheLabelsOnItBack) {
     };
     const Case cases[] = {
         {"a free place left of where it was drawn", false, 250, Outcome::Moved, 66},
-        {"no other place", true, 210, Outcome::NoPlace, 100},
+        {"no other place along its line", true, 210, Outcome::Near, 16},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -180,9 +181,14 @@ TEST(PlacementChoice, ACaptionThatStaysSendsTheLabelsOnItBack) {
         EXPECT_EQ(caption.x, 110);
         EXPECT_EQ(caption.y, 95);
         EXPECT_EQ(label.outcome, k.outcome);
-        EXPECT_EQ(label.moved, k.outcome == Outcome::Moved);
+        EXPECT_TRUE(label.moved);
         EXPECT_EQ(label.x, k.x);
         EXPECT_EQ(label.y, 100);
+        if (k.outcome == Outcome::Near) {
+            EXPECT_TRUE(label.leader);
+            EXPECT_EQ(label.lx2, 109);
+            EXPECT_EQ(label.ly2, 130);
+        }
     }
 }
 

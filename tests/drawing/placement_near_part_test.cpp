@@ -152,8 +152,10 @@ TEST(PlacementNearPart, WithNoFreeSpaceNearItsPartALabelStaysAndSaysSo) {
                 grid.AddLine({x, 125, x, 300});
         std::vector<Text> texts = {Label(95, 133, 30, 12, k.part)};
         texts[0].view = 0;
-        const std::vector<View> views = {{{90, 100, 130, 170}}, {{0, 0, 400, 124}}};
-        drawing::placement::ChooseTextPlaces(grid, texts, 400, 300, k.otherView ? views : std::vector<View>{});
+        const std::vector<View> views = {{{90, 100, 130, 170}, {90, 125, 130, 170}},
+                                         {{0, 0, 400, 124}, {0, 0, 400, 124}}};
+        drawing::placement::ChooseTextPlaces(grid, texts, 400, 300,
+                                             k.otherView ? views : std::vector<View>{});
         EXPECT_EQ(texts[0].outcome, Outcome::NoPlace);
         EXPECT_FALSE(texts[0].moved);
         EXPECT_FALSE(texts[0].leader);
@@ -166,7 +168,7 @@ TEST(PlacementNearPart, WithNoFreeSpaceNearItsPartALabelStaysAndSaysSo) {
         grid.AddLine({x, 125, x, 300});
     std::vector<Text> texts = {Label(95, 133, 30, 12, dimension)};
     texts[0].view = 0;
-    drawing::placement::ChooseTextPlaces(grid, texts, 400, 300, {{{90, 100, 130, 170}}});
+    drawing::placement::ChooseTextPlaces(grid, texts, 400, 300, {{{90, 100, 130, 170}, {90, 125, 130, 170}}});
     EXPECT_EQ(texts[0].outcome, Outcome::Near);
     EXPECT_LE(texts[0].placedBox().bottom, 125.0f);
 }

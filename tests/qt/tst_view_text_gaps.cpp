@@ -276,8 +276,7 @@ struct Crowded {
     const char* text;
     const char* zooms;
 };
-const std::vector<Crowded> kCrowded = {
-};
+const std::vector<Crowded> kCrowded = {};
 
 bool listed(const QString& screen, const char* position, int zoom, const std::string& text) {
     return std::any_of(kCrowded.begin(), kCrowded.end(), [&](const Crowded& c) {
@@ -357,7 +356,16 @@ private slots:
                                 .arg(zoom));
                     }
                 if (!allowed) {
-                    qInfo().noquote() << QStringLiteral("zoom step %1:").arg(zoom) << f.what;
+                    // how the placement left each text involved
+                    QStringList how;
+                    for (const std::string& t : f.texts)
+                        for (const drawing::PlacedText& p : placed)
+                            if (p.text == t)
+                                how << QStringLiteral("\"%1\" %2")
+                                           .arg(QString::fromStdString(t))
+                                           .arg(static_cast<int>(p.outcome));
+                    qInfo().noquote() << QStringLiteral("zoom step %1:").arg(zoom) << f.what
+                                      << QStringLiteral("(outcomes: %1)").arg(how.join(QStringLiteral(", ")));
                     ++told;
                 }
             }
@@ -377,8 +385,9 @@ private slots:
         for (const Crowded& c : kCrowded) {
             if (screen_ != QLatin1String(c.screen)) continue;
             for (const QString& zoom : QString::fromLatin1(c.zooms).split(u' ', Qt::SkipEmptyParts)) {
-                if (zoom == u'0') gone += QStringLiteral("a fitted drawing listed: %1 \"%2\"\n")
-                                              .arg(QLatin1String(c.position), QString::fromUtf8(c.text));
+                if (zoom == u'0')
+                    gone += QStringLiteral("a fitted drawing listed: %1 \"%2\"\n")
+                                .arg(QLatin1String(c.position), QString::fromUtf8(c.text));
                 const QString key =
                     QStringLiteral("%1|%2|%3|%4")
                         .arg(screen_, QLatin1String(c.position), QString::fromUtf8(c.text), zoom);

@@ -24,8 +24,10 @@ inline bool everyTextReadable(const std::vector<drawing::PlacedText>& log, ui::I
         wrong << QString::fromStdString(w);
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const drawing::PlacedText& t = placed[i];
-        if (t.outcome == drawing::PlacedText::Outcome::NoPlace || t.outcome == drawing::PlacedText::Outcome::Crowded)
-            wrong << QStringLiteral("\"%1\" stays where drawn, with no place").arg(QString::fromStdString(t.text));
+        if (t.outcome == drawing::PlacedText::Outcome::NoPlace ||
+            t.outcome == drawing::PlacedText::Outcome::Crowded)
+            wrong << QStringLiteral("\"%1\" stays where drawn, with no place")
+                         .arg(QString::fromStdString(t.text));
         for (std::size_t k = i + 1; k < placed.size(); ++k)
             if (drawing::placement::Meet(t.placed, placed[k].placed))
                 wrong << QStringLiteral("\"%1\" on \"%2\"")
@@ -42,13 +44,18 @@ inline std::vector<std::pair<int, std::string>> movedLoadLabels(const std::vecto
                                                                 ui::Image& image, const DrawingState& view,
                                                                 bool bracket) {
     std::vector<std::pair<int, std::string>> out;
-    const auto& texts = bracket ? view.bracketLabelTexts : view.channelLabelTexts;
-    const auto& marks = bracket ? view.bracketLabelMarks : view.channelLabelMarks;
-    for (const drawing::PlacedText& t : labels_beside_parts::LastDrawing(log, &image.canvas())) {
-        if (t.part.kind != drawing::LabelPart::Kind::Load || t.drawn == t.placed) continue;
-        for (std::size_t r = 1; r < texts.size(); ++r)
-            if (texts[r] == t.text && marks[r] == view.viewMode + 1) out.emplace_back(static_cast<int>(r), t.text);
-    }
+    const auto collect = [&](const auto& texts, const auto& marks) {
+        for (const drawing::PlacedText& t : labels_beside_parts::LastDrawing(log, &image.canvas())) {
+            if (t.part.kind != drawing::LabelPart::Kind::Load || t.drawn == t.placed) continue;
+            for (std::size_t r = 1; r < texts.size(); ++r)
+                if (texts[r] == t.text && marks[r] == view.viewMode + 1)
+                    out.emplace_back(static_cast<int>(r), t.text);
+        }
+    };
+    if (bracket)
+        collect(view.bracketLabelTexts, view.bracketLabelMarks);
+    else
+        collect(view.channelLabelTexts, view.channelLabelMarks);
     return out;
 }
 
