@@ -284,7 +284,7 @@ bool LeaderCrossesText(Grid& grid, const Segment& leader, int self) {
 }
 
 // The point of its part a leader from the text numbered `self` runs to: the part's point
-// (LabelPart::LeaderX/LeaderY) or, where a text of `grid` stands on it, the nearest point of the
+// (LabelPart::leaderX/leaderY) or, where a text of `grid` stands on it, the nearest point of the
 // part's line (a dimension line, an arrow) that no text stands on; none: the part's point.
 struct Point {
     float x = 0, y = 0;
@@ -320,9 +320,9 @@ Segment LeaderTo(const Box& b, const Point& p) {
 // The labels that still have no place, each in the order drawn, look for free space near their
 // parts (NearPart), among the texts and leaders as they stand now; a label that finds some goes
 // there with a leader to its part (Near), one that finds none, and a caption with no place, stays
-// (NoPlace); a label that stays looks once more when all have looked. One that stands on nothing where drawn,
-// now that another has moved off, stays there. Past the bound on the search's work the texts left stay
-// crowded.
+// (NoPlace); a label that stays looks once more when all have looked. One that stands on nothing
+// where drawn, now that another has moved off, stays there. Past the bound on the search's work
+// the texts left stay crowded.
 void PlaceNearParts(Grid& grid, std::vector<Text>& texts, const std::vector<LabelPart>& parts,
                     const std::vector<View>& views, float width, float height) {
     if (std::none_of(texts.begin(), texts.end(), [](const Text& t) { return t.outcome == Outcome::Crowded; }))

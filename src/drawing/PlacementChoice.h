@@ -109,13 +109,13 @@ Place AlongRuns(Grid& grid, const std::vector<Run>& runs, const Box& drawn, int 
 // canvas of width x height: within kNearHeights of its thickness of its part's box, inside its
 // view's area grown by that much but not above its top (where the caption heads the view) and
 // clear of the box of every other view's lines and dots (its caption is a text, kept clear of as
-// one); standing kClearance clear of everything of `grid` (of a text
-// on its line, the larger of their gaps), with a leader from its box to its part's point
-// (LabelPart::leaderX/leaderY; where a text stands on that point, the nearest point of the part's
-// line that no text stands on) that crosses no text. A dimension's value first tries its own line
-// outside its extension lines, on either side; then the places nearest the part's point come
-// first. A place nearer its own part's anchor than any alike part's in `parts` comes before one
-// that is not. Not found where no place is or the search near parts is used up.
+// one); standing kClearance clear of everything of `grid` (of a text on its line, the larger of
+// their gaps), with a leader from its box to its part's point (LabelPart::leaderX/leaderY; where a
+// text stands on that point, the nearest point of the part's line that no text stands on) that
+// crosses no text. A dimension's value first tries its own line outside its extension lines, on
+// either side; then the places nearest the part's point come first. A place nearer its own part's
+// anchor than any alike part's in `parts` comes before one that is not. Not found where no place
+// is.
 Place NearPart(Grid& grid, const Text& t, int self, const std::vector<LabelPart>& parts,
                const std::vector<View>& views, float width, float height);
 
