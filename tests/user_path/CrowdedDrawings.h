@@ -4,8 +4,9 @@
 // 75, N_d 4, V_yd 3, V_xd 2) typed into the loads grid on a member 1000 mm thick. Every text of the
 // drawing shown stands on no other text; a label that found no place along its part stands near it
 // with a leader from its box to its part; none stays where its view draws it for want of a place;
-// and a click on a moved load label where the user sees it opens its input: the bracket's N_d edit
-// takes the focus; the loads grid's cell of a channel load label is chosen.
+// and a click on a load label where the user sees it opens its input: the bracket's moved N_d label
+// puts the focus into its edit; a channel load label, moved or not, chooses its cell of the loads
+// grid, which takes the keyboard.
 
 #include "user_path/LabelsOnScreen.h"
 
@@ -38,18 +39,24 @@ inline bool everyTextReadable(const std::vector<drawing::PlacedText>& log, ui::I
     return wrong.isEmpty() || stepFailed(QStringLiteral("%1 texts not readable").arg(wrong.size()));
 }
 
-// The load labels with a hot-spot record that the last drawing on `image` moved off where their
-// view draws them: (record, text).
-inline std::vector<std::pair<int, std::string>> movedLoadLabels(const std::vector<drawing::PlacedText>& log,
-                                                                ui::Image& image, const DrawingState& view,
-                                                                bool bracket) {
-    std::vector<std::pair<int, std::string>> out;
+// A load label of the last drawing on `image` that has a hot-spot record.
+struct LoadLabel {
+    int record;
+    std::string text;
+    bool moved; // off where its view draws it
+};
+
+// The load labels with a hot-spot record in the last drawing on `image`, moved or not.
+inline std::vector<LoadLabel> loadLabelsWithRecords(const std::vector<drawing::PlacedText>& log,
+                                                    ui::Image& image, const DrawingState& view,
+                                                    bool bracket) {
+    std::vector<LoadLabel> out;
     const auto collect = [&](const auto& texts, const auto& marks) {
         for (const drawing::PlacedText& t : labels_beside_parts::LastDrawing(log, &image.canvas())) {
-            if (t.part.kind != drawing::LabelPart::Kind::Load || t.drawn == t.placed) continue;
+            if (t.part.kind != drawing::LabelPart::Kind::Load) continue;
             for (std::size_t r = 1; r < texts.size(); ++r)
                 if (texts[r] == t.text && marks[r] == view.viewMode + 1)
-                    out.emplace_back(static_cast<int>(r), t.text);
+                    out.push_back({static_cast<int>(r), t.text, t.drawn != t.placed});
         }
     };
     if (bracket)
@@ -79,9 +86,10 @@ inline void bracketAtTheSlabFrontFrench() {
 
     // a click on the moved N_d label where it is seen puts the focus into N_d's edit
     const DrawingState& view = main.drawingState();
-    const auto moved = movedLoadLabels(placements.entries, image, view, true);
-    const auto nd = std::find_if(moved.begin(), moved.end(), [](const auto& m) { return m.first == 10; });
-    QVERIFY2(nd != moved.end(), "the N_d label stands where its view draws it");
+    const auto labels = loadLabelsWithRecords(placements.entries, image, view, true);
+    const auto nd =
+        std::find_if(labels.begin(), labels.end(), [](const LoadLabel& l) { return l.record == 10; });
+    QVERIFY2(nd != labels.end() && nd->moved, "the N_d label stands where its view draws it");
     QWidget* canvas = p.widget(image);
     const QRect label = labelOnScreen(canvas, view.bracketLabelHotSpots[10]);
     QVERIFY(labelSeenWhole(canvas, view.bracketLabelHotSpots[10], QStringLiteral("the N_d label")));
@@ -126,33 +134,48 @@ inline void twoLoadsCloseTogetherGerman() {
     ui::Image& image = main.get<ui::Image>("Image1");
     QVERIFY(everyTextReadable(placements.entries, image));
 
-    // a click on a moved load label of load 1 where it is seen selects its cell of the loads grid
+    // A click on a load label of load 1 where it is seen, moved or not, chooses its cell of the
+    // loads grid, and the grid takes the keyboard. The grid has the keyboard from the typing
+    // before: the click on the drawing must not leave it on the drawing's scroll area.
     const DrawingState& view = main.drawingState();
-    const auto moved = movedLoadLabels(placements.entries, image, view, false);
-    QVERIFY2(!moved.empty(), "no load label with a record moved");
-    const int record = moved.front().first;
-    QWidget* canvas = p.widget(image);
-    const QRect label = labelOnScreen(canvas, view.channelLabelHotSpots[static_cast<std::size_t>(record)]);
-    QVERIFY(labelSeenWhole(canvas, view.channelLabelHotSpots[static_cast<std::size_t>(record)],
-                           QString::fromStdString(moved.front().second)));
-    QVERIFY(clickAt(canvas, canvas->mapFromGlobal(label.center())));
-    // N_d in column 1, V_yd in 2, V_xd in 3, row 1 (load 1): that cell of the loads grid is chosen
-    const int column = record == 10 ? 1 : record == 6 ? 2 : 3;
+    const std::vector<LoadLabel> labels = loadLabelsWithRecords(placements.entries, image, view, false);
+    QVERIFY2(std::any_of(labels.begin(), labels.end(), [](const LoadLabel& l) { return l.moved; }),
+             "no load label with a record moved");
     auto* table = qobject_cast<QTableWidget*>(grid);
     QVERIFY(table);
-    QTRY_COMPARE(main.drawingState().channelLabelHit, record);
-    QTRY_COMPARE(table->selectedItems().size(), 1);
-    QCOMPARE(table->selectedItems().front()->row(), 1);
-    QCOMPARE(table->selectedItems().front()->column(), column);
-    // the grid asks for the focus, but the canvas's scroll area keeps it (seen here; not a matter
-    // of where the label stands, which the hit above shows)
-    QEXPECT_FAIL("", "a channel load label's click leaves the focus on the canvas's scroll area", Continue);
-    QVERIFY2(table->hasFocus() || table->isAncestorOf(QApplication::focusWidget()),
-             qPrintable(QStringLiteral("record %1 \"%2\" clicked; the focus is on %3")
-                            .arg(record)
-                            .arg(QString::fromStdString(moved.front().second))
-                            .arg(describe(QApplication::focusWidget()))));
+    QWidget* canvas = p.widget(image);
+    for (const LoadLabel& l : labels) {
+        const QString what =
+            QStringLiteral("record %1 \"%2\"%3")
+                .arg(l.record)
+                .arg(QString::fromStdString(l.text), l.moved ? QStringLiteral(" (moved)") : QString());
+        const TLabelHotSpot& spot = view.channelLabelHotSpots[static_cast<std::size_t>(l.record)];
+        QVERIFY(labelSeenWhole(canvas, spot, what));
+        QVERIFY(clickAt(canvas, canvas->mapFromGlobal(labelOnScreen(canvas, spot).center())));
+        // N_d in column 1, V_yd in 2, V_xd in 3, row 1 (load 1)
+        const int column = l.record == 10 ? 1 : l.record == 6 ? 2 : 3;
+        QTRY_COMPARE(main.drawingState().channelLabelHit, l.record);
+        QTRY_COMPARE(table->selectedItems().size(), 1);
+        QCOMPARE(table->selectedItems().front()->row(), 1);
+        QCOMPARE(table->selectedItems().front()->column(), column);
+        QCOMPARE(table->currentRow(), 1);
+        QCOMPARE(table->currentColumn(), column);
+        QTRY_VERIFY2(table->hasFocus() || table->isAncestorOf(QApplication::focusWidget()),
+                     qPrintable(QStringLiteral("%1 clicked; the focus is on %2")
+                                    .arg(what, describe(QApplication::focusWidget()))));
+    }
     shot(QStringLiteral("de-load-label-clicked"));
+    // what the user types next goes into the chosen cell: V_yd of load 1, by its label
+    const auto vyd =
+        std::find_if(labels.begin(), labels.end(), [](const LoadLabel& l) { return l.record == 6; });
+    QVERIFY2(vyd != labels.end(), "no V_yd label of load 1");
+    const TLabelHotSpot& spot = view.channelLabelHotSpots[6];
+    QVERIFY(clickAt(canvas, canvas->mapFromGlobal(labelOnScreen(canvas, spot).center())));
+    QTRY_COMPARE(table->currentColumn(), 2);
+    QVERIFY(typeText(QStringLiteral("5")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QTRY_COMPARE(p.app().model().input.loadVyEd[1], 5.0f);
+    QCOMPARE(p.app().model().input.loadVyEd[2], 3.0f);
     finish(p);
 }
 
