@@ -205,7 +205,8 @@ void DrawBracketSectionFrontFace(Canvas& c, ViewInput& m, const ViewSettings& st
         vyBottom = lowest;
         if (vyBottom - vy.width() < yP + (La + 23) * s) vyLeft = xP - vy.height() - 2;
     }
-    vy.Draw(vyLeft, vyBottom, kRotatedEscapement, 6, LabelPart::Load(xP, yP, xP, yP + (La + 23) * s));
+    vy.Draw(vyLeft, vyBottom, kRotatedEscapement, 6,
+            LabelPart::Load(xP, yP, xP, yP + (La + 23) * s, m.input.bracketVyd < 0));
     c.setFontColor(canvas::clBlack);
 
     // 12. N arrow with its dotted leader, 13. its label
@@ -454,7 +455,7 @@ void DrawUprightLoads(Canvas& c, ViewInput& m, const ViewSettings& st, const Upr
     c.setFontColor(canvas::clRed);
     Label nd(c, m, LabelKind::Load, LoadText("Nd", m.input.bracketNd, "kN", st), LabelList::Bracket);
     const float ndTop = g.Y0 + (2 * g.La + 26) * g.s + nd.width();
-    const LabelPart ndArrow = LabelPart::Load(g.xL, g.yL, g.xL, g.yL + dN);
+    const LabelPart ndArrow = LabelPart::Load(g.xL, g.yL, g.xL, g.yL + dN, m.input.bracketNd < 0);
     nd.Draw(g.xL - nd.height() / 2, ndTop, kRotatedEscapement, 10, ndArrow);
     c.setFontColor(canvas::clBlack);
 

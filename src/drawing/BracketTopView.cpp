@@ -197,7 +197,7 @@ float BracketTopViewDrawer::DrawLoads() {
     c.setFontColor(kShearXGreen);
     Label vx(c, m, LabelKind::Dimension, "Vxd = " + FormatLoad(m.input.bracketVxd, st) + "kN",
              LabelList::Bracket);
-    const LabelPart vxArrow = LabelPart::Load(xP, yP, xP + N * s, yP);
+    const LabelPart vxArrow = LabelPart::Load(xP, yP, xP + N * s, yP, m.input.bracketVxd < 0);
     vx.Draw(xP + N * s + 5, yP - vx.height() / 2, 0, 7, vxArrow);
     const float vxHeight = vx.height();
 

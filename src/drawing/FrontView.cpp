@@ -120,7 +120,7 @@ void DrawFrontLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t
                            : LoadLabelText("Vyg", j, m.input.loadVyg[slot], "kN", settings));
         const float top = ya + first.width() + (50 + gap) * s;
         const float left = xj - (design ? 0.5f : 1.3f) * first.height();
-        const LabelPart shearY = LabelPart::Load(xj, ya, xj, ya + arrow);
+        const LabelPart shearY = LabelPart::Load(xj, ya, xj, ya + arrow, m.input.loadVyEd[slot] < 0);
         first.Draw(left, top, kRotatedEscapement, j == 1 ? 6 : 0, shearY);
         float right = left + first.height();
         if (!design) {
@@ -143,7 +143,7 @@ void DrawFrontLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t
                            : LoadLabelText("Vxg", j, m.input.loadVxg[slot], "kN", settings));
         const float left = xj - first.width() / 2;
         const float top = ya - w / 2 * s - (design ? 1.0f : 2.1f) * first.height() - 4;
-        const LabelPart shearX = LabelPart::Load(xj, ya, xj + arrow, ya);
+        const LabelPart shearX = LabelPart::Load(xj, ya, xj + arrow, ya, m.input.loadVxEd[slot] < 0);
         first.Draw(left, top, 0, j == 1 ? 7 : 0, shearX);
         if (!design) {
             Label second(c, m, LabelKind::Load,

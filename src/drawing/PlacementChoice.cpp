@@ -165,13 +165,15 @@ bool ClearWhereDrawn(Grid& grid, const std::vector<Text>& texts, const Text& t, 
     });
 }
 
-// A label moved off something that has since moved on (a caption) goes back where it was drawn,
-// when it stands on nothing there now; until no more does.
-void SendLabelsHomeWhereClear(Grid& grid, std::vector<Text>& texts) {
+// A label (a caption too, when asked) moved off something that has since moved on goes back where
+// it was drawn, when it stands on nothing there now; until no more does.
+void SendLabelsHomeWhereClear(Grid& grid, std::vector<Text>& texts, bool captionsToo = false) {
     for (bool again = true; again;) {
         again = false;
         for (Text& t : texts) {
-            if (t.kind != Text::Label || !t.moved || !ClearWhereDrawn(grid, texts, t, t.drawnBox())) continue;
+            if (!(t.kind == Text::Label || (captionsToo && t.kind == Text::Caption)) || !t.moved ||
+                !ClearWhereDrawn(grid, texts, t, t.drawnBox()))
+                continue;
             SendHome(t);
             t.outcome = Outcome::AsDrawn;
             again = true;
@@ -271,7 +273,210 @@ void MakeRoomBesideCrowded(Grid& grid, std::vector<Text>& texts, const std::vect
     }
 }
 
+// Whether a leader crosses a text of `grid` other than the one numbered `self`.
+bool LeaderCrossesText(Grid& grid, const Segment& leader, int self) {
+    const Box reach{std::min(leader.x1, leader.x2), std::min(leader.y1, leader.y2),
+                    std::max(leader.x1, leader.x2), std::max(leader.y1, leader.y2)};
+    return grid.Any(reach, [&](std::size_t i) {
+        const Item& it = grid.item(i);
+        return Other(it, self) && it.text && Through(leader, it.box);
+    });
+}
+
+// The point of its part a leader from the text numbered `self` runs to: the part's point
+// (LabelPart::leaderX/leaderY) or, where a text of `grid` stands on it, the nearest point of the
+// part's line (a dimension line, an arrow) that no text stands on; none: the part's point.
+struct Point {
+    float x = 0, y = 0;
+};
+Point LeaderEnd(Grid& grid, const LabelPart& part, int self) {
+    const auto covered = [&](float x, float y) {
+        return grid.Any(Box{x, y, x, y}, [&](std::size_t i) {
+            const Item& it = grid.item(i);
+            return Other(it, self) && it.text && Meet(Grown(it.box, 1), Box{x, y, x, y});
+        });
+    };
+    const Point p{part.leaderX(), part.leaderY()};
+    if (!covered(p.x, p.y) || part.kind == LabelPart::Kind::Bolt) return p;
+    const float length = std::hypot(part.x2 - part.x1, part.y2 - part.y1);
+    if (!(length > 0)) return p;
+    const float ux = (part.x2 - part.x1) / length, uy = (part.y2 - part.y1) / length;
+    // the point's place along the line, then outward from it a pixel at a time, both ways
+    const float at = (p.x - part.x1) * ux + (p.y - part.y1) * uy;
+    for (float d = 1; d <= length; ++d)
+        for (const float side : {-1.0f, 1.0f}) {
+            const float v = at + side * d;
+            if (v < 0 || v > length) continue;
+            const float x = part.x1 + ux * v, y = part.y1 + uy * v;
+            if (!covered(x, y)) return {x, y};
+        }
+    return p;
+}
+
+Segment LeaderTo(const Box& b, const Point& p) {
+    return Between(b, Box{p.x, p.y, p.x, p.y});
+}
+
+// The labels that still have no place, each in the order drawn, look for free space near their
+// parts (NearPart), among the texts and leaders as they stand now; a label that finds some goes
+// there with a leader to its part (Near), one that finds none, and a caption with no place, stays
+// (NoPlace); a label that stays looks once more when all have looked. One that stands on nothing
+// where drawn, now that another has moved off, stays there. Past the bound on the search's work
+// the texts left stay crowded.
+void PlaceNearParts(Grid& grid, std::vector<Text>& texts, const std::vector<LabelPart>& parts,
+                    const std::vector<View>& views, float width, float height) {
+    if (std::none_of(texts.begin(), texts.end(), [](const Text& t) { return t.outcome == Outcome::Crowded; }))
+        return;
+    grid.DropAdded();
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> boxOf(texts.size(), kNone);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Text& t = texts[i];
+        if (t.kind == Text::Plain) continue;
+        if (t.leader) grid.AddLine(LeaderOf(t));
+        boxOf[i] = grid.size();
+        grid.AddText(t.placedBox(), t.rotation != 0, t.gap);
+        if (grid.size() == boxOf[i]) boxOf[i] = kNone;
+    }
+    const std::size_t start = grid.work;
+    // twice: a label that found no place looks once more after those after it have moved off
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t c = 0; c < texts.size(); ++c) {
+            Text& t = texts[c];
+            const bool again = pass == 1 && t.outcome == Outcome::NoPlace && t.kind == Text::Label;
+            if (!(pass == 0 && t.outcome == Outcome::Crowded) && !again) continue;
+            if (grid.work - start > kNearWorkPerDrawing) continue;
+            const int self = static_cast<int>(c);
+            if (boxOf[c] != kNone) grid.SetGone(boxOf[c], true);
+            const Box drawn = t.drawnBox();
+            if (ClearAt(grid, drawn, self, AlongOf(t))) {
+                t.outcome = Outcome::AsDrawn;
+            } else if (t.kind == Text::Label && t.part.kind != LabelPart::Kind::None &&
+                       t.part.kind != LabelPart::Kind::Caption) {
+                const Place to = NearPart(grid, t, self, parts, views, width, height);
+                t.outcome = to.found ? Outcome::Near : Outcome::NoPlace;
+                if (to.found) {
+                    t.moved = true;
+                    t.home = false;
+                    t.x = Px(to.box.left);
+                    t.y = Px(t.rotation == 0 ? to.box.top : to.box.bottom);
+                    const Segment leader = LeaderTo(t.placedBox(), LeaderEnd(grid, t.part, self));
+                    t.leader = Length(leader) > 0;
+                    t.lx1 = Px(leader.x1);
+                    t.ly1 = Px(leader.y1);
+                    t.lx2 = Px(leader.x2);
+                    t.ly2 = Px(leader.y2);
+                    if (t.leader) grid.AddLine(leader);
+                }
+            } else {
+                t.outcome = Outcome::NoPlace;
+            }
+            if (boxOf[c] != kNone) grid.SetGone(boxOf[c], true);
+            boxOf[c] = grid.size();
+            grid.AddText(t.placedBox(), t.rotation != 0, t.gap);
+            if (grid.size() == boxOf[c]) boxOf[c] = kNone;
+        }
+}
+
 } // namespace
+
+Place NearPart(Grid& grid, const Text& t, int self, const std::vector<LabelPart>& parts,
+               const std::vector<View>& views, float width, float height) {
+    const Box drawn = t.drawnBox();
+    const float w = drawn.right - drawn.left, h = drawn.bottom - drawn.top;
+    const LabelPart& part = t.part;
+    const float reach = kNearHeights * t.thickness;
+    const Box partBox{std::min(part.x1, part.x2), std::min(part.y1, part.y2), std::max(part.x1, part.x2),
+                      std::max(part.y1, part.y2)};
+    // where the box may lie: within `reach` of the part's box, inside the canvas, inside its view's
+    // area grown by `reach` but not above its top
+    Box room{partBox.left - reach - w, partBox.top - reach - h, partBox.right + reach + w,
+             partBox.bottom + reach + h};
+    room = {std::max(room.left, 0.0f), std::max(room.top, 0.0f), std::min(room.right, width),
+            std::min(room.bottom, height)};
+    const bool inView = t.view >= 0 && static_cast<std::size_t>(t.view) < views.size();
+    if (inView) {
+        const Box& area = views[static_cast<std::size_t>(t.view)].area;
+        room = {std::max(room.left, area.left - reach), std::max(room.top, area.top),
+                std::min(room.right, area.right + reach), std::min(room.bottom, area.bottom + reach)};
+    }
+    if (room.right - room.left < w || room.bottom - room.top < h) return {drawn, false};
+    const Along along = AlongOf(t);
+    const Point end = LeaderEnd(grid, part, self);
+    const float px = end.x, py = end.y;
+    const float ax = part.anchorX(), ay = part.anchorY();
+
+    struct Candidate {
+        Box box;
+        bool foreign; // nearer an alike part's anchor than its own
+        int order;    // 0: a dimension's value on its own line, outside its extension lines
+        float length; // of its leader
+    };
+    std::vector<Candidate> candidates;
+    const auto consider = [&](const Run& run, int order) {
+        if (run.from > run.to) return;
+        BlockedAlong(grid, run, w, h, self, along, grid.scratch.blocked);
+        FreePlaces(run, grid.scratch.blocked, grid.scratch.places);
+        for (const float v : grid.scratch.places) {
+            const Box b = run.inX ? Box{v, run.at, v + w, run.at + h} : Box{run.at, v, run.at + w, v + h};
+            if (inView && std::any_of(views.begin(), views.end(), [&](const View& o) {
+                    return &o != &views[static_cast<std::size_t>(t.view)] && Meet(o.lines, b);
+                }))
+                continue;
+            const float cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+            const float own = std::hypot(cx - ax, cy - ay);
+            const bool foreign = std::any_of(parts.begin(), parts.end(), [&](const LabelPart& o) {
+                return Alike(part, o) && (o.anchorX() != ax || o.anchorY() != ay) &&
+                       !(own < std::hypot(cx - o.anchorX(), cy - o.anchorY()));
+            });
+            candidates.push_back({b, foreign, order, Length(LeaderTo(b, end))});
+        }
+    };
+    // a run of places for the box's corner across the room: in x at `at` (a row), else in y
+    const auto run = [&](bool inX, float at, float from, float to, float start) {
+        if (inX ? (at < room.top || at + h > room.bottom) : (at < room.left || at + w > room.right))
+            return Run{inX, at, 1, 0, 0};
+        const float low = inX ? room.left : room.top, high = inX ? room.right - w : room.bottom - h;
+        return Run{inX, at, std::max(from, low), std::min(to, high), start};
+    };
+    const float far = 1e6f;
+    if (part.kind == LabelPart::Kind::Dimension) {
+        // on its own line (or its mirror across the dimension line), outside the extension lines
+        if (part.level()) {
+            for (const float at : {drawn.top, 2 * part.y1 - drawn.bottom}) {
+                consider(run(true, std::floor(at), -far, partBox.left - w, partBox.left - w), 0);
+                consider(run(true, std::floor(at), partBox.right, far, partBox.right), 0);
+            }
+        } else {
+            for (const float at : {drawn.left, 2 * part.x1 - drawn.right}) {
+                consider(run(false, std::floor(at), -far, partBox.top - h, partBox.top - h), 0);
+                consider(run(false, std::floor(at), partBox.bottom, far, partBox.bottom), 0);
+            }
+        }
+    }
+    // rows (a level text) or columns (a turned one) across the room, 2 px apart
+    constexpr float kStep = 2;
+    if (t.rotation == 0) {
+        for (float at = std::ceil(room.top); at + h <= room.bottom; at += kStep)
+            consider(run(true, at, -far, far, px - w / 2), 1);
+    } else {
+        for (float at = std::ceil(room.left); at + w <= room.right; at += kStep)
+            consider(run(false, at, -far, far, py - h / 2), 1);
+    }
+    // alike places in the order found: the row it was drawn on first, the left first
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.foreign != b.foreign) return b.foreign;
+        if (a.order != b.order) return a.order < b.order;
+        return a.length < b.length;
+    });
+    // kClearance kept across the run too, so that the text stands off its own part and its leader
+    // shows
+    for (const Candidate& c : candidates)
+        if (ClearAt(grid, Grown(c.box, kClearance), self, along) &&
+            !LeaderCrossesText(grid, LeaderTo(c.box, end), self))
+            return {c.box, true};
+    return {drawn, false};
+}
 
 bool ClearAt(Grid& grid, const Box& box, int self, const Along& along) {
     return !grid.Any(Grown(box, std::max(along.gap, grid.reach())), [&](std::size_t i) {
@@ -299,7 +504,8 @@ Place AlongRuns(Grid& grid, const std::vector<Run>& runs, const Box& drawn, int 
     return {drawn, false};
 }
 
-void ChooseTextPlaces(Grid& grid, std::vector<Text>& texts, float width, float height) {
+void ChooseTextPlaces(Grid& grid, std::vector<Text>& texts, float width, float height,
+                      const std::vector<View>& views) {
     // a text no label or caption drew stays where it is
     for (Text& t : texts) {
         t.x = Px(t.left);
@@ -321,6 +527,10 @@ void ChooseTextPlaces(Grid& grid, std::vector<Text>& texts, float width, float h
             if (texts[i].kind == kind) PlaceOne(grid, texts, i, parts, width, height);
     SendLabelsHomeWhereClear(grid, texts);
     MakeRoomBesideCrowded(grid, texts, parts, width, height);
+    PlaceNearParts(grid, texts, parts, views, width, height);
+    // a label or caption moved off one that has since gone to free space goes back where it was
+    // drawn
+    SendLabelsHomeWhereClear(grid, texts, true);
 }
 
 } // namespace drawing::placement

@@ -19,9 +19,23 @@ constexpr float kLeaderGap = 6; // px between the old and the new box past which
 constexpr std::size_t kWorkPerDrawing = 25000;
 constexpr std::size_t kWorkPerText = 16000;
 
-// AsDrawn: it stood on nothing where drawn; Moved: it moved along its part; Crowded: it stood on
-// something there and no place along its part was clear, so it stayed.
-enum class Outcome { AsDrawn, Moved, Crowded };
+// The free space searched for a text with no place along its part: within this many of its text
+// heights (its thickness) of its part's box.
+constexpr float kNearHeights = 6;
+
+// AsDrawn: it stood on nothing where drawn; Moved: it moved along its part; Near: no place along its
+// part was clear, so it moved to free space near its part, with a leader to the part; Crowded: it
+// stood on something there and stayed without the search near its part (the drawing's search used
+// up); NoPlace: neither along its part nor in the free space near it was a place clear, so it
+// stayed where drawn.
+enum class Outcome { AsDrawn, Moved, Crowded, Near, NoPlace };
+
+// A view of a drawing: the box its lines, dots and caption fill, and the box its lines and dots
+// alone fill (none yet: empty, right of left).
+struct View {
+    Box area{};
+    Box lines{0, 0, -1, -1};
+};
 
 // A text of a drawing as the choice sees it: where it was drawn and how large, and, once chosen,
 // where it stands.
@@ -32,11 +46,12 @@ struct Text {
     float length = 0, thickness = 0; // along its direction and across it (px)
     float gap = 0;                   // a character's width (px): the room it keeps along its line
     LabelPart part;
+    int view = -1; // the view it belongs to (none: -1)
     // the choice: where it is drawn (px) and, when it moved far, its leader
     int x = 0, y = 0;
     bool moved = false;
-    bool home = false; // moved, then back where it was drawn
-    bool leader = false;
+    bool home = false;   // moved, then back where it was drawn
+    bool leader = false; // from its old box to its new one, or (Near) to its part
     int lx1 = 0, ly1 = 0, lx2 = 0, ly2 = 0;
     Outcome outcome = Outcome::AsDrawn;
 
@@ -64,9 +79,13 @@ struct Along {
 // leader when it ends up farther than kLeaderGap from where it was drawn, or stays where no place is clear. A
 // caption that stays sends the moved labels on it back where they were drawn; then a label moved off
 // something that has since moved on goes back where it was drawn when it stands on nothing there.
-// Last, a label standing on or beside a text that found no place (or whose leader crosses it)
-// takes another place along its own part where there is one, and that text looks once more.
-void ChooseTextPlaces(Grid& grid, std::vector<Text>& texts, float width, float height);
+// Then a label standing on or beside a text that found no place (or whose leader crosses it)
+// takes another place along its own part where there is one, and that text looks once more. Last,
+// each label that still has no place looks for free space near its part (NearPart) and goes there
+// with a leader to its part; one that finds none stays where drawn (NoPlace). `views` holds the
+// views the texts' `view` numbers name (none: a text may stand in any view's room).
+void ChooseTextPlaces(Grid& grid, std::vector<Text>& texts, float width, float height,
+                      const std::vector<View>& views = {});
 
 // Where a text goes: its box, and whether a place clear of everything was found.
 struct Place {
@@ -85,5 +104,22 @@ bool ClearAt(Grid& grid, const Box& box, int self, const Along& along = {});
 // crosses no text; not found where none is or the drawing's search is used up.
 Place AlongRuns(Grid& grid, const std::vector<Run>& runs, const Box& drawn, int self,
                 const Along& along = {});
+
+// The free place nearest its part for the text numbered `self` with no place along its part, on a
+// canvas of width x height: within kNearHeights of its thickness of its part's box, inside its
+// view's area grown by that much but not above its top (where the caption heads the view) and
+// clear of the box of every other view's lines and dots (its caption is a text, kept clear of as
+// one); standing kClearance clear of everything of `grid` (of a text on its line, the larger of
+// their gaps), with a leader from its box to its part's point (LabelPart::leaderX/leaderY; where a
+// text stands on that point, the nearest point of the part's line that no text stands on) that
+// crosses no text. A dimension's value first tries its own line outside its extension lines, on
+// either side; then the places nearest the part's point come first. A place nearer its own part's
+// anchor than any alike part's in `parts` comes before one that is not. Not found where no place
+// is.
+Place NearPart(Grid& grid, const Text& t, int self, const std::vector<LabelPart>& parts,
+               const std::vector<View>& views, float width, float height);
+
+// The searches near parts do a bounded amount of work per drawing, as the searches along them.
+constexpr std::size_t kNearWorkPerDrawing = 400000;
 
 } // namespace drawing::placement

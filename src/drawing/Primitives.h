@@ -111,10 +111,18 @@ struct LabelPart {
     static LabelPart Dimension(float x1, float y1, float x2, float y2) {
         return {Kind::Dimension, x1, y1, x2, y2};
     }
-    static LabelPart Load(float x, float y, float xEnd, float yEnd) { return {Kind::Load, x, y, xEnd, yEnd}; }
+    static LabelPart Load(float x, float y, float xEnd, float yEnd, bool pointsAtLoad = false) {
+        return {Kind::Load, x, y, xEnd, yEnd, pointsAtLoad};
+    }
+    // An arrow pointing at its load (its point at x1, y1) rather than away from it (at x2, y2).
+    bool pointsAtLoad = false;
     // The point the label names: the bolt's centre, the dimension line's middle, the load's point.
     float anchorX() const { return kind == Kind::Dimension ? (x1 + x2) / 2 : x1; }
     float anchorY() const { return kind == Kind::Dimension ? (y1 + y2) / 2 : y1; }
+    // Where a leader from a label standing away from its part ends: the bolt's centre, the
+    // dimension line's middle, the arrow's point.
+    float leaderX() const { return kind == Kind::Load && !pointsAtLoad ? x2 : anchorX(); }
+    float leaderY() const { return kind == Kind::Load && !pointsAtLoad ? y2 : anchorY(); }
     // A part running left to right (a bolt stands on a vertical through it).
     bool level() const { return kind != Kind::Bolt && std::abs(x2 - x1) >= std::abs(y2 - y1); }
     bool operator==(const LabelPart&) const = default;

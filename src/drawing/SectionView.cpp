@@ -404,7 +404,7 @@ void DrawChannelSection(Canvas& c, ViewInput& m, const ViewSettings& settings, f
         const float partsLeft = x0 + std::min(boltEnd, -(C + tfix + mn)) * s;
         vLeft = std::min(vLeft, partsLeft - 2 - w1);
     }
-    const LabelPart shear = LabelPart::Load(xm, yA, xm, yA + Lv);
+    const LabelPart shear = LabelPart::Load(xm, yA, xm, yA + Lv, m.input.loadVyEd[1] < 0);
     Label(c, m, LabelKind::Dimension, vName).Draw(vLeft, yA + Lv - static_cast<float>(fh), 0, 0, shear);
     if (!design) Label(c, m, LabelKind::Dimension, "Vyq").Draw(vLeft, yA + Lv, 0, 0, shear);
 
@@ -417,7 +417,7 @@ void DrawChannelSection(Canvas& c, ViewInput& m, const ViewSettings& settings, f
         DrawHorizontalLoadArrow(c, m, 0, x0, yA, Ln);
     c.setPenColor(canvas::clBlack);
     c.setFontColor(canvas::clRed);
-    const LabelPart tension = LabelPart::Load(x0, yA, x0 - Ln, yA);
+    const LabelPart tension = LabelPart::Load(x0, yA, x0 - Ln, yA, m.input.loadNEdPerProfile[p][1] < 0);
     Label(c, m, LabelKind::Dimension, design ? "Nd" : "Ng")
         .Draw(x0 - Ln, yA - (static_cast<float>(fh) + 0.15f * A * s), 0, 0, tension);
     if (!design) Label(c, m, LabelKind::Dimension, "Nq").Draw(x0 - Ln, yA + 0.15f * A * s, 0, 0, tension);

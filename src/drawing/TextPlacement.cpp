@@ -60,13 +60,30 @@ PlacingCanvas::~PlacingCanvas() = default;
 void PlacingCanvas::addText(placement::Text t, Drawn d) {
     // one character's width of its font: the room it keeps to a text on its line
     t.gap = static_cast<float>(textWidth("0"));
+    t.view = static_cast<int>(views_.size()) - 1;
     d.font = font();
     d.brush = brushColor();
     texts_.push_back(std::move(t));
     drawn_.push_back(std::move(d));
 }
 
+void PlacingCanvas::grow(const placement::Box& b) {
+    if (views_.empty()) return;
+    const auto take = [&b](placement::Box& a) {
+        a = {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+             std::max(a.bottom, b.bottom)};
+    };
+    placement::View& v = views_.back();
+    take(v.area);
+    if (v.lines.right < v.lines.left)
+        v.lines = b;
+    else
+        take(v.lines);
+}
+
 void PlacingCanvas::drawLine(canvas::Point from, canvas::Point to) {
+    grow({static_cast<float>(std::min(from.x, to.x)), static_cast<float>(std::min(from.y, to.y)),
+          static_cast<float>(std::max(from.x, to.x)), static_cast<float>(std::max(from.y, to.y))});
     UsePen(target_, pen());
     target_.moveTo(from.x, from.y);
     target_.lineTo(to.x, to.y);
@@ -75,6 +92,8 @@ void PlacingCanvas::drawLine(canvas::Point from, canvas::Point to) {
                        static_cast<float>(to.y)});
 }
 void PlacingCanvas::drawRectangle(int left, int top, int right, int bottom) {
+    grow({static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
+          static_cast<float>(bottom)});
     UsePen(target_, pen());
     UseBrush(target_, brushColor());
     target_.rectangle(left, top, right, bottom);
@@ -87,6 +106,8 @@ void PlacingCanvas::drawRectangle(int left, int top, int right, int bottom) {
         grid_.AddLine(side);
 }
 void PlacingCanvas::drawEllipse(int left, int top, int right, int bottom) {
+    grow({static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
+          static_cast<float>(bottom)});
     UsePen(target_, pen());
     UseBrush(target_, brushColor());
     target_.ellipse(left, top, right, bottom);
@@ -128,6 +149,8 @@ void PlacingCanvas::CaptionOut(float left, float top, float width, float height,
     t.thickness = height;
     t.kind = placement::Text::Caption;
     t.part.kind = LabelPart::Kind::Caption;
+    // a caption begins its view
+    views_.push_back({{left, top, left + width, top + height}, {0, 0, -1, -1}});
     addText(std::move(t), {text, {}, 0, box, nullptr});
 }
 
@@ -146,7 +169,8 @@ int PlacingCanvas::measureHeight(const std::string& text) const {
 }
 
 void PlacingCanvas::Finish() {
-    placement::ChooseTextPlaces(grid_, texts_, static_cast<float>(width()), static_cast<float>(height()));
+    placement::ChooseTextPlaces(grid_, texts_, static_cast<float>(width()), static_cast<float>(height()),
+                                views_);
     writeRecords();
     ++gDrawings;
     if (gLog) logPlacements();
@@ -178,8 +202,17 @@ void PlacingCanvas::logPlacements() const {
     for (std::size_t i = 0; i < texts_.size(); ++i) {
         const placement::Text& t = texts_[i];
         if (t.kind == placement::Text::Plain) continue;
-        gLog->push_back(
-            {&target_, gDrawings, drawn_[i].text, t.part, t.drawnBox(), t.placedBox(), t.outcome});
+        gLog->push_back({&target_,
+                         gDrawings,
+                         drawn_[i].text,
+                         t.part,
+                         t.drawnBox(),
+                         t.placedBox(),
+                         t.outcome,
+                         t.leader,
+                         {static_cast<float>(t.lx1), static_cast<float>(t.ly1), static_cast<float>(t.lx2),
+                          static_cast<float>(t.ly2)},
+                         t.rotation != 0});
     }
 }
 

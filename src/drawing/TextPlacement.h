@@ -26,6 +26,9 @@ struct PlacedText {
     LabelPart part;
     placement::Box drawn, placed;
     Outcome outcome = Outcome::AsDrawn;
+    bool leader = false; // drawn from its box to its old box or (Near) to its part
+    placement::Segment leaderLine{};
+    bool turned = false; // reads upwards
 };
 
 // Every drawing placed from now on appends its labels and captions to `log` (nullptr: to none).
@@ -49,8 +52,12 @@ void LogPlacements(std::vector<PlacedText>* log);
 // clear the text stays where it was drawn. A label moved off a caption that has since moved on goes
 // back where it was drawn when it stands on nothing there. A label standing on or beside a text
 // that stays where it was drawn for want of a place (or whose leader crosses that text) moves on
-// along its own part where it can, so that a crowded text does not run into a number beside it. The boxes in
-// the drawing state (viewLabelBoxes, viewCaptionBoxes) and the label's record follow the text.
+// along its own part where it can, so that a crowded text does not run into a number beside it. A
+// label that still has no place goes to the free space nearest its part, within a few of its text
+// heights, in its own view (a view starts with its caption), with a thin leader in its colour from
+// its box to its part that crosses no text; only where that finds none does it stay where it was
+// drawn. The boxes in the drawing state (viewLabelBoxes, viewCaptionBoxes) and the label's record
+// follow the text.
 class PlacingCanvas : public canvas::Canvas {
 public:
     static constexpr float kLeaderGap = placement::kLeaderGap; // px between the old and the new box
@@ -90,6 +97,8 @@ private:
         TLabelHotSpot* spot = nullptr;
     };
     void addText(placement::Text t, Drawn d);
+    // The view being drawn takes in the box.
+    void grow(const placement::Box& b);
     // The boxes and records of the labels and captions follow where they stand.
     void writeRecords();
     void logPlacements() const;
@@ -100,7 +109,8 @@ private:
     DrawingState& m_;
     placement::Grid grid_; // the lines and dots drawn, the texts placed
     std::vector<placement::Text> texts_;
-    std::vector<Drawn> drawn_; // beside texts_
+    std::vector<Drawn> drawn_;           // beside texts_
+    std::vector<placement::View> views_; // each begun by its caption
 };
 
 // Draws what `draw` puts on the canvas it is given through a PlacingCanvas standing in for

@@ -147,7 +147,8 @@ void DrawTopLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t p
                     design ? LoadLabelText("Nd", j, m.input.loadNEdPerProfile[p][slot], "kN", settings)
                            : LoadLabelText("Ng", j, m.input.loadNg[slot], "kN", settings));
         const float top = y + first.width() + (m.input.boltLength + 50 + gap) * s;
-        const LabelPart tension = LabelPart::Load(xj, yf, xj, yf + arrow);
+        const LabelPart tension =
+            LabelPart::Load(xj, yf, xj, yf + arrow, m.input.loadNEdPerProfile[p][slot] < 0);
         first.Draw(xj - factor * first.height(), top, kRotatedEscapement, j == 1 ? 10 : 0, tension);
         if (!design) {
             Label second(c, m, LabelKind::Load, LoadLabelText("Nq", j, m.input.loadNq[slot], "kN", settings));
@@ -170,7 +171,7 @@ void DrawTopLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t p
     const std::string number = std::to_string(j);
     Label first(c, m, LabelKind::Load, (design ? "Vxd" : "Vxg") + number);
     const float left = xj + 0.8f * w * s;
-    const LabelPart shearX = LabelPart::Load(xj, y, xj + arrowX, y);
+    const LabelPart shearX = LabelPart::Load(xj, y, xj + arrowX, y, m.input.loadVxEd[slot] < 0);
     first.Draw(left, y + 0.2f * arrowX, 0, 0, shearX);
     if (!design) {
         Label second(c, m, LabelKind::Load, "Vxq" + number);

@@ -497,6 +497,8 @@ void TForm07_Belastung::SelectCurrentLoadRow() {
 }
 
 void TForm07_Belastung::FocusLoadGridCell(int column, int row) {
+    // the chosen cell is the current one too: what the user types next goes into it
+    StrGrid.selectCell(column, row);
     StrGrid.setSelection(ui::GridRect{column, row, column, row});
     StrGrid.setFocus();
 }

@@ -496,6 +496,19 @@ void QtControlRenderer::focusChanged(Control*, Control* current) {
     --syncing_;
 }
 
+void QtControlRenderer::focusKept(Control& c) {
+    // A click on a part that takes no focus of the program's own (the drawing's scroll area) moved
+    // the keyboard there; the control keeps its focus, so the keyboard goes back to it. Its own
+    // child (a grid's open cell editor) keeps the keyboard.
+    QWidget* w = existingWidget(c);
+    if (!w || !w->isVisible() || !w->isEnabled() || w->hasFocus() ||
+        w->isAncestorOf(QApplication::focusWidget()))
+        return;
+    ++syncing_;
+    w->setFocus(Qt::OtherFocusReason);
+    --syncing_;
+}
+
 void QtControlRenderer::userFocus(QWidget* now) {
     if (syncing_) return;
     Control* c = nullptr;

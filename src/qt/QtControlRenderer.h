@@ -46,6 +46,7 @@ public:
     void controlChanged(ui::Control& control, ui::Change change) override;
     void controlDestroyed(ui::Control& control) override;
     void focusChanged(ui::Control* previous, ui::Control* current) override;
+    void focusKept(ui::Control& control) override;
 
     // For the bindings: runs what the user did on a widget (guarded: an exception reaches the
     // host; nothing runs while the renderer itself shows state).

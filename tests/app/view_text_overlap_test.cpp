@@ -10,9 +10,11 @@
 // reproducers among them: the three bracket variants, the general bracket after Calculate, two
 // loads 25 mm apart, also on a member 1000 mm thick), each in the three-view layout and the single
 // views, fitted and zoomed in three steps from there, on a laptop screen in French and a desktop
-// screen in German. A label with no free place along its part stays where its view draws it;
-// those are listed, by screen, position, layout, zoom and text, and nowhere else may two things
-// meet.
+// screen in German. A label with no free place along its part goes to the free space near it with
+// a leader to its part; only one whose search there found no place either (its placement says so)
+// stays where its view draws it. Those are listed, by screen, position, layout, zoom and text; the
+// fitted drawings list none, a listed text whose placement says anything else fails, and nowhere
+// else may two things meet.
 
 #include <gtest/gtest.h>
 
@@ -344,85 +346,24 @@ constexpr Screen kScreens[] = {{"1280x800 French", 1280, 800, 3}, {"1600x1000 Ge
 // drawing and three steps of zoom in.
 constexpr int kZoomSteps = 3;
 
-// The labels that have no free place along their own part and stay where their views draw them,
-// on something: by screen, position and text, at the layouts (0 the three views, then the single
-// views) and zoom steps listed as "layout/zoom". Most are the values of dimensions shorter than
-// their text, on their own extension lines where the view centres them (the plate and washer
-// thicknesses 10, 35 and 40, the zero offset), and the load labels of two loads 25 mm apart,
-// which cannot pass the other load.
+// The labels that find no free place along their own part nor near it and stay where their views
+// draw them, on something: by screen, position and text, at the layouts (0 the three views, then the
+// single views) and zoom steps listed as "layout/zoom" (never a fitted one, "x/0"). Zoomed in, the
+// general bracket's section draws its 110 above its caption, which heads the view, with the top
+// view's lines around it, and the top view alone runs its 50 and caption off the canvas's top edge.
 struct Crowded {
     const char* screen;
     const char* position;
     const char* text;
     const char* at;
 };
-const Crowded kCrowded[] = {
-    {"1280x800 French", "bracket at the slab front", "35", "0/0 0/1 0/2 1/3 2/0 2/1"},
-    {"1280x800 French", "bracket at the slab front", "40", "0/0 0/1 0/3"},
-    {"1280x800 French", "bracket at the slab front", "50", "0/0"},
-    {"1280x800 French", "bracket at the slab front", "Nd = 4.00kN", "2/1 2/2 2/3"},
-    {"1280x800 French", "bracket at the slab front", "Vyd = 0.00kN", "2/0"},
-    {"1280x800 French", "bracket at the slab front, upper overhang 350", "10", "0/0 0/1 0/2 0/3 2/0"},
-    {"1280x800 French", "bracket at the slab front, upper overhang 350", "110", "0/0 0/1 0/2"},
-    {"1280x800 French", "bracket at the slab front, upper overhang 350", "200", "1/2"},
-    {"1280x800 French", "bracket at the slab front, upper overhang 350", "35", "0/0 0/1 0/2 2/0 2/1 2/2 2/3"},
-    {"1280x800 French", "bracket at the slab front, upper overhang 350", "40", "0/0 0/1 0/2 0/3 2/0 2/1 2/2"},
-    {"1280x800 French", "bracket at the slab front, upper overhang 350", "50", "0/0 0/1 0/2"},
-    {"1280x800 French", "bracket at the slab front, upper overhang 350", "Nd = 4.00kN", "2/1 2/2 2/3"},
-    {"1280x800 French", "bracket at the slab front, upper overhang 350", "Vyd = 0.00kN", "2/0 2/1 2/2 2/3"},
-    {"1280x800 French", "bracket on the slab top", "10", "2/3"},
-    {"1280x800 French", "bracket on the slab top", "35", "0/0 0/1 0/2 0/3 1/3"},
-    {"1280x800 French", "bracket on the slab top", "40", "0/0 0/1"},
-    {"1280x800 French", "bracket on the slab top", "50", "0/0"},
-    {"1280x800 French", "general bracket", "0", "0/0 0/1 0/2"},
-    {"1280x800 French", "general bracket", "10", "2/3"},
+const std::vector<Crowded> kCrowded = {
     {"1280x800 French", "general bracket", "110", "0/1 0/2 0/3"},
-    {"1280x800 French", "general bracket", "35", "0/0 0/1 0/2 1/3"},
-    {"1280x800 French", "general bracket", "50", "0/0 0/1"},
-    {"1280x800 French", "general bracket", "Myd = 0.00kNm", "0/1 0/2"},
-    {"1280x800 French", "general bracket, calculated", "0", "0/0 0/1 0/2"},
-    {"1280x800 French", "general bracket, calculated", "10", "2/3"},
+    {"1280x800 French", "general bracket", "Myd = 0.00kNm", "0/1"},
     {"1280x800 French", "general bracket, calculated", "110", "0/1 0/2 0/3"},
-    {"1280x800 French", "general bracket, calculated", "35", "0/0 0/1 0/2 1/3"},
-    {"1280x800 French", "general bracket, calculated", "50", "0/0 0/1"},
-    {"1280x800 French", "general bracket, calculated", "Myd = 0.00kNm", "0/1 0/2"},
-    {"1280x800 French", "two loads 25 apart", "Vxd1", "0/0 0/1 0/2 0/3 2/0 2/1 2/2 2/3"},
-    {"1280x800 French", "two loads 25 apart", "Vxd2=1.00kN", "0/0 0/1"},
-    {"1280x800 French", "two loads 25 apart at 50", "Nd2=4.00kN", "0/0 2/0 2/1"},
-    {"1280x800 French", "two loads 25 apart at 50", "Vxd2", "0/0 0/1 0/2 0/3 2/0 2/1 2/2"},
-    {"1280x800 French", "two loads 25 apart at 50", "Vxd2=1.00kN", "0/0 0/1"},
-    {"1280x800 French", "two loads 25 apart at 50", "Vyd2=2.00kN", "0/0 0/1 0/2 0/3 1/0 1/1 1/2"},
-    {"1280x800 French", "two loads 25 apart at 50, d 1000", "Nd2=4.00kN", "0/0 2/0"},
-    {"1280x800 French", "two loads 25 apart at 50, d 1000", "Vxd2", "0/0 0/1 0/2 0/3 2/0 2/1 2/2 2/3"},
-    {"1280x800 French", "two loads 25 apart at 50, d 1000", "Vxd2=2.00kN", "0/0 0/1 0/2 0/3"},
-    {"1280x800 French", "two loads 25 apart at 50, d 1000", "Vyd2=3.00kN", "0/0 0/1 0/2 0/3 1/0 1/1 1/2"},
-    {"1600x1000 German", "bracket at the slab front", "10", "2/0 2/1 2/2 2/3"},
-    {"1600x1000 German", "bracket at the slab front", "40", "0/0 0/1 0/2"},
-    {"1600x1000 German", "bracket at the slab front", "Nd = 4.00kN", "2/1 2/2 2/3"},
-    {"1600x1000 German", "bracket at the slab front", "Vyd = 0.00kN", "2/0"},
+    {"1280x800 French", "general bracket, calculated", "Myd = 0.00kNm", "0/1"},
     {"1600x1000 German", "bracket at the slab front, upper overhang 350", " Draufsicht ", "1/3"},
-    {"1600x1000 German", "bracket at the slab front, upper overhang 350", "10",
-     "0/0 0/1 0/2 0/3 2/0 2/1 2/2 2/3"},
-    {"1600x1000 German", "bracket at the slab front, upper overhang 350", "100", "1/0 1/1 1/2 1/3"},
-    {"1600x1000 German", "bracket at the slab front, upper overhang 350", "200", "0/2 1/0 1/1 1/2 1/3"},
-    {"1600x1000 German", "bracket at the slab front, upper overhang 350", "35", "0/1 0/2 0/3 2/0"},
-    {"1600x1000 German", "bracket at the slab front, upper overhang 350", "40", "0/0 0/1 0/2 0/3"},
-    {"1600x1000 German", "bracket at the slab front, upper overhang 350", "50", "1/0 1/2 1/3"},
-    {"1600x1000 German", "bracket at the slab front, upper overhang 350", "Nd = 4.00kN", "2/1 2/2 2/3"},
-    {"1600x1000 German", "bracket at the slab front, upper overhang 350", "Vyd = 0.00kN", "2/0 2/1 2/2 2/3"},
-    {"1600x1000 German", "bracket on the slab top", "10", "2/0 2/1 2/2 2/3"},
-    {"1600x1000 German", "general bracket", "0", "0/3 1/0 1/1 1/2 1/3"},
-    {"1600x1000 German", "general bracket", "10", "2/0 2/1 2/2 2/3"},
-    {"1600x1000 German", "general bracket, calculated", "0", "0/3 1/0 1/1 1/2 1/3"},
-    {"1600x1000 German", "general bracket, calculated", "10", "2/0 2/1 2/2 2/3"},
-    {"1600x1000 German", "two loads 25 apart", "Vxd1", "0/0 0/1 0/2 0/3 2/0 2/1"},
-    {"1600x1000 German", "two loads 25 apart at 50", "Nd2=4.00kN", "0/0"},
-    {"1600x1000 German", "two loads 25 apart at 50", "Vxd2", "0/0 0/2 0/3"},
-    {"1600x1000 German", "two loads 25 apart at 50", "Vyd2=2.00kN", "0/0 0/2"},
-    {"1600x1000 German", "two loads 25 apart at 50, d 1000", "Nd2=4.00kN", "0/0"},
-    {"1600x1000 German", "two loads 25 apart at 50, d 1000", "Vxd2", "0/0 0/1 0/2 0/3 2/0 2/1 2/2 2/3"},
-    {"1600x1000 German", "two loads 25 apart at 50, d 1000", "Vxd2=2.00kN", "0/0 0/1 0/2 0/3"},
-    {"1600x1000 German", "two loads 25 apart at 50, d 1000", "Vyd2=3.00kN", "0/0 0/1 0/2 0/3"},
+    {"1600x1000 German", "bracket at the slab front, upper overhang 350", "50", "1/3"},
 };
 
 std::string At(int layout, int zoom) {
@@ -430,7 +371,7 @@ std::string At(int layout, int zoom) {
 }
 
 bool Listed(const Screen& screen, const Position& position, int layout, int zoom, const std::string& text) {
-    return std::any_of(std::begin(kCrowded), std::end(kCrowded), [&](const Crowded& c) {
+    return std::any_of(kCrowded.begin(), kCrowded.end(), [&](const Crowded& c) {
         if (std::string(c.screen) != screen.name || std::string(c.position) != position.name ||
             c.text != text)
             return false;
@@ -468,16 +409,28 @@ TEST(ViewTextOverlap, NoTextStandsOnAnotherTextOrALine) {
                     const auto listed = [&](const std::string& text) {
                         return Listed(screen, position, layout, zoom, text);
                     };
+                    // a text stays on something only where its search near its part found no place
+                    const auto foundNoPlace = [&](const std::string& text) {
+                        return std::any_of(placed.begin(), placed.end(), [&](const PlacedText& p) {
+                            return p.text == text && p.outcome == PlacedText::Outcome::NoPlace;
+                        });
+                    };
                     for (const PlacedText& p : placed)
-                        if (p.outcome == PlacedText::Outcome::Crowded) {
+                        if (p.outcome == PlacedText::Outcome::NoPlace) {
                             if (listed(p.text))
                                 crowdedSeen.push_back(std::string(screen.name) + '|' + position.name + '|' +
                                                       p.text + '|' + At(layout, zoom));
                             else
-                                ADD_FAILURE() << "\"" << p.text << "\" has no free place along its part";
+                                ADD_FAILURE()
+                                    << "\"" << p.text << "\" has no free place along its part nor near it";
+                        } else if (p.outcome == PlacedText::Outcome::Crowded) {
+                            ADD_FAILURE()
+                                << "\"" << p.text << "\" stays where drawn without the search near its part";
                         }
                     for (const Collision& c : Collisions(d))
-                        if (std::none_of(c.texts.begin(), c.texts.end(), listed)) ADD_FAILURE() << c.what;
+                        if (std::none_of(c.texts.begin(), c.texts.end(),
+                                         [&](const std::string& t) { return listed(t) && foundNoPlace(t); }))
+                            ADD_FAILURE() << c.what;
                     for (const std::string& a : LabelsMovedOffAFreePlace(d, placed))
                         ADD_FAILURE() << a;
                     for (const std::string& a : labels_beside_parts::AwayFromTheirParts(
@@ -493,10 +446,12 @@ TEST(ViewTextOverlap, NoTextStandsOnAnotherTextOrALine) {
             }
         }
     drawing::LogPlacements(nullptr);
-    // every listed label was seen crowded where listed
+    // every listed label was seen with no place where listed, never in a fitted drawing
     for (const Crowded& c : kCrowded) {
         std::istringstream at(c.at);
         for (std::string one; at >> one;) {
+            EXPECT_FALSE(one.size() > 2 && one.substr(one.size() - 2) == "/0")
+                << "a fitted drawing listed: " << c.position << ", \"" << c.text << "\" at " << one;
             const std::string key = std::string(c.screen) + '|' + c.position + '|' + c.text + '|' + one;
             EXPECT_NE(std::find(crowdedSeen.begin(), crowdedSeen.end(), key), crowdedSeen.end())
                 << "listed but not crowded: " << key;

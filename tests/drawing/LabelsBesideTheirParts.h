@@ -2,7 +2,10 @@
 // Where the labels of one drawing stand against their own parts, as the placement logged them
 // (drawing::LogPlacements): a moved label must stand beside its own part, nearer its own bolt,
 // dimension or load than any like one and within its part's span, and not be cut by the canvas's
-// edge where its view's place was not.
+// edge where its view's place was not. A label that found no place along its part and went to the
+// free space near it (Near) stands within a few of its text heights of its part's box, with a
+// leader from its box to its part's point (a bolt's centre, a dimension line's middle, an arrow's
+// point; where a text stands on that point, a point of the part's line).
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +41,44 @@ inline std::string Where(const char* what, const PlacedText& p) {
            std::to_string(p.placed.top);
 }
 
+// What is wrong with a label placed in the free space near its part (nothing: empty): it stands
+// within kNearHeights of its thickness of its part's box, and its leader runs from its box's edge
+// to its part's point or, where a text stands on that, to a point of the part's line.
+inline std::string NearItsPart(const PlacedText& p) {
+    const drawing::placement::Box& b = p.placed;
+    const LabelPart& part = p.part;
+    const float thickness = p.turned ? b.right - b.left : b.bottom - b.top;
+    const float reach = drawing::placement::kNearHeights * thickness + 1;
+    const float gapX =
+        std::max({0.0f, std::min(part.x1, part.x2) - b.right, b.left - std::max(part.x1, part.x2)});
+    const float gapY =
+        std::max({0.0f, std::min(part.y1, part.y2) - b.bottom, b.top - std::max(part.y1, part.y2)});
+    if (gapX > reach || gapY > reach) return Where("farther from its part than a few text heights:", p);
+    if (!p.leader) return Where("moved off its part with no leader:", p);
+    const drawing::placement::Segment& l = p.leaderLine;
+    const auto at = [](float x, float y, float px, float py) {
+        return std::abs(x - px) <= 1 && std::abs(y - py) <= 1;
+    };
+    const auto onEdge = [&](float x, float y) {
+        const bool inX = x >= b.left - 1 && x <= b.right + 1, inY = y >= b.top - 1 && y <= b.bottom + 1;
+        return inX && inY &&
+               (std::abs(x - b.left) <= 1 || std::abs(x - b.right) <= 1 || std::abs(y - b.top) <= 1 ||
+                std::abs(y - b.bottom) <= 1);
+    };
+    // on the part: its point, or (where a text stands on that) a point of its line
+    const auto onPart = [&](float x, float y) {
+        if (at(x, y, part.leaderX(), part.leaderY())) return true;
+        if (part.kind == LabelPart::Kind::Bolt) return false;
+        const float dx = part.x2 - part.x1, dy = part.y2 - part.y1, length2 = dx * dx + dy * dy;
+        const float t =
+            length2 > 0 ? std::clamp(((x - part.x1) * dx + (y - part.y1) * dy) / length2, 0.0f, 1.0f) : 0;
+        return at(x, y, part.x1 + t * dx, part.y1 + t * dy);
+    };
+    if (!(onEdge(l.x1, l.y1) && onPart(l.x2, l.y2)) && !(onEdge(l.x2, l.y2) && onPart(l.x1, l.y1)))
+        return Where("its leader does not run from its box to its part:", p);
+    return {};
+}
+
 // The labels of one drawing (on a canvas of width x height) that moved away from their parts.
 inline std::vector<std::string> AwayFromTheirParts(const std::vector<PlacedText>& placed, float width,
                                                    float height) {
@@ -51,6 +92,14 @@ inline std::vector<std::string> AwayFromTheirParts(const std::vector<PlacedText>
         const drawing::placement::Box& now = p.placed;
         const float cx = (now.left + now.right) / 2, cy = (now.top + now.bottom) / 2;
         const LabelPart& part = p.part;
+        if (p.outcome == PlacedText::Outcome::Near) {
+            if (NearItsPart(p).empty()) {
+                if (inside(drawn) && !inside(now)) out.push_back(Where("cut by the canvas's edge:", p));
+            } else {
+                out.push_back(NearItsPart(p));
+            }
+            continue;
+        }
         if (part.kind != LabelPart::Kind::Caption) {
             const float own = std::hypot(cx - AnchorX(part), cy - AnchorY(part));
             for (const PlacedText& o : placed)

@@ -151,8 +151,10 @@ TEST(PlacementChoice, ALabelGoesBackWhenTheCaptionItMovedOffMovesOn) {
 // 100 x 40 drawn after it at 110, 95. The caption, wider than the room between two lines, has no
 // place clear and stays; the label on it goes back where it was drawn, and from there takes the
 // next clear place along its line, 66 (between the lines at 60 and 110), where there is one. With
-// that room closed by a line at 85 and the dimension line ending at 210, its places are all on the
-// caption or behind a leader across it: it stays where it was drawn, crowded.
+// that room closed by a line at 85 and the dimension line ending at 210, its places along its line
+// are all on the caption or behind a leader across it: it goes to the free space near its line,
+// outside the line's left end on its own row (16, between the lines at 10 and 60), with a leader to
+// the nearest point of the line the caption leaves free (the line's middle is under it).
 TEST(PlacementChoice, ACaptionThatStaysSendsTheLabelsOnItBack) {
     struct Case {
         const char* what;
@@ -163,7 +165,7 @@ TEST(PlacementChoice, ACaptionThatStaysSendsTheLabelsOnItBack) {
     };
     const Case cases[] = {
         {"a free place left of where it was drawn", false, 250, Outcome::Moved, 66},
-        {"no other place", true, 210, Outcome::Crowded, 100},
+        {"no other place along its line", true, 210, Outcome::Near, 16},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -175,13 +177,18 @@ TEST(PlacementChoice, ACaptionThatStaysSendsTheLabelsOnItBack) {
                                    Caption(110, 95, 100, 40)};
         drawing::placement::ChooseTextPlaces(grid, texts, 400, 300);
         const Text &label = texts[0], &caption = texts[1];
-        EXPECT_EQ(caption.outcome, Outcome::Crowded);
+        EXPECT_EQ(caption.outcome, Outcome::NoPlace);
         EXPECT_EQ(caption.x, 110);
         EXPECT_EQ(caption.y, 95);
         EXPECT_EQ(label.outcome, k.outcome);
-        EXPECT_EQ(label.moved, k.outcome == Outcome::Moved);
+        EXPECT_TRUE(label.moved);
         EXPECT_EQ(label.x, k.x);
         EXPECT_EQ(label.y, 100);
+        if (k.outcome == Outcome::Near) {
+            EXPECT_TRUE(label.leader);
+            EXPECT_EQ(label.lx2, 109);
+            EXPECT_EQ(label.ly2, 130);
+        }
     }
 }
 
@@ -254,7 +261,7 @@ TEST(PlacementChoice, AlongRunsKeepsTheGapFromATextOnItsLine) {
 // A text that finds no place (a label of no part on a line at 205) stands 2 px right of a label
 // placed before it at 150..190: the label moves along its dimension line to the first place that
 // keeps their gap of 10, 142 (blocked from 192 - 40 - 10 to 222 + 10 by the text, 161..209 by the
-// line); the crowded text stays where it was drawn.
+// line); the crowded text, of no part to search near, stays where it was drawn with no place.
 TEST(PlacementChoice, ALabelMakesRoomBesideATextWithNoPlace) {
     Grid grid(400, 300);
     grid.AddLine({205, 0, 205, 300});
@@ -263,7 +270,7 @@ TEST(PlacementChoice, ALabelMakesRoomBesideATextWithNoPlace) {
     label.gap = crowded.gap = 10;
     std::vector<Text> texts = {label, crowded};
     drawing::placement::ChooseTextPlaces(grid, texts, 400, 300);
-    EXPECT_EQ(texts[1].outcome, Outcome::Crowded);
+    EXPECT_EQ(texts[1].outcome, Outcome::NoPlace);
     EXPECT_EQ(texts[1].x, 192);
     EXPECT_EQ(texts[0].outcome, Outcome::Moved);
     EXPECT_EQ(texts[0].x, 142);

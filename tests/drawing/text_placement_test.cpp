@@ -227,8 +227,8 @@ TEST(TextPlacement, ALabelMovedFarGetsALeaderToItsOldPlace) {
     EXPECT_LE(leader.a, box.right);
 }
 
-// Where no place along its part is clear (the whole canvas hatched), or the label names no part,
-// a text stays where it was drawn.
+// Where no place along its part nor near it is clear (the whole canvas hatched), or the label names
+// no part, a text stays where it was drawn, and its placement says its search found no place.
 TEST(TextPlacement, ATextWithNoPlaceClearStaysWhereDrawn) {
     using drawing::LabelPart;
     struct Case {
@@ -258,7 +258,7 @@ TEST(TextPlacement, ATextWithNoPlaceClearStaysWhereDrawn) {
         EXPECT_EQ(text.b, 150);
         EXPECT_EQ(s.canvas.calls().size(), static_cast<std::size_t>(k.lines) + 1); // no leader
         ASSERT_EQ(log.size(), 1u);
-        EXPECT_EQ(log[0].outcome, drawing::PlacedText::Outcome::Crowded);
+        EXPECT_EQ(log[0].outcome, drawing::PlacedText::Outcome::NoPlace);
     }
 }
 

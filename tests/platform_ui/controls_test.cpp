@@ -28,6 +28,7 @@ struct RecordingObserver : UiObserver {
     void focusChanged(Control* previous, Control* current) override {
         focus.push_back((previous ? previous->name() : "-") + ">" + (current ? current->name() : "-"));
     }
+    void focusKept(Control& c) override { focus.push_back("=" + c.name()); }
     bool saw(const std::string& name, Change ch) const {
         for (const auto& [n, c] : changes)
             if (n == name && c == ch) return true;
@@ -152,14 +153,14 @@ TEST_F(Controls, ExitFiresWhenTheFocusMovesToAnotherControl) {
     ui.setObserver(&observer);
 
     e1.setFocus();
-    e1.setFocus(); // already focused: nothing
+    e1.setFocus(); // already focused: no handler; the backend puts its keyboard back there
     e2.setFocus();
     EXPECT_FALSE(off.setFocus()) << "a disabled control cannot take the focus";
     EXPECT_TRUE(sink.setFocus()) << "the invisible focus sink can";
     EXPECT_EQ(ui.focused(), &sink);
     EXPECT_EQ(log.events, (std::vector<std::string>{"E_1.enter", "E_1.exit", "E_2.enter", "E_2.exit",
                                                     "E_FocusAus.enter"}));
-    EXPECT_EQ(observer.focus, (std::vector<std::string>{"->E_1", "E_1>E_2", "E_2>E_FocusAus"}));
+    EXPECT_EQ(observer.focus, (std::vector<std::string>{"->E_1", "=E_1", "E_1>E_2", "E_2>E_FocusAus"}));
     ui.setObserver(nullptr);
 }
 

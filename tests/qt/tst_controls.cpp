@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -293,6 +294,46 @@ private slots:
         // code moves the focus back into an edit
         f.get<Edit>("E_Laenge").setFocus();
         QVERIFY(length->hasFocus());
+    }
+
+    // A click on a drawing in a scroll area gives the scroll area the keyboard, but no control of
+    // the program: the control that kept the focus takes the keyboard back when the program asks
+    // for it once more, and no exit runs; a grid's open cell editor keeps the keyboard.
+    void aControlAskedAgainTakesTheKeyboardBack() {
+        Form& f = demo->form;
+        f.setBounds(40, 40, 720, 680);
+        auto& box = f.add<ScrollBox>("ScrollBox1");
+        box.setBounds(8, 500, 340, 170);
+        f.add<Image>("Image1", &box).setBounds(0, 0, 500, 300);
+        auto* length = widgetOf<QLineEdit>(*renderer, f, "E_Laenge");
+        auto* area = widgetOf<QScrollArea>(*renderer, f, "ScrollBox1");
+        auto* drawing = widgetOf<QLabel>(*renderer, f, "Image1");
+        QVERIFY(area && drawing && drawing->isVisible());
+        f.get<Edit>("E_Laenge").setFocus();
+        QVERIFY(length->hasFocus());
+        QTest::mouseClick(drawing, Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(QApplication::focusWidget(), area);
+        QCOMPARE(demo->ui.focused(), f.findControl("E_Laenge"));
+        f.get<Edit>("E_Laenge").setFocus();
+        QVERIFY(length->hasFocus());
+
+        auto& grid = f.get<StringGrid>("StrGrid_Lasten");
+        auto* table = widgetOf<QTableWidget>(*renderer, f, "StrGrid_Lasten");
+        grid.setFocus();
+        QVERIFY(table->hasFocus());
+        QTest::mouseClick(drawing, Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(QApplication::focusWidget(), area);
+        grid.setFocus();
+        QVERIFY(table->hasFocus());
+        table->setCurrentCell(1, 1);
+        table->editItem(table->item(1, 1));
+        const QPointer<QWidget> editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != table && table->isAncestorOf(editor));
+        grid.setFocus();
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::focusWidget(), editor.data());
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(demo->events, (std::vector<std::string>{"E_Laenge.exit"}));
     }
 
     void clicksReachTheState() {

@@ -6,9 +6,11 @@
 // the offscreen platform is given (ctest runs this at 1280 x 800 in French and at 1600 x 1000 in German); the
 // positions are the reproducers of crowded drawings, typed into the panels: the three bracket variants with
 // an upper overhang of 350, and two loads 25 mm apart on a 240 and a 1000 mm thick member, each fitted and
-// zoomed in three steps from there. A text with no free place along its own part stays where its view draws
-// it: those are listed by screen, position, text and zoom step, and a listed case that no longer happens
-// fails too. With QORVANE_SCREENSHOT_DIR set, each drawing is saved for a look.
+// zoomed in three steps from there. A text with no free place along its own part goes to free space near
+// it with a leader to its part; only one whose search there found no place either (its placement says
+// so) stays where its view draws it: those are listed by screen, position, text and zoom step (never the
+// fitted drawing, zoom step 0), a listed text whose placement says anything else fails, and a listed case
+// that no longer happens fails too. With QORVANE_SCREENSHOT_DIR set, each drawing is saved for a look.
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -26,7 +28,9 @@
 
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
+#include "drawing/LabelsBesideTheirParts.h"
 #include "drawing/Primitives.h"
+#include "drawing/TextPlacement.h"
 #include "ink_recorder.h"
 #include "model/Document.h"
 #include "panels/Form_03_Beton.h"
@@ -263,56 +267,19 @@ const std::vector<Position>& positions() {
 
 constexpr int kZoomSteps = 3;
 
-// The texts with no free place along their own part, which stay where their views draw them, on
-// or beside another text or a line: by screen, position and text, at the zoom steps listed. They
-// are the values of dimensions shorter than their text (the plate and washer thicknesses 10, 35
-// and 40 of the section, the 50 of the plate's edge, the 25 between two loads, a 200 pushed onto
-// its own line by the canvas's top edge, a zero offset) and the labels of two loads 25 mm apart,
-// which cannot pass each other's load.
+// The texts with no free place along their own part nor near it, which stay where their views draw
+// them, on or beside another text or a line: by screen, position and text, at the zoom steps listed
+// (never step 0, the fitted drawing).
 struct Crowded {
     const char* screen;
     const char* position;
     const char* text;
     const char* zooms;
 };
-const Crowded kCrowded[] = {
-    {"1280x800", "bracket at the slab front, upper overhang 350", "10", "0 1 2 3"},
-    {"1280x800", "bracket at the slab front, upper overhang 350", "35", "0 1 2"},
-    {"1280x800", "bracket at the slab front, upper overhang 350", "40", "0 1 2 3"},
-    {"1280x800", "bracket at the slab front, upper overhang 350", "50", "0 1 2"},
-    {"1280x800", "bracket at the slab front, upper overhang 350", "Nd = 4.00kN", "0"},
-    {"1280x800", "bracket on the slab top, upper overhang 350", "35", "0 1 2 3"},
-    {"1280x800", "bracket on the slab top, upper overhang 350", "40", "2 3"},
-    {"1280x800", "bracket on the slab top, upper overhang 350", "50", "0 1 2"},
-    {"1280x800", "general bracket, upper overhang 350", "0", "0 1"},
-    {"1280x800", "general bracket, upper overhang 350", "50", "0 1 2 3"},
-    {"1280x800", "two loads 25 apart at 50, d 1000", "25", "0 1 2 3"},
-    {"1280x800", "two loads 25 apart at 50, d 1000", "50", "0 1 3"},
-    {"1280x800", "two loads 25 apart at 50, d 1000", "Nd2=4.00kN", "0"},
-    {"1280x800", "two loads 25 apart at 50, d 1000", "Vxd1", "0 1 2 3"},
-    {"1280x800", "two loads 25 apart at 50, d 1000", "Vxd2=2.00kN", "0 1 2 3"},
-    {"1280x800", "two loads 25 apart at 50, d 1000", "Vyd2=3.00kN", "0 1 2 3"},
-    {"1280x800", "two loads 25 apart at 50, d 240", "25", "0 1 2"},
-    {"1280x800", "two loads 25 apart at 50, d 240", "Nd2=4.00kN", "0"},
-    {"1280x800", "two loads 25 apart at 50, d 240", "Vxd1", "0 1 2 3"},
-    {"1280x800", "two loads 25 apart at 50, d 240", "Vyd2=3.00kN", "0"},
-    {"1600x1000", "bracket at the slab front, upper overhang 350", "10", "0 1 2 3"},
-    {"1600x1000", "bracket at the slab front, upper overhang 350", "200", "2"},
-    {"1600x1000", "bracket at the slab front, upper overhang 350", "35", "1 2 3"},
-    {"1600x1000", "bracket at the slab front, upper overhang 350", "40", "0 1 2 3"},
-    {"1600x1000", "bracket on the slab top, upper overhang 350", "200", "2"},
-    {"1600x1000", "bracket on the slab top, upper overhang 350", "35", "0"},
-    {"1600x1000", "general bracket, upper overhang 350", "0", "3"},
-    {"1600x1000", "general bracket, upper overhang 350", "200", "2"},
-    {"1600x1000", "two loads 25 apart at 50, d 1000", "25", "0 1 2 3"},
-    {"1600x1000", "two loads 25 apart at 50, d 1000", "Nd2=4.00kN", "0"},
-    {"1600x1000", "two loads 25 apart at 50, d 1000", "Vxd1", "0 1 2 3"},
-    {"1600x1000", "two loads 25 apart at 50, d 1000", "Vxd2=2.00kN", "0 1 2"},
-    {"1600x1000", "two loads 25 apart at 50, d 240", "Vxd1", "0 1 2 3"},
-};
+const std::vector<Crowded> kCrowded = {};
 
 bool listed(const QString& screen, const char* position, int zoom, const std::string& text) {
-    return std::any_of(std::begin(kCrowded), std::end(kCrowded), [&](const Crowded& c) {
+    return std::any_of(kCrowded.begin(), kCrowded.end(), [&](const Crowded& c) {
         return screen == QLatin1String(c.screen) && std::string(c.position) == position && c.text == text &&
                QString::fromLatin1(c.zooms).split(u' ').contains(QString::number(zoom));
     });
@@ -360,10 +327,20 @@ private slots:
                                                                     : main.get<ui::Image>("Image1");
         auto& canvas = dynamic_cast<InkCanvas&>(image.canvas());
         int told = 0; // the faults not listed, each printed
+        std::vector<drawing::PlacedText> log;
+        drawing::LogPlacements(&log);
         for (int zoom = 0; zoom <= kZoomSteps; ++zoom) {
             canvas.forget();
+            log.clear();
             main.RefreshDrawing();
             QVERIFY(!canvas.texts.empty());
+            const std::vector<drawing::PlacedText> placed = labels_beside_parts::LastDrawing(log, &canvas);
+            // a listed text stays on something only where its search near its part found no place
+            const auto foundNoPlace = [&](const std::string& text) {
+                return std::any_of(placed.begin(), placed.end(), [&](const drawing::PlacedText& p) {
+                    return p.text == text && p.outcome == drawing::PlacedText::Outcome::NoPlace;
+                });
+            };
             save(canvas.image(),
                  QStringLiteral("view_text_gaps_%1_%2_zoom%3")
                      .arg(screen_, QString::fromLatin1(where.name).replace(u' ', u'_').remove(u','))
@@ -371,7 +348,7 @@ private slots:
             for (const Fault& f : faults(canvas)) {
                 bool allowed = false;
                 for (const std::string& t : f.texts)
-                    if (listed(screen_, where.name, zoom, t)) {
+                    if (listed(screen_, where.name, zoom, t) && foundNoPlace(t)) {
                         allowed = true;
                         crowdedSeen_.insert(
                             QStringLiteral("%1|%2|%3|%4")
@@ -379,13 +356,23 @@ private slots:
                                 .arg(zoom));
                     }
                 if (!allowed) {
-                    qInfo().noquote() << QStringLiteral("zoom step %1:").arg(zoom) << f.what;
+                    // how the placement left each text involved
+                    QStringList how;
+                    for (const std::string& t : f.texts)
+                        for (const drawing::PlacedText& p : placed)
+                            if (p.text == t)
+                                how << QStringLiteral("\"%1\" %2")
+                                           .arg(QString::fromStdString(t))
+                                           .arg(static_cast<int>(p.outcome));
+                    qInfo().noquote() << QStringLiteral("zoom step %1:").arg(zoom) << f.what
+                                      << QStringLiteral("(outcomes: %1)").arg(how.join(QStringLiteral(", ")));
                     ++told;
                 }
             }
             main.get<ui::SpeedButton>("SpBtn_ZoomIn").click();
             QCoreApplication::processEvents();
         }
+        drawing::LogPlacements(nullptr);
         QCOMPARE(s.host.exceptions, 0);
         QCOMPARE(s.host.messages, 0);
         QVERIFY2(told == 0,
@@ -398,6 +385,9 @@ private slots:
         for (const Crowded& c : kCrowded) {
             if (screen_ != QLatin1String(c.screen)) continue;
             for (const QString& zoom : QString::fromLatin1(c.zooms).split(u' ', Qt::SkipEmptyParts)) {
+                if (zoom == u'0')
+                    gone += QStringLiteral("a fitted drawing listed: %1 \"%2\"\n")
+                                .arg(QLatin1String(c.position), QString::fromUtf8(c.text));
                 const QString key =
                     QStringLiteral("%1|%2|%3|%4")
                         .arg(screen_, QLatin1String(c.position), QString::fromUtf8(c.text), zoom);

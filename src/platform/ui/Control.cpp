@@ -15,7 +15,10 @@ bool UiContext::setFocus(Control* control) {
         pending_ = control;
         return true;
     }
-    if (control == focused_) return true;
+    if (control == focused_) {
+        if (control && observer_) observer_->focusKept(*control);
+        return true;
+    }
     moving_ = true;
     Control* previous = focused_;
     focused_ = control;

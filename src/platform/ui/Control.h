@@ -96,6 +96,9 @@ public:
     // Called while the control is being destroyed: only its address may be used.
     virtual void controlDestroyed(Control& control) = 0;
     virtual void focusChanged(Control* previous, Control* current) = 0;
+    // The program asked for the focus on the control that has it: the backend's keyboard may have
+    // gone to a part that takes no focus meanwhile (a click on a scroll area), and goes back.
+    virtual void focusKept(Control&) {}
 };
 
 // The user-interface state shared by all windows of one App: the focus, the Host and the backend.
@@ -118,7 +121,8 @@ public:
     // The one control that has the focus (nullptr: none).
     Control* focused() const { return focused_; }
     // Moves the focus: OnExit of the control that had it, then OnEnter of the new one.
-    // A focus request made by one of these handlers is carried out after the move.
+    // A focus request made by one of these handlers is carried out after the move. A request for
+    // the control that has the focus runs no handler; the backend is told (focusKept).
     // A disabled control cannot take the focus (returns false). Invisible controls can: the
     // invisible focus-sink edit of a window relies on that.
     bool setFocus(Control* control);
