@@ -49,16 +49,16 @@ def failure_of(output):
     return (failure.group(1) if failure else None), (signature.group(1) if signature else None)
 
 
-def replay_fails(binary, lines, signature, workdir, timeout):
+def replay_fails(binary, lines, signature, workdir, timeout, extra):
     path = os.path.join(workdir, "candidate.steps")
     with open(path, "w") as f:
         f.write("\n".join(lines) + "\n")
-    _, out = run(binary, ["--replay=" + path], timeout)
+    _, out = run(binary, ["--replay=" + path] + extra, timeout)
     _, sig = failure_of(out)
     return sig == signature
 
 
-def shorten(binary, lines, signature, workdir, timeout, budget):
+def shorten(binary, lines, signature, workdir, timeout, budget, extra):
     """Delta debugging over the step lines (ddmin), within `budget` seconds."""
     started = time.time()
     n = 2
@@ -70,7 +70,7 @@ def shorten(binary, lines, signature, workdir, timeout, budget):
             if time.time() - started >= budget:
                 break
             rest = lines[:start] + lines[start + chunk:]
-            if rest and replay_fails(binary, rest, signature, workdir, timeout):
+            if rest and replay_fails(binary, rest, signature, workdir, timeout, extra):
                 lines = rest
                 n = max(n - 1, 2)
                 reduced = True
@@ -91,6 +91,8 @@ def main():
     ap.add_argument("--reopen-every", type=int, default=0)
     ap.add_argument("--out", default="random-walk-out")
     ap.add_argument("--no-shorten", action="store_true")
+    ap.add_argument("--signature", default="",
+                    help="walk past other failures to the first whose signature starts so, and shorten that")
     ap.add_argument("--shorten-seconds", type=int, default=900, help="time for shortening one failing run")
     ap.add_argument("--timeout", type=int, default=1800, help="seconds one walk may take")
     args = ap.parse_args()
@@ -102,6 +104,8 @@ def main():
         walk_args = ["--seeds=%d" % seed, "--steps=%d" % args.steps, "--trace=" + trace]
         if args.reopen_every:
             walk_args.append("--reopen-every=%d" % args.reopen_every)
+        extra = ["--collect", "--stop-at=" + args.signature] if args.signature else []
+        walk_args += extra
         started = time.time()
         code, out = run(args.binary, walk_args, args.timeout)
         failure, signature = failure_of(out)
@@ -121,7 +125,7 @@ def main():
         if args.no_shorten:
             continue
         with tempfile.TemporaryDirectory() as workdir:
-            short = shorten(args.binary, lines, signature, workdir, 600, args.shorten_seconds)
+            short = shorten(args.binary, lines, signature, workdir, 600, args.shorten_seconds, extra)
         path = os.path.join(args.out, "seed-%d.steps" % seed)
         with open(path, "w") as f:
             f.write("# seed %d, %s\n" % (seed, failure))

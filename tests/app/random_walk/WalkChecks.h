@@ -139,6 +139,13 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
                     w.m.input.choices.boltItemChosen != -1;
          }},
         {'d', "edgeStirrupDiameters*", "the welded stirrup diameter 8 is stored as 6", {}},
+        {'d', "userHefPerProfile*",
+         "while the user's h_ef is switched off the options window shows the table's depth, which is "
+         "what the store reads",
+         [](const Where& w) { return w.m.input.userHefEnabled == 0; }},
+        // values storage still reads from their windows (no document member of their own yet)
+        {'d', "shearLegLengths*", "the edge reinforcement's leg is still read from its edit at the store", {}},
+        {'d', "tensionLegLengths*", "the hanger leg is still read from its edit at the store", {}},
         {'d', "per-profile member of another profile",
          "the file holds the shown profile's value of a per-profile member; the other profiles' values "
          "come back derived from it",
@@ -226,11 +233,19 @@ inline const std::vector<std::string>& languageTexts(int languageIndex) {
     std::set<std::string> seen;
     for (auto rows : {interfaceTextRows(), addedInterfaceTextRows(), reportTextRows()})
         for (const TextRow& r : rows) {
-            const char* t = rowText(r, l);
-            if (!t || t == kComposed) continue;
-            if (seen.insert(t).second) texts.emplace_back(t);
-            for (const std::string& line : linesOf(t))
-                if (seen.insert(line).second) texts.push_back(line);
+            // a key the language's routine leaves unchanged keeps the text another language set
+            const char* own = rowText(r, l);
+            std::vector<const char*> kept;
+            if (own)
+                kept.push_back(own);
+            else
+                kept = {r.de, r.en, r.zh, r.fr};
+            for (const char* t : kept) {
+                if (!t || t == kComposed) continue;
+                if (seen.insert(t).second) texts.emplace_back(t);
+                for (const std::string& line : linesOf(t))
+                    if (seen.insert(line).second) texts.push_back(line);
+            }
         }
     return texts;
 }

@@ -27,6 +27,7 @@ struct Box {
     std::string text;
     unsigned buttons = 0;
     bool exception = false;
+    int language = 0; // the interface language when it was shown
 };
 
 struct WalkHost : StyleWatchingHost {
@@ -38,20 +39,23 @@ struct WalkHost : StyleWatchingHost {
     std::function<ui::ModalResult(ui::Form&)> onModal;
     // Every box since the walk last took them.
     std::vector<Box> boxes;
+    // The interface language the program shows now.
+    std::function<int()> language;
+    int languageNow() const { return language ? language() : 0; }
 
     ui::ModalResult messageBox(const std::string& text, const std::string& caption, ui::MessageIcon icon,
                                unsigned buttons) override {
         messages.push_back({text, caption, icon, buttons});
-        boxes.push_back({text, buttons, false});
+        boxes.push_back({text, buttons, false, languageNow()});
         return onBox ? onBox(boxes.back()) : ScriptedHost::messageBox(text, caption, icon, buttons);
     }
     void showMessage(const std::string& text) override {
         ScriptedHost::showMessage(text);
-        boxes.push_back({text, 0, false});
+        boxes.push_back({text, 0, false, languageNow()});
     }
     void showException(const std::string& message) override {
         ScriptedHost::showException(message);
-        boxes.push_back({message, 0, true});
+        boxes.push_back({message, 0, true, languageNow()});
     }
     ui::ModalResult showModal(ui::Form& form) override {
         if (!onModal) return ScriptedHost::showModal(form);
@@ -86,6 +90,7 @@ struct WalkProgram {
         // the 3D pack the program ships with, as the scene is built from it
         static const std::unique_ptr<scene::MemoryResourceSource> pack = generatedPack();
         app->setScenePack(*pack);
+        host.language = [this] { return app ? app->settings().languageIndex : 0; };
         app->start();
         host.runPosted();
     }

@@ -37,6 +37,7 @@ struct Options {
     bool verbose = false;
     bool paste = false;   // the walk also pastes texts into edits
     bool collect = false; // every failure told once (by its signature) and the walk goes on
+    std::string stopAt;   // while collecting: the walk ends at a failure whose signature starts so
 };
 
 Options& options() {
@@ -108,11 +109,17 @@ public:
                 std::cerr << i + 1 << " " << toLine(step) << "\n";
                 for (const Box& box : p_->host.boxes)
                     std::cerr << "    box: " << box.text << "\n";
+                if ((step.kind == Kind::Calculate || step.kind == Kind::HeaderCalc) && resultsShown_)
+                    for (size_t r = 0; r < resultRows_.size() && r < 3; ++r)
+                        std::cerr << "    results: " << resultRows_[r] << "\n";
+                resultsShown_ = false;
             }
             const int every = options().reopenEvery;
             if (!check() || (every > 0 && (i + 1) % every == 0 && !replaying && !reopenCheck())) {
                 failedStep_ = i + 1;
                 if (!options().collect) return false;
+                if (!options().stopAt.empty() && signature_.compare(0, options().stopAt.size(), options().stopAt) == 0)
+                    return false;
                 if (found_.insert(signature_).second)
                     std::cout << "WALK FOUND seed " << seed_ << " step " << failedStep_ << " " << signature_
                               << ": " << failure_ << "\n";
@@ -643,7 +650,7 @@ private:
     // The boxes since the last look hold (a); false with the failure otherwise.
     bool boxesHold() {
         for (const Box& box : p_->host.boxes) {
-            const std::string f = checkBox(box, p_->app->settings().languageIndex);
+            const std::string f = checkBox(box, box.language);
             if (!f.empty()) {
                 if (reopenFailure_.empty()) {
                     reopenFailure_ = "(a) " + f;
@@ -682,7 +689,7 @@ private:
             return fail(f, s);
         }
         for (const Box& box : p_->host.boxes) {
-            const std::string f = checkBox(box, p_->app->settings().languageIndex);
+            const std::string f = checkBox(box, box.language);
             if (!f.empty()) {
                 std::string key = box.text.substr(0, 40);
                 std::erase_if(key, [](char c) { return c >= '0' && c <= '9'; });
@@ -735,7 +742,7 @@ TEST(RandomWalk, EveryWindowShowsTheDocumentAfterEveryStep) {
         const std::vector<Step> steps = readSteps(options().replay);
         ASSERT_FALSE(steps.empty()) << options().replay;
         Walker w(0, walkFolder(0));
-        if (!w.run(0, steps)) {
+        if (!w.run(0, steps) && (!options().collect || !options().stopAt.empty())) {
             report(w, "replay of " + options().replay);
             ADD_FAILURE() << w.failure();
         } else {
@@ -746,7 +753,7 @@ TEST(RandomWalk, EveryWindowShowsTheDocumentAfterEveryStep) {
     for (uint64_t seed : options().seeds) {
         const auto started = std::chrono::steady_clock::now();
         Walker w(seed, walkFolder(seed));
-        const bool ok = w.run(options().steps, {}) || options().collect;
+        const bool ok = w.run(options().steps, {}) || (options().collect && options().stopAt.empty());
         const auto ms =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
         if (!ok) {
@@ -784,6 +791,8 @@ int main(int argc, char** argv) {
             o.trace = v;
         else if (const char* v = value("--replay="))
             o.replay = v;
+        else if (const char* v = value("--stop-at="))
+            o.stopAt = v;
         else if (a == "--collect")
             o.collect = true;
         else if (a == "--paste")
