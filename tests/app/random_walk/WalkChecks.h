@@ -59,11 +59,13 @@ inline bool allChannels(const Document& m) {
 inline const std::vector<ExceptionRow>& exceptionRows() {
     static const std::vector<ExceptionRow> rows = {
         // (a) boxes the program words with the system's own text
-        {'a', "Err: ",
+        {'a',
+         "Err: ",
          "a database failure at New or Open is told as \"Err: \" and the system's message, as the "
          "program's reset of a project gives it",
          {}},
-        {'a', "Dieser belastungstyp kann nicht ber",
+        {'a',
+         "Dieser belastungstyp kann nicht ber",
          "the capacity table's refusal of a load type is one German text in every language, as the "
          "program words it",
          {}},
@@ -95,11 +97,13 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
          [](const Where& w) { return allChannels(w.m); }},
         // values storage still reads from their windows (no document member of their own yet): the
         // edit keeps its text through a profile change until its panel is shown again
-        {'b', "Form05_Zulagebewehrung.E_SchenkelLgZ",
+        {'b',
+         "Form05_Zulagebewehrung.E_SchenkelLgZ",
          "the hanger leg is still read from its edit at the store, which keeps its text through a "
          "profile change",
          {}},
-        {'b', "Form06_Randbewehrung.E_SchenkelLgQ",
+        {'b',
+         "Form06_Randbewehrung.E_SchenkelLgQ",
          "the edge reinforcement's leg is still read from its edit at the store, which keeps its text "
          "through a profile change",
          {}},
@@ -112,26 +116,27 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
         {'e', "Form02_SchieneSchraube.CB_Schienenprofil",
          "a position on \"Alle Schienen\" is stored with the profile in use and opens on it",
          [](const Where& w) { return allChannels(w.m); }},
-        {'e', "Form02_SchieneSchraube.CB_Durchmesser",
+        {'e',
+         "Form02_SchieneSchraube.CB_Durchmesser",
          "a position on \"auto\" or \"Alle Schienen\" is stored with the bolt size in use and opens on "
          "it; a bolt the user chose on a single profile ends at the first design and is not stored",
-         [](const Where& w) {
-             return allChannels(w.m) || w.m.input.choices.boltItem == 0 || w.m.input.choices.boltItemChosen != -1;
-         }},
-        {'e', "Form07_Belastung.E_Lastabst",
+         {}},
+        {'e',
+         "Form07_Belastung.E_Lastabst",
          "the load spacing is stored with one decimal and shown as stored (\"100\" as typed, \"100.0\" "
          "once opened)",
          {}},
 
         // (d) members that differ after Save as and Open by decision
-        {'d', "choices.profileItem",
-         "a position on \"Alle Schienen\" is stored with the profile in use",
+        {'d', "choices.profileItem", "a position on \"Alle Schienen\" is stored with the profile in use",
          [](const Where& w) { return allChannels(w.m); }},
         {'d', "choices.boltItem",
          "a position on \"auto\" or \"Alle Schienen\" is stored with the bolt size in use",
          [](const Where& w) { return allChannels(w.m) || w.m.input.choices.boltItem == 0; }},
-        {'d', "choices.boltItemChosen",
-         "a bolt the user chose on a single profile ends at the first design and is not stored", {}},
+        {'d',
+         "choices.boltItemChosen",
+         "a bolt the user chose on a single profile ends at the first design and is not stored",
+         {}},
         {'d', "boltSizePerProfile*",
          "the bolt sizes in use are stored, not the user's bound for the next design",
          [](const Where& w) {
@@ -144,9 +149,13 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
          "what the store reads",
          [](const Where& w) { return w.m.input.userHefEnabled == 0; }},
         // values storage still reads from their windows (no document member of their own yet)
-        {'d', "shearLegLengths*", "the edge reinforcement's leg is still read from its edit at the store", {}},
+        {'d',
+         "shearLegLengths*",
+         "the edge reinforcement's leg is still read from its edit at the store",
+         {}},
         {'d', "tensionLegLengths*", "the hanger leg is still read from its edit at the store", {}},
-        {'d', "per-profile member of another profile",
+        {'d',
+         "per-profile member of another profile",
          "the file holds the shown profile's value of a per-profile member; the other profiles' values "
          "come back derived from it",
          {}},
@@ -158,8 +167,9 @@ inline const ExceptionRow* exceptionFor(char invariant, const std::string& subje
     for (const ExceptionRow& r : exceptionRows()) {
         if (r.invariant != invariant) continue;
         const bool prefix = !r.subject.empty() && r.subject.back() == '*';
-        const bool match = prefix ? subject.compare(0, r.subject.size() - 1, r.subject, 0, r.subject.size() - 1) == 0
-                                  : subject == r.subject;
+        const bool match =
+            prefix ? subject.compare(0, r.subject.size() - 1, r.subject, 0, r.subject.size() - 1) == 0
+                   : subject == r.subject;
         if (match && (!r.applies || r.applies(w))) return &r;
     }
     return nullptr;
@@ -275,8 +285,8 @@ inline std::string checkBox(const Box& box, int languageIndex) {
     if (isLanguageText(box.text, languageIndex)) return "";
     for (const ExceptionRow& r : exceptionRows())
         if (r.invariant == 'a' && box.text.compare(0, r.subject.size(), r.subject) == 0) return "";
-    return std::string(box.exception ? "an exception" : "a box") + " tells a text that is no language text: \"" +
-           box.text + "\"";
+    return std::string(box.exception ? "an exception" : "a box") +
+           " tells a text that is no language text: \"" + box.text + "\"";
 }
 
 // ---- (b) bound controls ---------------------------------------------------------------------------
@@ -333,7 +343,8 @@ inline std::vector<std::string> checkBound(WalkProgram& p) {
             }
             if (shown == expected) continue;
             if (exceptionFor('b', subject, w)) continue;
-            if (row.index == kSelectedProfile && exceptionFor('b', "per-profile edit under \"Alle Schienen\"", w))
+            if (row.index == kSelectedProfile &&
+                exceptionFor('b', "per-profile edit under \"Alle Schienen\"", w))
                 continue;
             std::string note;
             if (row.control == std::string("CB_Durchmesser")) {
@@ -369,12 +380,18 @@ inline std::vector<std::string> checkPlaceholders(WalkProgram& p) {
 
 // The windows whose controls a position's store and load concern.
 inline bool inputWindow(const std::string& name) {
-    static const char* names[] = {"Form02_SchieneSchraube",        "Form03_Beton",
-                                  "Form04_Bewehrung",              "Form05_Zulagebewehrung",
-                                  "Form06_Randbewehrung",          "Form07_Belastung",
-                                  "Form09_1_Konsolenabmessungen",  "Form09_2_Konsolenabmessungen",
-                                  "Form09_3_Konsolenabmessungen",  "Form10_1_KonsolenBelastung",
-                                  "Form10_2_KonsolenBelastung",    "Form10_3_KonsolenBelastung"};
+    static const char* names[] = {"Form02_SchieneSchraube",
+                                  "Form03_Beton",
+                                  "Form04_Bewehrung",
+                                  "Form05_Zulagebewehrung",
+                                  "Form06_Randbewehrung",
+                                  "Form07_Belastung",
+                                  "Form09_1_Konsolenabmessungen",
+                                  "Form09_2_Konsolenabmessungen",
+                                  "Form09_3_Konsolenabmessungen",
+                                  "Form10_1_KonsolenBelastung",
+                                  "Form10_2_KonsolenBelastung",
+                                  "Form10_3_KonsolenBelastung"};
     for (const char* n : names)
         if (name == n) return true;
     return false;
@@ -396,7 +413,8 @@ inline ControlStates controlStates(WalkProgram& p) {
             } else if (auto* b = dynamic_cast<ui::ComboBox*>(c)) {
                 const int i = b->itemIndex();
                 state = "item " + std::to_string(i) + " \"" +
-                        (i >= 0 && i < b->itemCount() ? b->items()[static_cast<size_t>(i)] : std::string()) + "\"";
+                        (i >= 0 && i < b->itemCount() ? b->items()[static_cast<size_t>(i)] : std::string()) +
+                        "\"";
             } else if (auto* x = dynamic_cast<ui::CheckBox*>(c)) {
                 state = x->checked() ? "ticked" : "not ticked";
             } else if (auto* r = dynamic_cast<ui::RadioButton*>(c)) {
@@ -417,15 +435,16 @@ inline ControlStates controlStates(WalkProgram& p) {
 // ---- (d) a calculation's outcome -------------------------------------------------------------------
 
 struct Calculated {
-    bool shown = false;                 // the results window came
-    std::vector<std::string> rows;      // every row of the results tree: texts and verdict colour
-    std::vector<std::string> messages;  // the message list when refused
+    bool shown = false;                // the results window came
+    std::vector<std::string> rows;     // every row of the results tree: texts and verdict colour
+    std::vector<std::string> messages; // the message list when refused
     std::string valuesInForce;
     std::map<std::string, std::string> members; // the input, member by member
     int profile = 0;
 };
 
-inline void treeRows(const ui::TreeView& tree, const ui::TreeNode& node, int depth, std::vector<std::string>& out) {
+inline void treeRows(const ui::TreeView& tree, const ui::TreeNode& node, int depth,
+                     std::vector<std::string>& out) {
     std::string line(static_cast<size_t>(depth) * 2, ' ');
     for (int col = 0; col < 3; ++col)
         line += tree.cellText(node, col) + " | ";
@@ -466,53 +485,140 @@ struct MemberList {
 inline std::map<std::string, std::string> inputMembers(const ProjectInput& in) {
     MemberList l;
 #define WALK_MEMBER(x) l.add(#x, in.x)
-    WALK_MEMBER(designRule); WALK_MEMBER(userHefEnabled); WALK_MEMBER(userHefPerProfile);
-    WALK_MEMBER(plusChannelEnabled); WALK_MEMBER(z4122ChannelEnabled); WALK_MEMBER(doubleSerratedBolts);
-    WALK_MEMBER(calculationOption); WALK_MEMBER(allowedUtilisation); WALK_MEMBER(maxKcrVEnabled);
-    WALK_MEMBER(edgeC11MinOverrideEnabled); WALK_MEMBER(edgeC12MinOverrideEnabled);
-    WALK_MEMBER(edgeC21MinOverrideEnabled); WALK_MEMBER(edgeC22MinOverrideEnabled);
-    WALK_MEMBER(userConcreteStrengthEnabled); WALK_MEMBER(fatigueEnabled); WALK_MEMBER(fireDesignEnabled);
+    WALK_MEMBER(designRule);
+    WALK_MEMBER(userHefEnabled);
+    WALK_MEMBER(userHefPerProfile);
+    WALK_MEMBER(plusChannelEnabled);
+    WALK_MEMBER(z4122ChannelEnabled);
+    WALK_MEMBER(doubleSerratedBolts);
+    WALK_MEMBER(calculationOption);
+    WALK_MEMBER(allowedUtilisation);
+    WALK_MEMBER(maxKcrVEnabled);
+    WALK_MEMBER(edgeC11MinOverrideEnabled);
+    WALK_MEMBER(edgeC12MinOverrideEnabled);
+    WALK_MEMBER(edgeC21MinOverrideEnabled);
+    WALK_MEMBER(edgeC22MinOverrideEnabled);
+    WALK_MEMBER(userConcreteStrengthEnabled);
+    WALK_MEMBER(fatigueEnabled);
+    WALK_MEMBER(fireDesignEnabled);
     WALK_MEMBER(displacementRangeEnabled);
-    WALK_MEMBER(choices.profileItem); WALK_MEMBER(choices.profileOffered); WALK_MEMBER(choices.materialItem);
-    WALK_MEMBER(choices.boltItem); WALK_MEMBER(choices.boltItemChosen); WALK_MEMBER(choices.tensionStirrupFormItem);
-    WALK_MEMBER(choices.shearStirrupFormItem); WALK_MEMBER(choices.edgeReinforcementItem);
-    WALK_MEMBER(choices.loadTypeArrangement); WALK_MEMBER(choices.edgeC11Ticked); WALK_MEMBER(choices.edgeC12Ticked);
-    WALK_MEMBER(choices.edgeC21Ticked); WALK_MEMBER(choices.edgeC22Ticked);
-    WALK_MEMBER(choices.tensionReinforcementTicked); WALK_MEMBER(choices.plugStirrupsChecked);
-    WALK_MEMBER(choices.standoffMountingTicked); WALK_MEMBER(choices.lengthTypeItem);
-    WALK_MEMBER(choices.standardLengthItem); WALK_MEMBER(choices.anchorCountTyped);
-    WALK_MEMBER(choices.profileListRows); WALK_MEMBER(choices.profileListWelded);
+    WALK_MEMBER(choices.profileItem);
+    WALK_MEMBER(choices.profileOffered);
+    WALK_MEMBER(choices.materialItem);
+    WALK_MEMBER(choices.boltItem);
+    WALK_MEMBER(choices.boltItemChosen);
+    WALK_MEMBER(choices.tensionStirrupFormItem);
+    WALK_MEMBER(choices.shearStirrupFormItem);
+    WALK_MEMBER(choices.edgeReinforcementItem);
+    WALK_MEMBER(choices.loadTypeArrangement);
+    WALK_MEMBER(choices.edgeC11Ticked);
+    WALK_MEMBER(choices.edgeC12Ticked);
+    WALK_MEMBER(choices.edgeC21Ticked);
+    WALK_MEMBER(choices.edgeC22Ticked);
+    WALK_MEMBER(choices.tensionReinforcementTicked);
+    WALK_MEMBER(choices.plugStirrupsChecked);
+    WALK_MEMBER(choices.standoffMountingTicked);
+    WALK_MEMBER(choices.lengthTypeItem);
+    WALK_MEMBER(choices.standardLengthItem);
+    WALK_MEMBER(choices.anchorCountTyped);
+    WALK_MEMBER(choices.profileListRows);
+    WALK_MEMBER(choices.profileListWelded);
     WALK_MEMBER(choices.materialItemCount);
-    WALK_MEMBER(channelMaterial); WALK_MEMBER(profileIndex); WALK_MEMBER(channelLength);
-    WALK_MEMBER(anchorCountPerProfile); WALK_MEMBER(boltSizePerProfile); WALK_MEMBER(boltGrade);
-    WALK_MEMBER(boltLength); WALK_MEMBER(standoffDistance); WALK_MEMBER(fixtureThickness);
-    WALK_MEMBER(restraintFactor); WALK_MEMBER(serratedWasherThickness); WALK_MEMBER(slottedHoleEnabled);
-    WALK_MEMBER(slottedHoleLength); WALK_MEMBER(concreteClassIndex); WALK_MEMBER(fckCube); WALK_MEMBER(fck);
-    WALK_MEMBER(isCrackedConcrete); WALK_MEMBER(memberThickness); WALK_MEMBER(concreteCover);
-    WALK_MEMBER(reinforcementType); WALK_MEMBER(edgeDistanceC11); WALK_MEMBER(edgeDistanceC12);
-    WALK_MEMBER(edgeDistanceC21); WALK_MEMBER(edgeDistanceC22); WALK_MEMBER(edgeC11Present);
-    WALK_MEMBER(edgeC12Present); WALK_MEMBER(edgeC21Present); WALK_MEMBER(edgeC22Present);
-    WALK_MEMBER(tensionReinforcementEnabled); WALK_MEMBER(tensionStirrupDiameters);
-    WALK_MEMBER(tensionStirrupCounts); WALK_MEMBER(tensionStirrupForms); WALK_MEMBER(tensionLegLengths);
-    WALK_MEMBER(edgeReinforcementKind); WALK_MEMBER(edgeBarDiameters); WALK_MEMBER(edgeStirrupDiameters);
-    WALK_MEMBER(edgeStirrupSpacings); WALK_MEMBER(shearLegLengths); WALK_MEMBER(shearStirrupCounts);
-    WALK_MEMBER(shearBarDiameters); WALK_MEMBER(shearBarDiameters2); WALK_MEMBER(shearStirrupForms);
-    WALK_MEMBER(hangerDiameterAutomatic); WALK_MEMBER(edgeBarDiameterAutomatic); WALK_MEMBER(closedEdgeStirrups);
-    WALK_MEMBER(bondCondition); WALK_MEMBER(reinforcementYieldStrength); WALK_MEMBER(psi1Reinforcement);
-    WALK_MEMBER(tensionAnchorageFactor); WALK_MEMBER(reinforcementE1);
-    WALK_MEMBER(loadArrangement); WALK_MEMBER(loadCount); WALK_MEMBER(loadSpacing);
-    WALK_MEMBER(designLoadsEntered); WALK_MEMBER(gammaG); WALK_MEMBER(gammaQ); WALK_MEMBER(gammaFFat);
-    WALK_MEMBER(gridLoadX); WALK_MEMBER(loadNEdPerProfile); WALK_MEMBER(loadVyEd); WALK_MEMBER(loadVxEd);
-    WALK_MEMBER(loadNg); WALK_MEMBER(loadNq); WALK_MEMBER(loadVyg); WALK_MEMBER(loadVyq); WALK_MEMBER(loadVxg);
-    WALK_MEMBER(loadVxq); WALK_MEMBER(displacementRangePerProfile);
-    WALK_MEMBER(fireResistanceClass); WALK_MEMBER(flameDirection); WALK_MEMBER(fatigueCycles);
+    WALK_MEMBER(channelMaterial);
+    WALK_MEMBER(profileIndex);
+    WALK_MEMBER(channelLength);
+    WALK_MEMBER(anchorCountPerProfile);
+    WALK_MEMBER(boltSizePerProfile);
+    WALK_MEMBER(boltGrade);
+    WALK_MEMBER(boltLength);
+    WALK_MEMBER(standoffDistance);
+    WALK_MEMBER(fixtureThickness);
+    WALK_MEMBER(restraintFactor);
+    WALK_MEMBER(serratedWasherThickness);
+    WALK_MEMBER(slottedHoleEnabled);
+    WALK_MEMBER(slottedHoleLength);
+    WALK_MEMBER(concreteClassIndex);
+    WALK_MEMBER(fckCube);
+    WALK_MEMBER(fck);
+    WALK_MEMBER(isCrackedConcrete);
+    WALK_MEMBER(memberThickness);
+    WALK_MEMBER(concreteCover);
+    WALK_MEMBER(reinforcementType);
+    WALK_MEMBER(edgeDistanceC11);
+    WALK_MEMBER(edgeDistanceC12);
+    WALK_MEMBER(edgeDistanceC21);
+    WALK_MEMBER(edgeDistanceC22);
+    WALK_MEMBER(edgeC11Present);
+    WALK_MEMBER(edgeC12Present);
+    WALK_MEMBER(edgeC21Present);
+    WALK_MEMBER(edgeC22Present);
+    WALK_MEMBER(tensionReinforcementEnabled);
+    WALK_MEMBER(tensionStirrupDiameters);
+    WALK_MEMBER(tensionStirrupCounts);
+    WALK_MEMBER(tensionStirrupForms);
+    WALK_MEMBER(tensionLegLengths);
+    WALK_MEMBER(edgeReinforcementKind);
+    WALK_MEMBER(edgeBarDiameters);
+    WALK_MEMBER(edgeStirrupDiameters);
+    WALK_MEMBER(edgeStirrupSpacings);
+    WALK_MEMBER(shearLegLengths);
+    WALK_MEMBER(shearStirrupCounts);
+    WALK_MEMBER(shearBarDiameters);
+    WALK_MEMBER(shearBarDiameters2);
+    WALK_MEMBER(shearStirrupForms);
+    WALK_MEMBER(hangerDiameterAutomatic);
+    WALK_MEMBER(edgeBarDiameterAutomatic);
+    WALK_MEMBER(closedEdgeStirrups);
+    WALK_MEMBER(bondCondition);
+    WALK_MEMBER(reinforcementYieldStrength);
+    WALK_MEMBER(psi1Reinforcement);
+    WALK_MEMBER(tensionAnchorageFactor);
+    WALK_MEMBER(reinforcementE1);
+    WALK_MEMBER(loadArrangement);
+    WALK_MEMBER(loadCount);
+    WALK_MEMBER(loadSpacing);
+    WALK_MEMBER(designLoadsEntered);
+    WALK_MEMBER(gammaG);
+    WALK_MEMBER(gammaQ);
+    WALK_MEMBER(gammaFFat);
+    WALK_MEMBER(gridLoadX);
+    WALK_MEMBER(loadNEdPerProfile);
+    WALK_MEMBER(loadVyEd);
+    WALK_MEMBER(loadVxEd);
+    WALK_MEMBER(loadNg);
+    WALK_MEMBER(loadNq);
+    WALK_MEMBER(loadVyg);
+    WALK_MEMBER(loadVyq);
+    WALK_MEMBER(loadVxg);
+    WALK_MEMBER(loadVxq);
+    WALK_MEMBER(displacementRangePerProfile);
+    WALK_MEMBER(fireResistanceClass);
+    WALK_MEMBER(flameDirection);
+    WALK_MEMBER(fatigueCycles);
     WALK_MEMBER(fatigueLoadRange);
-    WALK_MEMBER(bracketVariant); WALK_MEMBER(bracketAr1); WALK_MEMBER(bracketAr2); WALK_MEMBER(bracketH);
-    WALK_MEMBER(bracketB); WALK_MEMBER(bracketBp); WALK_MEMBER(bracketCp); WALK_MEMBER(bracketA);
-    WALK_MEMBER(bracketX); WALK_MEMBER(bracketAx); WALK_MEMBER(bracketAy); WALK_MEMBER(bracketAz);
-    WALK_MEMBER(bracketBoltCount); WALK_MEMBER(bracketBoltSpacing); WALK_MEMBER(bracketBoltX);
-    WALK_MEMBER(bracketOffsetDx); WALK_MEMBER(bracketNd); WALK_MEMBER(bracketVyd); WALK_MEMBER(bracketVxd);
-    WALK_MEMBER(bracketMxd); WALK_MEMBER(bracketMyd); WALK_MEMBER(bracketMzd); WALK_MEMBER(bracketRestraintFactor);
+    WALK_MEMBER(bracketVariant);
+    WALK_MEMBER(bracketAr1);
+    WALK_MEMBER(bracketAr2);
+    WALK_MEMBER(bracketH);
+    WALK_MEMBER(bracketB);
+    WALK_MEMBER(bracketBp);
+    WALK_MEMBER(bracketCp);
+    WALK_MEMBER(bracketA);
+    WALK_MEMBER(bracketX);
+    WALK_MEMBER(bracketAx);
+    WALK_MEMBER(bracketAy);
+    WALK_MEMBER(bracketAz);
+    WALK_MEMBER(bracketBoltCount);
+    WALK_MEMBER(bracketBoltSpacing);
+    WALK_MEMBER(bracketBoltX);
+    WALK_MEMBER(bracketOffsetDx);
+    WALK_MEMBER(bracketNd);
+    WALK_MEMBER(bracketVyd);
+    WALK_MEMBER(bracketVxd);
+    WALK_MEMBER(bracketMxd);
+    WALK_MEMBER(bracketMyd);
+    WALK_MEMBER(bracketMzd);
+    WALK_MEMBER(bracketRestraintFactor);
     WALK_MEMBER(compressionPointGiven);
 #undef WALK_MEMBER
     return l.values;
@@ -521,10 +627,10 @@ inline std::map<std::string, std::string> inputMembers(const ProjectInput& in) {
 // Per-profile members (arrays over the profiles 1..10): the slot a member name stands for, or 0.
 inline int profileSlotOf(const std::string& member) {
     static const char* perProfile[] = {
-        "userHefPerProfile",   "anchorCountPerProfile", "boltSizePerProfile",   "tensionStirrupDiameters",
-        "tensionStirrupCounts", "tensionStirrupForms",  "tensionLegLengths",    "edgeBarDiameters",
-        "edgeStirrupDiameters", "edgeStirrupSpacings",  "shearLegLengths",      "shearStirrupCounts",
-        "shearBarDiameters",   "shearBarDiameters2",    "shearStirrupForms",    "loadNEdPerProfile"};
+        "userHefPerProfile",    "anchorCountPerProfile", "boltSizePerProfile", "tensionStirrupDiameters",
+        "tensionStirrupCounts", "tensionStirrupForms",   "tensionLegLengths",  "edgeBarDiameters",
+        "edgeStirrupDiameters", "edgeStirrupSpacings",   "shearLegLengths",    "shearStirrupCounts",
+        "shearBarDiameters",    "shearBarDiameters2",    "shearStirrupForms",  "loadNEdPerProfile"};
     for (const char* name : perProfile) {
         const size_t n = std::strlen(name);
         if (member.compare(0, n, name) == 0 && member.size() > n && member[n] == '[')

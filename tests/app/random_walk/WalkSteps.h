@@ -37,17 +37,20 @@ enum class Kind {
     Bracket,     // the bracket menu's variant a
     Fold,        // the accordion's fold a clicked (opened or closed)
     Paste,       // a text pasted into an edit (past its key filter), which is then left
+    DesignRule,  // the design-rule button of the toolbar
+    Options,     // the options window: its control `control` clicked or typed (text), then closed
 };
 
 inline const char* kindName(Kind k) {
-    static const char* names[] = {"choose", "tick",   "radio",  "type", "hold",  "cell",   "addrow", "removerow",
-                                  "calc",   "header", "capacity", "add", "switch", "remove", "save",  "saveas",
-                                  "open",   "reopen", "new",    "language", "bracket", "fold", "paste"};
+    static const char* names[] = {"choose", "tick",      "radio",   "type",   "hold",     "cell",
+                                  "addrow", "removerow", "calc",    "header", "capacity", "add",
+                                  "switch", "remove",    "save",    "saveas", "open",     "reopen",
+                                  "new",    "language",  "bracket", "fold",   "paste"};
     return names[static_cast<int>(k)];
 }
 
 inline bool kindFromName(const std::string& s, Kind& out) {
-    for (int k = 0; k <= static_cast<int>(Kind::Paste); ++k)
+    for (int k = 0; k <= static_cast<int>(Kind::Options); ++k)
         if (s == kindName(static_cast<Kind>(k))) {
             out = static_cast<Kind>(k);
             return true;

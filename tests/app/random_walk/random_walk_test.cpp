@@ -70,9 +70,12 @@ struct Answerable {
     ui::ModalResult result;
 };
 constexpr Answerable kButtons[] = {
-    {ui::mbOk, "OK", ui::ModalResult::Ok},         {ui::mbYes, "Yes", ui::ModalResult::Yes},
-    {ui::mbNo, "No", ui::ModalResult::No},         {ui::mbCancel, "Cancel", ui::ModalResult::Cancel},
-    {ui::mbRetry, "Retry", ui::ModalResult::Retry}, {ui::mbAbort, "Abort", ui::ModalResult::Abort},
+    {ui::mbOk, "OK", ui::ModalResult::Ok},
+    {ui::mbYes, "Yes", ui::ModalResult::Yes},
+    {ui::mbNo, "No", ui::ModalResult::No},
+    {ui::mbCancel, "Cancel", ui::ModalResult::Cancel},
+    {ui::mbRetry, "Retry", ui::ModalResult::Retry},
+    {ui::mbAbort, "Abort", ui::ModalResult::Abort},
     {ui::mbIgnore, "Ignore", ui::ModalResult::Ignore},
 };
 
@@ -118,7 +121,8 @@ public:
             if (!check() || (every > 0 && (i + 1) % every == 0 && !replaying && !reopenCheck())) {
                 failedStep_ = i + 1;
                 if (!options().collect) return false;
-                if (!options().stopAt.empty() && signature_.compare(0, options().stopAt.size(), options().stopAt) == 0)
+                if (!options().stopAt.empty() &&
+                    signature_.compare(0, options().stopAt.size(), options().stopAt) == 0)
                     return false;
                 if (found_.insert(signature_).second)
                     std::cout << "WALK FOUND seed " << seed_ << " step " << failedStep_ << " " << signature_
@@ -155,7 +159,9 @@ private:
 
     int pick(int n) { return n <= 0 ? 0 : static_cast<int>(rng_() % static_cast<uint64_t>(n)); }
     bool chance(int percent) { return pick(100) < percent; }
-    template <class T> const T& oneOf(const std::vector<T>& v) { return v[static_cast<size_t>(pick(static_cast<int>(v.size())))]; }
+    template <class T> const T& oneOf(const std::vector<T>& v) {
+        return v[static_cast<size_t>(pick(static_cast<int>(v.size())))];
+    }
 
     void start(std::vector<std::string> commandLine) {
         wire(nullptr);
@@ -204,7 +210,8 @@ private:
     std::optional<std::string> answerFile(bool save) {
         std::vector<std::string> offered;
         if (save) {
-            offered = {"file:w" + std::to_string(++fileCounter_) + ".qor", "file:w" + std::to_string(fileCounter_) + ".qor",
+            offered = {"file:w" + std::to_string(++fileCounter_) + ".qor",
+                       "file:w" + std::to_string(fileCounter_) + ".qor",
                        "file:w" + std::to_string(fileCounter_) + ".qor", "nofile"};
         } else {
             for (const auto& e : fs::directory_iterator(folder_ / "Projects"))
@@ -222,9 +229,10 @@ private:
         if (name == "FormErgebnis") {
             auto& w = static_cast<TFormErgebnis&>(form);
             ui::TreeView& tree = w.get<ui::TreeView>("VST");
-            const int row = current_ && (current_->kind == Kind::Calculate || current_->kind == Kind::HeaderCalc)
-                                ? current_->a
-                                : -1;
+            const int row =
+                current_ && (current_->kind == Kind::Calculate || current_->kind == Kind::HeaderCalc)
+                    ? current_->a
+                    : -1;
             if (row >= 0 && !tree.roots().empty())
                 tree.clickCell(*tree.roots()[static_cast<size_t>(row) % tree.roots().size()], 0);
             resultsShown_ = true;
@@ -243,6 +251,25 @@ private:
         }
         if (name == "Form01_PositionEntfernen") {
             form.get<ui::Button>("BitBtn_PosEnt_OK").click();
+            return ui::ModalResult::None;
+        }
+        if (name == "FormOptions") {
+            if (current_ && current_->kind == Kind::Options) {
+                ui::Control* c = form.findControl(current_->control);
+                if (c && usable(*c)) {
+                    if (auto* e = dynamic_cast<ui::Edit*>(c)) {
+                        e->setFocus();
+                        e->click();
+                        e->selectAll();
+                        e->typeText(current_->text);
+                        form.get<ui::Button>("BitBtn_Close").setFocus();
+                    } else {
+                        c->setFocus();
+                        c->click();
+                    }
+                }
+            }
+            form.get<ui::Button>("BitBtn_Close").click();
             return ui::ModalResult::None;
         }
         if (current_) current_->answers.push_back("closed " + name);
@@ -267,7 +294,8 @@ private:
         for (ui::Form* w : p_->app->windows()) {
             if (!inputWindow(w->name())) continue;
             for (ui::Control* c : w->controls())
-                if (auto* t = dynamic_cast<T*>(c); t && usable(*c) && c->name() != "E_FocusAus" && !c->name().empty())
+                if (auto* t = dynamic_cast<T*>(c);
+                    t && usable(*c) && c->name() != "E_FocusAus" && !c->name().empty())
                     out.emplace_back(w, t);
         }
         return out;
@@ -277,8 +305,10 @@ private:
     // and the material more often than the others.
     static int weightOf(const std::string& control) {
         if (control == "CB_Schienenprofil") return 8;
-        if (control == "CB_Durchmesser" || control == "CB_Material" || control == "CB_RandBewehrung") return 4;
-        if (control == "ChB_VerschibDef" || control == "ChB_VIRN_Z4122" || control == "E_VerschibDef") return 4;
+        if (control == "CB_Durchmesser" || control == "CB_Material" || control == "CB_RandBewehrung")
+            return 4;
+        if (control == "ChB_VerschibDef" || control == "ChB_VIRN_Z4122" || control == "E_VerschibDef")
+            return 4;
         return 1;
     }
 
@@ -317,9 +347,9 @@ private:
             static const std::vector<std::string> ranges = {"10", "20", "40", "65", "100"};
             return oneOf(ranges);
         }
-        static const std::vector<std::string> plain = {"1",   "2",   "3",   "5",   "10",  "25",  "40",  "50",
-                                                       "75",  "100", "150", "200", "250", "300", "400", "550",
-                                                       "800", "1.5", "2,5", "12.75"};
+        static const std::vector<std::string> plain = {"1",   "2",   "3",   "5",   "10",  "25",   "40",
+                                                       "50",  "75",  "100", "150", "200", "250",  "300",
+                                                       "400", "550", "800", "1.5", "2,5", "12.75"};
         return oneOf(plain);
     }
 
@@ -331,11 +361,31 @@ private:
             int weight;
         };
         static const Weight weights[] = {
-            {Kind::Choose, 30}, {Kind::Tick, 12},      {Kind::Radio, 5},    {Kind::Type, 16},    {Kind::Hold, 2},
-            {Kind::Cell, 6},    {Kind::AddRow, 2},     {Kind::RemoveRow, 1}, {Kind::Calculate, 6}, {Kind::HeaderCalc, 1},
-            {Kind::Capacity, 1}, {Kind::AddPosition, 2}, {Kind::Switch, 2}, {Kind::Remove, 1},   {Kind::Save, 1},
-            {Kind::SaveAs, 1},  {Kind::Open, 1},       {Kind::Reopen, 2},   {Kind::New, 2},      {Kind::Language, 2},
-            {Kind::Bracket, 1}, {Kind::Fold, 3},        {Kind::Paste, options().paste ? 2 : 0},
+            {Kind::Choose, 30},
+            {Kind::Tick, 12},
+            {Kind::Radio, 5},
+            {Kind::Type, 16},
+            {Kind::Hold, 2},
+            {Kind::Cell, 6},
+            {Kind::AddRow, 2},
+            {Kind::RemoveRow, 1},
+            {Kind::Calculate, 6},
+            {Kind::HeaderCalc, 1},
+            {Kind::Capacity, 1},
+            {Kind::AddPosition, 2},
+            {Kind::Switch, 2},
+            {Kind::Remove, 1},
+            {Kind::Save, 1},
+            {Kind::SaveAs, 1},
+            {Kind::Open, 1},
+            {Kind::Reopen, 2},
+            {Kind::New, 2},
+            {Kind::Language, 2},
+            {Kind::Bracket, 1},
+            {Kind::Fold, 3},
+            {Kind::Paste, options().paste ? 2 : 0},
+            {Kind::DesignRule, 1},
+            {Kind::Options, 2},
         };
         for (int attempt = 0; attempt < 20; ++attempt) {
             int total = 0;
@@ -403,8 +453,10 @@ private:
                 if (cols.empty()) continue;
                 s.a = oneOf(cols);
                 s.b = 1 + pick(g->rowCount() - 1);
-                static const std::vector<std::string> loads = {"0", "1", "2.5", "-2", "5", "10", "3,5", "x", ""};
-                static const std::vector<std::string> places = {"0", "50", "100", "150", "300", "550", "1000"};
+                static const std::vector<std::string> loads = {"0",  "1",   "2.5", "-2", "5",
+                                                               "10", "3,5", "x",   ""};
+                static const std::vector<std::string> places = {"0",   "50",  "100", "150",
+                                                                "300", "550", "1000"};
                 const bool place = g->cell(s.a, 0).find('x') != std::string::npos ||
                                    g->cell(s.a, 0).find('X') != std::string::npos;
                 s.text = place ? oneOf(places) : oneOf(loads);
@@ -434,6 +486,17 @@ private:
             case Kind::Fold:
                 s.a = 1 + pick(7);
                 return s;
+            case Kind::Options: {
+                static const std::vector<std::string> controls = {
+                    "ChB_AuslastZul",     "RB_Options1",      "RB_Options2",
+                    "ChB_hefbenutzerdef", "E_hefbenutzerdef", "ChB_Doppelkerbzahnschrauben",
+                    "ChB_maxKcrV",        "E_Streckgrenze"};
+                s.control = oneOf(controls);
+                static const std::vector<std::string> typed = {"45", "60",  "100", "150",
+                                                               "20", "500", "abc", ""};
+                if (s.control[0] == 'E') s.text = oneOf(typed);
+                return s;
+            }
             default:
                 return s;
             }
@@ -452,6 +515,10 @@ private:
         if (!c || !usable(*c)) return nullptr;
         reach(*c);
         return usable(*c) ? c : nullptr;
+    }
+
+    TForm01_Projektverwaltung& tree() {
+        return *static_cast<TForm01_Projektverwaltung*>(p_->window("Form01_Projektverwaltung"));
     }
 
     void leave() { p_->main().get<ui::Edit>("E_FocusAus").setFocus(); }
@@ -504,7 +571,8 @@ private:
         case Kind::Cell: {
             ui::Form* w = p_->window("Form07_Belastung");
             auto* g = w ? w->find<ui::StringGrid>("StrGrid") : nullptr;
-            if (!g || !usable(*g) || s.b >= g->rowCount() || s.a >= g->colCount() || !g->colVisible(s.a)) break;
+            if (!g || !usable(*g) || s.b >= g->rowCount() || s.a >= g->colCount() || !g->colVisible(s.a))
+                break;
             reach(*g);
             g->setFocus();
             g->selectCell(s.a, s.b);
@@ -515,8 +583,9 @@ private:
         case Kind::AddRow:
         case Kind::RemoveRow: {
             ui::Form* w = p_->window("Form07_Belastung");
-            auto* b = w ? w->find<ui::Button>(s.kind == Kind::AddRow ? "BitBtn_Hinzufugen" : "BitBtn_Entfernen")
-                        : nullptr;
+            auto* b =
+                w ? w->find<ui::Button>(s.kind == Kind::AddRow ? "BitBtn_Hinzufugen" : "BitBtn_Entfernen")
+                  : nullptr;
             if (b && usable(*b)) {
                 reach(*b);
                 b->click();
@@ -579,6 +648,12 @@ private:
         case Kind::Reopen:
             reopen();
             break;
+        case Kind::DesignRule:
+            clickButton("SpBtn_BerRegel");
+            break;
+        case Kind::Options:
+            clickButton("SpBtn_Option");
+            break;
         }
         p_->host.runPosted();
     }
@@ -617,6 +692,7 @@ private:
         if (!fs::exists(file) || !boxesHold()) return;
         const ControlStates shown = controlStates(*p_);
         const Document stored = p_->m();
+        const int storedRow = tree().currentPositionRow;
         // the program closed: a question at its end is answered without Cancel
         exiting_ = true;
         clickButton("SpBtn_Exit");
@@ -625,6 +701,13 @@ private:
         if (!boxesHold()) return;
         start({file.string()});
         if (!boxesHold()) return;
+        // Open shows the project's last position: the user goes to the one that was shown
+        if (tree().currentPositionRow != storedRow && storedRow <= tree().positionCount()) {
+            auto& view = tree().get<ui::TreeView>("VST_Form01");
+            if (ui::TreeNode* node = view.nodeAt(storedRow)) view.clickCell(*node, 0);
+            p_->host.runPosted();
+            if (!boxesHold()) return;
+        }
         // (e)
         const ControlStates opened = controlStates(*p_);
         const Where w{stored, &p_->m()};
@@ -632,7 +715,8 @@ private:
             const auto it = opened.find(name);
             const std::string now = it == opened.end() ? "(not shown)" : it->second;
             if (now == state || exceptionFor('e', name, w)) continue;
-            reopenFailure_ = "(e) after Open in a fresh program " + name + " shows " + now + ", at the store " + state;
+            reopenFailure_ =
+                "(e) after Open in a fresh program " + name + " shows " + now + ", at the store " + state;
             reopenSignature_ = "e|" + name;
             return;
         }
@@ -640,7 +724,8 @@ private:
         const Calculated after = calculated();
         const std::vector<std::string> differences = compareCalculated(before, after, stored, p_->m());
         if (!differences.empty()) {
-            reopenFailure_ = "(d) after Save as, Open in a fresh program and Calculate: " + differences.front();
+            reopenFailure_ =
+                "(d) after Save as, Open in a fresh program and Calculate: " + differences.front();
             for (size_t i = 1; i < differences.size() && i < 8; ++i)
                 reopenFailure_ += "; " + differences[i];
             reopenSignature_ = "d|" + differences.front().substr(0, differences.front().find(':'));
@@ -755,12 +840,14 @@ TEST(RandomWalk, EveryWindowShowsTheDocumentAfterEveryStep) {
         Walker w(seed, walkFolder(seed));
         const bool ok = w.run(options().steps, {}) || (options().collect && options().stopAt.empty());
         const auto ms =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
+                .count();
         if (!ok) {
             report(w, "seed " + std::to_string(seed));
             ADD_FAILURE() << "seed " << seed << " step " << w.failedStep() << ": " << w.failure();
         } else {
-            std::cout << "WALK PASSED seed " << seed << ": " << options().steps << " steps in " << ms << " ms\n";
+            std::cout << "WALK PASSED seed " << seed << ": " << options().steps << " steps in " << ms
+                      << " ms\n";
         }
     }
 }
