@@ -249,4 +249,7 @@ void AppTableViews::showChannelBoltRow(const Document& m, const LoadedChannelBol
         services.RefreshBracketViews();
         services.ShowBracketPage();
     });
+    // the welded rebar's grades as the material shown gives them; a stored welded-rebar row, loaded
+    // after this one, shows its own ticks
+    app_.window<TForm06_Randbewehrung>().ShowWeldedRebarForMaterial();
 }

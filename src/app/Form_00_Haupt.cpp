@@ -925,6 +925,11 @@ void TForm00_Haupt::SpBtn_BerRegelClick() {
     // 2. profile 7, where the list offers it (a placeholder item is no profile)
     constexpr int kResetProfile = 7;
     if (channel.ShowOfferedProfile(kResetProfile)) m.input.profileIndex = kResetProfile;
+    // else the profile in hand, or where the new list does not offer it, the nearest it offers
+    else if (const int offered = channel.OfferedProfileItem(m.input.profileIndex);
+             offered != m.input.profileIndex && channel.ShowOfferedProfile(offered))
+        m.input.profileIndex = offered;
+    app_.window<TForm07_Belastung>().Show(m);
     // 3. the results are invalid
     InvalidateResults();
     categoryPanel(8).collapse();

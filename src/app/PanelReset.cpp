@@ -40,6 +40,8 @@ void resetInputPanels(App& app, int newProject) {
     // 4.-11. the panels' tables, window by window; the edge reinforcement's accordion fold takes
     // its reset height between the two steps of that window
     app.window<TForm02_SchieneSchraube>().ResetControls(m);
+    // the welded rebar's grades as the reset's material gives them
+    app.window<TForm06_Randbewehrung>().ShowWeldedRebarForMaterial();
     app.window<TForm03_Beton>().ResetControls(m);
     app.window<TForm04_Bewehrung>().ResetControls(m);
     app.window<TForm05_Zulagebewehrung>().ResetControls(m);

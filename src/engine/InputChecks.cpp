@@ -148,6 +148,23 @@ void CheckAnchorCount(const ProjectInput& input, InputCheck& check) {
     }
 }
 
+namespace {
+
+// The bolt list's choice the design starts from: the user's where the list shows the size a
+// calculation confirmed, else the list's (0: "auto").
+int32_t ChosenBoltItem(const ProjectInput& input) {
+    return input.choices.boltItemChosen >= 0 ? input.choices.boltItemChosen : input.choices.boltItem;
+}
+
+// The bolt size the checks judge: with one profile in the list and a size chosen, the size the
+// design takes; else the selected profile's.
+int32_t CheckedBoltSize(const Document& m) {
+    if (m.input.choices.profileItem > 0 && ChosenBoltItem(m.input) > 0) return ChosenBoltItem(m.input);
+    return m.input.boltSizePerProfile[Selected(m.input)];
+}
+
+} // namespace
+
 // The bolt of the selected profile is a size that profile takes. With one profile in the list, a
 // chosen size the profile has no resistance for would be designed as no bolt at all: the position
 // is refused with a message instead. Over all channels every calculation starts each profile from
@@ -155,9 +172,9 @@ void CheckAnchorCount(const ProjectInput& input, InputCheck& check) {
 // its bolt length is not judged.
 bool CheckBoltFitsProfile(const Document& m, InputCheck& check) {
     const size_t p = Selected(m.input);
-    const int32_t boltSize = m.input.boltSizePerProfile[p];
     const bool oneProfile = m.input.choices.profileItem > 0;
-    const bool chosen = oneProfile && m.input.choices.boltItem > 0;
+    const bool chosen = oneProfile && ChosenBoltItem(m.input) > 0;
+    const int32_t boltSize = CheckedBoltSize(m);
     if (boltSize >= 1 && boltSize <= kBoltSizeCount &&
         (!chosen || BoltSizeHasResistance(m, static_cast<int32_t>(p), m.input.boltGrade, boltSize)))
         return true;
@@ -168,7 +185,7 @@ bool CheckBoltFitsProfile(const Document& m, InputCheck& check) {
 void CheckBoltLengthForStandOff(const Document& m, InputCheck& check) {
     if (!CheckBoltFitsProfile(m, check)) return;
     const size_t p = Selected(m.input);
-    const int32_t boltSize = m.input.boltSizePerProfile[p];
+    const int32_t boltSize = CheckedBoltSize(m);
     const float longest = AdmissibleBoltLengths(m.input, m.input.profileIndex, boltSize).highest;
     const float inChannel = m.catalog.profileTable[p][ProfileColumn::BoltLengthAllowance];
     const float aboveFixture =

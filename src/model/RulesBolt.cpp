@@ -225,5 +225,9 @@ int32_t LimitBoltDiameterToProfile(Document& m) {
     // M8, and then to the smallest size offered. A chosen size is raised to the smallest offered.
     const bool automatic = m.input.choices.boltItem == 0;
     if (automatic ? size < catalogue.lower : size < offered.lower) apply(offered.lower);
+    // The list shows a size the item offers: a chosen size it does not offer (raised for another
+    // profile) gives way to the profile's own, bounded above; "auto" stays.
+    const int32_t listed = m.input.choices.boltItem;
+    if (listed > 0 && (listed < offered.lower || listed > offered.upper)) apply(size);
     return shown;
 }

@@ -314,6 +314,9 @@ void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
         else if (item < 3)
             item = 3;
     }
+    // a profile the list does not offer (the Z41/22 list's, a rule's placeholder) is never taken
+    // up: the nearest one it offers is
+    if (item > 0) item = OfferedProfileItem(item);
     if (item != CB_Schienenprofil.itemIndex()) selectItem(CB_Schienenprofil, item);
 
     const bool standardLength = CB_TypLange.itemIndex() == 0;
@@ -334,6 +337,8 @@ void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
         if (m.input.channelLength <= least) m.input.channelLength = least;
     }
     const auto p = static_cast<size_t>(m.input.profileIndex);
+    // the loads panel shows the range of the profile taken up
+    ShowInWindow(s, windows::kLoads, m);
 
     // 4. a user h_ef is at least the channel height
     if (m.input.userHefEnabled != 0) {
@@ -479,6 +484,20 @@ void TForm02_SchieneSchraube::ChooseFirstProfileAtStandardLength() {
     selectItem(CB_Lange, 1);
     CB_LangeChange();
     ShowAnchorCount();
+}
+
+bool TForm02_SchieneSchraube::OffersProfile(int item) const {
+    return item >= 1 && item < CB_Schienenprofil.itemCount() &&
+           IsProfileItem(CB_Schienenprofil.items()[static_cast<size_t>(item)]);
+}
+
+int TForm02_SchieneSchraube::OfferedProfileItem(int item) const {
+    if (item < 1 || OffersProfile(item)) return item;
+    for (int below = item - 1; below >= 1; --below)
+        if (OffersProfile(below)) return below;
+    for (int above = item + 1; above < CB_Schienenprofil.itemCount(); ++above)
+        if (OffersProfile(above)) return above;
+    return item;
 }
 
 bool TForm02_SchieneSchraube::ShowOfferedProfile(int profile) {
@@ -851,6 +870,11 @@ const std::vector<ControlResetRow>& TForm02_SchieneSchraube::ResetRows() {
 
 void TForm02_SchieneSchraube::ResetControls(const Document& m) {
     ApplyControlResetRows(*this, ResetRows(), m);
+    // The profile row's item 1 is a placeholder in a list that offers one profile at another item
+    // (Z41/22, Plus, double-serrated bolts): the list keeps the item its fill selected, the profile
+    // in hand.
+    if (!OffersProfile(1) && OffersProfile(m.input.profileIndex))
+        selectItem(CB_Schienenprofil, m.input.profileIndex);
 }
 
 void TForm02_SchieneSchraube::ShowChannelLengthText(const std::string& text) {

@@ -82,6 +82,9 @@ public:
     // The profile list shows profile `profile` where it offers it (a placeholder item is no
     // profile; no handler runs); returns whether it does.
     bool ShowOfferedProfile(int profile);
+    // The profile item nearest to `item` that the list offers: `item` itself where it is offered
+    // (or is no profile item), else the nearest offered below it, else above it.
+    int OfferedProfileItem(int item) const;
     // A loaded position shown (its values are in the document): the lists, ticks and edits, length
     // and anchor count, bolt, then the stand-off rows, or the bracket rows with dockBracketWindows run
     // between the rows shown and the slotted hole ticked. A box whose state changes runs what its
@@ -116,6 +119,8 @@ private:
     void updateSelectedSpacing();
     // Selects a list item as the user would see it: the text first, then the index.
     static void selectItem(ui::ComboBox& box, int item);
+    // The profile list offers item `item` (1 and up): it holds a profile, not a placeholder.
+    bool OffersProfile(int item) const;
     // The restraint edits: empty means "1.0"; 1.0 to 2.0, one decimal; then the change is told.
     void commitRestraint(ui::Edit& edit);
 

@@ -334,6 +334,13 @@ void TForm06_Randbewehrung::RecomputeLegLengthsForEdges() {
 }
 
 void TForm06_Randbewehrung::ShowWeldedRebarForMaterial() {
+    // B500A is a galvanised grade beside a galvanised channel (its suffix), plain beside a
+    // stainless one
+    if (!weldedRebarGradeText.empty())
+        RB_AngeschweistBeBlanko.setCaption(
+            context_.model().input.channelMaterial == 2
+                ? weldedRebarGradeText
+                : weldedRebarGradeText + context_.services().MainWindowText("galvanisedSuffix", 0));
     if (context_.model().input.channelMaterial == 2) {
         RB_AngeschweistBeBlanko.setEnabled(true);
         RB_AngeschweistBeVA.setEnabled(true);

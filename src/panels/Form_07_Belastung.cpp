@@ -257,6 +257,8 @@ void TForm07_Belastung::setKeyPreviewOfMainWindow(bool on) {
 
 // ---- What the catalogue rules derived ---------------------------------------------------------
 
+// The range edit shows the range of the profile in hand: the one Calculate designs and a store
+// writes as shown.
 void TForm07_Belastung::Show(const Document& m) {
     const HeldEvents held(*this);
     ShowEditNumber(E_VerschibDef,
@@ -593,10 +595,7 @@ void TForm07_Belastung::ShowLoadCount() {
 }
 
 void TForm07_Belastung::ShowDisplacementRange() {
-    const Document& m = context_.model();
-    const HeldEvents held(*this);
-    ShowEditNumber(E_VerschibDef,
-                   m.input.displacementRangePerProfile.at(static_cast<size_t>(m.input.profileIndex)), 0);
+    Show(context_.model());
 }
 
 void TForm07_Belastung::SwitchFatigueOff() {

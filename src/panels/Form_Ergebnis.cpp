@@ -17,6 +17,7 @@
 #include "model/RulesBolt.h"
 #include "model/WindowNames.h"
 #include "panels/BoltSizeNames.h"
+#include "panels/DocumentView.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/NumberEntry.h"
@@ -331,7 +332,11 @@ void TFormErgebnis::VSTFocusChanged(ui::TreeNode* node) {
     if (!node) return;
     Document& m = context_.model();
     if (shownProfileCount != 1) {
-        if (!node->parent) m.input.profileIndex = record(*node).profile;
+        if (!node->parent && m.input.profileIndex != record(*node).profile) {
+            m.input.profileIndex = record(*node).profile;
+            // the loads panel shows the range of the profile picked
+            ShowInWindow(context_.services(), windows::kLoads, m);
+        }
         FillBoltLengthList();
         UpdateDesignations();
         setReportItemsEnabled(profileFits());

@@ -10,8 +10,11 @@
 #include "panels/PanelContext.h"
 
 void FillChannelProfileList(Document& m, PanelServices& s, int32_t itemToSelect) {
+    const int32_t profile = m.input.profileIndex;
     FillChannelProfileList(m.input, itemToSelect);
     ShowInWindow(s, windows::kChannelBolt, m);
+    // a list that takes another profile up: the loads panel shows that profile's range
+    if (m.input.profileIndex != profile) ShowInWindow(s, windows::kLoads, m);
 }
 
 void RefillProfileListForProfile(Document& m, PanelServices& s) {

@@ -153,8 +153,8 @@ constexpr ColumnBound kBounds[] = {
     // the profile slot of the row
     {"Menu07_deltaX", "SchInd", Range, 1, 10},
     {"Menu07_deltaX", "E_VerschibDef", Edit},
-    // the load reads the range the edit showed; the slot's own range is written, never read
-    {"Menu07_deltaX", "deltaX", NotRead},
+    // the range of the row's own profile slot, bounded as the edit that shows it
+    {"Menu07_deltaX", "deltaX", Edit},
 
     {"Menu07_LastGrid", "PositionNames", Text},
     {"Menu07_LastGrid", "LastNames", Text},
@@ -428,6 +428,9 @@ std::string concreteStrengthDamage(const db::Row& r, const Document& m) {
 const ControlBinding* editOf(const ColumnBound& c) {
     const BindingTable* binding = bindingOfTable(c.table);
     if (!binding || c.bound != Edit) return nullptr;
+    // a profile slot's own range is the one the range edit shows for that profile
+    if (std::string_view(c.table) == "Menu07_deltaX" && std::string_view(c.column) == "deltaX")
+        return rowOfColumn(*binding, "E_VerschibDef");
     return rowOfColumn(*binding, c.column);
 }
 

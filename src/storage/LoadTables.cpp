@@ -129,15 +129,17 @@ void LoadSettingsTable::load(const std::vector<db::Row>& rows) {
 // ---------------------------------------------------------------- displacement range
 
 std::vector<db::Params> DisplacementTable::rows() {
-    const double range = roundedTo(views_.shownDisplacementRange(m_.input.displacementRangePerProfile.at(
-                                       static_cast<size_t>(std::clamp(m_.input.profileIndex, 1, 10)))),
-                                   0);
-    // Each slot is stored with the range it takes back when the position is loaded: the one the
-    // loads panel shows.
+    const ProjectInput& in = m_.input;
+    const auto selected = static_cast<size_t>(std::clamp(in.profileIndex, 1, 10));
+    const double shown =
+        roundedTo(views_.shownDisplacementRange(in.displacementRangePerProfile.at(selected)), 0);
+    // Each row holds the range the loads panel shows, that of the profile in hand, and its own
+    // profile's range.
     std::vector<db::Params> rows;
     for (size_t k = 1; k <= kProfiles; ++k)
-        rows.push_back(
-            {{"SchInd", static_cast<std::int64_t>(k)}, {"E_VerschibDef", range}, {"deltaX", range}});
+        rows.push_back({{"SchInd", static_cast<std::int64_t>(k)},
+                        {"E_VerschibDef", shown},
+                        {"deltaX", static_cast<double>(in.displacementRangePerProfile.at(k))}});
     return rows;
 }
 
@@ -146,11 +148,19 @@ void DisplacementTable::load(const std::vector<db::Row>& stored) {
     std::stable_sort(rows.begin(), rows.end(), [](const db::Row& a, const db::Row& b) {
         return a.integer("SchInd") < b.integer("SchInd");
     });
-    // Every slot takes the range stored with it; fewer rows than slots repeat the last, none give 0.
-    for (size_t k = 1; k <= kProfiles; ++k)
-        m_.input.displacementRangePerProfile.at(k) =
-            rows.empty() ? 0.0f
-                         : static_cast<float>(rows[std::min(k, rows.size()) - 1].real("E_VerschibDef"));
+    // The profile in hand takes the range the panel showed when the position was stored, every
+    // other profile its own row's range; a row without one of its own, or a slot without a row
+    // (fewer rows than slots repeat the last), takes the shown range; no rows give 0.
+    const auto selected = static_cast<size_t>(std::clamp(m_.input.profileIndex, 1, 10));
+    for (size_t k = 1; k <= kProfiles; ++k) {
+        float range = 0.0f;
+        if (!rows.empty()) {
+            const db::Row& r = rows[std::min(k, rows.size()) - 1];
+            const bool own = k != selected && k <= rows.size() && !r.isNull("deltaX");
+            range = static_cast<float>(r.real(own ? "deltaX" : "E_VerschibDef"));
+        }
+        m_.input.displacementRangePerProfile.at(k) = range;
+    }
     views_.showDisplacementRange(m_);
 }
 

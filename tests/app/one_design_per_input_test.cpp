@@ -886,14 +886,16 @@ TEST(OneDesignPerInputBolt, AProfileListMovedOntoAProfileKeepsTheBoltWithinIt) {
 }
 
 // A single profile with a bolt size the profile has no resistance for (a size no list offers there,
-// as a position keeps it when the profile is chosen in code): Calculate is refused with the message
-// that says so in the interface language, never an internal error, and no report is offered.
+// as a position keeps it when the profile is chosen in code, the list showing it): Calculate is
+// refused with the message that says so in the interface language, never an internal error, and no
+// report is offered.
 TEST(OneDesignPerInputBolt, ABoltTheProfileCannotTakeIsRefusedWithAMessage) {
     Runner f;
     f.channelBolt("28/15", "300", "M12");
     f.load(1, {"2", "1", "0"});
     f.m().input.boltSizePerProfile[1] = 4; // M16 on 28/15
     f.m().input.choices.boltItem = 4;
+    f.channel().get<ui::ComboBox>("CB_Durchmesser").setItemIndex(4);
     bool calculated = true;
     EXPECT_NO_THROW(calculated = f.calculate());
     EXPECT_FALSE(calculated);

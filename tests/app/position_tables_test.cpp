@@ -408,18 +408,22 @@ TEST_F(TableLoad, LoadSettingsDisplacementAndGridRowsLoadAsTheyAreShown) {
     EXPECT_EQ(loads.get<ui::Edit>("E_WertYFatf").text(), "1.20");
     EXPECT_EQ(m().input.loadArrangement, 4);
     EXPECT_EQ(m().input.fireResistanceClass, 4);
-    // Displacement rows stored out of their order: the first by profile slot is the one shown,
-    // each slot takes its row.
+    // Displacement rows stored out of their order: each slot takes its row, the profile in hand
+    // the range shown in its row, every other profile its own range; the one shown is that of the
+    // profile in hand.
     db::Database& d = projectData(*s).live();
     d.execute("DELETE FROM Menu07_deltaX WHERE PositionNames = :n", {{"n", first}});
     for (int k = 10; k >= 1; --k)
         d.execute("INSERT INTO Menu07_deltaX (PositionNames, SchInd, E_VerschibDef, deltaX) VALUES (:n, :k, "
-                  ":e, 50)",
-                  {{"n", first}, {"k", std::int64_t{k}}, {"e", 20.0 + k}});
+                  ":e, :x)",
+                  {{"n", first}, {"k", std::int64_t{k}}, {"e", 20.0 + k}, {"x", 50.0 + k}});
     projectData(*s).loadRows("Menu07_deltaX");
-    EXPECT_EQ(loads.get<ui::Edit>("E_VerschibDef").text(), "21");
+    const auto inHand = static_cast<size_t>(m().input.profileIndex);
+    ASSERT_GE(inHand, 1u);
+    EXPECT_EQ(loads.get<ui::Edit>("E_VerschibDef").text(), std::to_string(20 + inHand));
     for (size_t k = 1; k <= 10; ++k)
-        EXPECT_EQ(m().input.displacementRangePerProfile[k], 20.0f + static_cast<float>(k)) << k;
+        EXPECT_EQ(m().input.displacementRangePerProfile[k], static_cast<float>(k == inHand ? 20 + k : 50 + k))
+            << k;
     // Design input: 12.3456 shows 12.35 and every profile takes the shown value; the
     // characteristic parts stored beside it come back as they were stored, for the other mode.
     EXPECT_EQ(loads.get<ui::StringGrid>("StrGrid").cell(1, 1), "12.35");

@@ -693,6 +693,8 @@ TEST_F(ValueBoundsTest, EveryColumnReadIsBoundedByWhatTheProgramWrites) {
         // the profile slot of a sliding range row, 1 to 10; the range the edit showed, any number
         {"Menu07_deltaX", "SchInd", " Position  1", 1, 10, 1},
         {"Menu07_deltaX", "E_VerschibDef", " Position  1", -kFloat, kFloat, 0},
+        // each profile slot's own range, bounded as the edit that shows it
+        {"Menu07_deltaX", "deltaX", " Position  1", -kFloat, kFloat, 0},
         // the loads and their places: the program writes 1e30 kN and 1e12 mm itself
         {"Menu07_LastGrid", "KraftN", " Position  1", -kFloat, kFloat, 0},
         {"Menu07_LastGrid", "LastVxq", " Position  1", -kFloat, kFloat, 0},
@@ -781,7 +783,6 @@ TEST_F(ValueBoundsTest, EveryColumnReadIsBoundedByWhatTheProgramWrites) {
     // columns the program never reads take anything of their type
     const Case unread[] = {{"Menu03_Beton", "BetonRohdichte", " Position  1", 0, 0, 0},
                            {"Menu03_Beton", "BetonLeicht", " Position  1", 0, 0, 0},
-                           {"Menu07_deltaX", "deltaX", " Position  1", 0, 0, 0},
                            {"Menu02_Schieneschraube", "ZusSchAnkerEnable", " Position  1", 0, 0, 0}};
     for (const Case& c : unread) {
         SCOPED_TRACE(std::string(c.table) + "." + c.column);

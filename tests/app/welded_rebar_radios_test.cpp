@@ -1,0 +1,142 @@
+// The welded rebar's grade radios of the edge reinforcement show what the channel material gives,
+// however the material was set: chosen, opened from a file, or reset by New or a new position. A
+// stored tick of a welded-rebar position comes back as it was stored.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "ProgramRun.h"
+
+namespace welded_rebar_radios_tests {
+
+using namespace program_run;
+
+namespace {
+
+// The two radios: B500 NR (stainless rebar) and B500A.
+struct Radios {
+    bool nrTicked, nrEnabled, aTicked, aEnabled;
+    std::string aCaption;
+    bool operator==(const Radios&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Radios& r) {
+    return os << "NR " << (r.nrTicked ? "ticked" : "-") << (r.nrEnabled ? " enabled" : " disabled") << ", A "
+              << (r.aTicked ? "ticked" : "-") << (r.aEnabled ? " enabled" : " disabled") << " '" << r.aCaption
+              << "'";
+}
+
+Radios radios(Program& p) {
+    auto& nr = p.edge().get<ui::RadioButton>("RB_AngeschweistBeVA");
+    auto& a = p.edge().get<ui::RadioButton>("RB_AngeschweistBeBlanko");
+    return {nr.checked(), nr.enabled(), a.checked(), a.enabled(), a.caption()};
+}
+
+// What the material gives: stainless offers both grades, NR ticked; galvanised channels take the
+// galvanised B500A alone.
+const Radios kStainless{true, true, false, true, "B500A"};
+const Radios kGalvanised{false, false, true, false, "B500A fv"};
+
+// 54/33 on 300 mm, c1,1 150, a load of 4/2/0, in the material given.
+void position(Program& p, bool stainless) {
+    p.fold(2);
+    if (stainless) Program::choose(p.channel().get<ui::ComboBox>("CB_Material"), 1);
+    Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), "54/33");
+    Program::choose(p.channel().get<ui::ComboBox>("CB_Lange"), "300");
+    p.fold(3);
+    Program::tick(p.concrete().get<ui::CheckBox>("ChB_Randabstand4"), true);
+    p.enter(p.concrete().get<ui::Edit>("E_Randabstand4"), "150");
+    p.fold(7);
+    p.typeLoad(1, {"4", "2", "0"});
+}
+
+void chooseWelded(Program& p) {
+    p.fold(6);
+    Program::choose(p.edge().get<ui::ComboBox>("CB_RandBewehrung"), 4);
+}
+
+struct OpenCase {
+    const char* name;
+    bool stainless;
+    bool weldedStored; // the position is stored with welded rebar
+    bool aTicked;      // and B500A ticked in it
+};
+
+const OpenCase kOpenCases[] = {
+    {"stainless, stored without welded rebar", true, false, false},
+    {"stainless, stored with B500 NR", true, true, false},
+    {"stainless, stored with B500A", true, true, true},
+    {"galvanised, stored without welded rebar", false, false, false},
+    {"galvanised, stored with B500A", false, true, true},
+};
+
+} // namespace
+
+// A file opened in a fresh program shows the radios as the program that stored it showed them
+// (welded rebar chosen there after the Open where it was not stored), and designs alike.
+TEST(WeldedRebarRadios, OpenShowsTheRadiosAsTheStoringProgram) {
+    for (const OpenCase& c : kOpenCases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        const fs::path file = folder.path / "Projects" / "Welded.qor";
+        Radios live;
+        Shown designed;
+        {
+            Program p(folder.path);
+            position(p, c.stainless);
+            chooseWelded(p);
+            EXPECT_EQ(radios(p), c.stainless ? kStainless : kGalvanised);
+            if (c.aTicked && c.stainless) p.edge().get<ui::RadioButton>("RB_AngeschweistBeBlanko").click();
+            live = radios(p);
+            ASSERT_TRUE(p.calculate(designed)) << ::testing::PrintToString(p.messageList());
+            if (!c.weldedStored) {
+                p.fold(6);
+                Program::choose(p.edge().get<ui::ComboBox>("CB_RandBewehrung"), 0);
+            }
+            p.saveAs(file);
+            p.quit();
+        }
+        Program q(folder.path, {file.string()});
+        if (c.weldedStored) {
+            EXPECT_EQ(radios(q), live) << "as stored";
+        } else {
+            EXPECT_EQ(radios(q).aCaption, live.aCaption);
+            chooseWelded(q);
+            EXPECT_EQ(radios(q), live) << "welded rebar chosen after the Open";
+        }
+        Shown again;
+        ASSERT_TRUE(q.calculate(again)) << ::testing::PrintToString(q.messageList());
+        // (B500A ticked by the user on a stainless channel locks the hooked shape in the list, which
+        // the store writes while the running design keeps the straight one: not compared here)
+        if (!(c.stainless && c.aTicked)) {
+            EXPECT_EQ(again.report, designed.report);
+        }
+    }
+}
+
+// New and a new position after a stainless position start galvanised: the radios show it; the
+// material chosen again shows the stainless state.
+TEST(WeldedRebarRadios, TheResetShowsTheRadiosOfItsMaterial) {
+    for (bool added : {false, true}) {
+        SCOPED_TRACE(added ? "a new position" : "New");
+        ProgramFolder folder;
+        Program p(folder.path);
+        position(p, true);
+        chooseWelded(p);
+        ASSERT_EQ(radios(p), kStainless);
+        if (added) {
+            p.addPosition("Added");
+        } else {
+            p.host.fileAnswers.push_back((folder.path / "Projects" / "New.qor").string());
+            p.main().get<ui::SpeedButton>("SpBtn_PrjNew").click();
+        }
+        ASSERT_EQ(p.m().input.channelMaterial, 1);
+        EXPECT_EQ(radios(p), kGalvanised);
+        p.fold(2);
+        Program::choose(p.channel().get<ui::ComboBox>("CB_Material"), 1);
+        EXPECT_EQ(radios(p), kStainless);
+    }
+}
+
+} // namespace welded_rebar_radios_tests
