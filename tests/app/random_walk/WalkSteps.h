@@ -42,10 +42,11 @@ enum class Kind {
 };
 
 inline const char* kindName(Kind k) {
-    static const char* names[] = {"choose", "tick",      "radio",   "type",   "hold",     "cell",
-                                  "addrow", "removerow", "calc",    "header", "capacity", "add",
-                                  "switch", "remove",    "save",    "saveas", "open",     "reopen",
-                                  "new",    "language",  "bracket", "fold",   "paste"};
+    static const char* names[] = {"choose",    "tick",   "radio",  "type",     "hold", "cell",     "addrow",
+                                  "removerow", "calc",   "header", "capacity", "add",  "switch",   "remove",
+                                  "save",      "saveas", "open",   "reopen",   "new",  "language", "bracket",
+                                  "fold",      "paste",  "rule",   "options"};
+    static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(Kind::Options) + 1);
     return names[static_cast<int>(k)];
 }
 
