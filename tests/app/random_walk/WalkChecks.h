@@ -107,6 +107,28 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
          "the edge reinforcement's leg is still read from its edit at the store, which keeps its text "
          "through a profile change",
          {}},
+        // further values storage reads from its windows; they have no binding row, so the check of
+        // bound controls does not reach them until they become document members of their own
+        {'b',
+         "FormOptions.E_hefbenutzerdef",
+         "the user's h_ef is still read from the options window's edit at the store",
+         {}},
+        {'b',
+         "Form06_Randbewehrung.RB_AngeschweistBeVA",
+         "the welded rebar's grade is still read from its radio buttons at the store",
+         {}},
+        {'b',
+         "Form06_Randbewehrung.RB_AngeschweistBeBlanko",
+         "the welded rebar's grade is still read from its radio buttons at the store",
+         {}},
+        {'b',
+         "Form03_Beton.E_Betongute",
+         "the concrete's designation is still read from the concrete panel at the store",
+         {}},
+        {'b',
+         "Form07_Belastung.ChB_VerschibDef",
+         "with a bracket the range tick is still read from the loads panel at the store",
+         {}},
         {'b', "per-profile edit under \"Alle Schienen\"",
          "under \"Alle Schienen\" a per-profile edit shows the value typed for the profile in hand, "
          "not the slot of the selected profile",
