@@ -1,9 +1,15 @@
 // A random walk of user steps over the program, checking after every step that the windows show
 // what the document holds (see WalkChecks.h). Seeds and the number of steps come from the command
-// line (--seeds=1,2,3 --steps=200) or the environment (WALK_SEEDS, WALK_STEPS); --trace=FILE writes
-// the steps of a failing run, one a line; --replay=FILE runs such a file's steps instead of a
-// seed's. A failure prints "WALK FAILURE", the seed, the step and its signature
-// ("WALK SIGNATURE <invariant>|<subject>"), which scripts/random-walk.sh uses to shorten the run.
+// line (--seeds=1,2,3 or 1-50, --steps=200) or the environment (WALK_SEEDS, WALK_STEPS).
+//   --trace=FILE        the steps of a failing run, one a line
+//   --replay=FILE       runs such a file's steps instead of a seed's
+//   --reopen-every=N    also a round trip through a fresh program every N steps
+//   --collect           every failure told once (by its signature) and the walk goes on
+//   --stop-at=SIGNATURE with --collect: the walk ends at the first failure whose signature starts so
+//   --paste             texts are also pasted into edits, past their key filters
+//   --verbose           every step and every box on the error stream
+// A failure prints "WALK FAILURE", the seed, the step and its signature ("WALK SIGNATURE
+// <invariant>|<subject>"), which scripts/random-walk.py uses to shorten the run.
 
 #include <gtest/gtest.h>
 
