@@ -251,5 +251,5 @@ void AppTableViews::showChannelBoltRow(const Document& m, const LoadedChannelBol
     });
     // the welded rebar's grades as the material shown gives them; a stored welded-rebar row, loaded
     // after this one, shows its own ticks
-    app_.window<TForm06_Randbewehrung>().ShowWeldedRebarForMaterial();
+    app_.window<TForm06_Randbewehrung>().ShowLoadedWeldedRebarForMaterial();
 }

@@ -41,7 +41,7 @@ void resetInputPanels(App& app, int newProject) {
     // its reset height between the two steps of that window
     app.window<TForm02_SchieneSchraube>().ResetControls(m);
     // the welded rebar's grades as the reset's material gives them
-    app.window<TForm06_Randbewehrung>().ShowWeldedRebarForMaterial();
+    app.window<TForm06_Randbewehrung>().ShowLoadedWeldedRebarForMaterial();
     app.window<TForm03_Beton>().ResetControls(m);
     app.window<TForm04_Bewehrung>().ResetControls(m);
     app.window<TForm05_Zulagebewehrung>().ResetControls(m);

@@ -52,6 +52,16 @@ void selectItem(ui::ComboBox& box, int item) {
     if (box.itemIndex() >= 0) box.setText(box.items()[static_cast<size_t>(box.itemIndex())]);
 }
 
+// Marks the radios' ticks as shown, not chosen, while it lives.
+struct Showing {
+    bool& on;
+    bool was;
+    explicit Showing(bool& flag) : on(flag), was(flag) { on = true; }
+    ~Showing() { on = was; }
+    Showing(const Showing&) = delete;
+    Showing& operator=(const Showing&) = delete;
+};
+
 } // namespace
 
 const BindingTable kEdgeReinforcementBindings{windows::kEdgeReinforcement.name, kRows};
@@ -148,9 +158,9 @@ void TForm06_Randbewehrung::wireEvents() {
     on(CB_Bugelform2.OnChange, &TForm06_Randbewehrung::CB_Bugelform2Change);
     on(CB_DurchmesRand2.OnChange, &TForm06_Randbewehrung::CB_DurchmesRand2Change);
     on(RB_SteckerBu.OnClick, &TForm06_Randbewehrung::RB_SteckerBuClick);
-    RB_AngeschweistBeVA.OnClick = [this](ui::Control&) { stirrupTypeChosen(0, false, false); };
+    RB_AngeschweistBeVA.OnClick = [this](ui::Control&) { stirrupTypeChosen(0, false, 4); };
     on(RB_GeschloseneBu.OnClick, &TForm06_Randbewehrung::RB_GeschloseneBuClick);
-    RB_AngeschweistBeBlanko.OnClick = [this](ui::Control&) { stirrupTypeChosen(1, true, false); };
+    RB_AngeschweistBeBlanko.OnClick = [this](ui::Control&) { stirrupTypeChosen(1, true, 4); };
     on(E_SchenkelLgQ.OnExit, &TForm06_Randbewehrung::E_SchenkelLgQExit);
     E_SchenkelLgQ.OnKeyPress = ui::wholeNumberKeyFilter;
     E_SchenkelLgQ.OnClick = [this](ui::Control&) {
@@ -333,6 +343,12 @@ void TForm06_Randbewehrung::RecomputeLegLengthsForEdges() {
     E_SchenkelLgQExit();
 }
 
+void TForm06_Randbewehrung::ShowLoadedWeldedRebarForMaterial() {
+    // the ticks alone: the stored row or the reset, after this, gives the shape
+    const Showing showing(showingStoredRow_);
+    ShowWeldedRebarForMaterial();
+}
+
 void TForm06_Randbewehrung::ShowWeldedRebarForMaterial() {
     // B500A is a galvanised grade beside a galvanised channel (its suffix), plain beside a
     // stainless one
@@ -416,15 +432,15 @@ void TForm06_Randbewehrung::CB_DurchmesRand2Change() {
 
 // ---- Stirrup type -----------------------------------------------------------------------------
 
-void TForm06_Randbewehrung::stirrupTypeChosen(int shape, bool locked, bool follows) {
+void TForm06_Randbewehrung::stirrupTypeChosen(int shape, bool locked, int kind) {
     Document& m = context_.model();
     ReadReinforcementChoices(context_);
     selectItem(CB_Bugelform2, shape);
     CB_Bugelform2.setEnabled(!locked);
-    // With kind 3 in force and shown, the computed legs are those of the shape shown, whichever of
-    // the type and the other lists was chosen last (a kind being chosen computes them itself).
-    if (follows && !showingStoredRow_ && m.input.edgeReinforcementKind == 3 &&
-        CB_RandBewehrung.itemIndex() == 3) {
+    // With the pair's kind in force and shown, the shape designed and stored is the one shown and
+    // the computed legs are its own, whichever of the type and the other lists was chosen last (a
+    // kind being chosen computes them itself).
+    if (!showingStoredRow_ && m.input.edgeReinforcementKind == kind && CB_RandBewehrung.itemIndex() == kind) {
         for (int q = 1; q <= kProfiles; ++q)
             m.input.shearStirrupForms[q] = static_cast<float>(shape);
         recomputeLegLengths(InputField::EdgeStirrupType);
@@ -434,21 +450,15 @@ void TForm06_Randbewehrung::stirrupTypeChosen(int shape, bool locked, bool follo
 }
 
 void TForm06_Randbewehrung::RB_SteckerBuClick() {
-    stirrupTypeChosen(0, false, true);
+    stirrupTypeChosen(0, false, 3);
 }
 
 void TForm06_Randbewehrung::RB_GeschloseneBuClick() {
-    stirrupTypeChosen(1, true, true);
+    stirrupTypeChosen(1, true, 3);
 }
 
 void TForm06_Randbewehrung::ShowStoredStirrupType(int kind, bool first, bool second) {
-    struct Showing {
-        bool& on;
-        explicit Showing(bool& flag) : on(flag) { on = true; }
-        ~Showing() { on = false; }
-        Showing(const Showing&) = delete;
-        Showing& operator=(const Showing&) = delete;
-    } showing(showingStoredRow_);
+    const Showing showing(showingStoredRow_);
     (kind == 3 ? RB_SteckerBu : RB_AngeschweistBeVA).setChecked(first);
     (kind == 3 ? RB_GeschloseneBu : RB_AngeschweistBeBlanko).setChecked(second);
 }

@@ -79,8 +79,12 @@ public:
     // with the length shown).
     void RecomputeLegLengthsForEdges();
     // The welded rebar's grade follows the channel material: stainless bars (either grade open) for
-    // a stainless channel, plain bars alone for a galvanised one.
+    // a stainless channel, plain bars alone for a galvanised one. A grade ticked anew acts as the
+    // user's click on it, so under welded rebar the stirrup shape follows it.
     void ShowWeldedRebarForMaterial();
+    // The same while a position is loaded or reset: the ticks alone, since the stored row or the
+    // reset gives the stirrup shape afterwards.
+    void ShowLoadedWeldedRebarForMaterial();
     // The stirrup type of a stored position (kind 3: hairpins, closed) or the welded rebar's grade
     // (kind 4) checked as the row holds it; the row brings its own shape and leg lengths.
     void ShowStoredStirrupType(int kind, bool first, bool second);
@@ -113,10 +117,11 @@ private:
     // For kinds 3 and 4 (every kind with everyKind) every leg length from 0 again through the
     // leg-length commit; then the notice of the changed list and the focus to the main window.
     void recomputeLegLengths(InputField changed, bool everyKind = false);
-    // The stirrup shape list shows the item and is locked or not; with `follows`, under kind 3 the
-    // shape of every profile becomes the item's and the legs are computed afresh; then the notice.
-    void stirrupTypeChosen(int shape, bool locked, bool follows);
-    // Set while a stored row's radios are checked.
+    // The stirrup shape list shows the item and is locked or not; while `kind` (that of the
+    // clicked pair) is in force and shown, the shape of every profile becomes the item's and the
+    // legs are computed afresh; then the notice.
+    void stirrupTypeChosen(int shape, bool locked, int kind);
+    // Set while a stored row's radios, or those of a loaded or reset material, are checked.
     bool showingStoredRow_ = false;
 
     // The event handlers of the window's controls.
@@ -131,7 +136,7 @@ private:
     void CB_DurchmesRand2Change();
     // Hairpins and closed stirrups: the shape list shows the stirrups' shape, and with kind 3 the
     // shape and the leg lengths follow it as after a choice in the list. The welded rebar's grades
-    // B500NR and B500A show the shape alone.
+    // B500NR and B500A do the same with kind 4.
     void RB_SteckerBuClick();
     void RB_GeschloseneBuClick();
     // Picture hint 61; leaving hides the hint.

@@ -107,11 +107,111 @@ TEST(WeldedRebarRadios, OpenShowsTheRadiosAsTheStoringProgram) {
         }
         Shown again;
         ASSERT_TRUE(q.calculate(again)) << ::testing::PrintToString(q.messageList());
-        // (B500A ticked by the user on a stainless channel locks the hooked shape in the list, which
-        // the store writes while the running design keeps the straight one: not compared here)
-        if (!(c.stainless && c.aTicked)) {
-            EXPECT_EQ(again.report, designed.report);
+        EXPECT_EQ(again.report, designed.report);
+    }
+}
+
+namespace {
+
+// The stirrup shape list and the shape of every profile.
+struct Shape {
+    int item;
+    bool enabled;
+    bool everyProfileAsShown;
+    bool operator==(const Shape&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Shape& s) {
+    return os << "item " << s.item << (s.enabled ? " enabled" : " locked")
+              << (s.everyProfileAsShown ? ", every profile as shown" : ", a profile's shape differs");
+}
+
+Shape shape(Program& p) {
+    auto& list = p.edge().get<ui::ComboBox>("CB_Bugelform2");
+    bool same = true;
+    for (int q = 1; q <= 10; ++q)
+        same = same &&
+               p.m().input.shearStirrupForms[static_cast<size_t>(q)] == static_cast<float>(list.itemIndex());
+    return {list.itemIndex(), list.enabled(), same};
+}
+
+struct GradeCase {
+    const char* name;
+    void (*steps)(Program&);
+    Shape shown;     // the list after the steps, and the shape of every profile
+    const char* leg; // the welded bar's leg of the short report
+};
+
+auto& gradeA(Program& p) {
+    return p.edge().get<ui::RadioButton>("RB_AngeschweistBeBlanko");
+}
+auto& gradeNR(Program& p) {
+    return p.edge().get<ui::RadioButton>("RB_AngeschweistBeVA");
+}
+
+// Welded rebar on a stainless channel, then a grade given by the user or by the material.
+// The leg is the anchorage length alpha 0.25 d f_yk / (n f_bd) taken to the next 100 mm above:
+// d 8 (the welded rebar's automatic bar), f_yk 500, n 1, f_bd = 2.25 f_ctk,0.05 / gamma_c
+// = 2.25 x 2.0 / 1.5 = 3.0 for C30/37 in good bond. Straight (alpha 1.0): 1000 / 3.0 = 333 -> 400;
+// hooked (alpha 0.7): 233 -> 300.
+const GradeCase kGradeCases[] = {
+    {"B500A ticked", [](Program& p) { gradeA(p).click(); }, {1, false, true}, "l<sub>b</sub> = 300 mm"},
+    {"B500A, then B500 NR ticked",
+     [](Program& p) {
+         gradeA(p).click();
+         gradeNR(p).click();
+     },
+     {0, true, true},
+     "l<sub>b</sub> = 400 mm"},
+    {"hooked chosen in the list, B500A, then B500 NR ticked",
+     [](Program& p) {
+         Program::choose(p.edge().get<ui::ComboBox>("CB_Bugelform2"), 1);
+         gradeA(p).click();
+         gradeNR(p).click();
+     },
+     {0, true, true},
+     "l<sub>b</sub> = 400 mm"},
+    {"the channel made galvanised",
+     [](Program& p) {
+         p.fold(2);
+         Program::choose(p.channel().get<ui::ComboBox>("CB_Material"), 0);
+     },
+     {1, false, true},
+     "l<sub>b</sub> = 300 mm"},
+};
+
+} // namespace
+
+// A grade of the welded rebar that sets the stirrup shape sets it for the design as the list shows
+// it: Calculate designs that shape, the store keeps it, and the file opened in a fresh program
+// shows and designs the same.
+TEST(WeldedRebarRadios, TheShapeAGradeShowsIsDesignedAndStored) {
+    for (const GradeCase& c : kGradeCases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        const fs::path file = folder.path / "Projects" / "Shape.qor";
+        Shown designed;
+        {
+            Program p(folder.path);
+            position(p, true);
+            chooseWelded(p);
+            c.steps(p);
+            EXPECT_EQ(shape(p), c.shown);
+            ASSERT_TRUE(p.calculate(designed)) << ::testing::PrintToString(p.messageList());
+            // the welded bar's line names the hook exactly when the list shows it
+            EXPECT_EQ(designed.report.find("mit Winkelhaken") != std::string::npos, c.shown.item == 1);
+            EXPECT_NE(designed.report.find(c.leg), std::string::npos);
+            p.saveAs(file);
+            p.quit();
         }
+        Program q(folder.path, {file.string()});
+        // (a galvanised file opened in a fresh program leaves the list open, as a fresh program's
+        // B500A does: only the shape is compared)
+        const Shape opened = shape(q);
+        EXPECT_EQ(opened.item, c.shown.item) << "opened";
+        EXPECT_TRUE(opened.everyProfileAsShown) << "opened";
+        Shown again;
+        ASSERT_TRUE(q.calculate(again)) << ::testing::PrintToString(q.messageList());
+        EXPECT_EQ(again.report, designed.report);
     }
 }
 
