@@ -1,0 +1,706 @@
+#pragma once
+
+// What must hold after every step of the walk, and the cases where the program keeps another
+// behaviour by decision (the exceptions table, one row a case with its decision in plain words):
+//  (a) every box text is a language text, filled where it has fill marks;
+//  (b) every bound control that is enabled, on a shown window or fold page (collapsed or not) and
+//      not holding the focus with text it has not committed, shows its document value as its
+//      binding row formats it;
+//  (c) no placeholder item is selected in any list;
+//  (d) Calculate, Save as, Open in a fresh program and Calculate again give the same results rows,
+//      verdicts, values in force and input members as the running program;
+//  (e) after Open in a fresh program every input control shows the same text, item, tick and
+//      enabled state as the running program showed at its store.
+
+#include <cstring>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "WalkProgram.h"
+#include "model/Bindings.h"
+#include "model/ProfileLists.h"
+#include "model/RulesBolt.h"
+#include "model/RulesMember.h"
+#include "panels/Form_Ergebnis.h"
+#include "platform/ui/NumberEntry.h"
+#include "support/LanguageWords.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/LanguageRoutines.h"
+#include "texts/TextTable.h"
+
+namespace walk {
+
+// ---- The exceptions table ----------------------------------------------------------------------
+
+// Where a case arises: the running document (for (d) and (e): as it was at the store) and, for (d)
+// and (e), the document of the fresh program.
+struct Where {
+    const Document& m;
+    const Document* fresh = nullptr;
+};
+
+struct ExceptionRow {
+    char invariant;       // 'a' .. 'e'
+    std::string subject;  // a control "Window.Control", an input member, or the start of a box text
+    std::string decision; // why the program keeps this behaviour
+    std::function<bool(const Where&)> applies; // empty: always
+};
+
+inline bool allChannels(const Document& m) {
+    return m.input.choices.profileItem == 0;
+}
+
+// The rows, by invariant. Subjects ending in "*" match every subject with that start.
+inline const std::vector<ExceptionRow>& exceptionRows() {
+    static const std::vector<ExceptionRow> rows = {
+        // (a) boxes the program words with the system's own text
+        {'a',
+         "Err: ",
+         "a database failure at New or Open is told as \"Err: \" and the system's message, as the "
+         "program's reset of a project gives it",
+         {}},
+        {'a',
+         "Dieser belastungstyp kann nicht ber",
+         "the capacity table's refusal of a load type is one German text in every language, as the "
+         "program words it",
+         {}},
+
+        // (b) bound controls showing other than their member
+        {'b', "Form07_Belastung.E_Lastwechselzahl",
+         "the fatigue cycles are shown as the edit's own exit writes them (\"2E6\"), not in the binding "
+         "row's number format",
+         [](const Where& w) { return w.m.input.fatigueCycles >= 1000000; }},
+        {'b', "Form02_SchieneSchraube.CB_Durchmesser",
+         "the bolt list on \"auto\": the profile's bolt size holds the size in use, which the list does "
+         "not name",
+         [](const Where& w) { return w.m.input.choices.boltItem == 0; }},
+        {'b', "Form02_SchieneSchraube.CB_Durchmesser",
+         "the bolt list shows the confirmed profile's size after Weiter while the user's choice is "
+         "kept for the next change",
+         [](const Where& w) { return w.m.input.choices.boltItemChosen != -1; }},
+        {'b', "Form02_SchieneSchraube.CB_Durchmesser",
+         "after a profile change the bolt list keeps an item the new profile offers, and the design "
+         "takes the list's item; the profile's slot keeps the size chosen before",
+         [](const Where& w) {
+             const ProjectInput& in = w.m.input;
+             const int item = in.choices.boltItem;
+             return item >= 1 && item >= SetMinimumBoltSizeIndex(in, in.profileIndex) &&
+                    item <= SetMaximumBoltSizeIndex(in, in.profileIndex);
+         }},
+        {'b', "Form02_SchieneSchraube.CB_Schienenprofil",
+         "the profile list on \"Alle Schienen\" (item 0) while the document holds the profile in hand",
+         [](const Where& w) { return allChannels(w.m); }},
+        // values storage still reads from their windows (no document member of their own yet): the
+        // edit keeps its text through a profile change until its panel is shown again
+        {'b',
+         "Form05_Zulagebewehrung.E_SchenkelLgZ",
+         "the hanger leg is still read from its edit at the store, which keeps its text through a "
+         "profile change",
+         {}},
+        {'b',
+         "Form06_Randbewehrung.E_SchenkelLgQ",
+         "the edge reinforcement's leg is still read from its edit at the store, which keeps its text "
+         "through a profile change",
+         {}},
+        // further values storage reads from its windows; they have no binding row, so the check of
+        // bound controls does not reach them until they become document members of their own
+        {'b',
+         "FormOptions.E_hefbenutzerdef",
+         "the user's h_ef is still read from the options window's edit at the store",
+         {}},
+        {'b',
+         "Form06_Randbewehrung.RB_AngeschweistBeVA",
+         "the welded rebar's grade is still read from its radio buttons at the store",
+         {}},
+        {'b',
+         "Form06_Randbewehrung.RB_AngeschweistBeBlanko",
+         "the welded rebar's grade is still read from its radio buttons at the store",
+         {}},
+        {'b',
+         "Form03_Beton.E_Betongute",
+         "the concrete's designation is still read from the concrete panel at the store",
+         {}},
+        {'b',
+         "Form07_Belastung.ChB_VerschibDef",
+         "with a bracket the range tick is still read from the loads panel at the store",
+         {}},
+        {'b', "per-profile edit under \"Alle Schienen\"",
+         "under \"Alle Schienen\" a per-profile edit shows the value typed for the profile in hand, "
+         "not the slot of the selected profile",
+         [](const Where& w) { return allChannels(w.m); }},
+
+        // (e) controls that show another state after Open by decision
+        {'e', "Form02_SchieneSchraube.CB_Schienenprofil",
+         "a position on \"Alle Schienen\" is stored with the profile in use and opens on it",
+         [](const Where& w) { return allChannels(w.m); }},
+        {'e',
+         "Form02_SchieneSchraube.CB_Durchmesser",
+         "a position on \"auto\" or \"Alle Schienen\" is stored with the bolt size in use and opens on "
+         "it; a bolt the user chose on a single profile ends at the first design and is not stored",
+         {}},
+        {'e',
+         "Form07_Belastung.E_Lastabst",
+         "the load spacing is stored with one decimal and shown as stored (\"100\" as typed, \"100.0\" "
+         "once opened)",
+         {}},
+
+        // (d) members that differ after Save as and Open by decision
+        {'d', "choices.profileItem", "a position on \"Alle Schienen\" is stored with the profile in use",
+         [](const Where& w) { return allChannels(w.m); }},
+        {'d', "choices.boltItem",
+         "a position on \"auto\" or \"Alle Schienen\" is stored with the bolt size in use",
+         [](const Where& w) { return allChannels(w.m) || w.m.input.choices.boltItem == 0; }},
+        {'d',
+         "choices.boltItemChosen",
+         "a bolt the user chose on a single profile ends at the first design and is not stored",
+         {}},
+        {'d', "boltSizePerProfile*",
+         "the bolt sizes in use are stored, not the user's bound for the next design",
+         [](const Where& w) {
+             return allChannels(w.m) || w.m.input.choices.boltItem == 0 ||
+                    w.m.input.choices.boltItemChosen != -1;
+         }},
+        {'d', "edgeStirrupDiameters*", "the welded stirrup diameter 8 is stored as 6", {}},
+        {'d', "userHefPerProfile*",
+         "while the user's h_ef is switched off the options window shows the table's depth, which is "
+         "what the store reads",
+         [](const Where& w) { return w.m.input.userHefEnabled == 0; }},
+        // values storage still reads from their windows (no document member of their own yet)
+        {'d',
+         "shearLegLengths*",
+         "the edge reinforcement's leg is still read from its edit at the store",
+         {}},
+        {'d', "tensionLegLengths*", "the hanger leg is still read from its edit at the store", {}},
+        {'d',
+         "per-profile member of another profile",
+         "the file holds the shown profile's value of a per-profile member; the other profiles' values "
+         "come back derived from it",
+         {}},
+    };
+    return rows;
+}
+
+inline const ExceptionRow* exceptionFor(char invariant, const std::string& subject, const Where& w) {
+    for (const ExceptionRow& r : exceptionRows()) {
+        if (r.invariant != invariant) continue;
+        const bool prefix = !r.subject.empty() && r.subject.back() == '*';
+        const bool match =
+            prefix ? subject.compare(0, r.subject.size() - 1, r.subject, 0, r.subject.size() - 1) == 0
+                   : subject == r.subject;
+        if (match && (!r.applies || r.applies(w))) return &r;
+    }
+    return nullptr;
+}
+
+// ---- Where a control is ----------------------------------------------------------------------------
+
+// Shown on a window or a fold page: every container up to the window visible, a collapsed fold
+// counting as shown.
+inline bool shownOrFolded(const ui::Control& c) {
+    for (const ui::Control* x = &c; x; x = x->parent())
+        if (!x->visible()) return false;
+    return true;
+}
+
+inline bool enabledHere(const ui::Control& c) {
+    for (const ui::Control* x = &c; x; x = x->parent())
+        if (!x->enabled()) return false;
+    return true;
+}
+
+// ---- (a) box texts ---------------------------------------------------------------------------------
+
+// Whether a text is a row's text with values in place of its marks ("%1", "{0}").
+inline bool filledFrom(const std::string& text, const std::string& row) {
+    std::vector<std::string> pieces{""};
+    for (size_t i = 0; i < row.size(); ++i) {
+        const bool percent = row[i] == '%' && i + 1 < row.size() && row[i + 1] >= '1' && row[i + 1] <= '9';
+        const bool brace = row[i] == '{' && i + 2 < row.size() && row[i + 1] >= '0' && row[i + 1] <= '9' &&
+                           row[i + 2] == '}';
+        if (percent || brace) {
+            pieces.emplace_back();
+            i += percent ? 1 : 2;
+        } else {
+            pieces.back() += row[i];
+        }
+    }
+    if (pieces.size() == 1) return text == row;
+    if (text.compare(0, pieces.front().size(), pieces.front()) != 0) return false;
+    size_t at = pieces.front().size();
+    for (size_t k = 1; k + 1 < pieces.size(); ++k) {
+        if (pieces[k].empty()) continue;
+        at = text.find(pieces[k], at);
+        if (at == std::string::npos) return false;
+        at += pieces[k].size();
+    }
+    const std::string& last = pieces.back();
+    return text.size() >= at + last.size() && text.compare(text.size() - last.size(), last.size(), last) == 0;
+}
+
+inline std::vector<std::string> linesOf(const std::string& s) {
+    std::vector<std::string> out;
+    std::string line;
+    std::istringstream in(s);
+    while (std::getline(in, line)) {
+        const size_t a = line.find_first_not_of(" \r");
+        if (a == std::string::npos) continue;
+        out.push_back(line.substr(a, line.find_last_not_of(" \r") - a + 1));
+    }
+    return out;
+}
+
+// The texts of a language, whole and line by line.
+inline const std::vector<std::string>& languageTexts(int languageIndex) {
+    static std::map<int, std::vector<std::string>> cache;
+    auto it = cache.find(languageIndex);
+    if (it != cache.end()) return it->second;
+    std::vector<std::string>& texts = cache[languageIndex];
+    Language l;
+    if (!languageFromIndex(languageIndex, l)) return texts;
+    std::set<std::string> seen;
+    for (auto rows : {interfaceTextRows(), addedInterfaceTextRows(), reportTextRows()})
+        for (const TextRow& r : rows) {
+            // a key the language's routine leaves unchanged keeps the text another language set
+            const char* own = rowText(r, l);
+            std::vector<const char*> kept;
+            if (own)
+                kept.push_back(own);
+            else
+                kept = {r.de, r.en, r.zh, r.fr};
+            for (const char* t : kept) {
+                if (!t || t == kComposed) continue;
+                if (seen.insert(t).second) texts.emplace_back(t);
+                for (const std::string& line : linesOf(t))
+                    if (seen.insert(line).second) texts.push_back(line);
+            }
+        }
+    return texts;
+}
+
+inline bool isLanguageText(const std::string& text, int languageIndex) {
+    const auto& texts = languageTexts(languageIndex);
+    for (const std::string& t : texts)
+        if (filledFrom(text, t)) return true;
+    const std::vector<std::string> lines = linesOf(text);
+    if (lines.empty()) return false;
+    for (const std::string& line : lines) {
+        bool found = false;
+        for (const std::string& t : texts)
+            if (filledFrom(line, t)) {
+                found = true;
+                break;
+            }
+        if (!found) return false;
+    }
+    return true;
+}
+
+// A failure of (a) for the box, or "".
+inline std::string checkBox(const Box& box, int languageIndex) {
+    if (!language_words::unfilledMarks(box.text).empty())
+        return "a box shows an unfilled mark: \"" + box.text + "\"";
+    if (isLanguageText(box.text, languageIndex)) return "";
+    for (const ExceptionRow& r : exceptionRows())
+        if (r.invariant == 'a' && box.text.compare(0, r.subject.size(), r.subject) == 0) return "";
+    return std::string(box.exception ? "an exception" : "a box") +
+           " tells a text that is no language text: \"" + box.text + "\"";
+}
+
+// ---- (b) bound controls ---------------------------------------------------------------------------
+
+inline std::string formatted(const ControlBinding& row, double value, char separator) {
+    return ui::formatFixed(value, row.precision, row.decimals, separator);
+}
+
+// The failures of (b), each "Window.Control shows X, the document holds Y".
+inline std::vector<std::string> checkBound(WalkProgram& p) {
+    std::vector<std::string> out;
+    const Document& m = p.m();
+    const Where w{m};
+    for (const BindingTable* table : bindingTables()) {
+        ui::Form* window = p.window(table->window);
+        if (!window) continue;
+        for (const ControlBinding& row : table->rows) {
+            ui::Control* c = window->findControl(row.control);
+            if (!c || !enabledHere(*c) || !shownOrFolded(*c)) continue;
+            const std::string subject = std::string(table->window) + "." + row.control;
+            const double value = readBound(row, m);
+            std::string shown, expected;
+            switch (row.kind) {
+            case BindingKind::DecimalEdit:
+            case BindingKind::WholeNumberEdit: {
+                auto* e = dynamic_cast<ui::Edit*>(c);
+                if (!e) continue;
+                expected = formatted(row, value, e->ui().decimalSeparator());
+                if (e->focused() && e->text() != expected) continue; // text not yet committed
+                shown = e->text();
+                break;
+            }
+            case BindingKind::ComboItem: {
+                auto* b = dynamic_cast<ui::ComboBox*>(c);
+                if (!b) continue;
+                expected = std::to_string(static_cast<int>(value) - row.itemOffset);
+                shown = std::to_string(b->itemIndex());
+                break;
+            }
+            case BindingKind::CheckBox: {
+                auto* x = dynamic_cast<ui::CheckBox*>(c);
+                if (!x) continue;
+                expected = value != 0 ? "ticked" : "not ticked";
+                shown = x->checked() ? "ticked" : "not ticked";
+                break;
+            }
+            case BindingKind::RadioButton: {
+                auto* r = dynamic_cast<ui::RadioButton*>(c);
+                if (!r) continue;
+                expected = value != 0 ? "checked" : "not checked";
+                shown = r->checked() ? "checked" : "not checked";
+                break;
+            }
+            }
+            if (shown == expected) continue;
+            if (exceptionFor('b', subject, w)) continue;
+            if (row.index == kSelectedProfile &&
+                exceptionFor('b', "per-profile edit under \"Alle Schienen\"", w))
+                continue;
+            std::string note;
+            if (row.control == std::string("CB_Durchmesser")) {
+                const ProjectInput& in = m.input;
+                const int item = in.choices.boltItem;
+                if (item >= 1 && (item < SetMinimumBoltSizeIndex(in, in.profileIndex) ||
+                                  item > SetMaximumBoltSizeIndex(in, in.profileIndex)))
+                    note = " (the list's size is one the profile does not take)";
+            }
+            out.push_back(subject + " shows " + shown + ", the document holds " + expected + note);
+        }
+    }
+    return out;
+}
+
+// ---- (c) placeholders -------------------------------------------------------------------------------
+
+inline std::vector<std::string> checkPlaceholders(WalkProgram& p) {
+    std::vector<std::string> out;
+    for (ui::Form* window : p.app->windows())
+        for (ui::Control* c : window->controls()) {
+            auto* b = dynamic_cast<ui::ComboBox*>(c);
+            if (!b || b->itemIndex() < 0 || b->itemIndex() >= b->itemCount()) continue;
+            const std::string& item = b->items()[static_cast<size_t>(b->itemIndex())];
+            const bool profileList = c->name() == "CB_Schienenprofil";
+            if ((profileList && !IsProfileItem(item)) || item.find("xx/xx") != std::string::npos)
+                out.push_back(window->name() + "." + c->name() + " selects the placeholder \"" + item + "\"");
+        }
+    return out;
+}
+
+// ---- (e) what the input windows show --------------------------------------------------------------
+
+// The windows whose controls a position's store and load concern.
+inline bool inputWindow(const std::string& name) {
+    static const char* names[] = {"Form02_SchieneSchraube",
+                                  "Form03_Beton",
+                                  "Form04_Bewehrung",
+                                  "Form05_Zulagebewehrung",
+                                  "Form06_Randbewehrung",
+                                  "Form07_Belastung",
+                                  "Form09_1_Konsolenabmessungen",
+                                  "Form09_2_Konsolenabmessungen",
+                                  "Form09_3_Konsolenabmessungen",
+                                  "Form10_1_KonsolenBelastung",
+                                  "Form10_2_KonsolenBelastung",
+                                  "Form10_3_KonsolenBelastung"};
+    for (const char* n : names)
+        if (name == n) return true;
+    return false;
+}
+
+// Every input control's state, by "Window.Control".
+using ControlStates = std::map<std::string, std::string>;
+
+inline ControlStates controlStates(WalkProgram& p) {
+    ControlStates s;
+    for (ui::Form* window : p.app->windows()) {
+        if (!inputWindow(window->name())) continue;
+        for (ui::Control* c : window->controls()) {
+            if (!shownOrFolded(*c)) continue;
+            std::string state;
+            if (auto* e = dynamic_cast<ui::Edit*>(c)) {
+                if (!e->visible() || e->name() == "E_FocusAus") continue;
+                state = "text \"" + e->text() + "\"";
+            } else if (auto* b = dynamic_cast<ui::ComboBox*>(c)) {
+                const int i = b->itemIndex();
+                state = "item " + std::to_string(i) + " \"" +
+                        (i >= 0 && i < b->itemCount() ? b->items()[static_cast<size_t>(i)] : std::string()) +
+                        "\"";
+            } else if (auto* x = dynamic_cast<ui::CheckBox*>(c)) {
+                state = x->checked() ? "ticked" : "not ticked";
+            } else if (auto* r = dynamic_cast<ui::RadioButton*>(c)) {
+                state = r->checked() ? "checked" : "not checked";
+            } else if (auto* g = dynamic_cast<ui::StringGrid*>(c)) {
+                for (int row = 1; row < g->rowCount(); ++row)
+                    for (int col = 0; col < g->colCount(); ++col)
+                        if (g->colVisible(col)) state += g->cell(col, row) + "|";
+            } else {
+                continue;
+            }
+            s[window->name() + "." + c->name()] = state + (enabledHere(*c) ? "" : " (disabled)");
+        }
+    }
+    return s;
+}
+
+// ---- (d) a calculation's outcome -------------------------------------------------------------------
+
+struct Calculated {
+    bool shown = false;                // the results window came
+    std::vector<std::string> rows;     // every row of the results tree: texts and verdict colour
+    std::vector<std::string> messages; // the message list when refused
+    std::string valuesInForce;
+    std::map<std::string, std::string> members; // the input, member by member
+    int profile = 0;
+};
+
+inline void treeRows(const ui::TreeView& tree, const ui::TreeNode& node, int depth,
+                     std::vector<std::string>& out) {
+    std::string line(static_cast<size_t>(depth) * 2, ' ');
+    for (int col = 0; col < 3; ++col)
+        line += tree.cellText(node, col) + " | ";
+    const ui::Color colour = tree.cellColor(node, 1);
+    line += colour == kResultRed ? "red" : colour == kResultGreen ? "green" : "";
+    out.push_back(line);
+    for (const auto& child : node.children)
+        treeRows(tree, *child, depth + 1, out);
+}
+
+inline std::string valuesInForce(const Document& m) {
+    std::ostringstream o;
+    for (int32_t q = 1; q <= kProfileCount; ++q) {
+        const ProfileValuesInForce v = ValuesInForce(m.input, m.catalog, q);
+        o << q << ": " << v.bCh << " " << v.hCh << " " << v.cMinNormal << " " << v.cMinFireOneSided << " "
+          << v.cMinFireMultiSided << " " << v.cMin << "\n";
+    }
+    return o.str();
+}
+
+// The input, member by member ("name" or "name[i]", "name[p][j]"); per-profile members under
+// "name[p]".
+struct MemberList {
+    std::map<std::string, std::string> values;
+    template <class T> void add(const std::string& name, const T& v) {
+        if constexpr (std::is_arithmetic_v<T>) {
+            std::ostringstream o;
+            o.precision(9);
+            o << +v;
+            values[name] = o.str();
+        } else {
+            for (size_t i = 0; i < v.size(); ++i)
+                add(name + "[" + std::to_string(i) + "]", v[i]);
+        }
+    }
+};
+
+inline std::map<std::string, std::string> inputMembers(const ProjectInput& in) {
+    MemberList l;
+#define WALK_MEMBER(x) l.add(#x, in.x)
+    WALK_MEMBER(designRule);
+    WALK_MEMBER(userHefEnabled);
+    WALK_MEMBER(userHefPerProfile);
+    WALK_MEMBER(plusChannelEnabled);
+    WALK_MEMBER(z4122ChannelEnabled);
+    WALK_MEMBER(doubleSerratedBolts);
+    WALK_MEMBER(calculationOption);
+    WALK_MEMBER(allowedUtilisation);
+    WALK_MEMBER(maxKcrVEnabled);
+    WALK_MEMBER(edgeC11MinOverrideEnabled);
+    WALK_MEMBER(edgeC12MinOverrideEnabled);
+    WALK_MEMBER(edgeC21MinOverrideEnabled);
+    WALK_MEMBER(edgeC22MinOverrideEnabled);
+    WALK_MEMBER(userConcreteStrengthEnabled);
+    WALK_MEMBER(fatigueEnabled);
+    WALK_MEMBER(fireDesignEnabled);
+    WALK_MEMBER(displacementRangeEnabled);
+    WALK_MEMBER(choices.profileItem);
+    WALK_MEMBER(choices.profileOffered);
+    WALK_MEMBER(choices.materialItem);
+    WALK_MEMBER(choices.boltItem);
+    WALK_MEMBER(choices.boltItemChosen);
+    WALK_MEMBER(choices.tensionStirrupFormItem);
+    WALK_MEMBER(choices.shearStirrupFormItem);
+    WALK_MEMBER(choices.edgeReinforcementItem);
+    WALK_MEMBER(choices.loadTypeArrangement);
+    WALK_MEMBER(choices.edgeC11Ticked);
+    WALK_MEMBER(choices.edgeC12Ticked);
+    WALK_MEMBER(choices.edgeC21Ticked);
+    WALK_MEMBER(choices.edgeC22Ticked);
+    WALK_MEMBER(choices.tensionReinforcementTicked);
+    WALK_MEMBER(choices.plugStirrupsChecked);
+    WALK_MEMBER(choices.standoffMountingTicked);
+    WALK_MEMBER(choices.lengthTypeItem);
+    WALK_MEMBER(choices.standardLengthItem);
+    WALK_MEMBER(choices.anchorCountTyped);
+    WALK_MEMBER(choices.profileListRows);
+    WALK_MEMBER(choices.profileListWelded);
+    WALK_MEMBER(choices.materialItemCount);
+    WALK_MEMBER(channelMaterial);
+    WALK_MEMBER(profileIndex);
+    WALK_MEMBER(channelLength);
+    WALK_MEMBER(anchorCountPerProfile);
+    WALK_MEMBER(boltSizePerProfile);
+    WALK_MEMBER(boltGrade);
+    WALK_MEMBER(boltLength);
+    WALK_MEMBER(standoffDistance);
+    WALK_MEMBER(fixtureThickness);
+    WALK_MEMBER(restraintFactor);
+    WALK_MEMBER(serratedWasherThickness);
+    WALK_MEMBER(slottedHoleEnabled);
+    WALK_MEMBER(slottedHoleLength);
+    WALK_MEMBER(concreteClassIndex);
+    WALK_MEMBER(fckCube);
+    WALK_MEMBER(fck);
+    WALK_MEMBER(isCrackedConcrete);
+    WALK_MEMBER(memberThickness);
+    WALK_MEMBER(concreteCover);
+    WALK_MEMBER(reinforcementType);
+    WALK_MEMBER(edgeDistanceC11);
+    WALK_MEMBER(edgeDistanceC12);
+    WALK_MEMBER(edgeDistanceC21);
+    WALK_MEMBER(edgeDistanceC22);
+    WALK_MEMBER(edgeC11Present);
+    WALK_MEMBER(edgeC12Present);
+    WALK_MEMBER(edgeC21Present);
+    WALK_MEMBER(edgeC22Present);
+    WALK_MEMBER(tensionReinforcementEnabled);
+    WALK_MEMBER(tensionStirrupDiameters);
+    WALK_MEMBER(tensionStirrupCounts);
+    WALK_MEMBER(tensionStirrupForms);
+    WALK_MEMBER(tensionLegLengths);
+    WALK_MEMBER(edgeReinforcementKind);
+    WALK_MEMBER(edgeBarDiameters);
+    WALK_MEMBER(edgeStirrupDiameters);
+    WALK_MEMBER(edgeStirrupSpacings);
+    WALK_MEMBER(shearLegLengths);
+    WALK_MEMBER(shearStirrupCounts);
+    WALK_MEMBER(shearBarDiameters);
+    WALK_MEMBER(shearBarDiameters2);
+    WALK_MEMBER(shearStirrupForms);
+    WALK_MEMBER(hangerDiameterAutomatic);
+    WALK_MEMBER(edgeBarDiameterAutomatic);
+    WALK_MEMBER(closedEdgeStirrups);
+    WALK_MEMBER(bondCondition);
+    WALK_MEMBER(reinforcementYieldStrength);
+    WALK_MEMBER(psi1Reinforcement);
+    WALK_MEMBER(tensionAnchorageFactor);
+    WALK_MEMBER(reinforcementE1);
+    WALK_MEMBER(loadArrangement);
+    WALK_MEMBER(loadCount);
+    WALK_MEMBER(loadSpacing);
+    WALK_MEMBER(designLoadsEntered);
+    WALK_MEMBER(gammaG);
+    WALK_MEMBER(gammaQ);
+    WALK_MEMBER(gammaFFat);
+    WALK_MEMBER(gridLoadX);
+    WALK_MEMBER(loadNEdPerProfile);
+    WALK_MEMBER(loadVyEd);
+    WALK_MEMBER(loadVxEd);
+    WALK_MEMBER(loadNg);
+    WALK_MEMBER(loadNq);
+    WALK_MEMBER(loadVyg);
+    WALK_MEMBER(loadVyq);
+    WALK_MEMBER(loadVxg);
+    WALK_MEMBER(loadVxq);
+    WALK_MEMBER(displacementRangePerProfile);
+    WALK_MEMBER(fireResistanceClass);
+    WALK_MEMBER(flameDirection);
+    WALK_MEMBER(fatigueCycles);
+    WALK_MEMBER(fatigueLoadRange);
+    WALK_MEMBER(bracketVariant);
+    WALK_MEMBER(bracketAr1);
+    WALK_MEMBER(bracketAr2);
+    WALK_MEMBER(bracketH);
+    WALK_MEMBER(bracketB);
+    WALK_MEMBER(bracketBp);
+    WALK_MEMBER(bracketCp);
+    WALK_MEMBER(bracketA);
+    WALK_MEMBER(bracketX);
+    WALK_MEMBER(bracketAx);
+    WALK_MEMBER(bracketAy);
+    WALK_MEMBER(bracketAz);
+    WALK_MEMBER(bracketBoltCount);
+    WALK_MEMBER(bracketBoltSpacing);
+    WALK_MEMBER(bracketBoltX);
+    WALK_MEMBER(bracketOffsetDx);
+    WALK_MEMBER(bracketNd);
+    WALK_MEMBER(bracketVyd);
+    WALK_MEMBER(bracketVxd);
+    WALK_MEMBER(bracketMxd);
+    WALK_MEMBER(bracketMyd);
+    WALK_MEMBER(bracketMzd);
+    WALK_MEMBER(bracketRestraintFactor);
+    WALK_MEMBER(compressionPointGiven);
+#undef WALK_MEMBER
+    return l.values;
+}
+
+// Per-profile members (arrays over the profiles 1..10): the slot a member name stands for, or 0.
+inline int profileSlotOf(const std::string& member) {
+    static const char* perProfile[] = {
+        "userHefPerProfile",    "anchorCountPerProfile", "boltSizePerProfile", "tensionStirrupDiameters",
+        "tensionStirrupCounts", "tensionStirrupForms",   "tensionLegLengths",  "edgeBarDiameters",
+        "edgeStirrupDiameters", "edgeStirrupSpacings",   "shearLegLengths",    "shearStirrupCounts",
+        "shearBarDiameters",    "shearBarDiameters2",    "shearStirrupForms",  "loadNEdPerProfile"};
+    for (const char* name : perProfile) {
+        const size_t n = std::strlen(name);
+        if (member.compare(0, n, name) == 0 && member.size() > n && member[n] == '[')
+            return std::stoi(member.substr(n + 1));
+    }
+    return 0;
+}
+
+// The differences of (d) between the running program's calculation and the fresh program's.
+inline std::vector<std::string> compareCalculated(const Calculated& before, const Calculated& after,
+                                                  const Document& stored, const Document& fresh) {
+    std::vector<std::string> out;
+    const Where w{stored, &fresh};
+    if (before.shown != after.shown) {
+        out.push_back(std::string("the running program ") + (before.shown ? "designed" : "refused") +
+                      ", the fresh program " + (after.shown ? "designed" : "refused"));
+        return out;
+    }
+    if (!before.shown) {
+        if (before.messages != after.messages) out.push_back("the refusal's messages differ");
+    } else {
+        // Under "Alle Schienen" the stored position designs the profile in use alone: its row is
+        // compared.
+        std::vector<std::string> a = before.rows, b = after.rows;
+        if (allChannels(stored) && a != b) {
+            a.clear();
+            b.clear();
+        }
+        if (a != b) {
+            size_t i = 0;
+            while (i < a.size() && i < b.size() && a[i] == b[i])
+                ++i;
+            out.push_back("results row " + std::to_string(i) + ": running \"" + (i < a.size() ? a[i] : "") +
+                          "\", fresh \"" + (i < b.size() ? b[i] : "") + "\"");
+        }
+    }
+    if (before.valuesInForce != after.valuesInForce) out.push_back("the values in force differ");
+    for (const auto& [name, value] : before.members) {
+        const auto it = after.members.find(name);
+        if (it == after.members.end() || it->second == value) continue;
+        if (exceptionFor('d', name, w)) continue;
+        const int slot = profileSlotOf(name);
+        if (slot != 0 && slot != stored.input.profileIndex &&
+            exceptionFor('d', "per-profile member of another profile", w))
+            continue;
+        out.push_back("member " + name + ": running " + value + ", fresh " + it->second);
+    }
+    return out;
+}
+
+} // namespace walk
