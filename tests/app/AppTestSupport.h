@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -11,11 +12,25 @@
 #include "app/AppServices.h"
 #include "app/Form_00_Haupt.h"
 #include "app/Form_Update.h"
+#include "model/Document.h"
+#include "model/RulesMember.h"
 #include "platform/ui/ScriptedHost.h"
 
 // Stand-ins for the parts the main window hands work to: each call is recorded by name, in the
 // order it came, into one shared log.
 // The window of that name ("Form10_1_KonsolenBelastung"), as a table of cases names it.
+// The per-profile values the design reads from the catalogue with the options in force, one line a
+// profile, for comparing two programs' documents.
+inline std::string valuesInForce(const Document& m) {
+    std::ostringstream o;
+    for (int32_t q = 1; q <= kProfileCount; ++q) {
+        const ProfileValuesInForce v = ValuesInForce(m.input, m.catalog, q);
+        o << q << ": " << v.bCh << " " << v.hCh << " " << v.cMinNormal << " " << v.cMinFireOneSided << " "
+          << v.cMinFireMultiSided << " " << v.cMin << "\n";
+    }
+    return o.str();
+}
+
 inline ui::Form& WindowNamed(App& app, const std::string& name) {
     for (ui::Form* w : app.windows())
         if (w->name() == name) return *w;

@@ -371,16 +371,6 @@ struct Outcome {
     ProductCatalog catalog;
 };
 
-std::string valuesInForce(const Document& m) {
-    std::ostringstream o;
-    for (int32_t q = 1; q <= kProfileCount; ++q) {
-        const ProfileValuesInForce v = ValuesInForce(m.input, m.catalog, q);
-        o << q << ": " << v.bCh << " " << v.hCh << " " << v.cMinNormal << " " << v.cMinFireOneSided << " "
-          << v.cMinFireMultiSided << " " << v.cMin << "\n";
-    }
-    return o.str();
-}
-
 Outcome calculated(Program& p) {
     Outcome o;
     EXPECT_TRUE(p.calculate(o.shown)) << ::testing::PrintToString(p.messageList());

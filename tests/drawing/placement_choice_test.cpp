@@ -5,11 +5,13 @@
 
 #include <vector>
 
+#include "PlacementTexts.h"
 #include "drawing/PlacementChoice.h"
 
 namespace placement_choice_test {
 
 using drawing::LabelPart;
+using namespace placement_texts;
 using drawing::placement::Box;
 using drawing::placement::Grid;
 using drawing::placement::Outcome;
@@ -104,23 +106,6 @@ TEST(PlacementChoice, ATextKeepsClearOfWhatCameBeforeIt) {
         grid.AddBox({120, 60, 180, 90}, true, k.owner);
         EXPECT_EQ(drawing::placement::ClearAt(grid, box, 2), k.clear);
     }
-}
-
-Text Label(float left, float top, float length, float thickness, const LabelPart& part) {
-    Text t;
-    t.kind = Text::Label;
-    t.left = left;
-    t.top = top;
-    t.length = length;
-    t.thickness = thickness;
-    t.part = part;
-    return t;
-}
-
-Text Caption(float left, float top, float width, float height) {
-    Text t = Label(left, top, width, height, {LabelPart::Kind::Caption});
-    t.kind = Text::Caption;
-    return t;
 }
 
 // A label 30 x 10 drawn at 150, 105 on a caption 60 x 20 drawn before it at 100, 100 moves right

@@ -7,34 +7,19 @@
 #include <cmath>
 #include <vector>
 
+#include "PlacementTexts.h"
 #include "drawing/PlacementChoice.h"
 
 namespace placement_near_part_test {
 
 using drawing::LabelPart;
+using namespace placement_texts;
 using drawing::placement::Box;
 using drawing::placement::Grid;
 using drawing::placement::Outcome;
 using drawing::placement::Segment;
 using drawing::placement::Text;
 using drawing::placement::View;
-
-Text Label(float left, float top, float length, float thickness, const LabelPart& part) {
-    Text t;
-    t.kind = Text::Label;
-    t.left = left;
-    t.top = top;
-    t.length = length;
-    t.thickness = thickness;
-    t.part = part;
-    return t;
-}
-
-Text Plain(float left, float top, float length, float thickness) {
-    Text t = Label(left, top, length, thickness, {});
-    t.kind = Text::Plain;
-    return t;
-}
 
 Segment LeaderOf(const Text& t) {
     return {static_cast<float>(t.lx1), static_cast<float>(t.ly1), static_cast<float>(t.lx2),

@@ -477,16 +477,6 @@ inline void treeRows(const ui::TreeView& tree, const ui::TreeNode& node, int dep
         treeRows(tree, *child, depth + 1, out);
 }
 
-inline std::string valuesInForce(const Document& m) {
-    std::ostringstream o;
-    for (int32_t q = 1; q <= kProfileCount; ++q) {
-        const ProfileValuesInForce v = ValuesInForce(m.input, m.catalog, q);
-        o << q << ": " << v.bCh << " " << v.hCh << " " << v.cMinNormal << " " << v.cMinFireOneSided << " "
-          << v.cMinFireMultiSided << " " << v.cMin << "\n";
-    }
-    return o.str();
-}
-
 // The input, member by member ("name" or "name[i]", "name[p][j]"); per-profile members under
 // "name[p]".
 struct MemberList {
