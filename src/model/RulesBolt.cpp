@@ -211,6 +211,12 @@ int32_t LimitBoltDiameterToProfile(Document& m) {
         offered.lower = std::max(catalogue.lower, smallest);
         offered.upper = std::min(catalogue.upper, largest);
     }
+    // Double-serrated bolts start at the size the design takes for the profile: a smaller one is
+    // not offered either.
+    if (m.input.doubleSerratedBolts != 0) {
+        const int32_t serratedLowest = SetMinimumBoltSizeIndex(m.input, item);
+        if (serratedLowest <= offered.upper) offered.lower = std::max(offered.lower, serratedLowest);
+    }
 
     int32_t& size = m.input.boltSizePerProfile.at(static_cast<size_t>(m.input.profileIndex));
     int32_t shown = -1;

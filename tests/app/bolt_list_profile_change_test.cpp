@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ProgramRun.h"
+#include "app/Form_Options.h"
 #include "model/RulesBolt.h"
 
 namespace bolt_list_profile_change_tests {
@@ -84,6 +85,40 @@ TEST(BoltListProfileChange, TheListShowsAndTheDesignUsesASizeTheProfileTakes) {
             EXPECT_EQ(message.text.find("outside"), std::string::npos) << message.text;
         EXPECT_TRUE(p.host.exceptions.empty());
     }
+}
+
+// Under double-serrated bolts, M8 chosen on profile 9, then the design-rule button: the rule's
+// reset takes profile 7 up and bounds its bolt; the list shows the size the slot holds, one the
+// profile takes, and Calculate designs it.
+TEST(BoltListProfileChange, TheRuleButtonLeavesTheListOnTheSizeItBounds) {
+    ProgramFolder folder;
+    Program p(folder.path);
+    TFormOptions& o = p.app->window<TFormOptions>();
+    p.host.modalAnswers.push_back([&o](ui::Form&) {
+        o.get<ui::CheckBox>("ChB_Doppelkerbzahnschrauben").click();
+        o.get<ui::Button>("BitBtn_Close").click();
+        return ui::ModalResult::None;
+    });
+    p.main().get<ui::SpeedButton>("SpBtn_Option").click();
+    ASSERT_EQ(p.m().input.doubleSerratedBolts, 1);
+    p.fold(2);
+    auto& bolts = p.channel().get<ui::ComboBox>("CB_Durchmesser");
+    Program::choose(bolts, 1);
+    Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), 9);
+    p.main().get<ui::SpeedButton>("SpBtn_BerRegel").click();
+    const Document& m = p.m();
+    const auto q = static_cast<size_t>(m.input.profileIndex);
+    EXPECT_GT(bolts.itemIndex(), 0) << "a chosen size stays a chosen size";
+    EXPECT_EQ(bolts.itemIndex(), m.input.boltSizePerProfile[q]) << bolts.text();
+    EXPECT_EQ(m.input.choices.boltItem, bolts.itemIndex());
+    EXPECT_TRUE(BoltSizeHasResistance(m, m.input.profileIndex, m.input.boltGrade, bolts.itemIndex()));
+    p.fold(7);
+    p.typeLoad(1, {"3", "1", "0"});
+    const int shownSize = bolts.itemIndex();
+    Shown shown;
+    EXPECT_TRUE(p.calculate(shown)) << ::testing::PrintToString(p.messageList());
+    EXPECT_EQ(m.input.boltSizePerProfile[static_cast<size_t>(m.input.profileIndex)], shownSize);
+    EXPECT_TRUE(p.host.exceptions.empty());
 }
 
 } // namespace bolt_list_profile_change_tests
