@@ -169,10 +169,12 @@ void Grid::add(const Item& item) {
 }
 
 std::pair<int, int> Grid::Span(float low, float high, int count) const {
-    if (!(high >= 0) || !(low < static_cast<float>(count) * cell_)) return {1, 0};
-    const int first = std::max(0, static_cast<int>(std::floor(low / cell_)));
-    const int last = std::min(count - 1, static_cast<int>(std::floor(high / cell_)));
-    return {first, last};
+    if (count <= 0 || !(high >= 0) || !(low < static_cast<float>(count) * cell_)) return {1, 0};
+    // bounded before the conversion: a coordinate far off the canvas is no whole number of cells
+    const auto cellOf = [&](float v) {
+        return static_cast<int>(std::clamp(std::floor(v / cell_), 0.0f, static_cast<float>(count - 1)));
+    };
+    return {cellOf(low), cellOf(high)};
 }
 
 } // namespace drawing::placement
