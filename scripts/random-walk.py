@@ -2,7 +2,7 @@
 """The random walk of user steps, run longer than CI runs it.
 
 Walks each seed for the given number of steps (the walk program of the build: test_random_walk).
-For a seed that fails, prints the seed, the step and what failed, then shortens the failing run:
+For a seed that fails, prints its seed number, the step and what failed, then shortens the failing run:
 the steps are dropped in chunks, as long as a replay of the rest still fails with the same
 signature (the invariant and the control or member it names), and the shortest sequence found is
 printed and written to <out>/seed-<N>.steps, which `test_random_walk --replay=FILE` runs again.

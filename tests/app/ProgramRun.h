@@ -21,6 +21,7 @@
 #include "AppTestSupport.h"
 #include "PositionTestSupport.h"
 #include "app/Form_00_Haupt.h"
+#include "app/Form_Options.h"
 #include "model/Document.h"
 #include "model/ResultArrays.h"
 #include "panels/Form_02_SchieneSchraube.h"
@@ -175,6 +176,17 @@ struct Program {
         host.fileAnswers.push_back(file.string());
         main().get<ui::SpeedButton>("SpBtn_SaveAs").click();
         ASSERT_TRUE(fs::exists(file));
+    }
+    // Ticks double-serrated bolts in the options window and closes it.
+    void tickDoubleSerratedBolts() {
+        TFormOptions& o = app->window<TFormOptions>();
+        host.modalAnswers.push_back([&o](ui::Form&) {
+            o.get<ui::CheckBox>("ChB_Doppelkerbzahnschrauben").click();
+            o.get<ui::Button>("BitBtn_Close").click();
+            return ui::ModalResult::None;
+        });
+        main().get<ui::SpeedButton>("SpBtn_Option").click();
+        ASSERT_EQ(m().input.doubleSerratedBolts, 1);
     }
     // Adds a position through the tree's add dialog; it becomes the shown one.
     void addPosition(const std::string& name) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ProgramRun.h"
-#include "app/Form_Options.h"
 #include "model/RulesBolt.h"
 
 namespace bolt_list_profile_change_tests {
@@ -93,14 +92,7 @@ TEST(BoltListProfileChange, TheListShowsAndTheDesignUsesASizeTheProfileTakes) {
 TEST(BoltListProfileChange, TheRuleButtonLeavesTheListOnTheSizeItBounds) {
     ProgramFolder folder;
     Program p(folder.path);
-    TFormOptions& o = p.app->window<TFormOptions>();
-    p.host.modalAnswers.push_back([&o](ui::Form&) {
-        o.get<ui::CheckBox>("ChB_Doppelkerbzahnschrauben").click();
-        o.get<ui::Button>("BitBtn_Close").click();
-        return ui::ModalResult::None;
-    });
-    p.main().get<ui::SpeedButton>("SpBtn_Option").click();
-    ASSERT_EQ(p.m().input.doubleSerratedBolts, 1);
+    p.tickDoubleSerratedBolts();
     p.fold(2);
     auto& bolts = p.channel().get<ui::ComboBox>("CB_Durchmesser");
     Program::choose(bolts, 1);

@@ -61,18 +61,7 @@ const std::vector<ListCase>& listCases() {
              p.channel().get<ui::CheckBox>("ChB_VIRN_Plus").click();
          },
          true},
-        {"double-serrated bolts",
-         [](Program& p) {
-             TFormOptions& o = p.app->window<TFormOptions>();
-             p.host.modalAnswers.push_back([&o](ui::Form&) {
-                 o.get<ui::CheckBox>("ChB_Doppelkerbzahnschrauben").click();
-                 o.get<ui::Button>("BitBtn_Close").click();
-                 return ui::ModalResult::None;
-             });
-             p.main().get<ui::SpeedButton>("SpBtn_Option").click();
-             ASSERT_EQ(p.m().input.doubleSerratedBolts, 1);
-         },
-         false},
+        {"double-serrated bolts", [](Program& p) { p.tickDoubleSerratedBolts(); }, false},
         {"CEN/TS galvanised", [](Program& p) { underCenTs(p); }, false},
         {"CEN/TS stainless",
          [](Program& p) {

@@ -8,7 +8,7 @@
 //   --stop-at=SIGNATURE with --collect: the walk ends at the first failure whose signature starts so
 //   --paste             texts are also pasted into edits, past their key filters
 //   --verbose           every step and every box on the error stream
-// A failure prints "WALK FAILURE", the seed, the step and its signature ("WALK SIGNATURE
+// A failure prints "WALK FAILURE", its seed number, the step and its signature ("WALK SIGNATURE
 // <invariant>|<subject>"), which scripts/random-walk.py uses to shorten the run.
 
 #include <gtest/gtest.h>
@@ -98,7 +98,7 @@ public:
         fs::remove_all(folder_);
     }
 
-    // Runs `count` steps drawn from the seed (replay empty) or the replayed steps; false at the first
+    // Runs `count` steps drawn from its random seed (replay empty) or the replayed steps; false at the first
     // failure (failure(), failedStep()). The steps done are in steps().
     bool run(int count, const std::vector<Step>& replay) {
         const bool replaying = !replay.empty();
