@@ -229,7 +229,9 @@ TEST_P(storage_crash_point, OldOrNewStateAfterTheKill) {
         }));
         // the store was cut off in the file under the name (its pages spilled into it before the
         // commit): its journal mends it at the next Open
-        if (std::string_view(c.step) == "store: commit") EXPECT_TRUE(fs::exists(target + "-journal"));
+        if (std::string_view(c.step) == "store: commit") {
+            EXPECT_TRUE(fs::exists(target + "-journal"));
+        }
         EXPECT_EQ(openedState(target), three + "old|Hall 4");
         EXPECT_EQ(stateOf(away), three + "old|Hall 4");
         EXPECT_FALSE(fs::exists(away + "-journal"));

@@ -328,7 +328,9 @@ TEST_F(RefusedStoreTest, NoTypedValueIsLostAfterARefusalWhateverTheUserDoes) {
                 EXPECT_EQ(tree.positionCount(), 3);
                 // what was stored before stays in the file; nothing refused went into it
                 EXPECT_EQ(fs::exists(project), fileThere);
-                if (fileThere) EXPECT_TRUE(bytesOf(project) == fileBefore) << "the project file was written";
+                if (fileThere) {
+                    EXPECT_TRUE(bytesOf(project) == fileBefore) << "the project file was written";
+                }
 
                 if (action != Action::SaveAs) {
                     a.host.messageAnswers.clear();
@@ -339,7 +341,9 @@ TEST_F(RefusedStoreTest, NoTypedValueIsLostAfterARefusalWhateverTheUserDoes) {
                 EXPECT_EQ(thicknessIn(saved, "C"), 333.0);
                 EXPECT_EQ(partIn(saved), "TYPED");
                 EXPECT_EQ(a.data().liveDatabaseFile, saved);
-                if (fileThere) EXPECT_TRUE(bytesOf(project) == fileBefore) << "the project file was written";
+                if (fileThere) {
+                    EXPECT_TRUE(bytesOf(project) == fileBefore) << "the project file was written";
+                }
             });
         }
 }
@@ -455,7 +459,9 @@ TEST_F(RefusedStoreTest, SavedElsewhereAtARefusedSwitchTheSwitchGoesOnInTheNewFi
             EXPECT_EQ(thicknessIn(saved, "B"), 444.0);
             EXPECT_EQ(refusalBoxes(a).size(), 1u) << ::testing::PrintToString(refusalBoxes(a));
             EXPECT_EQ(fs::exists(project), fileThere);
-            if (fileThere) EXPECT_TRUE(bytesOf(project) == fileBefore) << "the old file was written";
+            if (fileThere) {
+                EXPECT_TRUE(bytesOf(project) == fileBefore) << "the old file was written";
+            }
         });
     }
 }
