@@ -1,184 +1,161 @@
 #include "app/InputFollowUps.h"
 
+#include <array>
+#include <initializer_list>
 #include <stdexcept>
 
-// The steps of each input, in their order. Checks stands where the input's answer runs the input
-// checks. Where it stands beside ChannelViews (marked "the redraw's check"), the answer checks once:
-// inside the redraw, between deriving and drawing, while the views draw; at the listed step while
-// they wait for a calculation or the panels dock at start-up, when the redraw only derives
-// (PlanAnswer). With a bracket, the check follows the bracket's analysis where that comes later.
-InputFollowUp FollowUpOf(InputField field) {
-    using enum InputStep;
-    using F = InputField;
-    constexpr WhileCalculating waits = WhileCalculating::Waits;
-    constexpr WhileCalculating redraws = WhileCalculating::Redraws;
-    switch (field) {
+namespace {
+
+// One input's row of the table.
+struct FollowUpRow {
+    InputField field;
+    std::initializer_list<InputStep> steps;
+    WhileCalculating whileCalculating = WhileCalculating::Ignores;
+};
+
+using enum InputStep;
+using F = InputField;
+constexpr WhileCalculating waits = WhileCalculating::Waits;
+constexpr WhileCalculating redraws = WhileCalculating::Redraws;
+
+// The steps of each input, in their order, one row an input. Checks stands where the input's
+// answer runs the input checks. Where it stands beside ChannelViews (marked "the redraw's check"),
+// the answer checks once: inside the redraw, between deriving and drawing, while the views draw; at
+// the listed step while they wait for a calculation or the panels dock at start-up, when the redraw
+// only derives (PlanAnswer). With a bracket, the check follows the bracket's analysis where that
+// comes later.
+// clang-format off
+constexpr FollowUpRow kFollowUps[] = {
     // channel and bolt
-    case F::ChannelMaterial:
-    case F::ChannelLengthMode:
-    case F::AnchorCountGiven:
-    case F::PlusChannel:
-    case F::BoltGrade:
-        return {{ChannelViews}};
-    case F::ChannelProfile:
-    case F::Z4122Channel:
-        // the redraw's check
-        return {{ChannelViews, Checks}};
-    case F::StandardChannelLength:
-        // the redraw's check
-        return {{PlaceLoads, SlidingRange, ChannelViews, BracketViewsWithBracket, Checks}};
-    case F::ChannelLength:
-        // the redraw's check
-        return {{BracketViewsWithBracket, PlaceLoads, SlidingRange, ChannelViews, Checks}, waits};
-    case F::AnchorCount:
-    case F::FixtureThickness:
-        // the redraw's check
-        return {{ChannelViews, BracketViewsWithBracket, Checks}, waits};
-    case F::BoltDiameter:
-        return {{ChannelViews, BracketViewsWithBracket}};
-    case F::StandoffGiven:
-        // the redraw's check
-        return {{Checks, ChannelViews}};
-    case F::StandoffDistance:
-        // the redraw's check
-        return {{ChannelViews, Checks}, waits};
-    case F::Restraint:
-        return {{ChannelViews}, waits};
-    case F::BracketRestraint:
-    case F::SerratedWasherThickness:
-        return {{ChannelViews, BracketViewsWithBracket}, waits};
-    case F::SlottedHole:
-        return {{BracketViewsWithBracket}};
+    {F::ChannelMaterial, {ChannelViews}},
+    {F::ChannelLengthMode, {ChannelViews}},
+    {F::AnchorCountGiven, {ChannelViews}},
+    {F::PlusChannel, {ChannelViews}},
+    {F::BoltGrade, {ChannelViews}},
+    {F::ChannelProfile, {ChannelViews, Checks}}, // the redraw's check
+    {F::Z4122Channel, {ChannelViews, Checks}}, // the redraw's check
+    {F::StandardChannelLength, {PlaceLoads, SlidingRange, ChannelViews, BracketViewsWithBracket, Checks}}, // the redraw's check
+    {F::ChannelLength, {BracketViewsWithBracket, PlaceLoads, SlidingRange, ChannelViews, Checks}, waits}, // the redraw's check
+    {F::AnchorCount, {ChannelViews, BracketViewsWithBracket, Checks}, waits}, // the redraw's check
+    {F::FixtureThickness, {ChannelViews, BracketViewsWithBracket, Checks}, waits}, // the redraw's check
+    {F::BoltDiameter, {ChannelViews, BracketViewsWithBracket}},
+    {F::StandoffGiven, {Checks, ChannelViews}}, // the redraw's check
+    {F::StandoffDistance, {ChannelViews, Checks}, waits}, // the redraw's check
+    {F::Restraint, {ChannelViews}, waits},
+    {F::BracketRestraint, {ChannelViews, BracketViewsWithBracket}, waits},
+    {F::SerratedWasherThickness, {ChannelViews, BracketViewsWithBracket}, waits},
+    {F::SlottedHole, {BracketViewsWithBracket}},
 
     // concrete and edges
-    case F::ConcreteClass:
-        return {{EdgeLegsForConcrete, ChannelViews}};
-    case F::MemberThickness:
-        // the redraw's check
-        return {{Checks, BracketViewsWithBracket, ChannelViews}, waits};
-    case F::ConcreteCover:
-        return {{ChannelViews}, waits};
-    case F::EdgeC11Present:
-        // the redraw's check
-        return {{EdgeLegsAcrossChannel, Checks, BracketViewsWithBracket, ChannelViews}};
-    case F::EdgeC12Present:
-        // the redraw's check
-        return {{EdgeLegsAcrossChannel, BracketViewsWithBracket, ChannelViews, Checks}};
+    {F::ConcreteClass, {EdgeLegsForConcrete, ChannelViews}},
+    {F::MemberThickness, {Checks, BracketViewsWithBracket, ChannelViews}, waits}, // the redraw's check
+    {F::ConcreteCover, {ChannelViews}, waits},
+    {F::EdgeC11Present, {EdgeLegsAcrossChannel, Checks, BracketViewsWithBracket, ChannelViews}}, // the redraw's check
+    {F::EdgeC12Present, {EdgeLegsAcrossChannel, BracketViewsWithBracket, ChannelViews, Checks}}, // the redraw's check
     // the loads stand between the edges beyond the channel's ends: c2,1 moves them with a bracket
-    case F::EdgeC21Present:
-        return {{PlaceLoadsWithBracket, BracketViewsWithBracket, ChannelViews}};
-    case F::EdgeC22Present:
-        return {{BracketViewsWithBracket, ChannelViews}};
-    case F::EdgeDistanceC11:
-    case F::EdgeDistanceC12:
-        return {{EdgeLegsAcrossChannel, BracketViewsWithBracket, ChannelViews}, waits};
-    case F::EdgeDistanceC22:
-        return {{BracketViewsWithBracket, ChannelViews}, waits};
-    case F::EdgeDistanceC21:
-        return {{PlaceLoadsWithBracket, BracketViewsWithBracket, ChannelViews}, waits};
+    {F::EdgeC21Present, {PlaceLoadsWithBracket, BracketViewsWithBracket, ChannelViews}},
+    {F::EdgeC22Present, {BracketViewsWithBracket, ChannelViews}},
+    {F::EdgeDistanceC11, {EdgeLegsAcrossChannel, BracketViewsWithBracket, ChannelViews}, waits},
+    {F::EdgeDistanceC12, {EdgeLegsAcrossChannel, BracketViewsWithBracket, ChannelViews}, waits},
+    {F::EdgeDistanceC22, {BracketViewsWithBracket, ChannelViews}, waits},
+    {F::EdgeDistanceC21, {PlaceLoadsWithBracket, BracketViewsWithBracket, ChannelViews}, waits},
 
     // reinforcement
-    case F::ReinforcementType:
-        return {{Checks}};
-    case F::HangerReinforcement:
-    case F::HangerStirrupDiameter:
-    case F::HangerStirrupCount:
-    case F::HangerStirrupForm:
-        // the redraw's check
-        return {{Checks, ChannelViews}};
-    case F::HangerBond:
-        // the redraw's check
-        return {{ChannelViews, Checks}};
-    case F::HangerLegLength:
-    case F::EdgeLegLength:
-    case F::EdgeStirrupType:
-        // the redraw's check
-        return {{Checks, ChannelViews}, waits};
-    case F::EdgeReinforcementKind:
-    case F::EdgeStirrupDiameter:
-    case F::EdgeStirrupCount:
-    case F::EdgeBond:
-    case F::EdgeStirrupForm:
-    case F::EdgeBarDiameter:
-        return {{ChannelViews}};
+    {F::ReinforcementType, {Checks}},
+    {F::HangerReinforcement, {Checks, ChannelViews}}, // the redraw's check
+    {F::HangerStirrupDiameter, {Checks, ChannelViews}}, // the redraw's check
+    {F::HangerStirrupCount, {Checks, ChannelViews}}, // the redraw's check
+    {F::HangerStirrupForm, {Checks, ChannelViews}}, // the redraw's check
+    {F::HangerBond, {ChannelViews, Checks}}, // the redraw's check
+    {F::HangerLegLength, {Checks, ChannelViews}, waits}, // the redraw's check
+    {F::EdgeLegLength, {Checks, ChannelViews}, waits}, // the redraw's check
+    {F::EdgeStirrupType, {Checks, ChannelViews}, waits}, // the redraw's check
+    {F::EdgeReinforcementKind, {ChannelViews}},
+    {F::EdgeStirrupDiameter, {ChannelViews}},
+    {F::EdgeStirrupCount, {ChannelViews}},
+    {F::EdgeBond, {ChannelViews}},
+    {F::EdgeStirrupForm, {ChannelViews}},
+    {F::EdgeBarDiameter, {ChannelViews}},
 
     // loads
-    case F::LoadArrangement:
-    case F::LoadGridCell:
-    case F::LoadAdded:
-    case F::LoadRemoved:
-        // the redraw's check
-        return {{PlaceLoads, SlidingRange, ChannelViews, Checks}};
-    case F::LoadArrangementStep:
-        return {{Checks}};
-    case F::DesignLoadsEntered:
-    case F::DisplacementRangeGiven:
-        return {{PlaceLoads, SlidingRange, ChannelViews}};
-    case F::DisplacementRange:
-        return {{PlaceLoads, SlidingRangeWarned, ChannelViews}, waits};
-    case F::LoadSpacing:
-    case F::LoadCount:
-        // the redraw's check
-        return {{PlaceLoads, SlidingRange, ChannelViews, Checks}, waits};
-    case F::PartialFactorG:
-    case F::PartialFactorQ:
-    case F::PartialFactorFatigue:
-        return {{ChannelViews}, waits};
-    case F::Fatigue:
-    case F::FatigueLoadRange:
-        return {{ChannelViews}};
-    case F::LoadsFitted:
-        // the redraw's check
-        return {{PlaceLoads, ChannelViews, Checks}};
-    case F::FireDesign:
-        return {{Checks}};
+    {F::LoadArrangement, {PlaceLoads, SlidingRange, ChannelViews, Checks}}, // the redraw's check
+    {F::LoadGridCell, {PlaceLoads, SlidingRange, ChannelViews, Checks}}, // the redraw's check
+    {F::LoadAdded, {PlaceLoads, SlidingRange, ChannelViews, Checks}}, // the redraw's check
+    {F::LoadRemoved, {PlaceLoads, SlidingRange, ChannelViews, Checks}}, // the redraw's check
+    {F::LoadArrangementStep, {Checks}},
+    {F::DesignLoadsEntered, {PlaceLoads, SlidingRange, ChannelViews}},
+    {F::DisplacementRangeGiven, {PlaceLoads, SlidingRange, ChannelViews}},
+    {F::DisplacementRange, {PlaceLoads, SlidingRangeWarned, ChannelViews}, waits},
+    {F::LoadSpacing, {PlaceLoads, SlidingRange, ChannelViews, Checks}, waits}, // the redraw's check
+    {F::LoadCount, {PlaceLoads, SlidingRange, ChannelViews, Checks}, waits}, // the redraw's check
+    {F::PartialFactorG, {ChannelViews}, waits},
+    {F::PartialFactorQ, {ChannelViews}, waits},
+    {F::PartialFactorFatigue, {ChannelViews}, waits},
+    {F::Fatigue, {ChannelViews}},
+    {F::FatigueLoadRange, {ChannelViews}},
+    {F::LoadsFitted, {PlaceLoads, ChannelViews, Checks}}, // the redraw's check
+    {F::FireDesign, {Checks}},
     // the edge check must see the c_min of the direction now chosen
-    case F::FlameDirection:
-        return {{ChecksWithFire}};
+    {F::FlameDirection, {ChecksWithFire}},
 
     // bracket dimensions
-    case F::BracketAr1:
-    case F::BracketAr2:
-    case F::BracketH:
-    case F::BracketBp:
-    case F::BracketCp:
-        return {{BracketViews}, waits};
-    case F::BracketB:
-    case F::BracketA:
-    case F::BracketBoltSpacing:
-    case F::BracketBoltCount:
-    case F::Bracket3SlidingTolerance:
-        return {{BracketViews, Checks}, waits};
-    case F::BracketSlidingTolerance:
-        return {{BracketViews}, redraws};
-    case F::BracketSlidingToleranceGiven:
-    case F::CompressionPointGiven:
-        return {{BracketViews}};
-    case F::Bracket3X:
-        // the redraw's check
-        return {{PlaceLoads, SlidingRange, ChannelViews, BracketViews, Checks}, waits};
-    case F::Bracket3SlidingToleranceGiven:
-        return {{PlaceLoadsAtBolts, SlidingRange, BracketViews, Checks}};
-    case F::BracketBoltGridCell:
-    case F::BracketBoltAdded:
-        // the redraw's check
-        return {{PlaceLoadsAtBolts, SlidingRange, ChannelViews, BracketViews, Checks}, waits};
-    case F::BracketBoltRemoved:
-        return {{PlaceLoadsAtBolts, SlidingRange, ChannelViews, BracketViews}, waits};
+    {F::BracketAr1, {BracketViews}, waits},
+    {F::BracketAr2, {BracketViews}, waits},
+    {F::BracketH, {BracketViews}, waits},
+    {F::BracketBp, {BracketViews}, waits},
+    {F::BracketCp, {BracketViews}, waits},
+    {F::BracketB, {BracketViews, Checks}, waits},
+    {F::BracketA, {BracketViews, Checks}, waits},
+    {F::BracketBoltSpacing, {BracketViews, Checks}, waits},
+    {F::BracketBoltCount, {BracketViews, Checks}, waits},
+    {F::Bracket3SlidingTolerance, {BracketViews, Checks}, waits},
+    {F::BracketSlidingTolerance, {BracketViews}, redraws},
+    {F::BracketSlidingToleranceGiven, {BracketViews}},
+    {F::CompressionPointGiven, {BracketViews}},
+    {F::Bracket3X, {PlaceLoads, SlidingRange, ChannelViews, BracketViews, Checks}, waits}, // the redraw's check
+    {F::Bracket3SlidingToleranceGiven, {PlaceLoadsAtBolts, SlidingRange, BracketViews, Checks}},
+    {F::BracketBoltGridCell, {PlaceLoadsAtBolts, SlidingRange, ChannelViews, BracketViews, Checks}, waits}, // the redraw's check
+    {F::BracketBoltAdded, {PlaceLoadsAtBolts, SlidingRange, ChannelViews, BracketViews, Checks}, waits}, // the redraw's check
+    {F::BracketBoltRemoved, {PlaceLoadsAtBolts, SlidingRange, ChannelViews, BracketViews}, waits},
 
     // bracket loads
-    case F::BracketLoadAx:
-    case F::BracketLoadAy:
-    case F::BracketLoadAz:
-    case F::BracketNd:
-    case F::BracketVyd:
-    case F::BracketVxd:
-    case F::BracketMzd:
-    case F::BracketMxd:
-    case F::BracketMyd:
-        return {{BracketViews}, waits};
+    {F::BracketLoadAx, {BracketViews}, waits},
+    {F::BracketLoadAy, {BracketViews}, waits},
+    {F::BracketLoadAz, {BracketViews}, waits},
+    {F::BracketNd, {BracketViews}, waits},
+    {F::BracketVyd, {BracketViews}, waits},
+    {F::BracketVxd, {BracketViews}, waits},
+    {F::BracketMzd, {BracketViews}, waits},
+    {F::BracketMxd, {BracketViews}, waits},
+    {F::BracketMyd, {BracketViews}, waits},
+};
+// clang-format on
+
+// The inputs run from ChannelMaterial to BracketMyd, the last one.
+constexpr size_t kFieldCount = static_cast<size_t>(InputField::BracketMyd) + 1;
+
+// The row of each input; the table holds every input exactly once (else this does not compile).
+constexpr std::array<size_t, kFieldCount> kRowOf = [] {
+    constexpr size_t none = std::size(kFollowUps);
+    std::array<size_t, kFieldCount> rowOf{};
+    rowOf.fill(none);
+    for (size_t row = 0; row < std::size(kFollowUps); ++row) {
+        const auto field = static_cast<size_t>(kFollowUps[row].field);
+        if (field >= kFieldCount || rowOf[field] != none) throw "an input beyond the last or with two rows";
+        rowOf[field] = row;
     }
-    throw std::invalid_argument("an input field without a follow-up");
+    for (size_t row : rowOf)
+        if (row == none) throw "an input without a row";
+    return rowOf;
+}();
+
+} // namespace
+
+InputFollowUp FollowUpOf(InputField field) {
+    const auto at = static_cast<size_t>(field);
+    if (at >= kFieldCount) throw std::invalid_argument("an input field without a follow-up");
+    const FollowUpRow& row = kFollowUps[kRowOf[at]];
+    return {std::vector<InputStep>(row.steps), row.whileCalculating};
 }
 
 bool IsPanelStep(InputStep step) {
