@@ -19,6 +19,7 @@
 #include "app/Form_Uber.h"
 #include "app/Form_Update.h"
 #include "app/Form_Video_Laden.h"
+#include "app/MainAccordion.h"
 #include "app/WindowTexts.h"
 #include "drawing/ChannelViews.h"
 #include "drawing/TextPlacement.h"
@@ -199,6 +200,7 @@ void App::build(const ProductCatalog& catalog) {
     panels_->setServices(*panelServices_);
     programFolder_ = sys::programFolder();
     ui_->setDecimalSeparator(sys::userDecimalSeparator());
+    accordion_ = std::make_unique<MainAccordion>();
     createWindows();
     attachModelTexts(*texts_, *model_);
     // the window title's parts follow the language

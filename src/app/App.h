@@ -23,6 +23,7 @@ class AppStorage;
 class AppPanelServices;
 class AppScene;
 class AppUpdate;
+class MainAccordion;
 
 namespace scene {
 class ResourceSource;
@@ -101,6 +102,8 @@ public:
     printdoc::DocumentOutput& reportOutput() { return *reportOutput_; }
     // The project storage wired into the program.
     AppStorage& projectStorage() { return *storage_; }
+    // The main window's accordion of the input panels.
+    MainAccordion& accordion() { return *accordion_; }
 
     // Program start: the main window's creation handler, then the main window is shown, which
     // runs the start-up sequence. Once per App.
@@ -158,7 +161,8 @@ private:
     SessionState session_;
     std::unique_ptr<TextStore> texts_;
     std::unique_ptr<PanelContext> panels_;
-    std::unique_ptr<AppStorage> storage_; // the project database, wired into services_
+    std::unique_ptr<MainAccordion> accordion_; // built by the main window
+    std::unique_ptr<AppStorage> storage_;      // the project database, wired into services_
     std::unique_ptr<AppPanelServices> panelServices_;
     std::unique_ptr<AppScene> scene_; // the 3D scene, wired into services_
     std::unique_ptr<AppReportPanel> reportPanel_;

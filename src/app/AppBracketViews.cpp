@@ -14,10 +14,10 @@ int AppBracketViews::Panel_SpBtnHeight() const {
     return main_.ToolbarHeight();
 }
 int AppBracketViews::Panel_GroupWidth() const {
-    return main_.AccordionWidth();
+    return main_.app().accordion().Width();
 }
 int AppBracketViews::Panel_GroupHeight() const {
-    return main_.AccordionHeight();
+    return main_.app().accordion().Height();
 }
 void AppBracketViews::SetPanel_Image2Size(int width, int height) {
     main_.SetBracketCanvasSize(width, height);
@@ -39,10 +39,10 @@ template <class T> T* AppLabelInputs::find(const std::string& name) const {
 }
 
 void AppLabelInputs::OpenPanel(int n) {
-    app_.mainWindow().OpenCategoryPanel(n);
+    app_.accordion().Open(n);
 }
 void AppLabelInputs::CollapsePanel(int n) {
-    app_.mainWindow().CollapseCategoryPanel(n);
+    app_.accordion().Collapse(n);
 }
 void AppLabelInputs::SetChecked(const std::string& name) {
     if (auto* box = find<ui::CheckBox>(name)) box->setChecked(true);

@@ -12,7 +12,7 @@
 #include "panels/Form_10_1_KonsolenBelastung.h"
 
 void AppInitialStateControls::setCategoryPanelHeight(int panelNumber, int heightPx) {
-    app_.mainWindow().SetCategoryPanelHeight(panelNumber, heightPx);
+    app_.accordion().SetHeight(panelNumber, heightPx);
 }
 
 void AppInitialStateControls::clearDocked(DockedWindow window) {

@@ -17,10 +17,10 @@
 #include "texts/LanguageRoutines.h"
 
 void AppLanguageSteps::collapseInputPanels() {
-    TForm00_Haupt& main = app_.mainWindow();
+    MainAccordion& accordion = app_.accordion();
     for (int i = 1; i <= 10; ++i)
-        main.CollapseCategoryPanel(i);
-    main.ExpandCategoryPanel(1);
+        accordion.Collapse(i);
+    accordion.Expand(1);
 }
 
 void AppLanguageSteps::showLanguageFlag(std::string_view bitmapName) {

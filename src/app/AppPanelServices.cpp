@@ -79,22 +79,22 @@ int32_t AppPanelServices::languageIndex() {
 }
 
 void AppPanelServices::ExpandCategoryPanel(int n) {
-    app_.mainWindow().ExpandCategoryPanel(n);
+    app_.accordion().Expand(n);
 }
 void AppPanelServices::CollapseCategoryPanel(int n) {
-    app_.mainWindow().CollapseCategoryPanel(n);
+    app_.accordion().Collapse(n);
 }
 void AppPanelServices::ShowCategoryPanel(int n, bool shown) {
-    app_.mainWindow().ShowCategoryPanel(n, shown);
+    app_.accordion().Show(n, shown);
 }
 void AppPanelServices::SetCategoryPanelHeight(int n, int height) {
-    app_.mainWindow().SetCategoryPanelHeight(n, height);
+    app_.accordion().SetHeight(n, height);
 }
 int AppPanelServices::CategoryPanelWidth(int n) {
-    return app_.mainWindow().CategoryPanelWidth(n);
+    return app_.accordion().Width(n);
 }
 void AppPanelServices::DockIntoCategoryPanel(int n, ui::Control& box) {
-    app_.mainWindow().DockIntoCategoryPanel(n, box);
+    app_.accordion().DockInto(n, box);
 }
 
 void AppPanelServices::ShowDocumentIn(const WindowName& window, const Document& m) {

@@ -13,7 +13,7 @@ AppScene::AppScene(App& app) : app_(app) {
 
 scene3d::ScenePanelState AppScene::panelState() const {
     scene3d::ScenePanelState panels;
-    panels.loadsPanelCollapsed = app_.mainWindow().CategoryPanelCollapsed(7);
+    panels.loadsPanelCollapsed = app_.accordion().Collapsed(7);
     const Document& m = app_.model();
     const PanelChoices& shown = m.input.choices;
     const auto p = static_cast<size_t>(m.input.profileIndex);

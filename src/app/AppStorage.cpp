@@ -109,7 +109,7 @@ AppStorage::~AppStorage() {
 void AppStorage::bindFileCommands() {
     TForm00_Haupt& main = app_.mainWindow();
     ui::Host& host = app_.host();
-    main.BindFileCommand(TForm00_Haupt::FileCommand::New, [this, &host, &main] {
+    main.fileCommands().Bind(FileCommands::Command::New, [this, &host, &main] {
         ui::runGuarded(host, [&] {
             // what is being typed belongs to the project being left, as at Open
             main.CommitOpenEdit();
@@ -117,7 +117,7 @@ void AppStorage::bindFileCommands() {
             tree_.showProjectTitle(tree_.projectColumnTitle);
         });
     });
-    main.BindFileCommand(TForm00_Haupt::FileCommand::Open, [this, &host, &main] {
+    main.fileCommands().Bind(FileCommands::Command::Open, [this, &host, &main] {
         const std::string title = main.caption();
         bool opened = false;
         ui::runGuarded(host, [&] {
@@ -126,16 +126,16 @@ void AppStorage::bindFileCommands() {
         });
         // a file refused after the title named it leaves the project that is open in the title
         if (!opened && main.caption() != title) main.setCaption(tree_.positionCaption());
-        main.HideAccordionCover();
+        app_.accordion().ShowCover(false);
     });
-    main.BindFileCommand(TForm00_Haupt::FileCommand::Save, [this, &host, &main] {
+    main.fileCommands().Bind(FileCommands::Command::Save, [this, &host, &main] {
         ui::runGuarded(host, [&] {
             main.CommitOpenEdit();
             main.WriteSettingsFile();
             data_->SaveProject();
         });
     });
-    main.BindFileCommand(TForm00_Haupt::FileCommand::SaveAs, [this, &host, &main] {
+    main.fileCommands().Bind(FileCommands::Command::SaveAs, [this, &host, &main] {
         ui::runGuarded(host, [&] {
             main.CommitOpenEdit();
             main.WriteSettingsFile();
@@ -145,7 +145,7 @@ void AppStorage::bindFileCommands() {
     // The exit button closes the main window as its close box does; the closing question
     // (FormClose) is asked once, before the window goes: Cancel, or Yes with a save that did not
     // happen, keeps it open; otherwise the program ends.
-    main.BindFileCommand(TForm00_Haupt::FileCommand::Exit, [&main] { main.close(); });
+    main.fileCommands().Bind(FileCommands::Command::Exit, [&main] { main.close(); });
     main.OnCloseQuery = [this, &main](ui::Control&, bool& canClose) {
         main.CommitOpenEdit();
         canClose = data_->CloseProject();
@@ -259,8 +259,7 @@ void AppStorage::SetProjectDateToToday() {
 }
 
 void AppStorage::DockProjectTree() {
-    tree_.DockIntoCategoryPanel(
-        [this](ui::Control& box) { app_.mainWindow().DockIntoCategoryPanel(1, box); });
+    tree_.DockIntoCategoryPanel([this](ui::Control& box) { app_.accordion().DockInto(1, box); });
 }
 
 void AppStorage::FocusPositionTree() {
@@ -344,7 +343,7 @@ void AppStorage::showCoverPanels(bool on) {
 }
 
 void AppStorage::expandProjectPanel() {
-    app_.mainWindow().ExpandCategoryPanel(1);
+    app_.accordion().Expand(1);
 }
 
 void AppStorage::refreshAfterPositionLoad() {

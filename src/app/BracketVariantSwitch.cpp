@@ -101,9 +101,8 @@ void TForm00_Haupt::KonsoleV0Click() {
     try {
         // 1. covers over the drawing and the accordion, every panel folded
         Panel_Image_Blink_Aus.show();
-        Panel_Group_Blink_Aus.show();
-        for (ui::CategoryPanel* p : CategoryPanels)
-            p->collapse();
+        accordion_.ShowCover(true);
+        accordion_.CollapseAll();
         // 2. the menu and the button
         KonsoleV0.setEnabled(false);
         for (ui::MenuItem* item : {&KonsoleV1, &KonsoleV2, &KonsoleV3})
@@ -139,11 +138,11 @@ void TForm00_Haupt::KonsoleV0Click() {
         storage.FocusPositionTree();
         // 8. covers off, the channel panel unfolded
         Panel_Image_Blink_Aus.hide();
-        Panel_Group_Blink_Aus.hide();
-        categoryPanel(1).expand();
+        accordion_.ShowCover(false);
+        accordion_.Expand(1);
     } catch (...) {
         Panel_Image_Blink_Aus.hide();
-        Panel_Group_Blink_Aus.hide();
+        accordion_.ShowCover(false);
         throw;
     }
     // 9. the project remembers that the position has no bracket
@@ -183,16 +182,15 @@ void TForm00_Haupt::switchToBracket(int n) {
     const VariantLayout& layout = kLayouts[static_cast<size_t>(n)];
     auto uncover = [&] {
         Panel_Image_Blink_Aus.hide();
-        Panel_Group_Blink_Aus.hide();
+        accordion_.ShowCover(false);
         progress.End();
     };
     if (app_.session().isLoadingProject == 0) storage.StoreBeforeVariantChange();
     try {
         // 1. covers, panels folded, menu and button
         Panel_Image_Blink_Aus.show();
-        Panel_Group_Blink_Aus.show();
-        for (ui::CategoryPanel* p : CategoryPanels)
-            p->collapse();
+        accordion_.ShowCover(true);
+        accordion_.CollapseAll();
         for (int k = 0; k <= 3; ++k)
             (k == 0 ? KonsoleV0 : k == 1 ? KonsoleV1 : k == 2 ? KonsoleV2 : KonsoleV3).setEnabled(k != n);
         SpBtn_Konsolen.setGlyph(layout.glyph);
@@ -225,22 +223,20 @@ void TForm00_Haupt::switchToBracket(int n) {
         channel.UntickStandoffMounting();
         channel.HideStandoffRows();
         // 7. the dimensions panel
-        ui::CategoryPanel& dimensions = categoryPanel(9);
-        dimensions.expand();
+        accordion_.Expand(9);
         arrangeBracketPanels(n);
-        dimensions.setHeight(layout.dimensionHeight);
-        dimensions.setTop(kDimensionPanelTop);
+        accordion_.SetHeight(9, layout.dimensionHeight);
+        accordion_.SetTop(9, kDimensionPanelTop);
         if (n == 1) app_.window<TForm09_1_Konsolenabmessungen>().DockIntoCategoryPanel();
         if (n == 2) app_.window<TForm09_2_Konsolenabmessungen>().DockIntoCategoryPanel();
         if (n == 3) app_.window<TForm09_3_Konsolenabmessungen>().DockIntoCategoryPanel();
         // 8. the loads panel
-        ui::CategoryPanel& bracketLoads = categoryPanel(10);
-        if (n == 2) bracketLoads.show();
-        bracketLoads.expand();
+        if (n == 2) accordion_.Show(10, true);
+        accordion_.Expand(10);
         for (int k = 1; k <= 3; ++k)
             loadPanels[k]->ShowGroupBox(k == n);
-        bracketLoads.setHeight(layout.loadHeight);
-        bracketLoads.setTop(kLoadPanelTop);
+        accordion_.SetHeight(10, layout.loadHeight);
+        accordion_.SetTop(10, kLoadPanelTop);
         loadPanel.DockIntoCategoryPanel();
         // 9. the bracket's loads on the channel
         m.design.results.hasValidResults = 0;
@@ -260,10 +256,10 @@ void TForm00_Haupt::switchToBracket(int n) {
         storage.FocusPositionTree();
         // 12. covers off, the bracket panels and the channel panel unfolded
         Panel_Image_Blink_Aus.hide();
-        Panel_Group_Blink_Aus.hide();
-        categoryPanel(9).expand();
-        categoryPanel(10).expand();
-        categoryPanel(1).expand();
+        accordion_.ShowCover(false);
+        accordion_.Expand(9);
+        accordion_.Expand(10);
+        accordion_.Expand(1);
         progress.End();
     } catch (...) {
         uncover();

@@ -20,7 +20,6 @@
 #include "app/PanelReset.h"
 #include "app/SettingsFile.h"
 #include "bracket/BracketModelAdapter.h"
-#include "drawing/DxfExport.h"
 #include "engine/InputChecks.h"
 #include "model/Document.h"
 #include "model/InitialState.h"
@@ -137,7 +136,8 @@ TForm00_Haupt::TForm00_Haupt(App& app)
       Franzosisch1(add<ui::MenuItem>("Franzosisch1", &PopupMenu_Lng)),
       PopupMenu_Cad(add<ui::PopupMenu>("PopupMenu_Cad")), Dxf1(add<ui::MenuItem>("Dxf1", &PopupMenu_Cad)),
       PopupMenu_Doc(add<ui::PopupMenu>("PopupMenu_Doc")), Pdf1(add<ui::MenuItem>("Pdf1", &PopupMenu_Doc)),
-      Pdf2(add<ui::MenuItem>("Pdf2", &PopupMenu_Doc)) {
+      Pdf2(add<ui::MenuItem>("Pdf2", &PopupMenu_Doc)), accordion_(app.accordion()),
+      fileCommands_(app, [this](bool on) { setNetworkCommandsEnabled(on); }) {
     buildControls();
     wireEvents();
 }
@@ -167,18 +167,7 @@ void TForm00_Haupt::buildControls() {
     SpBtn_Exit.setLeft(x + 24);
     SpBtn_FRTabelle.setGlyph("06_table_QOR"); // its own picture, for every brand
 
-    // Accordion: ten folds, all folded; the reset gives panels 1 to 8 their heights. The group
-    // stacks its folds in the order they are made here, whichever step hides or shows one later:
-    // the two bracket folds on top, where a bracket variant shows them, then 1 to 8 as a start
-    // without a bracket shows them.
-    for (int i : {9, 10, 1, 2, 3, 4, 5, 6, 7, 8}) {
-        auto& panel = add<ui::CategoryPanel>("CategoryPanel" + std::to_string(i), &Panel_Group);
-        panel.setHeight(i <= 8 ? kInitialCategoryPanelHeights[i - 1] : 400);
-        panel.collapse();
-        CategoryPanels[static_cast<size_t>(i - 1)] = &panel;
-    }
-    categoryPanel(9).hide();
-    categoryPanel(10).hide();
+    accordion_.Build(*this, Panel_Group, Panel_Group_Blink_Aus);
     Panel_Group_Blink_Aus.setColor(ui::rgb(255, 255, 255));
 
     LB_Feler_Meldungen.setFont(ui::Font{"", 0, true, false, false, ui::rgb(255, 0, 0)});
@@ -211,18 +200,19 @@ void TForm00_Haupt::wireEvents() {
     OnShow = [this](ui::Control&) { FormShow(); };
     OnResize = [this](ui::Control&) { FormResize(); };
     OnKeyPress = [this](ui::Control&, char32_t& key) { FormKeyPress(key); };
-    for (int i = 1; i <= 10; ++i) {
-        if (i == 8) continue; // expanding the results panel calculates
-        categoryPanel(i).OnExpand = [this, i](ui::Control&) { CategoryPanelExpand(i); };
-    }
-    categoryPanel(8).OnExpand = [this](ui::Control&) { CategoryPanel8Expand(); };
+    accordion_.WhenExpanded([this](int n) {
+        if (n == 8)
+            CategoryPanel8Expand(); // expanding the results panel calculates
+        else
+            CategoryPanelExpand(n);
+    });
     SpBtn_Calc.OnClick = [this](ui::Control&) { SpBtn_CalcClick(); };
     SpBtn_FRTabelle.OnClick = [this](ui::Control&) { SpBtn_FRTabelleClick(); };
-    categoryPanel(7).OnCollapse = [this](ui::Control&) { CategoryPanel7Collapse(); };
+    accordion_.WhenCollapsed(7, [this] { CategoryPanel7Collapse(); });
     PageControl1.OnChange = [this](ui::Control&) { PageControl1Change(); };
     SpBtn_Lng.OnClick = [this](ui::Control&) { SpBtn_LngClick(); };
     SpBtn_Info.OnClick = [this](ui::Control&) { SpBtn_InfoClick(); };
-    SpBtn_Dxf.OnClick = [this](ui::Control&) { SpBtn_DxfClick(); };
+    SpBtn_Dxf.OnClick = [this](ui::Control&) { fileCommands_.ExportDxf(drawingState_); };
     SpBtn_Option.OnClick = [this](ui::Control&) { SpBtn_OptionClick(); };
     SpBtn_BerRegel.OnClick = [this](ui::Control&) { SpBtn_BerRegelClick(); };
     SpBtn_Print.OnClick = [this](ui::Control&) { SpBtn_PrintClick(); };
@@ -240,7 +230,7 @@ void TForm00_Haupt::wireEvents() {
             return false;
         return true;
     };
-    SpBtn_Exit.OnClick = [this](ui::Control&) { close(); };
+    wireFileButtons();
     wireCommandEvents();
     wireBracketVariantEvents();
     // The language menu's items: a flag and the language's name, the same in every language.
@@ -264,6 +254,19 @@ void TForm00_Haupt::wireEvents() {
         CommitOpenEdit();
         SwitchLanguage(3);
     };
+}
+
+void TForm00_Haupt::wireFileButtons() {
+    // The file buttons run what the storage binds; the exit button closes the window until then.
+    using File = FileCommands::Command;
+    const std::pair<ui::SpeedButton*, File> fileButtons[] = {{&SpBtn_PrjNew, File::New},
+                                                             {&SpBtn_PrjOpen, File::Open},
+                                                             {&SpBtn_Save, File::Save},
+                                                             {&SpBtn_SaveAs, File::SaveAs},
+                                                             {&SpBtn_Exit, File::Exit}};
+    for (const auto& [button, command] : fileButtons)
+        button->OnClick = [this, command](ui::Control&) { fileCommands_.Run(command); };
+    fileCommands_.Bind(File::Exit, [this] { close(); });
 }
 
 PanelServices& TForm00_Haupt::panelServices() {
@@ -386,7 +389,7 @@ void TForm00_Haupt::FormShow() {
         } catch (const std::exception& e) {
             host().messageBox(e.what(), "Qorvane", ui::MessageIcon::Error, ui::mbOk);
             if (s.storage->WorkingDatabaseExists()) {
-                categoryPanel(1).expand();
+                accordion_.Expand(1);
             } else {
                 app_.session().projectFilePath.clear();
                 ui::runGuarded(host(), [&] { WriteSettingsFile(); });
@@ -400,7 +403,7 @@ void TForm00_Haupt::FormShow() {
     // 10. a project named on the command line
     openCommandLineProject();
     // 11. covers and progress window off
-    Panel_Group_Blink_Aus.hide();
+    accordion_.ShowCover(false);
     app_.window<TFormProgressBar>().End();
     startedUp_ = true;
     RefreshDrawing();
@@ -469,7 +472,7 @@ void TForm00_Haupt::openCommandLineProject() {
         app_.session().titlePrefix + GetVersionInfoValue("FileVersion") + app_.session().titleFileSeparator;
     setCaption(app_.session().windowTitle + path);
     Panel_Image_Blink_Aus.show();
-    Panel_Group_Blink_Aus.show();
+    accordion_.ShowCover(true);
     try {
         // the storage runs the loaded position's bracket variant handler as the Open command does
         app_.services().storage->OpenProjectFile(path);
@@ -477,8 +480,8 @@ void TForm00_Haupt::openCommandLineProject() {
         host().showException(e.what());
     }
     Panel_Image_Blink_Aus.hide();
-    Panel_Group_Blink_Aus.hide();
-    categoryPanel(1).expand();
+    accordion_.ShowCover(false);
+    accordion_.Expand(1);
 }
 
 // ---- Layout -----------------------------------------------------------------------------------
@@ -605,21 +608,10 @@ void TForm00_Haupt::DisableReportItems() {
 
 void TForm00_Haupt::CategoryPanelExpand(int n) {
     Document& m = app_.model();
-    ui::CategoryPanel& panel = categoryPanel(n);
     const bool bracket = m.input.bracketVariant != 0;
-    if (!panel.collapsed()) {
-        for (int i = 1; i <= 10; ++i)
-            if (i != n) categoryPanel(i).collapse();
-        if (n == 1) {
-            // restack: every fold hidden and the ones this kind of position offers shown again;
-            // each keeps its place in the group's stack, so the order is the one a fresh start shows
-            for (ui::CategoryPanel* p : CategoryPanels)
-                p->hide();
-            const std::vector<int> offered = bracket ? std::vector<int>{9, 10, 8, 1, 2, 3, 4, 5, 6}
-                                                     : std::vector<int>{8, 1, 2, 3, 4, 5, 6, 7};
-            for (int i : offered)
-                categoryPanel(i).show();
-        }
+    if (!accordion_.Collapsed(n)) {
+        accordion_.CollapseAllBut(n);
+        if (n == 1) accordion_.Restack(bracket);
     }
     // the Return key-up the original injects here is dropped: the focus move below commits an
     // open edit through its exit handler
@@ -659,9 +651,7 @@ void TForm00_Haupt::ShowZoomBarForPage() {
 void TForm00_Haupt::FormKeyPress(char32_t& key) {
     if (key != ui::keyReturn) return;
     key = 0;
-    const bool allFolded = std::all_of(CategoryPanels.begin(), CategoryPanels.end(),
-                                       [](ui::CategoryPanel* p) { return p->collapsed(); });
-    if (allFolded) categoryPanel(1).expand();
+    if (accordion_.AllCollapsed()) accordion_.Expand(1);
     selectNext(true);
 }
 
@@ -902,16 +892,6 @@ void TForm00_Haupt::SpBtn_InfoClick() {
     app_.window<TFormUber>().showModal();
 }
 
-void TForm00_Haupt::SpBtn_DxfClick() {
-    ui::runGuarded(host(), [this] {
-        drawing::ExportDxfWithDialog(app_.model(), drawingState_.viewMarginLeft, host(),
-                                     {app_.settings().dxfFolder, app_.session().dxfFileName},
-                                     app_.programFolder(),
-                                     {app_.texts().text(kMainWindow, "msgDxfNotWritten"),
-                                      app_.texts().text(kMainWindow, "msgExportDetails")});
-    });
-}
-
 void TForm00_Haupt::SpBtn_OptionClick() {
     app_.window<TFormOptions>().showModal();
 }
@@ -932,7 +912,7 @@ void TForm00_Haupt::SpBtn_BerRegelClick() {
     app_.window<TForm07_Belastung>().Show(m);
     // 3. the results are invalid
     InvalidateResults();
-    categoryPanel(8).collapse();
+    accordion_.Collapse(8);
     // 4. the concrete class again under the new rule
     DeriveConcreteClass(m, c, 0);
     m.input.profilesToEvaluate = 1;
@@ -1022,46 +1002,11 @@ int TForm00_Haupt::ToolbarWidth() const {
 int TForm00_Haupt::ToolbarHeight() const {
     return Panel_SpBtn.height();
 }
-int TForm00_Haupt::AccordionWidth() const {
-    return Panel_Group.width();
-}
-int TForm00_Haupt::AccordionHeight() const {
-    return Panel_Group.height();
-}
 void TForm00_Haupt::ShowScene(scene::Scene* scene) {
     GLSceneViewer1.setScene(scene);
 }
-void TForm00_Haupt::ExpandCategoryPanel(int n) {
-    categoryPanel(n).expand();
-}
-void TForm00_Haupt::OpenCategoryPanel(int n) {
-    ui::CategoryPanel& panel = categoryPanel(n);
-    if (panel.collapsed()) panel.expand();
-}
-void TForm00_Haupt::CollapseCategoryPanel(int n) {
-    categoryPanel(n).collapse();
-}
-void TForm00_Haupt::SetCategoryPanelHeight(int n, int height) {
-    categoryPanel(n).setHeight(height);
-}
-bool TForm00_Haupt::CategoryPanelCollapsed(int n) const {
-    return categoryPanel(n).collapsed();
-}
-void TForm00_Haupt::ShowCategoryPanel(int n, bool shown) {
-    categoryPanel(n).setVisible(shown);
-}
-int TForm00_Haupt::CategoryPanelWidth(int n) const {
-    return categoryPanel(n).width();
-}
-void TForm00_Haupt::DockIntoCategoryPanel(int n, ui::Control& box) {
-    box.setParent(&categoryPanel(n));
-}
 void TForm00_Haupt::ShowLanguageFlag(std::string_view bitmapName) {
     SpBtn_Lng.setGlyph(std::string(bitmapName));
-}
-void TForm00_Haupt::BindFileCommand(FileCommand command, std::function<void()> run) {
-    ui::SpeedButton* buttons[] = {&SpBtn_PrjNew, &SpBtn_PrjOpen, &SpBtn_Save, &SpBtn_SaveAs, &SpBtn_Exit};
-    buttons[static_cast<int>(command)]->OnClick = [run = std::move(run)](ui::Control&) { run(); };
 }
 void TForm00_Haupt::FocusMainWindow() {
     E_FocusAus.setFocus();
@@ -1083,10 +1028,7 @@ void TForm00_Haupt::ShowBracketPage() {
 }
 void TForm00_Haupt::ShowCovers(bool on) {
     Panel_Image_Blink_Aus.setVisible(on);
-    Panel_Group_Blink_Aus.setVisible(on);
-}
-void TForm00_Haupt::HideAccordionCover() {
-    Panel_Group_Blink_Aus.hide();
+    accordion_.ShowCover(on);
 }
 void TForm00_Haupt::ShowButtonHints(bool on) {
     for (ui::SpeedButton* b :

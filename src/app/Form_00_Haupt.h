@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/FileCommands.h"
 #include "app/InputFollowUps.h"
+#include "app/MainAccordion.h"
 #include "drawing/ChannelLayout.h"
 #include "engine/InputChecks.h"
 #include "model/DrawingState.h"
@@ -34,7 +36,9 @@ inline constexpr ui::Color kFindingWarningColor = ui::rgb(255, 236, 170);
 std::string GetVersionInfoValue(const std::string& key);
 
 // The main window: toolbar, accordion of the input panels, the drawing, bracket and 3D tabs,
-// zoom bar and message list; it runs the start-up and carries the routines every panel calls.
+// zoom bar and message list, and the handlers of their events; it runs the start-up and answers
+// the panels' changes. The accordion's steps are MainAccordion's (the App's), the file buttons',
+// the DXF export's and the downloads' FileCommands'.
 class TForm00_Haupt : public ui::Form, public ChannelViewsTarget {
 public:
     explicit TForm00_Haupt(App& app);
@@ -199,8 +203,6 @@ private:
     void KonsoleV3Click();
     void SpBtn_LngClick();
     void SpBtn_InfoClick();
-    // The zoom bar's DXF button: the position's drawing exported to a DXF file the user names.
-    void SpBtn_DxfClick();
     // The options window, modally.
     void SpBtn_OptionClick();
     // The profile reset: profile list refilled, profile 7 where the list offers it, results
@@ -244,10 +246,6 @@ private:
     void SpBtn_KonsolenClick();
     void SpBtn_CadClick();
     void SpBtn_DocClick();
-    // Downloads from the update server into dxfFolder / pdfFolder.
-    void Dxf1Click();
-    void Pdf1Click();
-    void Pdf2Click();
     void SpBtn_UpdateClick();
     void SpBtn_HelpClick();
     void SpBtn_WWWClick();
@@ -268,27 +266,13 @@ public:
     int BracketCanvasWidth() const;
     int BracketCanvasHeight() const;
     void SetBracketCanvasSize(int width, int height);
-    // The size of the toolbar and of the accordion.
+    // The size of the toolbar.
     int ToolbarWidth() const;
     int ToolbarHeight() const;
-    int AccordionWidth() const;
-    int AccordionHeight() const;
     // The 3D view draws `scene` (nullptr: none).
     void ShowScene(scene::Scene* scene);
-    // The accordion's category panels 1 to 10: expanded, expanded when collapsed, collapsed, their
-    // height, and whether one is collapsed.
-    void ExpandCategoryPanel(int n);
-    void OpenCategoryPanel(int n);
-    void CollapseCategoryPanel(int n);
-    void SetCategoryPanelHeight(int n, int height);
-    bool CategoryPanelCollapsed(int n) const;
-    void ShowCategoryPanel(int n, bool shown);
-    int CategoryPanelWidth(int n) const;
-    // A box of another window moves into category panel n.
-    void DockIntoCategoryPanel(int n, ui::Control& box);
-    // What a press of one of the toolbar's file buttons runs (the storage binds them).
-    enum class FileCommand { New, Open, Save, SaveAs, Exit };
-    void BindFileCommand(FileCommand command, std::function<void()> run);
+    // The file buttons, the DXF export and the downloads (the storage binds the file buttons).
+    FileCommands& fileCommands() { return fileCommands_; }
     // The language button shows the flag of the interface language (a picture of the pack).
     void ShowLanguageFlag(std::string_view bitmapName);
     // The focus goes to the window's invisible focus sink.
@@ -301,17 +285,12 @@ public:
     void ShowDesignRule(int designRule);
     // The bracket drawing page comes to the front.
     void ShowBracketPage();
-    // The covers over the drawing and the accordion shown or hidden; the accordion's cover hidden.
+    // The covers over the drawing and the accordion shown or hidden.
     void ShowCovers(bool on);
-    void HideAccordionCover();
     // The tool buttons show their hints or not.
     void ShowButtonHints(bool on);
 
 private:
-    ui::CategoryPanel& categoryPanel(int n) { return *CategoryPanels.at(static_cast<size_t>(n - 1)); }
-    const ui::CategoryPanel& categoryPanel(int n) const {
-        return *CategoryPanels.at(static_cast<size_t>(n - 1));
-    }
     App& app_;
     DrawingState drawingState_;
     bool startedUp_ = false; // the show handler has run
@@ -330,18 +309,15 @@ private:
     void runUpdateCheck();
     void openCommandLineProject();
     void wireCommandEvents();
+    void wireFileButtons();
     void wireBracketVariantEvents();
     void switchToBracket(int variant);
     void arrangeBracketPanels(int variant);
-    bool downloadToFolder(const std::string& serverPath, const std::string& folder, std::string& saved);
     void setNetworkCommandsEnabled(bool on);
     ui::Control* dragPanel_ = nullptr; // the panel being dragged
     ui::Point dragStart_{};            // where the drag began, in the panel's coordinates
     bool dragMoved_ = false;           // the drag has moved its panel (its release clicks nothing)
     int wheelRest_ = 0;                // wheel units not yet stepped
-    // One table run: `run` becomes the position as it was before the table with the loads given,
-    // then it is designed.
-    void runTableDesign(Document& run, const Document& position, int p, float nEd, float vyEd);
     // Set while Calculate commits the edit still being typed: the first change of that commit
     // leaves its placement and redraws to the calculation.
     bool typedEditWaitsForCalculation_ = false;
@@ -352,9 +328,6 @@ private:
     // The input refresh, its checks left out when the answer checks at a later step.
     void refreshChannelViews(bool withChecks);
     class MainWindowAnswerSteps;
-    // The capacity search of one load component over runs on `run`; false when the utilisation
-    // never reaches the limit.
-    bool searchCapacity(Document& run, const Document& position, int p, bool tension, float& capacity);
 
     // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     // Toolbar
@@ -380,7 +353,6 @@ private:
     ui::Image& Image_Logo;
     // Accordion
     ui::CategoryPanelGroup& Panel_Group;
-    std::array<ui::CategoryPanel*, 10> CategoryPanels{};
     ui::Panel& Panel_Group_Blink_Aus;
     // Message list
     ui::Panel& Panel_Meldung;
@@ -426,6 +398,9 @@ private:
     ui::PopupMenu& PopupMenu_Doc;
     ui::MenuItem& Pdf1;
     ui::MenuItem& Pdf2;
+    // The accordion the window's group and cover make (the App's), and the file commands.
+    MainAccordion& accordion_;
+    FileCommands fileCommands_;
 
 public:
     // The 3D view's last mouse position.

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "model/HintPictures.h"
 #include "model/WindowNames.h"
+#include "platform/ui/Host.h"
 
 namespace {
 

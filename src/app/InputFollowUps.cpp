@@ -4,7 +4,10 @@
 #include <initializer_list>
 #include <stdexcept>
 
+// The table's names stay in a namespace of their own: the sources compile in batches, where an
+// anonymous namespace reaches the next file of the batch.
 namespace {
+namespace follow_up_table {
 
 // One input's row of the table.
 struct FollowUpRow {
@@ -149,9 +152,11 @@ constexpr std::array<size_t, kFieldCount> kRowOf = [] {
     return rowOf;
 }();
 
+} // namespace follow_up_table
 } // namespace
 
 InputFollowUp FollowUpOf(InputField field) {
+    using namespace follow_up_table;
     const auto at = static_cast<size_t>(field);
     if (at >= kFieldCount) throw std::invalid_argument("an input field without a follow-up");
     const FollowUpRow& row = kFollowUps[kRowOf[at]];

@@ -1,12 +1,10 @@
 // The main window's view and zoom buttons, the dragging of the drawings, the 3D view's picking,
 // orbit and wheel, and the toolbar commands that reach the network: update, help, web site, logo
-// and the downloads of the CAD archive and the approval documents.
+// and the download menus (whose downloads FileCommands runs).
 
 #include <algorithm>
-#include <filesystem>
 #include <initializer_list>
 #include <string>
-#include <system_error>
 
 #include "app/App.h"
 #include "app/AppBracketViews.h"
@@ -27,24 +25,10 @@
 #include "platform/ui/Host.h"
 #include "texts/TextStore.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr int kDragKeepInside = 40; // px of a dragged panel that stay inside its scroll box
 constexpr int kWheelNotch = 120;    // wheel units of one notch
-
-constexpr const char* kCadArchivePath = "//vel-dor//CAD//VIRN-ETA-Querschnitte.zip";
-constexpr const char* kCadArchiveName = "VIRN-ETA-Querschnitte.zip";
-constexpr const char* kDocumentGermanPath = "//vel-dor//Documents//ETA-19-9386-de-2018-06-26.pdf";
-constexpr const char* kDocumentGermanName = "ETA-19-9386-de-2018-06-26.pdf";
-constexpr const char* kDocumentEnglishPath = "//vel-dor//Documents//ETA-19-9386-en-2018-06-26.pdf";
-constexpr const char* kDocumentEnglishName = "ETA-19-9386-en-2018-06-26.pdf";
-
-std::string fileNameOf(const std::string& serverPath) {
-    const size_t slash = serverPath.find_last_of('/');
-    return slash == std::string::npos ? serverPath : serverPath.substr(slash + 1);
-}
 
 } // namespace
 
@@ -90,11 +74,11 @@ void TForm00_Haupt::wireCommandEvents() {
         if (button == ui::MouseButton::Right) SpBtn_DocClick();
     };
     Dxf1.setCaption("VIRN-ETA-Querschnitte.dxf");
-    Pdf1.setCaption(kDocumentGermanName);
-    Pdf2.setCaption(kDocumentEnglishName);
-    Dxf1.OnClick = [this](ui::Control&) { Dxf1Click(); };
-    Pdf1.OnClick = [this](ui::Control&) { Pdf1Click(); };
-    Pdf2.OnClick = [this](ui::Control&) { Pdf2Click(); };
+    Pdf1.setCaption(FileCommands::kGermanDocumentName);
+    Pdf2.setCaption(FileCommands::kEnglishDocumentName);
+    Dxf1.OnClick = [this](ui::Control&) { fileCommands_.DownloadCadArchive(); };
+    Pdf1.OnClick = [this](ui::Control&) { fileCommands_.DownloadGermanDocument(); };
+    Pdf2.OnClick = [this](ui::Control&) { fileCommands_.DownloadEnglishDocument(); };
     SpBtn_Update.OnClick = [this](ui::Control&) { SpBtn_UpdateClick(); };
     SpBtn_Help.OnClick = [this](ui::Control&) { SpBtn_HelpClick(); };
     SpBtn_WWW.OnClick = [this](ui::Control&) { SpBtn_WWWClick(); };
@@ -310,55 +294,6 @@ void TForm00_Haupt::setNetworkCommandsEnabled(bool on) {
          std::initializer_list<ui::Control*>{&SpBtn_Update, &SpBtn_Help, &SpBtn_WWW, &SpBtn_Cad, &SpBtn_Doc,
                                              &Dxf1, &Pdf1, &Pdf2, &Image_Logo})
         c->setEnabled(on);
-}
-
-bool TForm00_Haupt::downloadToFolder(const std::string& serverPath, const std::string& folder,
-                                     std::string& saved) {
-    AppServices& s = app_.services();
-    if (!s.updateWindow->ConnectivityTest()) return false;
-    TFormUpdate& update = app_.window<TFormUpdate>();
-    const std::string name = fileNameOf(serverPath);
-    auto fail = [this](const std::string& message) {
-        host().messageBox(message, "Qorvane", ui::MessageIcon::Error, ui::mbOk);
-        return false;
-    };
-    std::error_code ec;
-    if (folder.empty() || !fs::is_directory(folder, ec))
-        return fail(update.transferFailureText(name, {net::TransferError::SaveFailed, folder, {}}));
-    if (update.runner().busy())
-        return fail(update.transferFailureText(name, {net::TransferError::Busy, {}, {}}));
-
-    // streamed to a temporary file in the folder, renamed once complete
-    const std::string target = (fs::path(folder) / name).string();
-    const auto& limits = serverPath == kCadArchivePath ? update.cadArchiveLimits : update.documentLimits;
-    setNetworkCommandsEnabled(false);
-    const net::TransferResult r = update.DownloadFromServer(serverPath, target, false, limits);
-    setNetworkCommandsEnabled(true);
-    if (!r.ok()) return fail(update.transferFailureText(name, r));
-    saved = target;
-    return true;
-}
-
-void TForm00_Haupt::Dxf1Click() {
-    std::string saved;
-    if (!downloadToFolder(kCadArchivePath, app_.settings().dxfFolder, saved)) return;
-    const int32_t language = app_.settings().languageIndex;
-    if (language == 1)
-        host().messageBox("Download complete", "Qorvane-VIRN", ui::MessageIcon::Information, ui::mbOk);
-    else if (language == 3)
-        host().messageBox("Téléchargement complet", "Qorvane-VIRN", ui::MessageIcon::Information, ui::mbOk);
-}
-
-void TForm00_Haupt::Pdf1Click() {
-    std::string saved;
-    if (downloadToFolder(kDocumentGermanPath, app_.settings().pdfFolder, saved))
-        app_.services().urls->OpenUrl(saved);
-}
-
-void TForm00_Haupt::Pdf2Click() {
-    std::string saved;
-    if (downloadToFolder(kDocumentEnglishPath, app_.settings().pdfFolder, saved))
-        app_.services().urls->OpenUrl(saved);
 }
 
 void TForm00_Haupt::SpBtn_UpdateClick() {

@@ -47,9 +47,9 @@ void resetInputPanels(App& app, int newProject) {
     app.window<TForm05_Zulagebewehrung>().ResetControls(m);
     auto& edge = app.window<TForm06_Randbewehrung>();
     edge.ResetControls(m);
-    main.ExpandCategoryPanel(6);
-    main.SetCategoryPanelHeight(6, 86);
-    main.CollapseCategoryPanel(6);
+    app.accordion().Expand(6);
+    app.accordion().SetHeight(6, 86);
+    app.accordion().Collapse(6);
     edge.ResetBarListControls(m);
     loads.ResetControls(m);
     app.window<TFormOptions>().ResetControls(m);
