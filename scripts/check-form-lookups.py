@@ -13,7 +13,8 @@ batch files), so a call through an alias, a macro, a template or a lambda counts
 Prints every such call with its file and line and exits 1; exits 0 when there is none, and 2 when a
 source does not compile.
 
-Usage: check-form-lookups.py --compile-commands FILE [--clang-query PROGRAM] [--plant FILE --as PATH]
+Usage: check-form-lookups.py --compile-commands FILE [--clang-query PROGRAM] [--list-allowed]
+                             [--plant FILE --as PATH]
   --plant checks FILE alone, compiled with the command of the sources of PATH's folder (of src/app
   for the platform layer) and judged as if it stood at PATH (a path below src/); the script's own
   test plants calls this way.
@@ -115,6 +116,8 @@ def main() -> int:
     parser.add_argument("--clang-query", default="clang-query")
     parser.add_argument("--plant", type=pathlib.Path)
     parser.add_argument("--as", dest="plant_as")
+    parser.add_argument("--list-allowed", action="store_true",
+                        help="also print the lookups of the allowed files (they do not fail the check)")
     args = parser.parse_args()
 
     every = units(args.compile_commands)
@@ -158,7 +161,11 @@ def main() -> int:
         if not shown.startswith("src/"):
             continue
         inside = shown[len("src/"):]
-        if inside.startswith(PLATFORM) or inside in ALLOWED:
+        if inside.startswith(PLATFORM):
+            continue
+        if inside in ALLOWED:
+            if args.list_allowed:
+                print(f"{shown}:{line}: allowed ({ALLOWED[inside]})")
             continue
         code = pathlib.Path(real).read_text(encoding="utf-8").splitlines()[line - 1].strip()
         reported.append(f"{shown}:{line}: a window's control found by name from outside the window: {code}")
