@@ -106,6 +106,12 @@ TEST(ReportTexts, EveryTextAndListItemIsWhatTheWindowShowsInEveryLanguage) {
         buildInputData(*p.app, panel);
         expectTextsAsShown(*p.app, panel);
     }
+    // the lists as the window fills them for other choices: stainless channels and bolts, welded rebar
+    Program::choose(p.channel().get<ui::ComboBox>("CB_Material"), 1);
+    Program::choose(p.edge().get<ui::ComboBox>("CB_RandBewehrung"), 4);
+    RecordingPanel panel(*p.app);
+    buildInputData(*p.app, panel);
+    expectTextsAsShown(*p.app, panel);
 }
 
 // The values the report prints come from the document; after the user's steps each is what the
