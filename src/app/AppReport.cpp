@@ -4,23 +4,42 @@
 #include "app/Form_00_Haupt.h"
 #include "app/Form_ProgressBar.h"
 #include "model/Document.h"
+#include "model/ProfileLists.h"
 #include "model/WindowNames.h"
+#include "panels/BoltSizeNames.h"
+#include "panels/BracketLoadLayout.h"
+#include "panels/Form_03_Beton.h"
 #include "panels/Form_06_Randbewehrung.h"
-#include "platform/ui/Form.h"
 #include "report/LongReport.h"
 #include "report/ReportBuilder.h"
 #include "report/ReportWindow.h"
+#include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "texts/TextStore.h"
+#include "texts/WordLists.h"
 
 namespace {
 
-ui::Control* findControl(App& app, const std::string& window, const std::string& control) {
-    for (ui::Form* form : app.windows()) {
-        if ("T" + form->name() != window) continue;
-        return form->findControl(control);
-    }
-    return nullptr;
+constexpr const char* kChannelWindow = windows::kChannelBolt.className;
+
+// The items of a window's list as the window fills it for the document.
+std::vector<std::string> listItems(App& app, const std::string& window, const std::string& list) {
+    const TextStore& texts = app.texts();
+    if (window == kChannelWindow && list == "CB_Schienenprofil")
+        return ShownProfileList(app.model().input, texts.text(kChannelWindow, "allChannelsText"),
+                                texts.text(windows::kMain.className, "galvanisedSuffix"))
+            .items;
+    if (window == windows::kLoads.className && list == "CB_FeuerWiderStDauer")
+        return {kFireResistanceClasses.begin(), kFireResistanceClasses.end()};
+    for (const WordList& words : languageWordLists())
+        if (window == words.window && list == words.control) return wordListItems(texts, words);
+    std::vector<std::string> items;
+    if (window == kChannelWindow && list == "CB_Durchmesser")
+        items = {kBoltSizeNames.begin(), kBoltSizeNames.end()};
+    for (const FirstItemList& first : languageFirstItems())
+        if (window == first.window && list == first.control && !items.empty())
+            items.front() = texts.text(first.textWindow, first.item);
+    return items;
 }
 
 } // namespace
@@ -46,33 +65,25 @@ int32_t AppReportPanel::CB_Bugelform2ItemIndex() const {
     return app_.model().input.choices.shearStirrupFormItem;
 }
 
-std::string AppReportPanel::controlText(const std::string& window, const std::string& control) const {
-    if (ui::Control* c = findControl(app_, window, control)) return c->text();
-    return app_.texts().text(window, control);
+std::string AppReportPanel::windowText(const std::string& window, const std::string& key) const {
+    return app_.texts().text(window, key);
 }
 
-int32_t AppReportPanel::controlIndex(const std::string& window, const std::string& control) const {
-    ui::Control* c = findControl(app_, window, control);
-    if (auto* combo = dynamic_cast<ui::ComboBox*>(c)) return combo->itemIndex();
-    if (auto* list = dynamic_cast<ui::ListBox*>(c)) return list->itemIndex();
-    return -1;
+std::string AppReportPanel::listItem(const std::string& window, const std::string& list,
+                                     int32_t index) const {
+    const std::vector<std::string> items = listItems(app_, window, list);
+    if (index < 0 || index >= static_cast<int32_t>(items.size())) return {};
+    return items[static_cast<size_t>(index)];
 }
 
-bool AppReportPanel::controlChecked(const std::string& window, const std::string& control) const {
-    ui::Control* c = findControl(app_, window, control);
-    if (auto* box = dynamic_cast<ui::CheckBox*>(c)) return box->checked();
-    if (auto* radio = dynamic_cast<ui::RadioButton*>(c)) return radio->checked();
-    return false;
+// Still the concrete panel's: the designation it shows has no member of the document yet.
+std::string AppReportPanel::concreteDesignation() const {
+    return app_.window<TForm03_Beton>().ShownConcrete().designation;
 }
 
-std::string AppReportPanel::controlItem(const std::string& window, const std::string& control,
-                                        int32_t index) const {
-    ui::Control* c = findControl(app_, window, control);
-    const std::vector<std::string>* items = nullptr;
-    if (auto* combo = dynamic_cast<ui::ComboBox*>(c)) items = &combo->items();
-    if (auto* list = dynamic_cast<ui::ListBox*>(c)) items = &list->items();
-    if (!items || index < 0 || index >= static_cast<int32_t>(items->size())) return {};
-    return (*items)[static_cast<size_t>(index)];
+ReportProjectTexts AppReportPanel::projectTexts() const {
+    const TForm01_Projektdaten::Texts shown = app_.window<TForm01_Projektdaten>().texts();
+    return {shown.office, shown.personInCharge, shown.title, shown.date};
 }
 
 std::string AppReportPanel::positionName() const {

@@ -8,9 +8,9 @@
 class App;
 class TForm_FR;
 
-// The report's view of the windows: every control the report reads, answered from the App's live
-// windows by window class and control name; a window's string member that has no control of that
-// name is read from the language texts.
+// What the report reads besides the document, answered from the App: the windows' texts and list
+// items from the language tables and the document (never from a window's controls), the project's
+// data from its dialog, and what a window shows that the document holds no member for yet.
 class AppReportPanel : public ReportPanelState {
 public:
     explicit AppReportPanel(App& app) : app_(app) {}
@@ -20,11 +20,10 @@ public:
     std::string CB_RandBewehrungText() const override;
     bool RB_SteckerBuChecked() const override;
     int32_t CB_Bugelform2ItemIndex() const override;
-    std::string controlText(const std::string& window, const std::string& control) const override;
-    int32_t controlIndex(const std::string& window, const std::string& control) const override;
-    bool controlChecked(const std::string& window, const std::string& control) const override;
-    std::string controlItem(const std::string& window, const std::string& control,
-                            int32_t index) const override;
+    std::string windowText(const std::string& window, const std::string& key) const override;
+    std::string listItem(const std::string& window, const std::string& list, int32_t index) const override;
+    std::string concreteDesignation() const override;
+    ReportProjectTexts projectTexts() const override;
     std::string positionName() const override;
     float viewMarginLeft() const override;
 

@@ -14,7 +14,6 @@
 #include "report/ReportPanelState.h"
 
 using reportbuilder_kit::at;
-using reportbuilder_kit::kConcreteWindow;
 
 namespace {
 
@@ -342,9 +341,7 @@ void ReportBuilder::ComputeAlphaPNoteRequired() {
     const int32_t p = m.input.profileIndex;
     const int32_t a = at(r.decisiveAnchor, p);
     const float u = at(r.utilisationPerProfile, p);
-    if (!panel.controlChecked(kConcreteWindow, "ChB_Randabstand4") ||
-        !(m.input.edgeDistanceC11 > at(m.derived.cMinPerProfile, p)))
-        return;
+    if (m.input.edgeC11Present != 1 || !(m.input.edgeDistanceC11 > at(m.derived.cMinPerProfile, p))) return;
     const float edge = at(at(at(r.betaV7yPerAnchor, a), 1), p);
     // A line with the verdict "OK" sets the flag when its value or the edge failure governs.
     const auto test = [&](float eta) {

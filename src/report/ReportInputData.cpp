@@ -30,7 +30,6 @@ constexpr const char* kHangerWindow = windows::kHangerReinforcement.className;
 constexpr const char* kEdgeWindow = windows::kEdgeReinforcement.className;
 constexpr const char* kLoadWindow = windows::kLoads.className;
 constexpr const char* kResultsWindow = windows::kResults.className;
-constexpr const char* kOptionsWindow = windows::kOptions.className;
 constexpr const char* kMainWindow = windows::kMain.className;
 
 // The approval the channel line names (slot 781 names that of TR 047): under CEN/TS the channel's
@@ -105,6 +104,11 @@ std::string closeUpCommas(const std::string& line) {
     return out;
 }
 
+// The item of the bond condition lists (good, moderate) that the document's condition names.
+int32_t BondItem(const ProjectInput& input) {
+    return input.bondCondition == 2 ? 1 : 0;
+}
+
 // A piece of a listing line followed by its comma; a piece with nothing to print (no bond condition
 // chosen) is left out with its comma.
 std::string listedWithComma(const std::string& piece) {
@@ -166,20 +170,20 @@ ReportProductLines ReportBuilder::ProductLineTexts(const Document& m) const {
     const int32_t p = m.input.profileIndex;
 
     std::string specialLength;
-    if (panel.controlChecked(kOptionsWindow, "ChB_hefbenutzerdef"))
+    if (m.input.userHefEnabled == 1)
         specialLength =
             text(780) +
             F0(at(m.design.calc.hefPerProfile, p) + at(m.catalog.anchorHeadThicknessPerProfile, p) -
                ChannelHeightInForce(m.input, m.catalog, p)) +
             " mm)";
     const std::string channel = closeUpCommas(singleBlanks(
-        panel.controlItem(kChannelWindow, "CB_Schienenprofil", p) + ", l = " + G(m.input.channelLength) +
+        panel.listItem(kChannelWindow, "CB_Schienenprofil", p) + ", l = " + G(m.input.channelLength) +
         "mm, " + std::to_string(at(m.input.anchorCountPerProfile, p)) + " " + text(779) + specialLength +
         " " + approvalOfRule(text(781), m.input.designRule)));
 
     const int32_t k = at(m.input.boltSizePerProfile, p);
     const auto& typeRow = at(at(m.catalog.boltTypeTable, m.input.boltGrade), k);
-    const bool stainless = panel.controlIndex(kChannelWindow, "CB_Werkstoffgute") > 0;
+    const bool stainless = m.input.boltGrade > 1;
     const int32_t grade = at(m.design.results.boltGradeIndexPerProfile, p);
     std::string gradeText;
     if (!stainless && grade == 1) gradeText = " 4.6";
@@ -188,8 +192,8 @@ ReportProductLines ReportBuilder::ProductLineTexts(const Document& m) const {
     if (stainless && grade == 4) gradeText = " A4-70";
     const std::string bolt = closeUpCommas(singleBlanks(
         std::string(at(typeRow, p) == 2 ? "HS/QOR " : "HS ") +
-        panel.controlItem(kChannelWindow, "CB_Durchmesser", k) + " x " + G(m.input.boltLength) + ", " +
-        panel.controlText(kChannelWindow, stainless ? "materialTextStainless" : "materialTextGalvanised") +
+        panel.listItem(kChannelWindow, "CB_Durchmesser", k) + " x " + G(m.input.boltLength) + ", " +
+        panel.windowText(kChannelWindow, stainless ? "materialTextStainless" : "materialTextGalvanised") +
         gradeText + ", " + text(m.input.doubleSerratedBolts != 0 ? 784 : 783)));
 
     const std::string hef = "h<sub>ef</sub> = " + G(at(m.design.calc.hefPerProfile, p)) + " mm" +
@@ -286,7 +290,7 @@ void ReportBuilder::writeStandoffLine() {
 // Concrete: the two strengths are the numbers of the class designation ("C30/37"); then the member.
 void ReportBuilder::writeConcreteLines() {
     const Document& m = model;
-    const std::string grade = panel.controlText(kConcreteWindow, "E_Betongute");
+    const std::string grade = panel.concreteDesignation();
     const size_t slash = grade.find('/');
     const std::string fck = slash == std::string::npos ? grade.substr(std::min<size_t>(1, grade.size()))
                                                        : grade.substr(1, slash - 1);
@@ -294,9 +298,10 @@ void ReportBuilder::writeConcreteLines() {
     static const char* const kReinforcementButtons[] = {"RB_Unbewehrter", "RB_Normal", "RB_Dicht"};
     const std::string reinforcement =
         m.input.reinforcementType >= 1 && m.input.reinforcementType <= 3
-            ? panel.controlText(kReinforcementWindow, kReinforcementButtons[m.input.reinforcementType - 1])
+            ? panel.windowText(kReinforcementWindow, kReinforcementButtons[m.input.reinforcementType - 1])
             : std::string();
-    const std::string cracked = panel.controlText(kConcreteWindow, "CB_Vgrund");
+    const std::string cracked =
+        panel.listItem(kConcreteWindow, "CB_Vgrund", m.input.isCrackedConcrete == 1 ? 0 : 1);
     lineStep();
     label(13, text(793));
     valueLines(kValueColumn, kValueColumn,
@@ -348,7 +353,7 @@ void ReportBuilder::writeReinforcementLines() {
         value(kValueColumn, text(765));
 
     lineStep();
-    label(12, captionWithColon(panel.controlText(kMainWindow, "CategoryPanel6"), words.captionColon));
+    label(12, captionWithColon(panel.windowText(kMainWindow, "CategoryPanel6"), words.captionColon));
     if (m.input.edgeReinforcementKind >= 1 && m.input.edgeReinforcementKind <= 3)
         writeEdgeReinforcement();
     else
@@ -359,13 +364,13 @@ void ReportBuilder::writeReinforcementLines() {
 void ReportBuilder::writeFireLine() {
     const Document& m = model;
     lineStep();
-    label(13, captionWithColon(panel.controlText(kLoadWindow, "ChB_Brandbelastung07"), words.captionColon));
+    label(13, captionWithColon(panel.windowText(kLoadWindow, "ChB_Brandbelastung07"), words.captionColon));
     value(kValueColumn,
           closeUpCommas(singleBlanks(
-              panel.controlText(kLoadWindow, "L_FeuerWiderStDauer") + "= " +
-              panel.controlItem(kLoadWindow, "CB_FeuerWiderStDauer", m.input.fireResistanceClass - 1) + ", " +
-              panel.controlText(kLoadWindow, "L_BeflammRichtung") + "= " +
-              panel.controlItem(kLoadWindow, "CB_BeflammRichtung", m.input.flameDirection - 1))));
+              panel.windowText(kLoadWindow, "L_FeuerWiderStDauer") + "= " +
+              panel.listItem(kLoadWindow, "CB_FeuerWiderStDauer", m.input.fireResistanceClass - 1) + ", " +
+              panel.windowText(kLoadWindow, "L_BeflammRichtung") + "= " +
+              panel.listItem(kLoadWindow, "CB_BeflammRichtung", m.input.flameDirection - 1))));
 }
 
 void ReportBuilder::writeWeldedBarLine() {
@@ -385,17 +390,17 @@ void ReportBuilder::writeWeldedBarLine() {
     const float length = leg + at(m.derived.weldedRebarLengthPerProfile, p) + hook;
     std::string steel;
     if (m.input.channelMaterial == 1) {
-        steel = panel.controlText(kEdgeWindow, "RB_AngeschweistBeBlanko");
+        steel = panel.windowText(kEdgeWindow, "RB_AngeschweistBeBlanko");
     } else {
-        const std::string caption = panel.controlText(kEdgeWindow, "RB_AngeschweistBeVA");
+        const std::string caption = panel.windowText(kEdgeWindow, "RB_AngeschweistBeVA");
         const size_t colon = caption.find(':');
         steel = colon == std::string::npos ? std::string("B500NR") : trimmed(caption.substr(colon + 1));
     }
     lineStep();
     label(13, text(786));
     value(kValueColumn, F0(at(m.input.anchorCountPerProfile, p)) + "x" +
-                            panel.controlText(kEdgeWindow, "CB_AnzAnker") + " " + kDiameter + F0(d) +
-                            " mm, " + steel + ", a<sub>w</sub> = 3 mm, l<sub>b</sub> = " + F0(leg) +
+                            F0(at(m.input.shearStirrupCounts, p)) + " " + kDiameter + F0(d) + " mm, " +
+                            steel + ", a<sub>w</sub> = 3 mm, l<sub>b</sub> = " + F0(leg) +
                             " mm, L = " + F0(length) + " mm" + hookNote);
 }
 
@@ -412,7 +417,7 @@ void ReportBuilder::writeEdgeLines() {
         int32_t left;
         const char* subscript;
         int32_t valueLeft;
-        const char* checkBox;
+        int32_t ticked;
         float distance;
         const char* present;
         const char* missing;
@@ -420,19 +425,18 @@ void ReportBuilder::writeEdgeLines() {
     };
     // The two C1 edges on the label's line, the two C2 edges on the next.
     const Edge edges[] = {
-        {263, "1,1", 289, "ChB_Randabstand4", m.input.edgeDistanceC11, "   = ", "   ", true},
-        {433, "1,2", 459, "ChB_Randabstand3", m.input.edgeDistanceC12, "   = ", "   ", true},
-        {263, "2,1", 287, "ChB_Randabstand1", m.input.edgeDistanceC21, "-x = ", "-x ", true},
-        {433, "2,2", 457, "ChB_Randabstand2", m.input.edgeDistanceC22, "-x = ", "-x ", false},
+        {263, "1,1", 289, m.input.edgeC11Present, m.input.edgeDistanceC11, "   = ", "   ", true},
+        {433, "1,2", 459, m.input.edgeC12Present, m.input.edgeDistanceC12, "   = ", "   ", true},
+        {263, "2,1", 287, m.input.edgeC21Present, m.input.edgeDistanceC21, "-x = ", "-x ", true},
+        {433, "2,2", 457, m.input.edgeC22Present, m.input.edgeDistanceC22, "-x = ", "-x ", false},
     };
     lineStep();
-    label(13, captionWithColon(panel.controlText(kResultsWindow, "GrB_Optim"), words.captionColon));
+    label(13, captionWithColon(panel.windowText(kResultsWindow, "GrB_Optim"), words.captionColon));
     for (size_t i = 0; i < 4; ++i) {
         const Edge& e = edges[i];
         if (i == 2) lineStep();
         subscripted(e.left, "c", e.subscript, 8, 6);
-        value(e.valueLeft, edgeValue(panel.controlChecked(kConcreteWindow, e.checkBox), e.distance, e.present,
-                                     e.missing, e.comma));
+        value(e.valueLeft, edgeValue(e.ticked == 1, e.distance, e.present, e.missing, e.comma));
     }
 }
 
@@ -446,9 +450,10 @@ void ReportBuilder::writeTensionReinforcement() {
         277, kValueColumn,
         closeUpCommas(singleBlanks(
             " = " + G(m.input.reinforcementYieldStrength) + " N/mm" + kSquared + ", " +
-            listedWithComma(panel.controlText(kHangerWindow, "CB_Verbund")) + text(830) + kDiameter + F0(d) +
-            " mm, " + counted(at(m.input.tensionStirrupCounts, p), 822) + kDiameter + F0(d) + " mm " +
-            text(824) + " e<sub>1</sub> " + kLessOrEqual + " " + F0(m.input.reinforcementE1) + " mm,")));
+            listedWithComma(panel.listItem(kHangerWindow, "CB_Verbund", BondItem(m.input))) + text(830) +
+            kDiameter + F0(d) + " mm, " + counted(at(m.input.tensionStirrupCounts, p), 822) + kDiameter +
+            F0(d) + " mm " + text(824) + " e<sub>1</sub> " + kLessOrEqual + " " +
+            F0(m.input.reinforcementE1) + " mm,")));
     l.cursorY += 18;
     l.memoTop = l.cursorY;
     std::string second;
@@ -475,8 +480,8 @@ void ReportBuilder::writeEdgeReinforcement() {
     const int32_t kind = m.input.edgeReinforcementKind;
     subscripted(263, "f", "yk", 4, 6);
     std::string v = " = " + G(m.input.reinforcementYieldStrength) + " N/mm" + kSquared + ", " +
-                    listedWithComma(panel.controlText(kEdgeWindow, "CB_Verbund2")) + text(830) + kDiameter +
-                    " " + kGreaterOrEqual + " ";
+                    listedWithComma(panel.listItem(kEdgeWindow, "CB_Verbund2", BondItem(m.input))) +
+                    text(830) + kDiameter + " " + kGreaterOrEqual + " ";
     if (kind == 3)
         v += F0(at(m.input.shearBarDiameters, p)) + " mm, " +
              counted(at(m.input.shearStirrupCounts, p), 831) + kDiameter +
@@ -495,8 +500,7 @@ void ReportBuilder::writeEdgeReinforcement() {
     l.memoTop = l.cursorY;
     // The closed-stirrup choice is the model's, so the report and the design agree.
     const bool closed = m.input.closedEdgeStirrups == 1;
-    const bool bothEdges = panel.controlChecked(kConcreteWindow, "ChB_Randabstand4") &&
-                           panel.controlChecked(kConcreteWindow, "ChB_Randabstand3");
+    const bool bothEdges = m.input.edgeC11Present == 1 && m.input.edgeC12Present == 1;
     const float chosen = closed && bothEdges
                              ? m.input.edgeDistanceC11 + m.input.edgeDistanceC12 - 2 * m.input.concreteCover
                              : at(m.input.shearLegLengths, p);

@@ -5,8 +5,17 @@
 #include <string>
 #include <vector>
 
-// What report code reads of the input windows' controls. The program answers from the live
-// controls by name; tests fill ReportPanelValues. Each report part adds the controls it reads.
+// The project's data the page header prints.
+struct ReportProjectTexts {
+    std::string office; // several lines, joined by line breaks
+    std::string engineer;
+    std::string project;
+    std::string date;
+};
+
+// What the report reads besides the document: the interface's decimal separator, the windows'
+// texts and list items in the language shown, and what the windows hold that the document does not.
+// The program answers from the language tables and the document; tests fill ReportPanelValues.
 class ReportPanelState {
 public:
     virtual ~ReportPanelState() = default;
@@ -22,23 +31,23 @@ public:
     virtual bool RB_SteckerBuChecked() const = 0;
     virtual int32_t CB_Bugelform2ItemIndex() const = 0;
 
-    // Any control of a window, by the window's class ("TForm03_Beton") and the control's or
-    // member's name: its text or caption, its selected index (-1 when nothing is selected or the
-    // control is unknown), its checked state, and the item of a list at an index (empty outside
-    // the list). The input-data chapter and the page header read the controls this way.
-    virtual std::string controlText(const std::string& /*window*/, const std::string& /*control*/) const {
+    // A text of a window as the language tables hold it, by the window's class ("TForm03_Beton")
+    // and the key of the text: a control's caption or the name of one of the window's strings.
+    // Empty when the tables hold no such text.
+    virtual std::string windowText(const std::string& /*window*/, const std::string& /*key*/) const {
         return {};
     }
-    virtual int32_t controlIndex(const std::string& /*window*/, const std::string& /*control*/) const {
-        return -1;
-    }
-    virtual bool controlChecked(const std::string& /*window*/, const std::string& /*control*/) const {
-        return false;
-    }
-    virtual std::string controlItem(const std::string& /*window*/, const std::string& /*control*/,
-                                    int32_t /*index*/) const {
+    // The text of an item of a window's list, by the window's class and the list's name, as the
+    // window fills the list for the document (the words of the language tables, the catalogue's
+    // names). Empty outside the list.
+    virtual std::string listItem(const std::string& /*window*/, const std::string& /*list*/,
+                                 int32_t /*index*/) const {
         return {};
     }
+    // The concrete class designation the concrete panel shows ("C30/37").
+    virtual std::string concreteDesignation() const { return {}; }
+    // The project's data as the project-data dialog holds it.
+    virtual ReportProjectTexts projectTexts() const { return {}; }
     // The current position's name (column 0 of the current row of the project tree's grid).
     virtual std::string positionName() const { return {}; }
     // The left margin (px) of the main window's 2D views as their last refresh laid them out (0
@@ -47,7 +56,7 @@ public:
     virtual float viewMarginLeft() const { return 0; }
 };
 
-// Plain values standing in for the controls.
+// Plain values standing in for the texts and the windows.
 struct ReportPanelValues : ReportPanelState {
     char separator = '.';
     int32_t randBewehrungIndex = 0;
@@ -61,34 +70,28 @@ struct ReportPanelValues : ReportPanelState {
     bool RB_SteckerBuChecked() const override { return steckerBu; }
     int32_t CB_Bugelform2ItemIndex() const override { return bugelform2Index; }
 
-    // Keyed by window + "." + control.
+    // Keyed by window + "." + key or list.
     std::map<std::string, std::string> texts;
-    std::map<std::string, int32_t> indexes;
-    std::map<std::string, bool> checks;
     std::map<std::string, std::vector<std::string>> items;
+    std::string designation;
+    ReportProjectTexts project;
     std::string position;
     float screenMarginLeft = 0;
 
     static std::string key(const std::string& window, const std::string& control) {
         return window + "." + control;
     }
-    std::string controlText(const std::string& w, const std::string& c) const override {
-        auto it = texts.find(key(w, c));
+    std::string windowText(const std::string& w, const std::string& k) const override {
+        auto it = texts.find(key(w, k));
         return it == texts.end() ? std::string() : it->second;
     }
-    int32_t controlIndex(const std::string& w, const std::string& c) const override {
-        auto it = indexes.find(key(w, c));
-        return it == indexes.end() ? -1 : it->second;
-    }
-    bool controlChecked(const std::string& w, const std::string& c) const override {
-        auto it = checks.find(key(w, c));
-        return it != checks.end() && it->second;
-    }
-    std::string controlItem(const std::string& w, const std::string& c, int32_t index) const override {
-        auto it = items.find(key(w, c));
+    std::string listItem(const std::string& w, const std::string& list, int32_t index) const override {
+        auto it = items.find(key(w, list));
         if (it == items.end() || index < 0 || index >= static_cast<int32_t>(it->second.size())) return {};
         return it->second[static_cast<size_t>(index)];
     }
+    std::string concreteDesignation() const override { return designation; }
+    ReportProjectTexts projectTexts() const override { return project; }
     std::string positionName() const override { return position; }
     float viewMarginLeft() const override { return screenMarginLeft; }
 };

@@ -69,15 +69,12 @@ const char* interfaceText(int language, const char* window, const char* key) {
     return byKey ? rowText(*byKey, l) : nullptr;
 }
 
-// The controls the reports read, as a user of that language sees them (the German panel with each
-// text taken from the language's interface texts).
+// The windows' texts and lists the reports read, as a user of that language sees them (the German panel with
+// each text taken from the language's interface texts).
 ReportPanelValues PanelIn(int language) {
     ReportPanelValues v = GermanPanel();
     // Texts that the panels take from another key than the control's own.
     const std::map<std::string, std::pair<const char*, const char*>> source = {
-        {"TForm03_Beton.CB_Vgrund", {"TForm03_Beton", "crackedConcreteText"}},
-        {"TForm05_Zulagebewehrung.CB_Verbund", {"TForm05_Zulagebewehrung", "bondGoodText"}},
-        {"TForm06_Randbewehrung.CB_Verbund2", {"TForm06_Randbewehrung", "bondGoodText"}},
         {"TForm06_Randbewehrung.RB_AngeschweistBeBlanko", {"TForm06_Randbewehrung", "weldedRebarGradeText"}},
     };
     for (auto& [id, text] : v.texts) {
@@ -87,6 +84,18 @@ ReportPanelValues PanelIn(int language) {
         const char* t = s != source.end() ? interfaceText(language, s->second.first, s->second.second)
                                           : interfaceText(language, window.c_str(), key.c_str());
         if (t) text = t;
+    }
+    // The lists whose items are texts of their window.
+    const std::map<std::string, std::pair<const char*, const char*>> lists = {
+        {"TForm03_Beton.CB_Vgrund", {"crackedConcreteText", "uncrackedConcreteText"}},
+        {"TForm05_Zulagebewehrung.CB_Verbund", {"bondGoodText", "bondModerateText"}},
+        {"TForm06_Randbewehrung.CB_Verbund2", {"bondGoodText", "bondModerateText"}},
+    };
+    for (const auto& [id, keys] : lists) {
+        const std::string window = id.substr(0, id.find('.'));
+        const char* first = interfaceText(language, window.c_str(), keys.first);
+        const char* second = interfaceText(language, window.c_str(), keys.second);
+        if (first && second) v.items[id] = {first, second};
     }
     const char* one = interfaceText(language, "TForm00_Haupt", "flameDirectionOneSidedText");
     const char* more = interfaceText(language, "TForm00_Haupt", "flameDirectionMultiSidedText");

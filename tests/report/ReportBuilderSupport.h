@@ -18,7 +18,7 @@
 
 namespace reporttest {
 
-// The input windows' controls as a German user sees them for the default position.
+// The windows' texts and lists as a German user sees them for the default position.
 inline ReportPanelValues GermanPanel() {
     ReportPanelValues v;
     v.separator = '.';
@@ -26,19 +26,17 @@ inline ReportPanelValues GermanPanel() {
                                                             "VIRN-VI 40/25"};
     v.items["TForm02_SchieneSchraube.CB_Durchmesser"] = {"auto", "M8",  "M10", "M12",
                                                          "M16",  "M20", "M24", "M30"};
-    v.indexes["TForm02_SchieneSchraube.CB_Werkstoffgute"] = 0;
     v.texts["TForm02_SchieneSchraube.materialTextGalvanised"] = "feuerverzinkt";
     v.texts["TForm02_SchieneSchraube.materialTextStainless"] = "Edelstahl";
-    v.texts["TForm03_Beton.E_Betongute"] = "C30/37";
-    v.texts["TForm03_Beton.CB_Vgrund"] = "gerissen";
+    v.designation = "C30/37";
+    v.items["TForm03_Beton.CB_Vgrund"] = {"gerissen", "ungerissen"};
     v.texts["TForm04_Bewehrung.RB_Unbewehrter"] = "unbewehrt";
     v.texts["TForm04_Bewehrung.RB_Normal"] = "normal bewehrt";
     v.texts["TForm04_Bewehrung.RB_Dicht"] = "dicht bewehrt";
     v.texts["TFormErgebnis.GrB_Optim"] = "Randabstände";
     v.texts["TForm00_Haupt.CategoryPanel6"] = "Randbewehrung";
-    v.texts["TForm05_Zulagebewehrung.CB_Verbund"] = "gut";
-    v.texts["TForm06_Randbewehrung.CB_Verbund2"] = "gut";
-    v.texts["TForm06_Randbewehrung.CB_AnzAnker"] = "2";
+    v.items["TForm05_Zulagebewehrung.CB_Verbund"] = {"gut", "mäßig"};
+    v.items["TForm06_Randbewehrung.CB_Verbund2"] = {"gut", "mäßig"};
     v.texts["TForm06_Randbewehrung.RB_AngeschweistBeBlanko"] = "B500A verzinkt";
     v.texts["TForm06_Randbewehrung.RB_AngeschweistBeVA"] = "Edelstahl: B500NR-1.4571 ";
     v.texts["TForm07_Belastung.ChB_Brandbelastung07"] = "Brand";

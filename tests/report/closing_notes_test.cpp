@@ -260,12 +260,12 @@ TEST(NoteFlags, AlphaPNote) {
         auto m = PositionWithResults();
         ReportPanelValues panel;
         panel.screenMarginLeft = sketchtest::kScreenMarginLeft;
-        panel.checks["TForm03_Beton.ChB_Randabstand4"] = c.c11Ticked;
         ReportBuilder b(engine, *m, panel, reportTableReader(0));
         b.slotValues.alphaPNoteRequired = 1;
         m->input.designRule = c.designRule;
         m->design.results.loadComponentCase = 1;
         m->input.edgeDistanceC11 = c.c11;
+        m->input.edgeC11Present = c.c11Ticked ? 1 : 0;
         m->derived.cMinPerProfile[1] = 100;
         m->design.results.utilisationPerProfile[1] = 0.6f;
         m->design.results.concreteOkWithoutReinforcement[1][1] = 1.0f;

@@ -195,8 +195,8 @@ TEST_F(InputDataChapter, Variants) {
              EXPECT_EQ(f.builder.text(789), f.t(790));
          }},
         {"only c2,2 present",
-         [](Document& m, ReportPanelValues& v) {
-             v.checks["TForm03_Beton.ChB_Randabstand2"] = true;
+         [](Document& m, ReportPanelValues&) {
+             m.input.edgeC22Present = 1;
              m.input.edgeDistanceC22 = 200;
          },
          [](InputDataChapter& f, const std::vector<TextAt>& p) {
@@ -207,16 +207,15 @@ TEST_F(InputDataChapter, Variants) {
              EXPECT_EQ(textAtOrEmpty(p, 457, 152), "-x = 200 mm");
          }},
         {"c1,1 present",
-         [](Document& m, ReportPanelValues& v) {
-             v.checks["TForm03_Beton.ChB_Randabstand4"] = true;
+         [](Document& m, ReportPanelValues&) {
+             m.input.edgeC11Present = 1;
              m.input.edgeDistanceC11 = 60;
          },
          [](InputDataChapter&, const std::vector<TextAt>& p) {
              EXPECT_EQ(textAtOrEmpty(p, 289, 134), "   = 60 mm,");
          }},
         {"user-defined h_ef",
-         [this](Document& m, ReportPanelValues& v) {
-             v.checks["TFormOptions.ChB_hefbenutzerdef"] = true;
+         [this](Document& m, ReportPanelValues&) {
              m.input.userHefEnabled = 1;
              m.design.calc.hefPerProfile[1] = 60;
              catalog.anchorHeadThicknessPerProfile[1] = 3;
@@ -233,6 +232,7 @@ TEST_F(InputDataChapter, Variants) {
              m.input.edgeReinforcementKind = 4;
              m.input.channelMaterial = 1;
              m.input.shearBarDiameters[1] = 8;
+             m.input.shearStirrupCounts[1] = 2;
              m.input.shearLegLengths[1] = 150;
              m.derived.weldedRebarLengthPerProfile[1] = 100;
              v.bugelform2Index = 1;
@@ -254,6 +254,7 @@ TEST_F(InputDataChapter, Variants) {
              m.input.edgeReinforcementKind = 4;
              m.input.channelMaterial = 2;
              m.input.shearBarDiameters[1] = 8;
+             m.input.shearStirrupCounts[1] = 2;
              m.input.shearLegLengths[1] = 150;
              m.derived.weldedRebarLengthPerProfile[1] = 100;
              m.geometry.barDrawLength = 99;
@@ -294,7 +295,7 @@ TEST_F(InputDataChapter, Variants) {
              m.input.reinforcementYieldStrength = 500;
              m.input.edgeBarDiameters[1] = 10;
              m.input.edgeStirrupDiameters[1] = 8;
-             v.texts["TForm06_Randbewehrung.CB_Verbund2"] = "";
+             v.items["TForm06_Randbewehrung.CB_Verbund2"] = {"", ""};
          },
          [](InputDataChapter&, const std::vector<TextAt>& p) {
              EXPECT_EQ(textAtOrEmpty(p, 277, 206),
@@ -316,7 +317,7 @@ TEST_F(InputDataChapter, Variants) {
          [](Document& m, ReportPanelValues& v) {
              m.input.tensionReinforcementEnabled = 1;
              m.input.reinforcementYieldStrength = 500;
-             v.texts["TForm05_Zulagebewehrung.CB_Verbund"] = " ";
+             v.items["TForm05_Zulagebewehrung.CB_Verbund"] = {" ", " "};
          },
          [](InputDataChapter&, const std::vector<TextAt>& p) {
              const std::string line = textAtOrEmpty(p, 277, 188);
@@ -367,9 +368,9 @@ TEST_F(InputDataChapter, BoltLineByMaterialAndGrade) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         doc.clear();
-        panel.indexes["TForm02_SchieneSchraube.CB_Werkstoffgute"] = c.materialItem;
+        m->input.boltGrade = c.materialItem + 1;
         m->design.results.boltGradeIndexPerProfile[1] = c.grade;
-        catalog.boltTypeTable[1][3][1] = c.type;
+        catalog.boltTypeTable[static_cast<size_t>(m->input.boltGrade)][3][1] = c.type;
         m->input.doubleSerratedBolts = c.doubleSerrated;
         builder.WriteInputDataChapter();
         EXPECT_EQ(textAtOrEmpty(page(), 263, 44), c.expected);

@@ -476,7 +476,7 @@ TEST_F(InteractionCenTs, ReinforcedTermsAndTheMark) {
 // The alpha-p note belongs to the build whose passing line meets the condition; a later build of
 // another position does not inherit it.
 TEST_F(InteractionCenTs, AlphaPNoteOnlyInItsBuild) {
-    panel.checks["TForm03_Beton.ChB_Randabstand4"] = true;
+    m->input.edgeC11Present = 1;
     m->input.edgeDistanceC11 = 100;
     m->derived.cMinPerProfile[p] = 50;
     m->design.results.etaK4o1[1][p] = 0.85f; // the profile's utilisation

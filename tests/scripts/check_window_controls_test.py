@@ -54,9 +54,16 @@ ACCESSORS = [
     "ui::Edit* exposedEdit = nullptr;",
     "static ui::ComboBox* exposedList;",
     "friend class App;",
+    "template <class T = ui::Edit> T& templateEdit() { return E_BetonDicke; }",
+    "void visitEdit(const std::function<void(ui::Edit&)>& f) { f(E_BetonDicke); }",
+    "void editOut(ui::Edit*& out) { out = &E_BetonDicke; }",
+    "std::optional<std::reference_wrapper<ui::Edit>> nestedEdit() { return E_BetonDicke; }",
+    "auto lambdaEdit() { return [this]() -> ui::Edit& { return E_BetonDicke; }; }",
+    "void takesControl(ui::Control& c) { (void)c; }",
 ]
-# Lines of ACCESSORS that declare nothing handed out themselves.
-NOT_REPORTED = {"struct Handles { ui::Edit& thickness; };", "using EditRef = ui::Edit&;"}
+# Lines of ACCESSORS that declare nothing handed out themselves (a control taken in is none).
+NOT_REPORTED = {"struct Handles { ui::Edit& thickness; };", "using EditRef = ui::Edit&;",
+                "void takesControl(ui::Control& c) { (void)c; }"}
 
 
 class WindowControls(unittest.TestCase):
