@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "model/Document.h"
 #include "model/InitialState.h"
@@ -34,18 +35,6 @@ float asInCell(double value, int decimals) {
     }
 }
 
-// The fatigue cycles as their edit shows them (six significant digits, "2E6") and a load takes
-// them back.
-std::int64_t asInCyclesEdit(std::int32_t cycles) {
-    std::string text = ui::formatFixed(cycles, 6, 0, '.');
-    if (const auto plus = text.find("E+"); plus != std::string::npos) text.erase(plus + 1, 1);
-    try {
-        return whole(ui::textToFloat(text, '.'));
-    } catch (const ui::ConversionError&) {
-        return cycles;
-    }
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- load settings
@@ -69,7 +58,9 @@ std::vector<db::Params> LoadSettingsTable::rows() {
     v.emplace_back("FeuerWiderStDauer", std::int64_t{in.fireResistanceClass - 1});
     v.emplace_back("BeflammRichtung", std::int64_t{in.flameDirection - 1});
     v.emplace_back("DynamEnable", switchText(in.fatigueEnabled == 1));
-    v.emplace_back("LastwechselzahlN", asInCyclesEdit(in.fatigueCycles));
+    // The cycles the design counts: the edit shows a large count with six significant digits
+    // ("1.5913E6"), which would come back as another count.
+    v.emplace_back("LastwechselzahlN", std::int64_t{in.fatigueCycles});
     v.emplace_back("deltaNEk", asInEdit(in.fatigueLoadRange, 2));
     return {v};
 }
@@ -150,13 +141,16 @@ void DisplacementTable::load(const std::vector<db::Row>& stored) {
     });
     // The profile in hand takes the range the panel showed when the position was stored, every
     // other profile its own row's range; a row without one of its own, or a slot without a row
-    // (fewer rows than slots repeat the last), takes the shown range; no rows give 0.
+    // (fewer rows than slots repeat the last), takes the shown range; no rows give 0. The edit shows
+    // a whole number: a range the panel shortened to a half millimetre (282.5 shown as 283) comes
+    // back from its own row, so the design is the one the position had.
     const auto selected = static_cast<size_t>(std::clamp(m_.input.profileIndex, 1, 10));
     for (size_t k = 1; k <= kProfiles; ++k) {
         float range = 0.0f;
         if (!rows.empty()) {
             const db::Row& r = rows[std::min(k, rows.size()) - 1];
-            const bool own = k != selected && k <= rows.size() && !r.isNull("deltaX");
+            bool own = k <= rows.size() && !r.isNull("deltaX");
+            if (own && k == selected) own = std::abs(r.real("deltaX") - r.real("E_VerschibDef")) <= 0.5;
             range = static_cast<float>(r.real(own ? "deltaX" : "E_VerschibDef"));
         }
         m_.input.displacementRangePerProfile.at(k) = range;
