@@ -38,7 +38,7 @@ std::string nth(const char* prefix, int n) {
 
 } // namespace
 
-std::vector<db::Params> ConcreteTable::values(bool insert) {
+std::vector<db::Params> ConcreteTable::values(bool) {
     const ProjectInput& in = m_.input;
     // the concrete type and the designation have no member: they are stored as the panel shows them
     const TableViews::ShownConcrete shown = views_.shownConcrete();
@@ -61,8 +61,10 @@ std::vector<db::Params> ConcreteTable::values(bool insert) {
     for (const Edge& e : kEdges) {
         const bool present = in.*e.present == 1;
         v.emplace_back(nth("Randabstand", e.n) + "Enable", switchText(present));
-        // A cleared edge: the insert takes the document's distance, the update leaves the column.
-        if (present || insert) v.emplace_back(nth("Randabstand", e.n), roundedTo(in.*e.distance, 0));
+        // A cleared edge keeps its distance too, as its disabled edit shows it: a distance the fit
+        // to the edge reinforcement raised stays raised when the edge is ticked again, after Open as
+        // before it.
+        v.emplace_back(nth("Randabstand", e.n), roundedTo(in.*e.distance, 0));
         v.emplace_back(nth("MinRandabstand", e.n), std::int64_t{in.*e.overrideOn == 1 ? 1 : 0});
     }
     return {v};
