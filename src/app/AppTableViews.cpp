@@ -143,16 +143,8 @@ void AppTableViews::showFire(const Document& m, bool fire) {
 
 // ---- the load grid
 
-int AppTableViews::loadGridRows() {
-    return app_.window<TForm07_Belastung>().loadRows();
-}
-
-std::string AppTableViews::loadNamePrefix() {
-    return app_.window<TForm07_Belastung>().loadNamePrefix;
-}
-
-void AppTableViews::showLoadGrid(const Document& m, const std::vector<std::string>& names) {
-    app_.window<TForm07_Belastung>().ShowStoredLoadGrid(m, names);
+void AppTableViews::showLoadGrid(const Document& m, int rows) {
+    app_.window<TForm07_Belastung>().ShowStoredLoadGrid(m, rows);
 }
 
 // ---- bracket dimension, bolt grid and bracket load tables

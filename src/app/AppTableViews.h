@@ -41,9 +41,7 @@ public:
     void showFatigue(const Document& m) override;
     void showFire(const Document& m, bool fire) override;
     // the load grid
-    int loadGridRows() override;
-    std::string loadNamePrefix() override;
-    void showLoadGrid(const Document& m, const std::vector<std::string>& names) override;
+    void showLoadGrid(const Document& m, int rows) override;
     // ---- bracket dimension, bolt grid and bracket load tables
     TypedBracketDimensions typedBracketDimensions(int variant) override;
     void showBracketDimensions(int variant, const Document& m) override;

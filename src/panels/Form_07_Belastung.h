@@ -70,10 +70,10 @@ public:
     // The document's resistance class and flame direction in their lists, then the fire box
     // ticked as the user ticks it.
     void ShowFire(const Document& m, bool fire);
-    // A position's stored load grid: the document's loads in as many rows as names are given, each
-    // row's column 0 the name given for it (with the window's events held); then the arrangement in
-    // the list, and its layout and the grid's commit run as a choice of the arrangement runs them.
-    void ShowStoredLoadGrid(const Document& m, const std::vector<std::string>& names);
+    // A position's stored load grid: the document's loads in `rows` rows, each named with the
+    // prefix of the language shown (with the window's events held); then the arrangement in the
+    // list, and its layout and the grid's commit run as a choice of the arrangement runs them.
+    void ShowStoredLoadGrid(const Document& m, int rows);
 
     // What the window hands out to have it show the document: that Show, and nothing of the window.
     const DocumentView& view() const { return view_; }
@@ -153,6 +153,8 @@ public:
     void SetGridLayout(GridLayout layout, bool design);
     // Number of load rows of the grid.
     int loadRows() const { return StrGrid.rowCount() - 1; }
+    // The grid with `loads` rows of loads below its header, as the document counts them.
+    void setLoadRows(int loads);
 
 private:
     DocumentView view_{*this};

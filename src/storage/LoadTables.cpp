@@ -7,6 +7,8 @@
 #include "storage/PanelTables.h"
 #include "storage/StorageTexts.h"
 #include "storage/TableValues.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextStore.h"
 
 using namespace table_values;
 
@@ -163,11 +165,11 @@ void DisplacementTable::load(const std::vector<db::Row>& stored) {
 std::vector<db::Params> LoadGridTable::rows() {
     const ProjectInput& in = m_.input;
     const auto sel = static_cast<size_t>(std::clamp(in.profileIndex, 1, 10));
-    const std::string prefix = views_.loadNamePrefix();
+    const std::string prefix = texts_.text(kLoadWindow, "loadNamePrefix");
     // Forces with two decimals and positions without, as the grid shows them: a value set in code
     // (a bracket's bolt loads) is stored as a load brings it back.
     std::vector<db::Params> rows;
-    for (int j = 1; j <= std::min<int>(views_.loadGridRows(), kLoadRowsAtMost); ++j) {
+    for (int j = 1; j <= std::min<int>(in.choices.loadGridRows, kLoadRowsAtMost); ++j) {
         const auto i = static_cast<size_t>(j);
         rows.push_back({{"LastNames", prefix + std::to_string(j)},
                         {"KraftN", asInCell(in.loadNEdPerProfile.at(sel).at(i), 2)},
@@ -194,13 +196,13 @@ std::string LoadGridTable::damage(const std::vector<db::Row>& rows) {
 void LoadGridTable::load(const std::vector<db::Row>& rows) {
     ProjectInput& in = m_.input;
     const bool design = in.designLoadsEntered == 1;
-    // Each member takes its value as the grid's cell shows it and gives it back; the names are
-    // shown as stored, until the grid renumbers its rows.
-    std::vector<std::string> names;
-    for (size_t n = 0; n < rows.size() && n < static_cast<size_t>(kLoadRowsAtMost); ++n) {
+    // Each member takes its value as the grid's cell shows it and gives it back. The names are the
+    // grid's own, in the language shown: a file stored in another language opens with the names
+    // the next store writes.
+    const size_t loaded = std::min(rows.size(), static_cast<size_t>(kLoadRowsAtMost));
+    for (size_t n = 0; n < loaded; ++n) {
         const db::Row& r = rows[n];
         const auto i = n + 1;
-        names.push_back(r.text("LastNames"));
         // The other input mode's columns come back as they were stored too: the position holds
         // what it held when it was stored.
         const float nEd = asInCell(r.real("KraftN"), 2);
@@ -223,5 +225,5 @@ void LoadGridTable::load(const std::vector<db::Row>& rows) {
         }
     }
     // the panel shows the grid, then runs the arrangement's layout and the grid's commit
-    views_.showLoadGrid(m_, names);
+    views_.showLoadGrid(m_, static_cast<int>(loaded));
 }

@@ -97,14 +97,10 @@ public:
     virtual void showFire(const Document& m, bool fire) = 0;
 
     // ---- the load grid of the loads panel
-    // How many load rows the grid holds (with a bracket, rows no member counts), and the prefix
-    // of the load names in the interface language.
-    virtual int loadGridRows() = 0;
-    virtual std::string loadNamePrefix() = 0;
-    // The grid shows the document's loads in as many rows as names are given, each row's column 0
-    // the name given for it; then the arrangement's layout and the grid's commit run as a choice
-    // of the arrangement runs them.
-    virtual void showLoadGrid(const Document& m, const std::vector<std::string>& names) = 0;
+    // The grid shows the document's loads in `rows` rows, each named in the interface language;
+    // then the arrangement's layout and the grid's commit run as a choice of the arrangement runs
+    // them.
+    virtual void showLoadGrid(const Document& m, int rows) = 0;
 
     // ---- bracket dimension, bolt grid and bracket load tables
     // What a bracket dimension panel holds as typed: its edits' whole numbers (none where an edit

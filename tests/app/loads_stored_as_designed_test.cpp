@@ -65,4 +65,49 @@ TEST(LoadsStoredAsDesigned, AShortenedRangeComesBackAsDesigned) {
     }
 }
 
+// The loads of a file stored in German (one load, and two arbitrary loads), opened in each other
+// language: the grid names its rows in the language shown, as it names them after a language
+// switch, and the next store writes those names. A switch back to German names them in German.
+TEST(LoadsStoredAsDesigned, TheLoadGridNamesItsRowsInTheLanguageShown) {
+    for (int loads : {1, 2}) {
+        ProgramFolder folder;
+        const fs::path file = folder.path / "Projects" / "Names.qor";
+        {
+            program_run::Program p(folder.path);
+            p.switchLanguage(0);
+            if (loads == 2) {
+                p.fold(7);
+                program_run::Program::choose(p.loads().get<ui::ComboBox>("CB_Lasttyp"), 3);
+                p.loads().get<ui::Button>("BitBtn_Hinzufugen").click();
+            }
+            p.saveAs(file);
+            p.quit();
+        }
+        for (int language : {1, 2, 3}) {
+            SCOPED_TRACE(std::to_string(loads) + " loads, language " + std::to_string(language));
+            program_run::Program q(folder.path);
+            q.switchLanguage(language);
+            q.host.fileAnswers.push_back(file.string());
+            q.host.messageAnswers.push_back(ui::ModalResult::No); // the project shown is not saved
+            q.main().get<ui::SpeedButton>("SpBtn_PrjOpen").click();
+            const std::string prefix = q.loads().loadNamePrefix;
+            const auto& grid = q.loads().get<ui::StringGrid>("StrGrid");
+            ASSERT_EQ(q.loads().loadRows(), loads);
+            for (int j = 1; j <= loads; ++j)
+                EXPECT_EQ(grid.cell(0, j), prefix + std::to_string(j));
+            const fs::path copy = folder.path / "Projects" / ("Names" + std::to_string(language) + ".qor");
+            q.saveAs(copy);
+            db::Database d(copy.string(), db::OpenMode::ReadOnly);
+            const auto rows =
+                d.query(db::Sql::composed("SELECT LastNames FROM Menu07_LastGrid ORDER BY rowid"));
+            ASSERT_EQ(rows.size(), static_cast<size_t>(loads));
+            for (int j = 1; j <= loads; ++j)
+                EXPECT_EQ(rows[static_cast<size_t>(j - 1)].text("LastNames"), prefix + std::to_string(j));
+            q.switchLanguage(0);
+            EXPECT_EQ(grid.cell(0, loads), q.loads().loadNamePrefix + std::to_string(loads));
+            q.quit();
+        }
+    }
+}
+
 } // namespace loads_stored_as_designed_tests
