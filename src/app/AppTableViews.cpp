@@ -39,10 +39,6 @@ void AppTableViews::showReinforcementType(const Document& m) {
     app_.window<TForm04_Bewehrung>().ShowReinforcementType(m);
 }
 
-double AppTableViews::shownDisplacementRange(double fallback) {
-    return app_.window<TForm07_Belastung>().ShownDisplacementRange(fallback);
-}
-
 void AppTableViews::showDisplacementRange(const Document& m) {
     app_.window<TForm07_Belastung>().Show(m);
 }
@@ -90,10 +86,6 @@ TableViews::ShownConcrete AppTableViews::shownConcrete() {
     return {shown.normal, shown.lightweight, shown.densityEnabled, shown.densityItem, shown.designation};
 }
 
-int AppTableViews::crackedChoices() {
-    return app_.window<TForm03_Beton>().CrackedChoices();
-}
-
 void AppTableViews::showConcreteType(const Document& m, bool normal) {
     app_.window<TForm03_Beton>().ShowConcreteType(m, normal);
 }
@@ -110,7 +102,7 @@ void AppTableViews::showConcreteEdge(const Document& m, int edge) {
 
 TableViews::ShownLoadSettings AppTableViews::shownLoadSettings(const Document& m) {
     const TForm07_Belastung::ShownSettings shown = app_.window<TForm07_Belastung>().ShownLoadSettings(m);
-    return {shown.rangeTicked, shown.fireClasses, shown.flameDirections};
+    return {shown.rangeTicked};
 }
 
 void AppTableViews::showLoadArrangement(const Document& m, int design) {

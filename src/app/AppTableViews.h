@@ -14,7 +14,6 @@ public:
     double shownUserHef(double fallback) override;
     void setWorkingHef() override;
     void showReinforcementType(const Document& m) override;
-    double shownDisplacementRange(double fallback) override;
     void showDisplacementRange(const Document& m) override;
     // around the windows
     void runInputChecks() override;
@@ -27,7 +26,6 @@ public:
     void fitEdgeDistancesToEdgeReinforcement(Document& m, std::int32_t profile) override;
     // the concrete panel
     ShownConcrete shownConcrete() override;
-    int crackedChoices() override;
     void showConcreteType(const Document& m, bool normal) override;
     void showConcrete(const Document& m, const std::string& designation) override;
     void showConcreteEdge(const Document& m, int edge) override;

@@ -265,18 +265,10 @@ void TForm07_Belastung::Show(const Document& m) {
                    m.input.displacementRangePerProfile.at(static_cast<size_t>(m.input.profileIndex)), 0);
 }
 
-double TForm07_Belastung::ShownDisplacementRange(double fallback) const {
-    try {
-        return ui::textToFloat(ui::normaliseNumericText(E_VerschibDef.text(), '.'), '.');
-    } catch (const ui::ConversionError&) {
-        return fallback;
-    }
-}
-
 // ---- What a position's stored load settings show ---------------------------------------------
 
 TForm07_Belastung::ShownSettings TForm07_Belastung::ShownLoadSettings(const Document&) const {
-    return {ChB_VerschibDef.checked(), CB_FeuerWiderStDauer.itemCount(), CB_BeflammRichtung.itemCount()};
+    return {ChB_VerschibDef.checked()};
 }
 
 void TForm07_Belastung::ShowLoadArrangement(const Document& m, int design) {

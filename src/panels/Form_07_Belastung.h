@@ -42,19 +42,12 @@ public:
 
     // The selected profile's displacement range.
     void Show(const Document& m);
-    // The range the displacement edit shows, as a number (either decimal separator); a text without
-    // one: fallback. After another profile is taken up (the results window's pick) it may still show
-    // the range of the profile before.
-    double ShownDisplacementRange(double fallback) const;
 
     // ---- What a position's stored load settings show
     // What the window shows where it may differ from the document: the range tick (with a bracket
-    // the bracket's sliding-range box writes the member it shares); and how many items the fire
-    // lists offer.
+    // the bracket's sliding-range box writes the member it shares).
     struct ShownSettings {
         bool rangeTicked = false;
-        int fireClasses = 0;
-        int flameDirections = 0;
     };
     ShownSettings ShownLoadSettings(const Document& m) const;
     // The document's arrangement in the list, and a stored design switch (0 or 1; -1: none) ticked

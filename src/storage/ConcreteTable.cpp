@@ -31,6 +31,8 @@ constexpr std::array<Edge, 4> kEdges = {{
 
 // Classes 1 to 14 are C12/15 to C90/105; class 15 only typed strengths reach.
 constexpr int kClasses = 15;
+// The cracked-or-uncracked list: item 0 cracked, item 1 uncracked.
+constexpr int kCrackedItems = 2;
 
 std::string nth(const char* prefix, int n) {
     return prefix + std::to_string(n);
@@ -73,9 +75,8 @@ std::vector<db::Params> ConcreteTable::values(bool) {
 std::string ConcreteTable::damage(const std::vector<db::Row>& rows) {
     if (rows.empty()) return "the position has no row";
     const db::Row& r = rows.front();
-    for (std::string why :
-         {outside(r, "BInd", 1, kClasses), outside(r, "Vgrund", 0, views_.crackedChoices() - 1),
-          storage::concreteStrengthDamage(r, m_)})
+    for (std::string why : {outside(r, "BInd", 1, kClasses), outside(r, "Vgrund", 0, kCrackedItems - 1),
+                            storage::concreteStrengthDamage(r, m_)})
         if (!why.empty()) return why;
     return {};
 }

@@ -15,6 +15,10 @@ using namespace table_values;
 namespace {
 
 constexpr size_t kProfiles = 10;
+// The fire lists' items: the resistance classes R30, R60, R90, R120 and the flame directions one
+// side, several sides.
+constexpr int kFireClasses = 4;
+constexpr int kFlameDirections = 2;
 constexpr std::int64_t kLoadRowsAtMost = 50;
 
 // A factor or spacing as its edit shows it (six significant digits) and a load takes it back: a
@@ -70,10 +74,9 @@ std::vector<db::Params> LoadSettingsTable::rows() {
 std::string LoadSettingsTable::damage(const std::vector<db::Row>& rows) {
     if (rows.empty()) return "the position has no row";
     const db::Row& r = rows.front();
-    const TableViews::ShownLoadSettings shown = views_.shownLoadSettings(m_);
     for (std::string why : {outside(r, "Lasttyp", 0, 3), outside(r, "AnzahlLast", 1, kLoadRowsAtMost),
-                            outside(r, "FeuerWiderStDauer", 0, shown.fireClasses - 1),
-                            outside(r, "BeflammRichtung", 0, shown.flameDirections - 1)})
+                            outside(r, "FeuerWiderStDauer", 0, kFireClasses - 1),
+                            outside(r, "BeflammRichtung", 0, kFlameDirections - 1)})
         if (!why.empty()) return why;
     return {};
 }
@@ -124,8 +127,7 @@ void LoadSettingsTable::load(const std::vector<db::Row>& rows) {
 std::vector<db::Params> DisplacementTable::rows() {
     const ProjectInput& in = m_.input;
     const auto selected = static_cast<size_t>(std::clamp(in.profileIndex, 1, 10));
-    const double shown =
-        roundedTo(views_.shownDisplacementRange(in.displacementRangePerProfile.at(selected)), 0);
+    const double shown = roundedTo(in.displacementRangePerProfile.at(selected), 0);
     // Each row holds the range the loads panel shows, that of the profile in hand, and its own
     // profile's range.
     std::vector<db::Params> rows;
