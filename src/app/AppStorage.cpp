@@ -86,7 +86,7 @@ AppStorage::AppStorage(App& app)
     bind("Menu06_Rbewehrung", std::make_unique<EdgeReinforcementTable>(m, *tableViews_));
     bind("Menu07_Belastung", std::make_unique<LoadSettingsTable>(m, *tableViews_));
     bind("Menu07_deltaX", std::make_unique<DisplacementTable>(m, *tableViews_));
-    bind("Menu07_LastGrid", std::make_unique<LoadGridTable>(m, *tableViews_));
+    bind("Menu07_LastGrid", std::make_unique<LoadGridTable>(m, *tableViews_, app.texts()));
     app.panelContext().setStorage(this);
     bracketTables_ = std::make_unique<BracketDimensionTables>(*data_, *tableViews_);
     boltGrid_ = std::make_unique<BoltGridRows>(*bracketTables_);

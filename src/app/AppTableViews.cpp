@@ -39,10 +39,6 @@ void AppTableViews::showReinforcementType(const Document& m) {
     app_.window<TForm04_Bewehrung>().ShowReinforcementType(m);
 }
 
-double AppTableViews::shownDisplacementRange(double fallback) {
-    return app_.window<TForm07_Belastung>().ShownDisplacementRange(fallback);
-}
-
 void AppTableViews::showDisplacementRange(const Document& m) {
     app_.window<TForm07_Belastung>().Show(m);
 }
@@ -90,10 +86,6 @@ TableViews::ShownConcrete AppTableViews::shownConcrete() {
     return {shown.normal, shown.lightweight, shown.densityEnabled, shown.densityItem, shown.designation};
 }
 
-int AppTableViews::crackedChoices() {
-    return app_.window<TForm03_Beton>().CrackedChoices();
-}
-
 void AppTableViews::showConcreteType(const Document& m, bool normal) {
     app_.window<TForm03_Beton>().ShowConcreteType(m, normal);
 }
@@ -110,7 +102,7 @@ void AppTableViews::showConcreteEdge(const Document& m, int edge) {
 
 TableViews::ShownLoadSettings AppTableViews::shownLoadSettings(const Document& m) {
     const TForm07_Belastung::ShownSettings shown = app_.window<TForm07_Belastung>().ShownLoadSettings(m);
-    return {shown.rangeTicked, shown.fireClasses, shown.flameDirections};
+    return {shown.rangeTicked};
 }
 
 void AppTableViews::showLoadArrangement(const Document& m, int design) {
@@ -143,16 +135,8 @@ void AppTableViews::showFire(const Document& m, bool fire) {
 
 // ---- the load grid
 
-int AppTableViews::loadGridRows() {
-    return app_.window<TForm07_Belastung>().loadRows();
-}
-
-std::string AppTableViews::loadNamePrefix() {
-    return app_.window<TForm07_Belastung>().loadNamePrefix;
-}
-
-void AppTableViews::showLoadGrid(const Document& m, const std::vector<std::string>& names) {
-    app_.window<TForm07_Belastung>().ShowStoredLoadGrid(m, names);
+void AppTableViews::showLoadGrid(const Document& m, int rows) {
+    app_.window<TForm07_Belastung>().ShowStoredLoadGrid(m, rows);
 }
 
 // ---- bracket dimension, bolt grid and bracket load tables

@@ -14,7 +14,6 @@ public:
     double shownUserHef(double fallback) override;
     void setWorkingHef() override;
     void showReinforcementType(const Document& m) override;
-    double shownDisplacementRange(double fallback) override;
     void showDisplacementRange(const Document& m) override;
     // around the windows
     void runInputChecks() override;
@@ -27,7 +26,6 @@ public:
     void fitEdgeDistancesToEdgeReinforcement(Document& m, std::int32_t profile) override;
     // the concrete panel
     ShownConcrete shownConcrete() override;
-    int crackedChoices() override;
     void showConcreteType(const Document& m, bool normal) override;
     void showConcrete(const Document& m, const std::string& designation) override;
     void showConcreteEdge(const Document& m, int edge) override;
@@ -41,9 +39,7 @@ public:
     void showFatigue(const Document& m) override;
     void showFire(const Document& m, bool fire) override;
     // the load grid
-    int loadGridRows() override;
-    std::string loadNamePrefix() override;
-    void showLoadGrid(const Document& m, const std::vector<std::string>& names) override;
+    void showLoadGrid(const Document& m, int rows) override;
     // ---- bracket dimension, bolt grid and bracket load tables
     TypedBracketDimensions typedBracketDimensions(int variant) override;
     void showBracketDimensions(int variant, const Document& m) override;

@@ -73,6 +73,9 @@ struct PanelChoices {
     int32_t profileListRows = 0;
     int32_t profileListWelded = 0;
     int32_t materialItemCount = 0;
+    // How many rows of loads the loads panel's grid holds, which a position stores: with a bracket
+    // its bolts are the loads, and the grid, hidden then, keeps its rows.
+    int32_t loadGridRows = 1;
 
     bool operator==(const PanelChoices&) const = default;
 };

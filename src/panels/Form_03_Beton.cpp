@@ -273,10 +273,6 @@ TForm03_Beton::ShownType TForm03_Beton::ShownConcrete() const {
             CB_BetonRohdichte.itemIndex(), E_Betongute.text()};
 }
 
-int TForm03_Beton::CrackedChoices() const {
-    return CB_Vgrund.itemCount();
-}
-
 void TForm03_Beton::ShowConcreteType(const Document& m, bool normal) {
     RB_BetonNormal.setChecked(normal);
     ChB_zusBeton.setChecked(m.input.userConcreteStrengthEnabled == 1);

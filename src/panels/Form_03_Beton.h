@@ -47,8 +47,6 @@ public:
         std::string designation;
     };
     ShownType ShownConcrete() const;
-    // How many choices the cracked-or-uncracked list offers.
-    int CrackedChoices() const;
     // The concrete type and the document's typed-strengths switch, each ticked as the user ticks
     // it; then the panel opens as the user would open it.
     void ShowConcreteType(const Document& m, bool normal);

@@ -265,18 +265,10 @@ void TForm07_Belastung::Show(const Document& m) {
                    m.input.displacementRangePerProfile.at(static_cast<size_t>(m.input.profileIndex)), 0);
 }
 
-double TForm07_Belastung::ShownDisplacementRange(double fallback) const {
-    try {
-        return ui::textToFloat(ui::normaliseNumericText(E_VerschibDef.text(), '.'), '.');
-    } catch (const ui::ConversionError&) {
-        return fallback;
-    }
-}
-
 // ---- What a position's stored load settings show ---------------------------------------------
 
 TForm07_Belastung::ShownSettings TForm07_Belastung::ShownLoadSettings(const Document&) const {
-    return {ChB_VerschibDef.checked(), CB_FeuerWiderStDauer.itemCount(), CB_BeflammRichtung.itemCount()};
+    return {ChB_VerschibDef.checked()};
 }
 
 void TForm07_Belastung::ShowLoadArrangement(const Document& m, int design) {
@@ -315,7 +307,7 @@ void TForm07_Belastung::ShowFire(const Document& m, bool fire) {
     ChB_Brandbelastung07.setChecked(fire);
 }
 
-void TForm07_Belastung::ShowStoredLoadGrid(const Document& m, const std::vector<std::string>& names) {
+void TForm07_Belastung::ShowStoredLoadGrid(const Document& m, int loads) {
     {
         const HeldEvents held(*this);
         const char sep = ui().decimalSeparator();
@@ -325,12 +317,12 @@ void TForm07_Belastung::ShowStoredLoadGrid(const Document& m, const std::vector<
         };
         if (StrGrid.colCount() < 12) StrGrid.setColCount(12);
         StrGrid.setCell(1, 1, ui::formatFixed(0.0, 6, 2, sep));
-        const int rows = static_cast<int>(std::min<size_t>(names.size(), kMaxLoads));
-        StrGrid.setRowCount(rows + 1);
+        const int rows = std::clamp(loads, 0, static_cast<int>(kMaxLoads));
+        setLoadRows(rows);
         const auto p = static_cast<size_t>(std::clamp(m.input.profileIndex, 1, 10));
         for (int j = 1; j <= rows; ++j) {
             const auto i = static_cast<size_t>(j);
-            StrGrid.setCell(0, j, names[i - 1]);
+            StrGrid.setCell(0, j, loadNamePrefix + std::to_string(j));
             put(1, j, m.input.loadNEdPerProfile.at(p).at(i), 2);
             put(2, j, m.input.loadVyEd.at(i), 2);
             put(3, j, m.input.loadVxEd.at(i), 2);
@@ -571,7 +563,7 @@ void TForm07_Belastung::ShowFirstLoadInGrid(const Document& m) {
     };
     const auto p = static_cast<size_t>(std::clamp(m.input.profileIndex, 0, 10));
     if (StrGrid.colCount() < 12) StrGrid.setColCount(12);
-    StrGrid.setRowCount(2);
+    setLoadRows(1);
     StrGrid.setCell(0, 1, loadNamePrefix + "1");
     StrGrid.setCell(1, 1, fixed(m.input.loadNEdPerProfile[p][1], 2));
     StrGrid.setCell(2, 1, fixed(m.input.loadVyEd[1], 2));

@@ -42,19 +42,12 @@ public:
 
     // The selected profile's displacement range.
     void Show(const Document& m);
-    // The range the displacement edit shows, as a number (either decimal separator); a text without
-    // one: fallback. After another profile is taken up (the results window's pick) it may still show
-    // the range of the profile before.
-    double ShownDisplacementRange(double fallback) const;
 
     // ---- What a position's stored load settings show
     // What the window shows where it may differ from the document: the range tick (with a bracket
-    // the bracket's sliding-range box writes the member it shares); and how many items the fire
-    // lists offer.
+    // the bracket's sliding-range box writes the member it shares).
     struct ShownSettings {
         bool rangeTicked = false;
-        int fireClasses = 0;
-        int flameDirections = 0;
     };
     ShownSettings ShownLoadSettings(const Document& m) const;
     // The document's arrangement in the list, and a stored design switch (0 or 1; -1: none) ticked
@@ -70,10 +63,10 @@ public:
     // The document's resistance class and flame direction in their lists, then the fire box
     // ticked as the user ticks it.
     void ShowFire(const Document& m, bool fire);
-    // A position's stored load grid: the document's loads in as many rows as names are given, each
-    // row's column 0 the name given for it (with the window's events held); then the arrangement in
-    // the list, and its layout and the grid's commit run as a choice of the arrangement runs them.
-    void ShowStoredLoadGrid(const Document& m, const std::vector<std::string>& names);
+    // A position's stored load grid: the document's loads in `rows` rows, each named with the
+    // prefix of the language shown (with the window's events held); then the arrangement in the
+    // list, and its layout and the grid's commit run as a choice of the arrangement runs them.
+    void ShowStoredLoadGrid(const Document& m, int rows);
 
     // What the window hands out to have it show the document: that Show, and nothing of the window.
     const DocumentView& view() const { return view_; }
@@ -153,6 +146,8 @@ public:
     void SetGridLayout(GridLayout layout, bool design);
     // Number of load rows of the grid.
     int loadRows() const { return StrGrid.rowCount() - 1; }
+    // The grid with `loads` rows of loads below its header, as the document counts them.
+    void setLoadRows(int loads);
 
 private:
     DocumentView view_{*this};

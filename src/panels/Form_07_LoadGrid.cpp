@@ -154,6 +154,11 @@ void TForm07_Belastung::copyAllRowsToModel() {
         copyRowToModel(r);
 }
 
+void TForm07_Belastung::setLoadRows(int loads) {
+    StrGrid.setRowCount(loads + 1);
+    context_.model().input.choices.loadGridRows = loadRows();
+}
+
 void TForm07_Belastung::renumberRows() {
     for (int r = 1; r < StrGrid.rowCount(); ++r)
         StrGrid.setCell(0, r, loadNamePrefix + std::to_string(r));
@@ -376,7 +381,7 @@ void TForm07_Belastung::BitBtn_HinzufugenClick() {
     const float xn = m.input.gridLoadX.at(static_cast<size_t>(n));
     const float xNew = xn + (m.input.channelLength - endDistance() - xn) / 2;
     // 2. one row more, its cells as the grid's mode shows them
-    StrGrid.setRowCount(n + 2);
+    setLoadRows(n + 1);
     StrGrid.setRowHeight(n + 1, kRowHeight);
     const int row = n + 1;
     auto set = [this, row](int col, const std::string& text) {
@@ -426,7 +431,7 @@ void TForm07_Belastung::BitBtn_EntfernenClick() {
     for (int row = r; row < n; ++row)
         for (int col = 0; col < StrGrid.colCount(); ++col)
             StrGrid.setCell(col, row, StrGrid.cell(col, row + 1));
-    StrGrid.setRowCount(n);
+    setLoadRows(n - 1);
     // 2. the row now in its place selected, or the new last row
     const int selected = selectedLoadRow > n - 1 ? n - 1 : selectedLoadRow;
     StrGrid.selectCell(std::min(StrGrid.col(), StrGrid.colCount() - 1), selected);

@@ -31,6 +31,8 @@ constexpr std::array<Edge, 4> kEdges = {{
 
 // Classes 1 to 14 are C12/15 to C90/105; class 15 only typed strengths reach.
 constexpr int kClasses = 15;
+// The cracked-or-uncracked list: item 0 cracked, item 1 uncracked.
+constexpr int kCrackedItems = 2;
 
 std::string nth(const char* prefix, int n) {
     return prefix + std::to_string(n);
@@ -38,7 +40,7 @@ std::string nth(const char* prefix, int n) {
 
 } // namespace
 
-std::vector<db::Params> ConcreteTable::values(bool insert) {
+std::vector<db::Params> ConcreteTable::values(bool) {
     const ProjectInput& in = m_.input;
     // the concrete type and the designation have no member: they are stored as the panel shows them
     const TableViews::ShownConcrete shown = views_.shownConcrete();
@@ -61,8 +63,10 @@ std::vector<db::Params> ConcreteTable::values(bool insert) {
     for (const Edge& e : kEdges) {
         const bool present = in.*e.present == 1;
         v.emplace_back(nth("Randabstand", e.n) + "Enable", switchText(present));
-        // A cleared edge: the insert takes the document's distance, the update leaves the column.
-        if (present || insert) v.emplace_back(nth("Randabstand", e.n), roundedTo(in.*e.distance, 0));
+        // A cleared edge keeps its distance too, as its disabled edit shows it: a distance the fit
+        // to the edge reinforcement raised stays raised when the edge is ticked again, after Open as
+        // before it.
+        v.emplace_back(nth("Randabstand", e.n), roundedTo(in.*e.distance, 0));
         v.emplace_back(nth("MinRandabstand", e.n), std::int64_t{in.*e.overrideOn == 1 ? 1 : 0});
     }
     return {v};
@@ -71,9 +75,8 @@ std::vector<db::Params> ConcreteTable::values(bool insert) {
 std::string ConcreteTable::damage(const std::vector<db::Row>& rows) {
     if (rows.empty()) return "the position has no row";
     const db::Row& r = rows.front();
-    for (std::string why :
-         {outside(r, "BInd", 1, kClasses), outside(r, "Vgrund", 0, views_.crackedChoices() - 1),
-          storage::concreteStrengthDamage(r, m_)})
+    for (std::string why : {outside(r, "BInd", 1, kClasses), outside(r, "Vgrund", 0, kCrackedItems - 1),
+                            storage::concreteStrengthDamage(r, m_)})
         if (!why.empty()) return why;
     return {};
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "model/Document.h"
 #include "model/InitialState.h"
@@ -6,12 +7,18 @@
 #include "storage/PanelTables.h"
 #include "storage/StorageTexts.h"
 #include "storage/TableValues.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextStore.h"
 
 using namespace table_values;
 
 namespace {
 
 constexpr size_t kProfiles = 10;
+// The fire lists' items: the resistance classes R30, R60, R90, R120 and the flame directions one
+// side, several sides.
+constexpr int kFireClasses = 4;
+constexpr int kFlameDirections = 2;
 constexpr std::int64_t kLoadRowsAtMost = 50;
 
 // A factor or spacing as its edit shows it (six significant digits) and a load takes it back: a
@@ -31,18 +38,6 @@ float asInCell(double value, int decimals) {
         return static_cast<float>(ui::textToFloat(ui::formatFixed(value, 6, decimals, '.'), '.'));
     } catch (const ui::ConversionError&) {
         return static_cast<float>(value);
-    }
-}
-
-// The fatigue cycles as their edit shows them (six significant digits, "2E6") and a load takes
-// them back.
-std::int64_t asInCyclesEdit(std::int32_t cycles) {
-    std::string text = ui::formatFixed(cycles, 6, 0, '.');
-    if (const auto plus = text.find("E+"); plus != std::string::npos) text.erase(plus + 1, 1);
-    try {
-        return whole(ui::textToFloat(text, '.'));
-    } catch (const ui::ConversionError&) {
-        return cycles;
     }
 }
 
@@ -69,7 +64,9 @@ std::vector<db::Params> LoadSettingsTable::rows() {
     v.emplace_back("FeuerWiderStDauer", std::int64_t{in.fireResistanceClass - 1});
     v.emplace_back("BeflammRichtung", std::int64_t{in.flameDirection - 1});
     v.emplace_back("DynamEnable", switchText(in.fatigueEnabled == 1));
-    v.emplace_back("LastwechselzahlN", asInCyclesEdit(in.fatigueCycles));
+    // The cycles the design counts: the edit shows a large count with six significant digits
+    // ("1.5913E6"), which would come back as another count.
+    v.emplace_back("LastwechselzahlN", std::int64_t{in.fatigueCycles});
     v.emplace_back("deltaNEk", asInEdit(in.fatigueLoadRange, 2));
     return {v};
 }
@@ -77,10 +74,9 @@ std::vector<db::Params> LoadSettingsTable::rows() {
 std::string LoadSettingsTable::damage(const std::vector<db::Row>& rows) {
     if (rows.empty()) return "the position has no row";
     const db::Row& r = rows.front();
-    const TableViews::ShownLoadSettings shown = views_.shownLoadSettings(m_);
     for (std::string why : {outside(r, "Lasttyp", 0, 3), outside(r, "AnzahlLast", 1, kLoadRowsAtMost),
-                            outside(r, "FeuerWiderStDauer", 0, shown.fireClasses - 1),
-                            outside(r, "BeflammRichtung", 0, shown.flameDirections - 1)})
+                            outside(r, "FeuerWiderStDauer", 0, kFireClasses - 1),
+                            outside(r, "BeflammRichtung", 0, kFlameDirections - 1)})
         if (!why.empty()) return why;
     return {};
 }
@@ -131,8 +127,7 @@ void LoadSettingsTable::load(const std::vector<db::Row>& rows) {
 std::vector<db::Params> DisplacementTable::rows() {
     const ProjectInput& in = m_.input;
     const auto selected = static_cast<size_t>(std::clamp(in.profileIndex, 1, 10));
-    const double shown =
-        roundedTo(views_.shownDisplacementRange(in.displacementRangePerProfile.at(selected)), 0);
+    const double shown = roundedTo(in.displacementRangePerProfile.at(selected), 0);
     // Each row holds the range the loads panel shows, that of the profile in hand, and its own
     // profile's range.
     std::vector<db::Params> rows;
@@ -150,13 +145,16 @@ void DisplacementTable::load(const std::vector<db::Row>& stored) {
     });
     // The profile in hand takes the range the panel showed when the position was stored, every
     // other profile its own row's range; a row without one of its own, or a slot without a row
-    // (fewer rows than slots repeat the last), takes the shown range; no rows give 0.
+    // (fewer rows than slots repeat the last), takes the shown range; no rows give 0. The edit shows
+    // a whole number: a range the panel shortened to a half millimetre (282.5 shown as 283) comes
+    // back from its own row, so the design is the one the position had.
     const auto selected = static_cast<size_t>(std::clamp(m_.input.profileIndex, 1, 10));
     for (size_t k = 1; k <= kProfiles; ++k) {
         float range = 0.0f;
         if (!rows.empty()) {
             const db::Row& r = rows[std::min(k, rows.size()) - 1];
-            const bool own = k != selected && k <= rows.size() && !r.isNull("deltaX");
+            bool own = k <= rows.size() && !r.isNull("deltaX");
+            if (own && k == selected) own = std::abs(r.real("deltaX") - r.real("E_VerschibDef")) <= 0.5;
             range = static_cast<float>(r.real(own ? "deltaX" : "E_VerschibDef"));
         }
         m_.input.displacementRangePerProfile.at(k) = range;
@@ -169,11 +167,11 @@ void DisplacementTable::load(const std::vector<db::Row>& stored) {
 std::vector<db::Params> LoadGridTable::rows() {
     const ProjectInput& in = m_.input;
     const auto sel = static_cast<size_t>(std::clamp(in.profileIndex, 1, 10));
-    const std::string prefix = views_.loadNamePrefix();
+    const std::string prefix = texts_.text(kLoadWindow, "loadNamePrefix");
     // Forces with two decimals and positions without, as the grid shows them: a value set in code
     // (a bracket's bolt loads) is stored as a load brings it back.
     std::vector<db::Params> rows;
-    for (int j = 1; j <= std::min<int>(views_.loadGridRows(), kLoadRowsAtMost); ++j) {
+    for (int j = 1; j <= std::min<int>(in.choices.loadGridRows, kLoadRowsAtMost); ++j) {
         const auto i = static_cast<size_t>(j);
         rows.push_back({{"LastNames", prefix + std::to_string(j)},
                         {"KraftN", asInCell(in.loadNEdPerProfile.at(sel).at(i), 2)},
@@ -200,13 +198,13 @@ std::string LoadGridTable::damage(const std::vector<db::Row>& rows) {
 void LoadGridTable::load(const std::vector<db::Row>& rows) {
     ProjectInput& in = m_.input;
     const bool design = in.designLoadsEntered == 1;
-    // Each member takes its value as the grid's cell shows it and gives it back; the names are
-    // shown as stored, until the grid renumbers its rows.
-    std::vector<std::string> names;
-    for (size_t n = 0; n < rows.size() && n < static_cast<size_t>(kLoadRowsAtMost); ++n) {
+    // Each member takes its value as the grid's cell shows it and gives it back. The names are the
+    // grid's own, in the language shown: a file stored in another language opens with the names
+    // the next store writes.
+    const size_t loaded = std::min(rows.size(), static_cast<size_t>(kLoadRowsAtMost));
+    for (size_t n = 0; n < loaded; ++n) {
         const db::Row& r = rows[n];
         const auto i = n + 1;
-        names.push_back(r.text("LastNames"));
         // The other input mode's columns come back as they were stored too: the position holds
         // what it held when it was stored.
         const float nEd = asInCell(r.real("KraftN"), 2);
@@ -229,5 +227,5 @@ void LoadGridTable::load(const std::vector<db::Row>& rows) {
         }
     }
     // the panel shows the grid, then runs the arrangement's layout and the grid's commit
-    views_.showLoadGrid(m_, names);
+    views_.showLoadGrid(m_, static_cast<int>(loaded));
 }

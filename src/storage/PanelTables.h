@@ -7,6 +7,7 @@
 #include "storage/TableViews.h"
 
 struct Document;
+class TextStore;
 namespace ui {
 class Form;
 }
@@ -112,9 +113,12 @@ private:
 };
 
 // The load grid: one row per load, named with the current prefix by row.
+// The load grid's table; a load's name is the prefix of the interface language (from the text
+// tables) and its number.
 class LoadGridTable final : public TableBinding {
 public:
-    LoadGridTable(Document& m, TableViews& views) : m_(m), views_(views) {}
+    LoadGridTable(Document& m, TableViews& views, const TextStore& texts)
+        : m_(m), views_(views), texts_(texts) {}
     std::vector<db::Params> rows() override;
     void load(const std::vector<db::Row>& rows) override;
     std::string damage(const std::vector<db::Row>& rows) override;
@@ -122,6 +126,7 @@ public:
 private:
     Document& m_;
     TableViews& views_;
+    const TextStore& texts_;
 };
 
 // The options row: the calculation options and the design rule.

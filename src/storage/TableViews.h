@@ -24,9 +24,6 @@ public:
     // The reinforcement panel shows the member's reinforcement type; a type other than the one it
     // showed runs what a click on its button runs.
     virtual void showReinforcementType(const Document& m) = 0;
-    // The range the loads panel's displacement edit shows (fallback: it shows no number). It is
-    // the selected profile's range, except after another profile was taken up without a new entry.
-    virtual double shownDisplacementRange(double fallback) = 0;
     // The loads panel shows the displacement range of the selected profile.
     virtual void showDisplacementRange(const Document& m) = 0;
 
@@ -60,8 +57,6 @@ public:
         std::string designation;
     };
     virtual ShownConcrete shownConcrete() = 0;
-    // How many choices the concrete panel's cracked-or-uncracked list offers.
-    virtual int crackedChoices() = 0;
     // The concrete type and the typed-strengths switch of the document, each ticked as the user
     // ticks it; then the panel opens as the user would open it.
     virtual void showConcreteType(const Document& m, bool normal) = 0;
@@ -73,12 +68,9 @@ public:
 
     // ---- the load settings of the loads panel
     // What the loads panel shows where it may differ from the document (the range tick: with a
-    // bracket the bracket's sliding-range box writes the member the tick shares), and how many
-    // items its fire lists offer.
+    // bracket the bracket's sliding-range box writes the member the tick shares).
     struct ShownLoadSettings {
         bool rangeTicked = false;
-        int fireClasses = 0;
-        int flameDirections = 0;
     };
     virtual ShownLoadSettings shownLoadSettings(const Document& m) = 0;
     // The document's arrangement shown; a stored design switch (0 or 1; -1: none) ticked as the
@@ -97,14 +89,10 @@ public:
     virtual void showFire(const Document& m, bool fire) = 0;
 
     // ---- the load grid of the loads panel
-    // How many load rows the grid holds (with a bracket, rows no member counts), and the prefix
-    // of the load names in the interface language.
-    virtual int loadGridRows() = 0;
-    virtual std::string loadNamePrefix() = 0;
-    // The grid shows the document's loads in as many rows as names are given, each row's column 0
-    // the name given for it; then the arrangement's layout and the grid's commit run as a choice
-    // of the arrangement runs them.
-    virtual void showLoadGrid(const Document& m, const std::vector<std::string>& names) = 0;
+    // The grid shows the document's loads in `rows` rows, each named in the interface language;
+    // then the arrangement's layout and the grid's commit run as a choice of the arrangement runs
+    // them.
+    virtual void showLoadGrid(const Document& m, int rows) = 0;
 
     // ---- bracket dimension, bolt grid and bracket load tables
     // What a bracket dimension panel holds as typed: its edits' whole numbers (none where an edit

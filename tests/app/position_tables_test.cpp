@@ -451,7 +451,7 @@ TEST_F(TableLoad, LoadSettingsDisplacementAndGridRowsLoadAsTheyAreShown) {
 
 // A stored grid value loads as its cell shows a stored value (six significant digits, the column's
 // decimals) and gives it back: the member is that number, the same under either decimal separator.
-// A single load keeps the stored name in its row.
+// A single load's row is named in the language shown, whatever name the file holds.
 TEST_F(TableLoad, GridValuesLoadAsTheirCellsGiveThemBackUnderEitherSeparator) {
     auto& loads = s->app->window<TForm07_Belastung>();
     // 2.675 is held as 2.67499..., 1234567.891 has more digits than a cell shows (1.23457E6),
@@ -478,7 +478,7 @@ TEST_F(TableLoad, GridValuesLoadAsTheirCellsGiveThemBackUnderEitherSeparator) {
         }
         for (size_t q = 1; q <= 10; ++q)
             EXPECT_EQ(m().input.loadNEdPerProfile[q][1], held[0]) << q;
-        EXPECT_EQ(loads.get<ui::StringGrid>("StrGrid").cell(0, 1), "Stored 1");
+        EXPECT_EQ(loads.get<ui::StringGrid>("StrGrid").cell(0, 1), loads.loadNamePrefix + "1");
         switchTo(*s, 2);
     }
     EXPECT_EQ(members[0], members[1]);

@@ -536,6 +536,7 @@ inline std::map<std::string, std::string> inputMembers(const ProjectInput& in) {
     WALK_MEMBER(choices.profileListRows);
     WALK_MEMBER(choices.profileListWelded);
     WALK_MEMBER(choices.materialItemCount);
+    WALK_MEMBER(choices.loadGridRows);
     WALK_MEMBER(channelMaterial);
     WALK_MEMBER(profileIndex);
     WALK_MEMBER(channelLength);

@@ -861,8 +861,8 @@ TEST_F(ValueBoundsTest, TheProgramsOwnExtremeValuesAreSavedAndOpenAgain) {
         EXPECT_EQ(r.text("Betongute"), "C90/105");
         ASSERT_TRUE(d.queryOne(
             "SELECT LastwechselzahlN, WertYFatf FROM Menu07_Belastung WHERE PositionNames = 'Q'", {}, r));
-        // the largest count, as its edit shows it with six significant digits
-        EXPECT_EQ(r.integer("LastwechselzahlN"), 2147480000);
+        // the largest count, as the design counts it (the edit shows it with six significant digits)
+        EXPECT_EQ(r.integer("LastwechselzahlN"), 2147483647);
         EXPECT_DOUBLE_EQ(r.real("WertYFatf"), 1.0e12);
     }
     Program p(folder);

@@ -1,0 +1,113 @@
+// What the loads panel shows and the design counts is what a file gives back: the fatigue cycles
+// and a displacement range the panel shortened to a half millimetre.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "platform/db/Database.h"
+
+namespace loads_stored_as_designed_tests {
+
+using program_run::ProgramFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Save as, the program closed, the file opened in a fresh program of the same folder.
+std::unique_ptr<program_run::Program> reopened(program_run::Program& p, ProgramFolder& folder,
+                                               const char* name) {
+    const fs::path file = folder.path / "Projects" / name;
+    p.saveAs(file);
+    p.quit();
+    return std::make_unique<program_run::Program>(folder.path, std::vector<std::string>{file.string()});
+}
+
+} // namespace
+
+// The cycles typed are the cycles stored: a count the edit shows with six significant digits
+// ("1.5913E6") comes back as typed, not as the text shown.
+TEST(LoadsStoredAsDesigned, FatigueCyclesComeBackAsTyped) {
+    for (const char* typed : {"1591299", "2000000", "999999", "12345678", "1000"}) {
+        SCOPED_TRACE(typed);
+        ProgramFolder folder;
+        program_run::Program p(folder.path);
+        p.fold(7);
+        program_run::Program::tick(p.loads().get<ui::CheckBox>("ChB_Dynam"), true);
+        p.enter(p.loads().get<ui::Edit>("E_Lastwechselzahl"), typed);
+        const int32_t cycles = p.m().input.fatigueCycles;
+        ASSERT_EQ(cycles, std::stoi(typed));
+        const std::string shown = p.loads().get<ui::Edit>("E_Lastwechselzahl").text();
+        auto q = reopened(p, folder, "Cycles.qor");
+        EXPECT_EQ(q->m().input.fatigueCycles, cycles);
+        EXPECT_EQ(q->loads().get<ui::Edit>("E_Lastwechselzahl").text(), shown);
+    }
+}
+
+// A range the panel's shortening left at a half millimetre (or below zero) is the one designed;
+// the edit shows it whole. The file gives back the range designed, shown as before.
+TEST(LoadsStoredAsDesigned, AShortenedRangeComesBackAsDesigned) {
+    for (float range : {282.5f, -24.5f, 49.95f, 40.0f}) {
+        SCOPED_TRACE(range);
+        ProgramFolder folder;
+        program_run::Program p(folder.path);
+        const auto slot = static_cast<size_t>(p.m().input.profileIndex);
+        // as the panel's shortening writes the slot of the profile in hand, and shows it
+        p.m().input.displacementRangePerProfile[slot] = range;
+        p.loads().ShowDisplacementRange();
+        const std::string shown = p.loads().get<ui::Edit>("E_VerschibDef").text();
+        auto q = reopened(p, folder, "Range.qor");
+        ASSERT_EQ(q->m().input.profileIndex, static_cast<int32_t>(slot));
+        EXPECT_EQ(q->m().input.displacementRangePerProfile[slot], range);
+        EXPECT_EQ(q->loads().get<ui::Edit>("E_VerschibDef").text(), shown);
+    }
+}
+
+// The loads of a file stored in German (one load, and two arbitrary loads), opened in each other
+// language: the grid names its rows in the language shown, as it names them after a language
+// switch, and the next store writes those names. A switch back to German names them in German.
+TEST(LoadsStoredAsDesigned, TheLoadGridNamesItsRowsInTheLanguageShown) {
+    for (int loads : {1, 2}) {
+        ProgramFolder folder;
+        const fs::path file = folder.path / "Projects" / "Names.qor";
+        {
+            program_run::Program p(folder.path);
+            p.switchLanguage(0);
+            if (loads == 2) {
+                p.fold(7);
+                program_run::Program::choose(p.loads().get<ui::ComboBox>("CB_Lasttyp"), 3);
+                p.loads().get<ui::Button>("BitBtn_Hinzufugen").click();
+            }
+            p.saveAs(file);
+            p.quit();
+        }
+        for (int language : {1, 2, 3}) {
+            SCOPED_TRACE(std::to_string(loads) + " loads, language " + std::to_string(language));
+            program_run::Program q(folder.path);
+            q.switchLanguage(language);
+            q.host.fileAnswers.push_back(file.string());
+            q.host.messageAnswers.push_back(ui::ModalResult::No); // the project shown is not saved
+            q.main().get<ui::SpeedButton>("SpBtn_PrjOpen").click();
+            const std::string prefix = q.loads().loadNamePrefix;
+            const auto& grid = q.loads().get<ui::StringGrid>("StrGrid");
+            ASSERT_EQ(q.loads().loadRows(), loads);
+            for (int j = 1; j <= loads; ++j)
+                EXPECT_EQ(grid.cell(0, j), prefix + std::to_string(j));
+            const fs::path copy = folder.path / "Projects" / ("Names" + std::to_string(language) + ".qor");
+            q.saveAs(copy);
+            db::Database d(copy.string(), db::OpenMode::ReadOnly);
+            const auto rows =
+                d.query(db::Sql::composed("SELECT LastNames FROM Menu07_LastGrid ORDER BY rowid"));
+            ASSERT_EQ(rows.size(), static_cast<size_t>(loads));
+            for (int j = 1; j <= loads; ++j)
+                EXPECT_EQ(rows[static_cast<size_t>(j - 1)].text("LastNames"), prefix + std::to_string(j));
+            q.switchLanguage(0);
+            EXPECT_EQ(grid.cell(0, loads), q.loads().loadNamePrefix + std::to_string(loads));
+            q.quit();
+        }
+    }
+}
+
+} // namespace loads_stored_as_designed_tests
