@@ -291,6 +291,12 @@ void TForm02_SchieneSchraube::CB_MaterialChange() {
     m.input.channelMaterial = stainless ? 2 : 1;
     m.input.boltGrade = stainless ? 2 : 1;
     RefillProfileListForProfile(m, s);
+    // A profile the material's list does not hold (the stainless lists end at item 6) is not taken
+    // on under the new material: the nearest profile the list offers is chosen, as the user would.
+    if (CB_Schienenprofil.itemIndex() < 0) {
+        selectItem(CB_Schienenprofil, OfferedProfileItem(m.input.profileIndex));
+        CB_SchienenprofilChange();
+    }
     selectItem(CB_Werkstoffgute, stainless ? 1 : 0);
     // the welded rebar of the edge reinforcement follows the material
     s.Follow(PanelStep::WeldedRebarForMaterial);

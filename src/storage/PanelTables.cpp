@@ -55,7 +55,10 @@ std::vector<db::Params> ChannelBoltTable::values(bool insert) {
     // A new row holds the selected item; every update the profile in use, so that a profile picked
     // in the results window (the list still showing all channels) comes back with the position,
     // whatever has happened to the results since.
-    v.emplace_back("Schienenprofil", std::int64_t{insert ? c.profileItem : in.profileIndex});
+    // A position on "Alle Schienen" whose profile in hand the list does not offer (a refused run
+    // under Z41/22 proposed none) is stored on "Alle Schienen": the file names no placeholder.
+    const bool inUse = !insert && (c.profileItem != 0 || ProfileListOffers(in, in.profileIndex));
+    v.emplace_back("Schienenprofil", std::int64_t{inUse ? in.profileIndex : c.profileItem});
     const bool standard = c.lengthTypeItem == 0;
     v.emplace_back("TypLange", std::int64_t{c.lengthTypeItem});
     if (standard)
@@ -129,8 +132,11 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
     const db::Row& r = rows.front();
     ProjectInput& in = m_.input;
     PanelChoices& c = in.choices;
-    // 1. material, then the profile list for it
+    // 1. material, then the profile list for it; the material list as the options (read before
+    // this table) fill it: no stainless with double-serrated bolts, unless the row holds it
     const std::int64_t material = r.integer("Material");
+    FillMaterialList(in);
+    if (material >= c.materialItemCount) c.materialItemCount = 2;
     c.materialItem = material < c.materialItemCount ? static_cast<int32_t>(material) : -1;
     in.channelMaterial = material == 0 ? 1 : 2;
     in.boltGrade = material == 0 ? 1 : 2;
