@@ -240,6 +240,9 @@ void TForm02_SchieneSchraube::DockIntoCategoryPanel() {
     m.input.standoffDistance = static_cast<float>(ui::textToInt(E_Abstand.text()));
     showNumber(E_Einspanngrad, m.input.restraintFactor, 1);
     showNumber(E_Anbauteildicke, m.input.fixtureThickness, 0);
+    // the bracket rows, hidden until a bracket variant shows them, show their values as well
+    showNumber(E_Zahnschebendicke, m.input.serratedWasherThickness, 0);
+    showNumber(E_KonsoleEinspanngrad, m.input.bracketRestraintFactor, 1);
     FillMaterialList(m, s);
     FillChannelProfileList(m, s, m.input.profileIndex);
     CB_TypLange.setItems({standardLengthText, userDefinedLengthText});
