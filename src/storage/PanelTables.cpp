@@ -140,6 +140,11 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
     c.materialItem = material < c.materialItemCount ? static_cast<int32_t>(material) : -1;
     in.channelMaterial = material == 0 ? 1 : 2;
     in.boltGrade = material == 0 ? 1 : 2;
+    // The lists are those of the stored options, not of the position shown before: the fatigue
+    // design is read with the loads, after this table, and is left out here (a position stored
+    // with it holds the Plus channel, whose list is the fatigue list).
+    const int32_t fatigueBefore = in.fatigueEnabled;
+    in.fatigueEnabled = 0;
     FillChannelProfileList(in, in.profileIndex);
     // 2. the two channel variants, the list refilled after each; profile slot 3's values follow
     // the Z41/22 flag where they are read
@@ -147,6 +152,7 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
     FillChannelProfileList(in, in.profileIndex);
     in.z4122ChannelEnabled = isOn(r, "VIRN_Z4122Enable") ? 1 : 0;
     FillChannelProfileList(in, in.profileIndex);
+    in.fatigueEnabled = fatigueBefore;
     // 3. profile, as a selection does (an item the list lacks selects none)
     const std::int64_t profile = r.integer("Schienenprofil");
     const int32_t item = profile < ProfileListItemCount(in) ? static_cast<int32_t>(profile) : -1;

@@ -94,4 +94,44 @@ TEST(ChannelListsKept, DoubleSerratedBoltsKeepStainlessOutOfTheMaterialListAfter
     EXPECT_EQ(q.channel().get<ui::ComboBox>("CB_Material").itemIndex(), 0);
 }
 
+// The fatigue design takes the double-serrated bolts off: the material list offers stainless steel
+// again, as the fresh program opening the position shows it.
+TEST(ChannelListsKept, FatigueAfterDoubleSerratedBoltsOffersStainlessAgain) {
+    ProgramFolder folder;
+    const fs::path file = folder.path / "Projects" / "fatigue.qor";
+    {
+        Program p(folder.path);
+        p.tickDoubleSerratedBolts();
+        p.fold(7);
+        p.loads().get<ui::CheckBox>("ChB_Dynam").toggleByUser(true);
+        ASSERT_EQ(p.m().input.doubleSerratedBolts, 0);
+        EXPECT_EQ(p.channel().get<ui::ComboBox>("CB_Material").itemCount(), 2);
+        EXPECT_EQ(p.channel().get<ui::ComboBox>("CB_Material").itemIndex(), 0);
+        p.saveAs(file);
+        p.quit();
+    }
+    Program q(folder.path, {file.string()});
+    EXPECT_EQ(q.channel().get<ui::ComboBox>("CB_Material").itemCount(), 2);
+    EXPECT_EQ(q.m().input.choices.materialItemCount, 2);
+}
+
+// A position opened while the shown one designs for fatigue (whose list offers 40/26P alone among
+// the small profiles) shows its own profile: 28/15, not a placeholder.
+TEST(ChannelListsKept, APositionOpenedAfterAFatigueTickShowsItsOwnProfile) {
+    ProgramFolder folder;
+    const fs::path file = folder.path / "Projects" / "plain.qor";
+    Program p(folder.path);
+    p.saveAs(file);
+    p.fold(7);
+    p.loads().get<ui::CheckBox>("ChB_Dynam").toggleByUser(true);
+    ASSERT_EQ(profileList(p).itemIndex(), 3);
+    p.host.messageAnswers.push_back(ui::ModalResult::No); // the fatigue tick not saved
+    p.host.fileAnswers.push_back(file.string());
+    p.main().get<ui::SpeedButton>("SpBtn_PrjOpen").click();
+    ASSERT_EQ(p.m().input.fatigueEnabled, 0);
+    EXPECT_EQ(profileList(p).itemIndex(), 1) << profileList(p).text();
+    EXPECT_EQ(profileList(p).text().find(kPlaceholder), std::string::npos) << profileList(p).text();
+    EXPECT_EQ(p.m().input.profileIndex, 1);
+}
+
 } // namespace channel_lists_kept_tests
