@@ -524,7 +524,7 @@ bool TForm02_SchieneSchraube::ShowOfferedProfile(int profile) {
 
 // ---- A loaded position ------------------------------------------------------------------------
 
-void TForm02_SchieneSchraube::ShowLoadedRow(const Document& m, bool bracket, double shownStandoffDistance,
+void TForm02_SchieneSchraube::ShowLoadedRow(const Document& m, bool bracket,
                                             const std::function<void()>& dockBracketWindows) {
     Document& doc = context_.model();
     PanelServices& s = context_.services();
@@ -592,9 +592,9 @@ void TForm02_SchieneSchraube::ShowLoadedRow(const Document& m, bool bracket, dou
         ChB_AbstMont.setChecked(standoff);
         for (ui::Control* control : standoffRows)
             control->setEnabled(standoff);
-        // the distance is shown either way; without the box it is not in force
+        // the distance in force: without the box none, as the box's clearing shows it
         const HeldEvents held(*this);
-        showNumber(E_Abstand, shownStandoffDistance, 0);
+        showNumber(E_Abstand, loaded.standoffDistance, 0);
         return;
     }
     ChB_AbstMont.setChecked(false);

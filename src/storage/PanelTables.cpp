@@ -203,10 +203,10 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
     if (!loaded.bracket) {
         const bool standoff = isOn(r, "AbstMontEnable");
         c.standoffMountingTicked = standoff ? 1 : 0;
-        // The distance is shown either way; without the box it is not in force, as its clearing
-        // leaves it (a file of an earlier version may hold one beside a cleared box).
-        loaded.shownStandoffDistance = r.isNull("Abstand") ? 0 : static_cast<double>(r.integer("Abstand"));
-        in.standoffDistance = standoff ? static_cast<float>(loaded.shownStandoffDistance) : 0;
+        // Without the box no distance is in force, as its clearing leaves it (a file of an earlier
+        // version may hold one beside a cleared box).
+        const float distance = r.isNull("Abstand") ? 0 : static_cast<float>(r.integer("Abstand"));
+        in.standoffDistance = standoff ? distance : 0;
     } else {
         // (the stand-off box is cleared: its clearing takes the distance out of force)
         c.standoffMountingTicked = 0;
