@@ -134,4 +134,28 @@ TEST(ChannelListsKept, APositionOpenedAfterAFatigueTickShowsItsOwnProfile) {
     EXPECT_EQ(p.m().input.profileIndex, 1);
 }
 
+// A new position starts without the double-serrated bolts: its lists are those of the plain channel
+// (stainless steel offered, 28/15 the first profile), as the fresh program opening it shows them.
+TEST(ChannelListsKept, ANewPositionAfterDoubleSerratedBoltsShowsThePlainLists) {
+    ProgramFolder folder;
+    const fs::path file = folder.path / "Projects" / "added.qor";
+    {
+        Program p(folder.path);
+        p.tickDoubleSerratedBolts();
+        p.addPosition("P2");
+        ASSERT_EQ(p.m().input.doubleSerratedBolts, 0);
+        EXPECT_EQ(p.channel().get<ui::ComboBox>("CB_Material").itemCount(), 2);
+        EXPECT_EQ(profileList(p).text().find(kPlaceholder), std::string::npos) << profileList(p).text();
+        ASSERT_GE(profileList(p).itemCount(), 2);
+        EXPECT_EQ(profileList(p).items()[1].find(kPlaceholder), std::string::npos)
+            << profileList(p).items()[1];
+        p.saveAs(file);
+        p.quit();
+    }
+    Program q(folder.path, {file.string()});
+    EXPECT_EQ(q.channel().get<ui::ComboBox>("CB_Material").itemCount(), 2);
+    ASSERT_GE(profileList(q).itemCount(), 2);
+    EXPECT_EQ(profileList(q).items()[1].find(kPlaceholder), std::string::npos) << profileList(q).items()[1];
+}
+
 } // namespace channel_lists_kept_tests
