@@ -160,11 +160,18 @@ int32_t SetMinimumBoltSizeIndex(const ProjectInput& input, int32_t profile) {
     }
 }
 
+namespace {
+constexpr int32_t kStartBoltSize = 3; // M12, every profile's size at the start
+} // namespace
+
 int32_t BoltSizeBeforeDesign(const ProjectInput& input, int32_t profile, bool validResults) {
     const PanelChoices& c = input.choices;
     const int32_t item = c.boltItemChosen >= 0 ? c.boltItemChosen : c.boltItem;
     if (!validResults && item == 0) {
-        if (const int32_t smallest = SetMinimumBoltSizeIndex(input, profile); smallest >= 1) return smallest;
+        // the start's M12, within the sizes the automatic choice gives the profile
+        const int32_t smallest = SetMinimumBoltSizeIndex(input, profile);
+        const int32_t largest = SetMaximumBoltSizeIndex(input, profile);
+        if (smallest >= 1) return std::max(smallest, std::min(kStartBoltSize, largest));
     }
     return profile >= 1 && profile <= kProfileCount ? input.boltSizePerProfile[static_cast<size_t>(profile)]
                                                     : 0;

@@ -1,8 +1,8 @@
 // The bolt length and the checks that judge it follow from the input alone: on "auto" before a
-// design they take the size the design starts from (the profile's smallest), whatever size an
-// earlier design or the start left in the profile's slot, and a length no standard bolt reaches is
-// the longest standard one within the profile's range. A position opened in a fresh program shows
-// the length and the messages of the program that stored it.
+// design they take the start's M12 within the sizes the profile takes, whatever size an earlier
+// design, the choice of "auto" or an opened file left in the profile's slot, and a length no
+// standard bolt reaches is the longest standard one within the profile's range. A position opened in a fresh
+// program shows the length and the messages of the program that stored it.
 
 #include <gtest/gtest.h>
 
@@ -30,13 +30,13 @@ void typeFixture(Program& p, const char* mm) {
     p.enter(p.channel().get<ui::Edit>("E_Anbauteildicke"), mm);
 }
 
-// Allowances: 28/15 takes 2.2 mm of the bolt in the channel, Z41/22 6.0; above the fixture M8
-// needs 11.3 mm, M12 17.3. Standard lengths 15..80 in steps of 5, then 100, 125, 150, 200, 250, 300;
-// 28/15 takes M8 from 15 to 200 mm.
+// Allowances: 28/15 takes 2.2 mm of the bolt in the channel, Z41/22 6.0; above the fixture M12
+// needs 17.3 mm. Standard lengths 15..80 in steps of 5, then 100, 125, 150, 200, 250, 300; 28/15
+// takes M12 from 20 to 300 mm.
 const std::vector<Case>& cases() {
     static const std::vector<Case> c = {
-        // M8, the smallest size of 28/15: 10 + 2.2 + 11.3 = 23.5 -> 25 (the start's slot holds M12)
-        {"the start", [](Program&) {}, 25, false},
+        // M12: 10 + 2.2 + 17.3 = 29.5 -> 30
+        {"the start", [](Program&) {}, 30, false},
         // Z41/22 starts at M12: 50 + 6.0 + 17.3 = 73.3 -> 75; the member of 12 mm is refused
         {"Z41/22, fixture 50, a refused calculation",
          [](Program& p) {
@@ -49,10 +49,19 @@ const std::vector<Case>& cases() {
              ASSERT_FALSE(p.calculate(shown));
          },
          75, true},
-        // 250 + 2.2 + 11.3 = 263.5 -> 300, bounded by M8's 200; 200 - 250 - 2.2 - 11.3 < 0: no bolt
-        {"fixture 250", [](Program& p) { typeFixture(p, "250"); }, 200, true},
-        // first 100 + 13.5 -> 125; then 100 + 400 + 13.5 beyond every standard length: 300, bounded
-        // by 200
+        // 250 + 2.2 + 17.3 = 269.5 -> 300; 300 - 250 - 2.2 - 17.3 = 30.5 >= 0: a bolt fits
+        {"fixture 250", [](Program& p) { typeFixture(p, "250"); }, 300, false},
+        // M8 chosen and "auto" again (the slots then hold M8): 250 as before
+        {"fixture 250 after M8 and auto",
+         [](Program& p) {
+             p.fold(2);
+             Program::choose(p.channel().get<ui::ComboBox>("CB_Durchmesser"), 1);
+             Program::choose(p.channel().get<ui::ComboBox>("CB_Durchmesser"), 0);
+             typeFixture(p, "250");
+         },
+         300, false},
+        // first 100 + 19.5 -> 125; then 100 + 400 + 19.5 beyond every standard length: 300;
+        // 300 - 100 - 19.5 < 400: no bolt
         {"a stand-off beyond every standard bolt",
          [](Program& p) {
              typeFixture(p, "100");
@@ -60,7 +69,7 @@ const std::vector<Case>& cases() {
              p.channel().get<ui::CheckBox>("ChB_AbstMont").click();
              p.enter(p.channel().get<ui::Edit>("E_Abstand"), "400");
          },
-         200, true},
+         300, true},
     };
     return c;
 }

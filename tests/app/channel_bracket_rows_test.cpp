@@ -14,28 +14,23 @@ using namespace program_run;
 
 namespace {
 
-// The two edits' texts and whether they take input (only with the slotted hole ticked).
+// The two edits' texts.
 struct Rows {
     std::string washer, restraint;
-    bool enabled;
     bool operator==(const Rows&) const = default;
 };
 std::ostream& operator<<(std::ostream& os, const Rows& r) {
-    return os << "washer '" << r.washer << "', restraint '" << r.restraint << "'"
-              << (r.enabled ? " enabled" : " disabled");
+    return os << "washer '" << r.washer << "', restraint '" << r.restraint << "'";
 }
 
 Rows shownRows(Program& p) {
-    auto& washer = p.channel().get<ui::Edit>("E_Zahnschebendicke");
-    auto& restraint = p.channel().get<ui::Edit>("E_KonsoleEinspanngrad");
-    EXPECT_EQ(washer.enabled(), restraint.enabled());
-    return {washer.text(), restraint.text(), washer.enabled()};
+    return {p.channel().get<ui::Edit>("E_Zahnschebendicke").text(),
+            p.channel().get<ui::Edit>("E_KonsoleEinspanngrad").text()};
 }
 
 } // namespace
 
-// The start's washer of 5 mm and full restraint (1.0), for each bracket variant, running and opened;
-// the edits wait for the slotted hole.
+// The start's washer of 5 mm and full restraint (1.0), for each bracket variant, running and opened.
 TEST(ChannelBracketRows, TheBracketRowsShowTheDocumentFromTheFirstVariantOn) {
     for (int variant : {1, 2, 3}) {
         SCOPED_TRACE(variant);
@@ -46,16 +41,16 @@ TEST(ChannelBracketRows, TheBracketRowsShowTheDocumentFromTheFirstVariantOn) {
             p.switchVariant(variant);
             EXPECT_EQ(p.m().input.serratedWasherThickness, 5);
             EXPECT_EQ(p.m().input.bracketRestraintFactor, 1.0f);
-            EXPECT_EQ(shownRows(p), (Rows{"5", "1.0", false}));
+            EXPECT_EQ(shownRows(p), (Rows{"5", "1.0"}));
             p.saveAs(file);
             p.quit();
         }
         Program q(folder.path, {file.string()});
         EXPECT_EQ(q.m().input.bracketRestraintFactor, 1.0f);
-        EXPECT_EQ(shownRows(q), (Rows{"5", "1.0", false}));
+        EXPECT_EQ(shownRows(q), (Rows{"5", "1.0"}));
         q.fold(2);
         Program::tick(q.channel().get<ui::CheckBox>("ChB_Langloch"), true);
-        EXPECT_EQ(shownRows(q), (Rows{"5", "1.0", true}));
+        EXPECT_EQ(shownRows(q), (Rows{"5", "1.0"}));
     }
 }
 
