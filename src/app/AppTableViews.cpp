@@ -223,7 +223,7 @@ double AppTableViews::shownEdgeLeg(double fallback) {
 void AppTableViews::showChannelBoltRow(const Document& m, const LoadedChannelBolt& row) {
     PanelServices& services = this->services();
     // with a bracket its windows dock on the slab top, each in its expanded category panel
-    app_.window<TForm02_SchieneSchraube>().ShowLoadedRow(m, row.bracket, row.shownStandoffDistance, [&] {
+    app_.window<TForm02_SchieneSchraube>().ShowLoadedRow(m, row.bracket, [&] {
         services.ShowCategoryPanel(9, true);
         services.ExpandCategoryPanel(9);
         app_.window<TForm09_1_Konsolenabmessungen>().DockIntoCategoryPanel();

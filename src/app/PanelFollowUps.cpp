@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Form_Options.h"
 #include "model/Document.h"
+#include "model/ProfileLists.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_05_Zulagebewehrung.h"
@@ -97,10 +98,19 @@ void RunPanelStep(App& app, PanelStep step) {
     case PanelStep::PlusChannelTicked:
         app.window<TForm02_SchieneSchraube>().Show(app.model());
         break;
-    case PanelStep::DoubleSerratedBoltsOff:
-        app.model().input.doubleSerratedBolts = 0;
+    case PanelStep::DoubleSerratedBoltsOff: {
+        Document& m = app.model();
+        const bool wasOn = m.input.doubleSerratedBolts != 0;
+        m.input.doubleSerratedBolts = 0;
         app.window<TFormOptions>().ShowDoubleSerratedBolts(false);
+        if (wasOn) {
+            // the material list offers stainless steel again, on the material in hand
+            FillMaterialList(m.input);
+            m.input.choices.materialItem = m.input.channelMaterial == 2 ? 1 : 0;
+            app.window<TForm02_SchieneSchraube>().Show(m);
+        }
         break;
+    }
     case PanelStep::DoubleSerratedBoltsBarred:
     case PanelStep::DoubleSerratedBoltsOpen:
         app.window<TFormOptions>().ShowDoubleSerratedBolts(step == PanelStep::DoubleSerratedBoltsOpen);

@@ -33,6 +33,12 @@ void resetInputPanels(App& app, int newProject) {
     const TForm07_Belastung::CommitsHeld gridHeld(loads);
     // 1. a new project starts with empty project data
     if (newProject == 1) app.services().storage->ResetProjectData();
+    // The options' reset below takes the double-serrated bolts off: the lists are filled without
+    // them, the material list offering stainless steel again.
+    if (m.input.doubleSerratedBolts != 0) {
+        m.input.doubleSerratedBolts = 0;
+        FillMaterialList(m, services);
+    }
     // 2. the design rule's button
     main.ShowDesignRule(m.input.designRule);
     // 3. the channel profile list

@@ -157,10 +157,12 @@ int32_t ChosenBoltItem(const ProjectInput& input) {
 }
 
 // The bolt size the checks judge: with one profile in the list and a size chosen, the size the
-// design takes; else the selected profile's.
+// design takes; on "auto" before a design, the size that stands for the automatic choice; else the
+// selected profile's.
 int32_t CheckedBoltSize(const Document& m) {
     if (m.input.choices.profileItem > 0 && ChosenBoltItem(m.input) > 0) return ChosenBoltItem(m.input);
-    return m.input.boltSizePerProfile[Selected(m.input)];
+    return BoltSizeBeforeDesign(m.input, static_cast<int32_t>(Selected(m.input)),
+                                m.design.results.hasValidResults != 0);
 }
 
 } // namespace

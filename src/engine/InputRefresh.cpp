@@ -107,7 +107,8 @@ void DeriveTrial(Document& m, RefreshProgress& progress) {
     const size_t p = ProfileSlot(profile);
     m.derived.profileGroup = ProfileGroupOf(profile);
     m.derived.cMinPerProfile = EdgeDistanceMinimaInForce(m.input, m.catalog);
-    const int32_t boltSize = m.input.boltSizePerProfile[p];
+    // (on "auto" before a design, for the size that stands for the automatic choice)
+    const int32_t boltSize = BoltSizeBeforeDesign(m.input, profile, m.design.results.hasValidResults != 0);
     DeriveBoltLengthOf(m, p, boltSize);
     m.derived.anchorSpacingPerProfile[p] =
         (m.input.channelLength - 2 * m.catalog.profileTable[p][ProfileColumn::AnchorEndDistance]) /

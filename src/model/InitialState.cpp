@@ -675,6 +675,7 @@ void InitialiseProjectData(Document& m, InitialStateControls* controls) {
     m.input.slottedHoleEnabled = 0;
     m.input.slottedHoleLength = 70;
     m.input.serratedWasherThickness = 5;
+    m.input.bracketRestraintFactor = 1; // full restraint, as its edit's empty text means
     m.input.compressionPointGiven = 0;
 
     m.input.loadArrangement = 1;

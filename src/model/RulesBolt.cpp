@@ -130,6 +130,9 @@ void RoundBoltLengthToStandard(ProjectInput& input, float requiredLength) {
             return;
         }
     }
+    // No standard length is long enough: the longest, which the admissible range then bounds (the
+    // length an earlier input left is no input of this one).
+    input.boltLength = kStandardBoltLengths.back();
 }
 
 int32_t SetMinimumBoltSizeIndex(const ProjectInput& input, int32_t profile) {
@@ -155,6 +158,23 @@ int32_t SetMinimumBoltSizeIndex(const ProjectInput& input, int32_t profile) {
     default:
         return 0;
     }
+}
+
+namespace {
+constexpr int32_t kStartBoltSize = 3; // M12, every profile's size at the start
+} // namespace
+
+int32_t BoltSizeBeforeDesign(const ProjectInput& input, int32_t profile, bool validResults) {
+    const PanelChoices& c = input.choices;
+    const int32_t item = c.boltItemChosen >= 0 ? c.boltItemChosen : c.boltItem;
+    if (!validResults && item == 0) {
+        // the start's M12, within the sizes the automatic choice gives the profile
+        const int32_t smallest = SetMinimumBoltSizeIndex(input, profile);
+        const int32_t largest = SetMaximumBoltSizeIndex(input, profile);
+        if (smallest >= 1) return std::max(smallest, std::min(kStartBoltSize, largest));
+    }
+    return profile >= 1 && profile <= kProfileCount ? input.boltSizePerProfile[static_cast<size_t>(profile)]
+                                                    : 0;
 }
 
 int32_t SetMaximumBoltSizeIndex(const ProjectInput& input, int32_t profile) {

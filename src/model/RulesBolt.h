@@ -29,11 +29,18 @@ BoltLengthRange AdmissibleBoltLengths(const ProjectInput& input, int32_t profile
 // does not list gives the range of the current length alone.
 BoltLengthRange ClampBoltLength(ProjectInput& input, int32_t profile, int32_t boltSize);
 
-// boltLength := the smallest standard length not below the required length; above 300 it stays.
+// boltLength := the smallest standard length not below the required length; above the longest
+// standard length, the longest.
 void RoundBoltLengthToStandard(ProjectInput& input, float requiredLength);
 
 // Smallest bolt size index of the automatic choice (0 for a profile outside 1..10).
 int32_t SetMinimumBoltSizeIndex(const ProjectInput& input, int32_t profile);
+
+// The bolt size a profile's bolt length and stand-off check are judged with before a design: the
+// profile's slot, except on "auto", where the slot holds no choice of the user's (the size an earlier
+// design left, or a placeholder): there the start's M12 stands for it, within the sizes the automatic
+// choice gives the profile. After a design (validResults) the slot holds the size in use.
+int32_t BoltSizeBeforeDesign(const ProjectInput& input, int32_t profile, bool validResults);
 
 // Largest bolt size index of the automatic choice (0 for a profile outside 1..10). The bolt grade
 // is the model's boltGrade, which the bolt grade list mirrors.

@@ -240,6 +240,9 @@ void TForm02_SchieneSchraube::DockIntoCategoryPanel() {
     m.input.standoffDistance = static_cast<float>(ui::textToInt(E_Abstand.text()));
     showNumber(E_Einspanngrad, m.input.restraintFactor, 1);
     showNumber(E_Anbauteildicke, m.input.fixtureThickness, 0);
+    // the bracket rows, hidden until a bracket variant shows them, show their values as well
+    showNumber(E_Zahnschebendicke, m.input.serratedWasherThickness, 0);
+    showNumber(E_KonsoleEinspanngrad, m.input.bracketRestraintFactor, 1);
     FillMaterialList(m, s);
     FillChannelProfileList(m, s, m.input.profileIndex);
     CB_TypLange.setItems({standardLengthText, userDefinedLengthText});
@@ -291,6 +294,12 @@ void TForm02_SchieneSchraube::CB_MaterialChange() {
     m.input.channelMaterial = stainless ? 2 : 1;
     m.input.boltGrade = stainless ? 2 : 1;
     RefillProfileListForProfile(m, s);
+    // A profile the material's list does not hold (the stainless lists end at item 6) is not taken
+    // on under the new material: the nearest profile the list offers is chosen, as the user would.
+    if (CB_Schienenprofil.itemIndex() < 0) {
+        selectItem(CB_Schienenprofil, OfferedProfileItem(m.input.profileIndex));
+        CB_SchienenprofilChange();
+    }
     selectItem(CB_Werkstoffgute, stainless ? 1 : 0);
     // the welded rebar of the edge reinforcement follows the material
     s.Follow(PanelStep::WeldedRebarForMaterial);
@@ -511,7 +520,7 @@ bool TForm02_SchieneSchraube::ShowOfferedProfile(int profile) {
 
 // ---- A loaded position ------------------------------------------------------------------------
 
-void TForm02_SchieneSchraube::ShowLoadedRow(const Document& m, bool bracket, double shownStandoffDistance,
+void TForm02_SchieneSchraube::ShowLoadedRow(const Document& m, bool bracket,
                                             const std::function<void()>& dockBracketWindows) {
     Document& doc = context_.model();
     PanelServices& s = context_.services();
@@ -579,9 +588,9 @@ void TForm02_SchieneSchraube::ShowLoadedRow(const Document& m, bool bracket, dou
         ChB_AbstMont.setChecked(standoff);
         for (ui::Control* control : standoffRows)
             control->setEnabled(standoff);
-        // the distance is shown either way; without the box it is not in force
+        // the distance in force: without the box none, as the box's clearing shows it
         const HeldEvents held(*this);
-        showNumber(E_Abstand, shownStandoffDistance, 0);
+        showNumber(E_Abstand, loaded.standoffDistance, 0);
         return;
     }
     ChB_AbstMont.setChecked(false);

@@ -89,9 +89,8 @@ public:
     // and anchor count, bolt, then the stand-off rows, or the bracket rows with dockBracketWindows run
     // between the rows shown and the slotted hole ticked. A box whose state changes runs what its
     // click runs (the loaded anchor count stays the selected profile's); the rest is shown with the
-    // events held. shownStandoffDistance is what the stand-off edit shows while the box is clear.
-    void ShowLoadedRow(const Document& m, bool bracket, double shownStandoffDistance,
-                       const std::function<void()>& dockBracketWindows);
+    // events held.
+    void ShowLoadedRow(const Document& m, bool bracket, const std::function<void()>& dockBracketWindows);
     // The galvanised material, chosen as the user chooses it.
     void ChooseGalvanisedMaterial();
     // The selected profile's anchor count in its edit.

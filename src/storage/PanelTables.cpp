@@ -55,7 +55,10 @@ std::vector<db::Params> ChannelBoltTable::values(bool insert) {
     // A new row holds the selected item; every update the profile in use, so that a profile picked
     // in the results window (the list still showing all channels) comes back with the position,
     // whatever has happened to the results since.
-    v.emplace_back("Schienenprofil", std::int64_t{insert ? c.profileItem : in.profileIndex});
+    // A position on "Alle Schienen" whose profile in hand the list does not offer (a refused run
+    // under Z41/22 proposed none) is stored on "Alle Schienen": the file names no placeholder.
+    const bool inUse = !insert && (c.profileItem != 0 || ProfileListOffers(in, in.profileIndex));
+    v.emplace_back("Schienenprofil", std::int64_t{inUse ? in.profileIndex : c.profileItem});
     const bool standard = c.lengthTypeItem == 0;
     v.emplace_back("TypLange", std::int64_t{c.lengthTypeItem});
     if (standard)
@@ -129,11 +132,19 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
     const db::Row& r = rows.front();
     ProjectInput& in = m_.input;
     PanelChoices& c = in.choices;
-    // 1. material, then the profile list for it
+    // 1. material, then the profile list for it; the material list as the options (read before
+    // this table) fill it: no stainless with double-serrated bolts, unless the row holds it
     const std::int64_t material = r.integer("Material");
+    FillMaterialList(in);
+    if (material >= c.materialItemCount) c.materialItemCount = 2;
     c.materialItem = material < c.materialItemCount ? static_cast<int32_t>(material) : -1;
     in.channelMaterial = material == 0 ? 1 : 2;
     in.boltGrade = material == 0 ? 1 : 2;
+    // The lists are those of the stored options, not of the position shown before: the fatigue
+    // design is read with the loads, after this table, and is left out here (a position stored
+    // with it holds the Plus channel, whose list is the fatigue list).
+    const int32_t fatigueBefore = in.fatigueEnabled;
+    in.fatigueEnabled = 0;
     FillChannelProfileList(in, in.profileIndex);
     // 2. the two channel variants, the list refilled after each; profile slot 3's values follow
     // the Z41/22 flag where they are read
@@ -141,6 +152,7 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
     FillChannelProfileList(in, in.profileIndex);
     in.z4122ChannelEnabled = isOn(r, "VIRN_Z4122Enable") ? 1 : 0;
     FillChannelProfileList(in, in.profileIndex);
+    in.fatigueEnabled = fatigueBefore;
     // 3. profile, as a selection does (an item the list lacks selects none)
     const std::int64_t profile = r.integer("Schienenprofil");
     const int32_t item = profile < ProfileListItemCount(in) ? static_cast<int32_t>(profile) : -1;
@@ -191,10 +203,10 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
     if (!loaded.bracket) {
         const bool standoff = isOn(r, "AbstMontEnable");
         c.standoffMountingTicked = standoff ? 1 : 0;
-        // The distance is shown either way; without the box it is not in force, as its clearing
-        // leaves it (a file of an earlier version may hold one beside a cleared box).
-        loaded.shownStandoffDistance = r.isNull("Abstand") ? 0 : static_cast<double>(r.integer("Abstand"));
-        in.standoffDistance = standoff ? static_cast<float>(loaded.shownStandoffDistance) : 0;
+        // Without the box no distance is in force, as its clearing leaves it (a file of an earlier
+        // version may hold one beside a cleared box).
+        const float distance = r.isNull("Abstand") ? 0 : static_cast<float>(r.integer("Abstand"));
+        in.standoffDistance = standoff ? distance : 0;
     } else {
         // (the stand-off box is cleared: its clearing takes the distance out of force)
         c.standoffMountingTicked = 0;

@@ -141,11 +141,9 @@ public:
     virtual std::pair<bool, bool> shownWeldedRebarGrade() = 0;
     // The leg length the edge panel's edit shows (fallback: it shows no number).
     virtual double shownEdgeLeg(double fallback) = 0;
-    // What a loaded channel-and-bolt row holds beyond the document: whether it has a bracket, and
-    // the stand-off distance shown while the stand-off box is clear (not in force then).
+    // What a loaded channel-and-bolt row holds beyond the document: whether it has a bracket.
     struct LoadedChannelBolt {
         bool bracket = false;
-        double shownStandoffDistance = 0;
     };
     // The channel panel shows the document's channel and bolt as a position loads them: material,
     // the channel variants and the lists, profile, length, anchors, bolt, then the stand-off rows or

@@ -127,6 +127,7 @@ TEST_F(InputRefresh, DerivedChannelAndBoltValues) {
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "profile " << k.profile);
         m.input.profileIndex = k.profile;
+        m.input.choices.boltItem = k.boltSize; // a size chosen (on "auto" the slot is no input)
         m.input.boltSizePerProfile[k.profile] = k.boltSize;
         m.input.anchorCountPerProfile[k.profile] = k.anchors;
         m.input.channelLength = k.length;
@@ -215,6 +216,7 @@ TEST_F(InputRefresh, DrawnStandOff) {
 }
 
 TEST_F(InputRefresh, ThreeViewLayout) {
+    ChooseBolt(3); // M12 chosen: a 30 mm bolt
     Refresh();
     // Window 1600 - 300 - 40 - 2 = 1258 by 804 - 4 = 800. Bolt length 30.
     // X = 150 + 150 + 150 + 200 + 30 + 240 = 920; Y = 150 + 150 + 200 + 240 + 30 = 770.
@@ -228,6 +230,7 @@ TEST_F(InputRefresh, ThreeViewLayout) {
 }
 
 TEST_F(InputRefresh, TopViewFitsWithTheBottomMarginAsMillimetres) {
+    ChooseBolt(3); // M12 chosen: a 30 mm bolt
     view.viewMode = 2;
     Refresh();
     // Margins left 300, right 100, top 150, bottom 130; X = 450, Y = 240 + 30 + 130 = 400.
@@ -238,6 +241,7 @@ TEST_F(InputRefresh, TopViewFitsWithTheBottomMarginAsMillimetres) {
 }
 
 TEST_F(InputRefresh, SectionScaleIgnoresTheChannelLength) {
+    ChooseBolt(3); // M12 chosen: a 30 mm bolt
     view.viewMode = 3;
     Refresh();
     // X = 240 + 30, Y = 300: min((1258 - 400) / 270, (800 - 280) / 300) = 520 / 300.
@@ -267,6 +271,7 @@ TEST_F(InputRefresh, ZoomedPanelSizedFromTheDrawing) {
 }
 
 TEST_F(InputRefresh, SceneRebuiltOnlyOnThe3DTab) {
+    ChooseBolt(3); // M12 chosen: a 30 mm bolt
     views.page = 2;
     Refresh();
     ASSERT_GE(views.calls.size(), 2u);

@@ -486,10 +486,12 @@ TEST_P(OneDesignPerInput, EveryCalculationDesignsWhatTheFirstDid) {
     f.main().get<ui::SpeedButton>("SpBtn_FRTabelle").click();
     {
         SCOPED_TRACE("capacity table");
-        // The input as it was (the load group stands where the typed positions put it, as after
-        // any change that makes the results invalid), and no report of the table's runs.
+        // The input as it was (the load group stands where the typed positions put it, and on
+        // "auto" the bolt length is the one derived without a design, as after any change that
+        // makes the results invalid), and no report of the table's runs.
         ProjectInput after = f.m().input;
         after.loadX = before.loadX;
+        if (after.choices.boltItem == 0) after.boltLength = before.boltLength;
         EXPECT_TRUE(after == before);
         EXPECT_EQ(f.m().design.results.hasValidResults, 0);
         EXPECT_FALSE(f.main().get<ui::MenuItem>("Kurzform").enabled());

@@ -53,8 +53,9 @@ TEST_F(BoltRules, RoundUpToStandardLength) {
     struct Case {
         float required, after;
     };
-    // Standard lengths 15, 20, ... 80, 100, 125, 150, 200, 250, 300; above 300 the length stays (55).
-    const Case cases[] = {{80, 80},     {80.5f, 100}, {0, 15},       {301, 55},  {15, 15},
+    // Standard lengths 15, 20, ... 80, 100, 125, 150, 200, 250, 300; above 300 the longest, whatever
+    // length was there before (55).
+    const Case cases[] = {{80, 80},     {80.5f, 100}, {0, 15},       {301, 300}, {15, 15},
                           {15.01f, 20}, {29.5f, 30},  {250.5f, 300}, {300, 300}, {-4, 15}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.required);

@@ -143,6 +143,11 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
          "a position on \"auto\" or \"Alle Schienen\" is stored with the bolt size in use and opens on "
          "it; a bolt the user chose on a single profile ends at the first design and is not stored",
          {}},
+        {'e', "Form02_SchieneSchraube.CB_Lange",
+         "with a typed length the standard length list is hidden and holds no input: the file stores "
+         "the typed length alone, and going back to standard lengths takes the one the typed length "
+         "rounds to",
+         [](const Where& w) { return w.m.input.choices.lengthTypeItem != 0; }},
         {'e',
          "Form07_Belastung.E_Lastabst",
          "the load spacing is stored with one decimal and shown as stored (\"100\" as typed, \"100.0\" "
@@ -165,6 +170,9 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
              return allChannels(w.m) || w.m.input.choices.boltItem == 0 ||
                     w.m.input.choices.boltItemChosen != -1;
          }},
+        {'d', "choices.standardLengthItem",
+         "with a typed length the hidden standard length list holds no input and is not stored",
+         [](const Where& w) { return w.m.input.choices.lengthTypeItem != 0; }},
         {'d', "edgeStirrupDiameters*", "the welded stirrup diameter 8 is stored as 6", {}},
         {'d', "userHefPerProfile*",
          "while the user's h_ef is switched off the options window shows the table's depth, which is "
