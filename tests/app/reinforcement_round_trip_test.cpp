@@ -153,6 +153,21 @@ const RoundTripCase kRoundTripCases[] = {
          chooseKind(p, 3);
          chooseProfile(p, "72/49");
      }},
+    // legs typed for one profile, which a switch brings back for it alone, then the series changed
+    // (the list takes another profile up): both leg edits show the legs of the profile in hand
+    {"legs typed, a switch, then another series",
+     [](Program& p, const fs::path&) {
+         chooseProfile(p, "28/15");
+         p.fold(5);
+         Program::tick(hanger(p).get<ui::CheckBox>("ChB_Zbewehrung"), true);
+         p.enter(hanger(p).get<ui::Edit>("E_SchenkelLgZ"), "300");
+         p.fold(6);
+         p.enter(p.edge().get<ui::Edit>("E_SchenkelLgQ"), "200");
+         p.addPosition("B");
+         p.switchTo(1);
+         p.fold(2);
+         Program::tick(p.channel().get<ui::CheckBox>("ChB_VIRN_Plus"), true);
+     }},
     // the spacing a straight edge bar set does not stay with welded rebar
     {"straight edge bar, then welded rebar",
      [](Program& p, const fs::path&) {
@@ -216,6 +231,7 @@ TEST(ReinforcementRoundTrip, OpenShowsAndHoldsWhatTheStoringProgramDid) {
         ProgramFolder folder;
         const fs::path file = folder.path / "Projects" / "Round.qor";
         std::string shownLive, heldLive;
+        int row = 0;
         {
             Program p(folder.path);
             c.steps(p, folder.path);
@@ -238,10 +254,13 @@ TEST(ReinforcementRoundTrip, OpenShowsAndHoldsWhatTheStoringProgramDid) {
             }
             shownLive = panels(p);
             heldLive = members(m);
+            row = p.tree().currentPositionRow;
             p.saveAs(file);
             p.quit();
         }
         Program q(folder.path, {file.string()});
+        // Open shows the last position: the one stored from is shown
+        if (q.tree().currentPositionRow != row) q.switchTo(row);
         EXPECT_EQ(panels(q), shownLive);
         EXPECT_EQ(members(q.m()), heldLive);
         EXPECT_TRUE(q.host.exceptions.empty());
