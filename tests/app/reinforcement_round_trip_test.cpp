@@ -181,6 +181,19 @@ const RoundTripCase kRoundTripCases[] = {
          p.switchTo(1);
          chooseProfile(p, "72/49");
      }},
+    // the same, then the design rule's button (which takes profile 7 up)
+    {"legs typed, a switch, then the other design rule",
+     [](Program& p, const fs::path&) {
+         chooseProfile(p, "28/15");
+         p.fold(5);
+         Program::tick(hanger(p).get<ui::CheckBox>("ChB_Zbewehrung"), true);
+         p.enter(hanger(p).get<ui::Edit>("E_SchenkelLgZ"), "300");
+         p.fold(6);
+         p.enter(p.edge().get<ui::Edit>("E_SchenkelLgQ"), "200");
+         p.addPosition("B");
+         p.switchTo(1);
+         p.main().get<ui::SpeedButton>("SpBtn_BerRegel").click();
+     }},
     // the spacing a straight edge bar set does not stay with welded rebar
     {"straight edge bar, then welded rebar",
      [](Program& p, const fs::path&) {
