@@ -27,10 +27,6 @@ void AppTableViews::showOptions(const Document& m) {
     app_.window<TFormOptions>().ShowOptions(m);
 }
 
-double AppTableViews::shownUserHef(double fallback) {
-    return app_.window<TFormOptions>().ShownUserHef(fallback);
-}
-
 void AppTableViews::setWorkingHef() {
     app_.window<TFormOptions>().SetWorkingHef();
 }
@@ -200,24 +196,12 @@ void AppTableViews::showHangerReinforcement(const Document& m) {
     app_.window<TForm05_Zulagebewehrung>().ShowHangerReinforcement(m);
 }
 
-double AppTableViews::shownHangerLeg(double fallback) {
-    return app_.window<TForm05_Zulagebewehrung>().ShownLegLength(fallback);
-}
-
 void AppTableViews::showEdgeReinforcementKind(const Document& m, bool first, bool second) {
     app_.window<TForm06_Randbewehrung>().ShowEdgeReinforcementKind(m, first, second);
 }
 
 void AppTableViews::showEdgeReinforcement(const Document& m) {
     app_.window<TForm06_Randbewehrung>().ShowEdgeReinforcement(m);
-}
-
-std::pair<bool, bool> AppTableViews::shownWeldedRebarGrade() {
-    return app_.window<TForm06_Randbewehrung>().ShownWeldedRebarGrade();
-}
-
-double AppTableViews::shownEdgeLeg(double fallback) {
-    return app_.window<TForm06_Randbewehrung>().ShownLegLength(fallback);
 }
 
 void AppTableViews::showChannelBoltRow(const Document& m, const LoadedChannelBolt& row) {

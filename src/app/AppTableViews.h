@@ -11,7 +11,6 @@ class AppTableViews final : public TableViews {
 public:
     explicit AppTableViews(App& app) : app_(app) {}
     void showOptions(const Document& m) override;
-    double shownUserHef(double fallback) override;
     void setWorkingHef() override;
     void showReinforcementType(const Document& m) override;
     void showDisplacementRange(const Document& m) override;
@@ -53,11 +52,8 @@ public:
     // ---- hanger reinforcement, edge reinforcement, channel and bolt
     void showHangerSwitch(const Document& m) override;
     void showHangerReinforcement(const Document& m) override;
-    double shownHangerLeg(double fallback) override;
     void showEdgeReinforcementKind(const Document& m, bool first, bool second) override;
     void showEdgeReinforcement(const Document& m) override;
-    std::pair<bool, bool> shownWeldedRebarGrade() override;
-    double shownEdgeLeg(double fallback) override;
     void showChannelBoltRow(const Document& m, const LoadedChannelBolt& row) override;
 
 private:

@@ -909,7 +909,8 @@ void TForm00_Haupt::SpBtn_BerRegelClick() {
     else if (const int offered = channel.OfferedProfileItem(m.input.profileIndex);
              offered != m.input.profileIndex && channel.ShowOfferedProfile(offered))
         m.input.profileIndex = offered;
-    app_.window<TForm07_Belastung>().Show(m);
+    // the windows show the values of the profile taken up
+    ShowProfileInHand(c, m);
     // 3. the results are invalid
     InvalidateResults();
     accordion_.Collapse(8);

@@ -13,6 +13,7 @@
 #include "panels/OptionsBindings.h"
 #include "panels/PanelContext.h"
 #include "panels/PanelStorage.h"
+#include "panels/ReinforcementChoices.h"
 #include "panels/RuleViews.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/NumberEntry.h"
@@ -138,14 +139,6 @@ void TFormOptions::ShowDoubleSerratedBolts(bool open) {
     ChB_Doppelkerbzahnschrauben.setEnabled(open);
 }
 
-double TFormOptions::ShownUserHef(double fallback) const {
-    try {
-        return ui::textToFloat(ui::normaliseNumericText(E_hefbenutzerdef.text(), '.'), '.');
-    } catch (const ui::ConversionError&) {
-        return fallback;
-    }
-}
-
 void TFormOptions::ShowOptions(const Document& m) {
     const HeldEvents held(*this);
     const auto sel = static_cast<size_t>(std::clamp(m.input.profileIndex, 1, kProfiles));
@@ -195,6 +188,7 @@ void TFormOptions::FormKeyPress(char32_t& key) {
 // ---- Options ----------------------------------------------------------------------------------
 
 void TFormOptions::E_StreckgrenzeExit() {
+    ForgetUnreadableWholeNumber(E_Streckgrenze);
     commitBound(*this, row("E_Streckgrenze"), app_.model());
 }
 
@@ -239,8 +233,12 @@ void TFormOptions::ChB_hefbenutzerdefClick() {
     } else {
         m.input.userHefEnabled = 0;
         E_hefbenutzerdef.setEnabled(false);
-        showWhole(E_hefbenutzerdef,
-                  m.catalog.hefTr047PerProfile.at(static_cast<size_t>(m.input.profileIndex)));
+        // the table's depth of the profile in hand, shown and held: the store writes it and a tick
+        // takes it up
+        const float table = m.catalog.hefTr047PerProfile.at(static_cast<size_t>(m.input.profileIndex));
+        for (int q = 1; q <= kProfiles; ++q)
+            m.input.userHefPerProfile[static_cast<size_t>(q)] = table;
+        showWhole(E_hefbenutzerdef, table);
     }
     SetWorkingHef();
 }
@@ -249,6 +247,7 @@ void TFormOptions::E_hefbenutzerdefExit() {
     Document& m = app_.model();
     // 1.-3. empty: the stored value; below the selected profile's channel height: that height
     const float least = channelHeight(m.catalog, m.input.profileIndex);
+    ForgetUnreadableWholeNumber(E_hefbenutzerdef);
     const auto value = static_cast<float>(commitBound(*this, row("E_hefbenutzerdef"), m, least, kNoLimit));
     // 4. one value for every profile
     for (int q = 1; q <= kProfiles; ++q)
@@ -369,4 +368,8 @@ const std::vector<ControlResetRow>& TFormOptions::ResetRows() {
 
 void TFormOptions::ResetControls(const Document& m) {
     ApplyControlResetRows(*this, ResetRows(), m);
+    // the disabled h_ef edit's depth is the position's: the store writes it and a tick takes it up
+    const float shown = m.catalog.hefTr047PerProfile[ResetProfileIndex(m.input)];
+    for (int q = 1; q <= kProfiles; ++q)
+        app_.model().input.userHefPerProfile[static_cast<size_t>(q)] = shown;
 }

@@ -32,8 +32,6 @@ public:
     // The controls show the position's calculation options (a position loaded; shown only: no
     // handler runs).
     void ShowOptions(const Document& m);
-    // The number the user h_ef edit shows (either decimal separator); a text without one: fallback.
-    double ShownUserHef(double fallback) const;
     // The user h_ef edit shows the selected profile's working h_ef.
     void ShowUserHef();
     // The hint display of the main window's tool buttons follows hintsEnabled.

@@ -61,7 +61,10 @@ struct PanelChoices {
     int32_t edgeC22Ticked = 0;
     int32_t tensionReinforcementTicked = 0; // hanger reinforcement on
     int32_t plugStirrupsChecked = 0;        // edge reinforcement by plugged stirrups
-    int32_t standoffMountingTicked = 0;     // bolt mounted at a stand-off
+    // The welded rebar's grade pair as it is ticked: B500NR, B500A (what its kind stores).
+    int32_t weldedRebarNrChecked = 0;
+    int32_t weldedRebarAChecked = 0;
+    int32_t standoffMountingTicked = 0; // bolt mounted at a stand-off
     // The channel length: the length-type list's item (0 a standard length, 1 a typed one), the
     // standard length list's item, and whether the anchor count is typed (its edit enabled).
     int32_t lengthTypeItem = -1;

@@ -4,6 +4,10 @@
 #include "model/RulesIndex.h"
 #include "model/RulesMember.h"
 
+float EdgeStirrupSpacingOfKind(int kind) {
+    return kind == 1 ? 175.0f : 100.0f;
+}
+
 float RebarLegLength(float diameter) {
     if (diameter == 6) return 80;
     if (diameter == 8) return 110;

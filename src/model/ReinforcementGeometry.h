@@ -15,6 +15,10 @@ float RebarLegLength(float diameter);
 // barDrawLength := RebarLegLength(diameter).
 void SetRebarLegLength(DrawingParts m, float diameter);
 
+// The edge stirrups' spacing (mm) an edge reinforcement kind gives every profile: 175 for a
+// straight edge bar (kind 1), 100 for every other kind.
+float EdgeStirrupSpacingOfKind(int kind);
+
 // Positions u (mm from the member's C2,1 side, left edge of the stirrup) of the edge stirrups of
 // edge reinforcement kinds 1 and 2 along the top view: from the cover in steps of the stirrup
 // spacing, each step moved off an anchor it would meet (ComputeBarShiftAtAnchor, which leaves its

@@ -346,8 +346,8 @@ void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
         if (m.input.channelLength <= least) m.input.channelLength = least;
     }
     const auto p = static_cast<size_t>(m.input.profileIndex);
-    // the loads panel shows the range of the profile taken up
-    ShowInWindow(s, windows::kLoads, m);
+    // the loads panel shows the range of the profile taken up, the reinforcement panels its legs
+    ShowProfileInHand(s, m);
 
     // 4. a user h_ef is at least the channel height
     if (m.input.userHefEnabled != 0) {

@@ -176,14 +176,6 @@ void TForm05_Zulagebewehrung::ShowHangerReinforcement(const Document& m) {
     showItem(CB_Bugelform, static_cast<int>(std::lround(m.input.tensionStirrupForms.at(p))));
 }
 
-double TForm05_Zulagebewehrung::ShownLegLength(double fallback) const {
-    try {
-        return ui::textToFloat(ui::normaliseNumericText(E_SchenkelLgZ.text(), '.'), '.');
-    } catch (const ui::ConversionError&) {
-        return fallback;
-    }
-}
-
 // ---- Docking ----------------------------------------------------------------------------------
 
 void TForm05_Zulagebewehrung::DockIntoCategoryPanel() {
@@ -266,6 +258,7 @@ void TForm05_Zulagebewehrung::E_SchenkelLgZExit() {
     Document& m = context_.model();
     PanelServices& s = context_.services();
     // 1.-2. empty (or unreadable) text: the selected profile's stored length
+    ForgetUnreadableWholeNumber(E_SchenkelLgZ);
     const float entered = static_cast<float>(commitBound(*this, row("E_SchenkelLgZ"), m));
     // 3. each profile's required length: h_ef - max(c_nom, h_ch) + k d
     const float k = CB_Bugelform.itemIndex() == 1 ? 7.0f : 10.0f;
@@ -294,8 +287,16 @@ void TForm05_Zulagebewehrung::ChB_ZbewehrungMouseLeave() {
 const std::vector<ControlResetRow>& TForm05_Zulagebewehrung::ResetRows() {
     using Op = ControlResetRow::Op;
     static const std::vector<ControlResetRow> rows = {
-        {"ChB_Zbewehrung", Op::Checked, 0}, {"CB_DurchmesBug", Op::Item, 0}, {"CB_AnzAnker", Op::Item, 0},
-        {"CB_Verbund", Op::Item, 0},        {"CB_Bugelform", Op::Item, 0},
+        {"ChB_Zbewehrung", Op::Checked, 0},
+        {"CB_DurchmesBug", Op::Item, 0},
+        {"CB_AnzAnker", Op::Item, 0},
+        {"CB_Verbund", Op::Item, 0},
+        {"CB_Bugelform", Op::Item, 0},
+        // the disabled leg edit shows the reset's leg, as the position opens with it
+        {"E_SchenkelLgZ", Op::Number, 0,
+         [](const Document& m) {
+             return static_cast<float>(m.input.tensionLegLengths[ResetProfileIndex(m.input)]);
+         }},
     };
     return rows;
 }

@@ -51,8 +51,6 @@ public:
     // The lists and the leg edit show the document's hanger reinforcement of the selected profile
     // (a position loaded; shown only: no handler runs).
     void ShowHangerReinforcement(const Document& m);
-    // The number the leg edit shows (either decimal separator); a text without one: fallback.
-    double ShownLegLength(double fallback) const;
 
     // Fills the bond and shape lists and moves the group box into the fifth accordion panel; once.
     void DockIntoCategoryPanel();

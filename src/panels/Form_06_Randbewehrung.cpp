@@ -8,6 +8,7 @@
 
 #include "model/Document.h"
 #include "model/ProfileLists.h"
+#include "model/ReinforcementGeometry.h"
 #include "model/RulesMember.h"
 #include "model/WindowNames.h"
 #include "panels/PanelContext.h"
@@ -105,6 +106,8 @@ TForm06_Randbewehrung::TForm06_Randbewehrung(PanelContext& context)
     RB_AngeschweistBeVA.setCaption("B500NR");
     RB_AngeschweistBeBlanko.setCaption("B500A");
     GrB_AngeschwBew.hide();
+    // each pair is shown with its kind alone (kinds 3 and 4)
+    GrB_Buegel.hide();
     CB_AnzAnker.setItems({"1", "2"});
     CB_AnzAnker.setItemIndex(0);
     E_SchenkelLgQ.setText("185");
@@ -158,9 +161,9 @@ void TForm06_Randbewehrung::wireEvents() {
     on(CB_Bugelform2.OnChange, &TForm06_Randbewehrung::CB_Bugelform2Change);
     on(CB_DurchmesRand2.OnChange, &TForm06_Randbewehrung::CB_DurchmesRand2Change);
     on(RB_SteckerBu.OnClick, &TForm06_Randbewehrung::RB_SteckerBuClick);
-    RB_AngeschweistBeVA.OnClick = [this](ui::Control&) { stirrupTypeChosen(0, false, 4); };
+    RB_AngeschweistBeVA.OnClick = [this](ui::Control&) { stirrupTypeChosen(0, 4); };
     on(RB_GeschloseneBu.OnClick, &TForm06_Randbewehrung::RB_GeschloseneBuClick);
-    RB_AngeschweistBeBlanko.OnClick = [this](ui::Control&) { stirrupTypeChosen(1, true, 4); };
+    RB_AngeschweistBeBlanko.OnClick = [this](ui::Control&) { stirrupTypeChosen(1, 4); };
     on(E_SchenkelLgQ.OnExit, &TForm06_Randbewehrung::E_SchenkelLgQExit);
     E_SchenkelLgQ.OnKeyPress = ui::wholeNumberKeyFilter;
     E_SchenkelLgQ.OnClick = [this](ui::Control&) {
@@ -232,14 +235,11 @@ void TForm06_Randbewehrung::CB_RandBewehrungChange() {
     case 1:
     case 2:
         for (int q = 1; q <= kProfiles; ++q) {
-            m.input.edgeStirrupSpacings[q] = kind == 1 ? 175.0f : 100.0f;
             m.input.edgeBarDiameters[q] = 12;
             m.input.edgeStirrupDiameters[q] = 8;
         }
         break;
     case 3:
-        GrB_Buegel.show();
-        GrB_AngeschwBew.hide();
         RB_SteckerBu.setChecked(true);
         for (int q = 1; q <= kProfiles; ++q) {
             m.input.edgeStirrupSpacings[q] = 100;
@@ -249,8 +249,6 @@ void TForm06_Randbewehrung::CB_RandBewehrungChange() {
         }
         break;
     case 4:
-        GrB_Buegel.hide();
-        GrB_AngeschwBew.show();
         for (int q = 1; q <= kProfiles; ++q) {
             m.input.shearBarDiameters[q] = 8;
             m.input.shearBarDiameters2[q] = 8;
@@ -260,7 +258,18 @@ void TForm06_Randbewehrung::CB_RandBewehrungChange() {
     default:
         break;
     }
+    // the spacing is the kind's own: 175 mm for a straight edge bar, else 100 mm (as a position of
+    // the kind opens)
+    for (int q = 1; q <= kProfiles; ++q)
+        m.input.edgeStirrupSpacings[q] = EdgeStirrupSpacingOfKind(kind);
     m.input.edgeReinforcementKind = kind;
+    ShowPairOfKind(kind);
+    if (kind == 3) {
+        // hairpins, ticked by the kind, show and design their straight shape
+        selectItem(CB_Bugelform2, 0);
+        for (int q = 1; q <= kProfiles; ++q)
+            m.input.shearStirrupForms[q] = 0;
+    }
     // welded rebar changes the designations of the profile list
     RefillProfileListForProfile(m, s);
     if (kind >= 3) {
@@ -290,6 +299,7 @@ void TForm06_Randbewehrung::E_SchenkelLgQExit() {
     Document& m = context_.model();
     PanelServices& s = context_.services();
     // 1.-2. empty (or unreadable) text: the selected profile's stored length
+    ForgetUnreadableWholeNumber(E_SchenkelLgQ);
     const bool typed = E_SchenkelLgQ.text() != shownLegText_;
     const float edited = static_cast<float>(commitBound(*this, row("E_SchenkelLgQ"), m));
     if (typed) typedLeg_ = edited;
@@ -366,6 +376,7 @@ void TForm06_Randbewehrung::ShowWeldedRebarForMaterial() {
         RB_AngeschweistBeBlanko.setEnabled(false);
         RB_AngeschweistBeVA.setEnabled(false);
     }
+    showShapeLock();
 }
 
 void TForm06_Randbewehrung::recomputeLegLengths(InputField changed, bool everyKind) {
@@ -432,15 +443,22 @@ void TForm06_Randbewehrung::CB_DurchmesRand2Change() {
 
 // ---- Stirrup type -----------------------------------------------------------------------------
 
-void TForm06_Randbewehrung::stirrupTypeChosen(int shape, bool locked, int kind) {
+void TForm06_Randbewehrung::stirrupTypeChosen(int shape, int kind) {
     Document& m = context_.model();
     ReadReinforcementChoices(context_);
+    // Only the pair of the kind in force sets the shape list: a tick of the other pair (the material
+    // ticking the welded grade, a kind putting back the pair it does not use) leaves the list and
+    // the shape it designs.
+    if (m.input.edgeReinforcementKind != kind) {
+        context_.services().Changed(InputField::EdgeStirrupType);
+        return;
+    }
     selectItem(CB_Bugelform2, shape);
-    CB_Bugelform2.setEnabled(!locked);
+    showShapeLock();
     // With the pair's kind in force and shown, the shape designed and stored is the one shown and
     // the computed legs are its own, whichever of the type and the other lists was chosen last (a
     // kind being chosen computes them itself).
-    if (!showingStoredRow_ && m.input.edgeReinforcementKind == kind && CB_RandBewehrung.itemIndex() == kind) {
+    if (!showingStoredRow_ && CB_RandBewehrung.itemIndex() == kind) {
         for (int q = 1; q <= kProfiles; ++q)
             m.input.shearStirrupForms[q] = static_cast<float>(shape);
         recomputeLegLengths(InputField::EdgeStirrupType);
@@ -450,11 +468,36 @@ void TForm06_Randbewehrung::stirrupTypeChosen(int shape, bool locked, int kind) 
 }
 
 void TForm06_Randbewehrung::RB_SteckerBuClick() {
-    stirrupTypeChosen(0, false, 3);
+    stirrupTypeChosen(0, 3);
 }
 
 void TForm06_Randbewehrung::RB_GeschloseneBuClick() {
-    stirrupTypeChosen(1, true, 3);
+    stirrupTypeChosen(1, 3);
+}
+
+bool TForm06_Randbewehrung::ShapeLocked(const ProjectInput& in) {
+    // B500A on a galvanised channel is the material's only grade, not a choice that takes the hook:
+    // the list stays open there, as a position of it opens
+    return (in.edgeReinforcementKind == 3 && in.closedEdgeStirrups == 1) ||
+           (in.edgeReinforcementKind == 4 && in.choices.weldedRebarAChecked == 1 && in.channelMaterial == 2);
+}
+
+void TForm06_Randbewehrung::showShapeLock() {
+    ReadReinforcementChoices(context_);
+    CB_Bugelform2.setEnabled(!ShapeLocked(context_.model().input));
+}
+
+void TForm06_Randbewehrung::ShowPairOfKind(int kind) {
+    GrB_Buegel.setVisible(kind == 3);
+    GrB_AngeschwBew.setVisible(kind == 4);
+    {
+        // the pair of a kind not in force as a fresh position shows it: hairpins, and the grade the
+        // material gives; no shape follows from it
+        const Showing showing(showingStoredRow_);
+        if (kind != 3) RB_SteckerBu.setChecked(true);
+        if (kind != 4) ShowWeldedRebarForMaterial();
+    }
+    showShapeLock();
 }
 
 void TForm06_Randbewehrung::ShowStoredStirrupType(int kind, bool first, bool second) {
@@ -472,11 +515,9 @@ void TForm06_Randbewehrung::ShowEdgeReinforcementKind(const Document& m, bool fi
     PanelServices& services = context_.services();
     services.ExpandCategoryPanel(6);
     services.SetCategoryPanelHeight(6, kind >= 3 ? kTallHeight : kShortHeight);
-    if (kind == 3 || kind == 4) {
-        GrB_Buegel.setVisible(kind == 3);
-        GrB_AngeschwBew.setVisible(kind == 4);
-        ShowStoredStirrupType(kind, first, second);
-    }
+    ShowPairOfKind(kind);
+    if (kind == 3 || kind == 4) ShowStoredStirrupType(kind, first, second);
+    showShapeLock();
     services.CollapseCategoryPanel(6);
 }
 
@@ -495,18 +536,6 @@ void TForm06_Randbewehrung::ShowEdgeReinforcement(const Document& m) {
         selectItem(CB_Bugelform2, static_cast<int>(std::lround(m.input.shearStirrupForms.at(p))));
     }
     ForgetLegLengthEntry();
-}
-
-std::pair<bool, bool> TForm06_Randbewehrung::ShownWeldedRebarGrade() const {
-    return {RB_AngeschweistBeVA.checked(), RB_AngeschweistBeBlanko.checked()};
-}
-
-double TForm06_Randbewehrung::ShownLegLength(double fallback) const {
-    try {
-        return ui::textToFloat(ui::normaliseNumericText(E_SchenkelLgQ.text(), '.'), '.');
-    } catch (const ui::ConversionError&) {
-        return fallback;
-    }
 }
 
 // ---- Picture hint -----------------------------------------------------------------------------

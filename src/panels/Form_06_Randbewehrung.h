@@ -95,10 +95,12 @@ public:
     // The lists and the leg edit show the document's edge reinforcement of the selected profile
     // (a position loaded; shown only: no handler runs); the next leg commit takes the length shown.
     void ShowEdgeReinforcement(const Document& m);
-    // The welded rebar's pair of buttons as they are checked: B500NR, B500A.
-    std::pair<bool, bool> ShownWeldedRebarGrade() const;
-    // The number the leg edit shows (either decimal separator); a text without one: fallback.
-    double ShownLegLength(double fallback) const;
+    // The pair of the kind shown, the other pair hidden and as a fresh position shows it
+    // (hairpins; the grade the material gives); then the shape list's lock.
+    void ShowPairOfKind(int kind);
+    // Whether the shape list is locked on hooked: closed stirrups with kind 3, B500A chosen on a
+    // stainless channel with kind 4.
+    static bool ShapeLocked(const ProjectInput& in);
 
     // Heights of the accordion panel: the kind list alone, or with the stirrup group.
     static constexpr int kShortHeight = 84;
@@ -117,10 +119,12 @@ private:
     // For kinds 3 and 4 (every kind with everyKind) every leg length from 0 again through the
     // leg-length commit; then the notice of the changed list and the focus to the main window.
     void recomputeLegLengths(InputField changed, bool everyKind = false);
-    // The stirrup shape list shows the item and is locked or not; while `kind` (that of the
-    // clicked pair) is in force and shown, the shape of every profile becomes the item's and the
-    // legs are computed afresh; then the notice.
-    void stirrupTypeChosen(int shape, bool locked, int kind);
+    // While `kind` (that of the clicked pair) is in force, the stirrup shape list shows the item
+    // and takes its lock; while it is also shown, the shape of every profile becomes the item's and
+    // the legs are computed afresh; then the notice.
+    void stirrupTypeChosen(int shape, int kind);
+    // The shape list enabled unless ShapeLocked, after the pairs' ticks are read.
+    void showShapeLock();
     // Set while a stored row's radios, or those of a loaded or reset material, are checked.
     bool showingStoredRow_ = false;
 

@@ -19,6 +19,7 @@
 #include "panels/BoltSizeNames.h"
 #include "panels/DocumentView.h"
 #include "panels/PanelContext.h"
+#include "panels/RuleViews.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/NumberEntry.h"
 #include "platform/ui/ScreenPlacement.h"
@@ -334,8 +335,8 @@ void TFormErgebnis::VSTFocusChanged(ui::TreeNode* node) {
     if (shownProfileCount != 1) {
         if (!node->parent && m.input.profileIndex != record(*node).profile) {
             m.input.profileIndex = record(*node).profile;
-            // the loads panel shows the range of the profile picked
-            ShowInWindow(context_.services(), windows::kLoads, m);
+            // the loads panel shows the range of the profile picked, the reinforcement panels its legs
+            ShowProfileInHand(context_.services(), m);
         }
         FillBoltLengthList();
         UpdateDesignations();

@@ -60,6 +60,8 @@ constexpr ChoiceRow kRows[] = {
     {"Form05_Zulagebewehrung", "CB_Bugelform", [](const ui::Control& c, PanelChoices& s) { s.tensionStirrupFormItem = itemOf(c); }},
     {"Form06_Randbewehrung", "CB_RandBewehrung", [](const ui::Control& c, PanelChoices& s) { s.edgeReinforcementItem = itemOf(c); }},
     {"Form06_Randbewehrung", "RB_SteckerBu", [](const ui::Control& c, PanelChoices& s) { s.plugStirrupsChecked = tickOf(c); }},
+    {"Form06_Randbewehrung", "RB_AngeschweistBeVA", [](const ui::Control& c, PanelChoices& s) { s.weldedRebarNrChecked = tickOf(c); }},
+    {"Form06_Randbewehrung", "RB_AngeschweistBeBlanko", [](const ui::Control& c, PanelChoices& s) { s.weldedRebarAChecked = tickOf(c); }},
     {"Form06_Randbewehrung", "CB_Bugelform2", [](const ui::Control& c, PanelChoices& s) { s.shearStirrupFormItem = itemOf(c); }},
     {"Form07_Belastung", "CB_Lasttyp", writeLoadType},
 };

@@ -3,6 +3,7 @@
 #include "model/Document.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/NumberEntry.h"
 
 #include <cmath>
 #include <string>
@@ -34,4 +35,12 @@ void ShowNumberItem(ui::ComboBox& list, float number) {
             list.setText(text);
             return;
         }
+}
+
+void ForgetUnreadableWholeNumber(ui::Edit& edit) {
+    try {
+        ui::textToInt(edit.text());
+    } catch (const ui::ConversionError&) {
+        edit.setText("");
+    }
 }

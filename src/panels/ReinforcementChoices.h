@@ -7,6 +7,7 @@ class PanelContext;
 
 namespace ui {
 class ComboBox;
+class Edit;
 } // namespace ui
 
 // The three reinforcement choices the design calculation reads follow the panels' controls:
@@ -30,3 +31,8 @@ void ShowBondItem(ui::ComboBox& list, const ProjectInput& input);
 // Shows the item of a diameter or count list that names the number (no such item: the list stays
 // as it is).
 void ShowNumberItem(ui::ComboBox& list, float number);
+
+// A whole-number edit's text that reads as no whole number (the key filter keeps it out of what is
+// typed; a pasted text can hold it) is cleared, so that the edit's commit takes it as an emptied
+// edit: the member keeps its value and the edit shows it again.
+void ForgetUnreadableWholeNumber(ui::Edit& edit);

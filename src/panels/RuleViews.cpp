@@ -13,8 +13,14 @@ void FillChannelProfileList(Document& m, PanelServices& s, int32_t itemToSelect)
     const int32_t profile = m.input.profileIndex;
     FillChannelProfileList(m.input, itemToSelect);
     ShowInWindow(s, windows::kChannelBolt, m);
-    // a list that takes another profile up: the loads panel shows that profile's range
-    if (m.input.profileIndex != profile) ShowInWindow(s, windows::kLoads, m);
+    // a list that takes another profile up
+    if (m.input.profileIndex != profile) ShowProfileInHand(s, m);
+}
+
+void ShowProfileInHand(PanelServices& s, const Document& m) {
+    for (const WindowName* window :
+         {&windows::kLoads, &windows::kHangerReinforcement, &windows::kEdgeReinforcement})
+        ShowInWindow(s, *window, m);
 }
 
 void RefillProfileListForProfile(Document& m, PanelServices& s) {

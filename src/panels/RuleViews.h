@@ -13,6 +13,9 @@ class PanelServices;
 
 // Refills the channel panel's profile list and selects itemToSelect (or the item an option forces).
 void FillChannelProfileList(Document& m, PanelServices& s, int32_t itemToSelect);
+// Another profile taken up: the windows that show a value of the profile in hand show it (the loads
+// panel its displacement range, the reinforcement panels their legs).
+void ShowProfileInHand(PanelServices& s, const Document& m);
 
 // Refills the channel panel's profile list for the selected profile, as a change of the kind of edge
 // reinforcement, the channel material or an option of the channel does. Where the list then stands

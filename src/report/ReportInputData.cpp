@@ -389,7 +389,8 @@ void ReportBuilder::writeWeldedBarLine() {
     }
     const float length = leg + at(m.derived.weldedRebarLengthPerProfile, p) + hook;
     std::string steel;
-    if (m.input.channelMaterial == 1) {
+    // the grade chosen: B500A (the only one on a galvanised channel), else the stainless grade
+    if (m.input.channelMaterial == 1 || m.input.choices.weldedRebarAChecked == 1) {
         steel = panel.windowText(kEdgeWindow, "RB_AngeschweistBeBlanko");
     } else {
         const std::string caption = panel.windowText(kEdgeWindow, "RB_AngeschweistBeVA");

@@ -23,7 +23,7 @@ std::vector<db::Params> OptionsTable::rows() {
     v.emplace_back("Options1", switchText(in.calculationOption != 2));
     v.emplace_back("Options2", switchText(in.calculationOption == 2));
     v.emplace_back("hefbenutzerdefEnable", switchText(in.userHefEnabled == 1));
-    v.emplace_back("hefbenutzerdef", roundedTo(views_.shownUserHef(in.userHefPerProfile.at(sel)), 0));
+    v.emplace_back("hefbenutzerdef", roundedTo(in.userHefPerProfile.at(sel), 0));
     v.emplace_back("BerRegel", std::int64_t{in.designRule});
     v.emplace_back("maxKcrVEnable", switchText(in.maxKcrVEnabled == 1));
     v.emplace_back("DoppelkerbzahnschraubenEnable", switchText(in.doubleSerratedBolts == 1));

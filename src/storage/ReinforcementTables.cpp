@@ -2,6 +2,7 @@
 
 #include "model/Document.h"
 #include "model/ProfileLists.h"
+#include "model/ReinforcementGeometry.h"
 #include "storage/PanelTables.h"
 #include "storage/TableValues.h"
 
@@ -80,7 +81,7 @@ std::vector<db::Params> TensionReinforcementTable::values(bool insert) {
     v.emplace_back("AnzAnker", whole(in.tensionStirrupCounts.at(sel)) - 1);
     // Without the reinforcement the insert takes the model's leg, the update leaves the column.
     if (on)
-        v.emplace_back("minSchenkelLgZ", roundedTo(views_.shownHangerLeg(in.tensionLegLengths.at(sel)), 0));
+        v.emplace_back("minSchenkelLgZ", roundedTo(in.tensionLegLengths.at(sel), 0));
     else if (insert)
         v.emplace_back("minSchenkelLgZ", roundedTo(in.tensionLegLengths.at(sel), 0));
     v.emplace_back("Verbund", whole(in.bondCondition) - 1);
@@ -152,9 +153,8 @@ std::vector<db::Params> EdgeReinforcementTable::rows() {
         v.emplace_back("SteckerBu", switchText(in.choices.plugStirrupsChecked == 1));
         v.emplace_back("GeschloseneBu", switchText(in.closedEdgeStirrups == 1));
     } else if (kind == 4) {
-        const auto [first, second] = views_.shownWeldedRebarGrade();
-        v.emplace_back("SteckerBu", switchText(first));
-        v.emplace_back("GeschloseneBu", switchText(second));
+        v.emplace_back("SteckerBu", switchText(in.choices.weldedRebarNrChecked == 1));
+        v.emplace_back("GeschloseneBu", switchText(in.choices.weldedRebarAChecked == 1));
     }
     v.emplace_back("rbqLbZ", static_cast<double>(m_.derived.shearLegLengthsUsed.at(sel)));
     v.emplace_back("RandBewehrung", std::int64_t{kind});
@@ -162,7 +162,7 @@ std::vector<db::Params> EdgeReinforcementTable::rows() {
     v.emplace_back("DurchmesBug",
                    in.edgeBarDiameterAutomatic == 1 ? 0 : edgeDiameterItem(in.shearBarDiameters.at(sel)) + 1);
     v.emplace_back("AnzAnker", whole(in.shearStirrupCounts.at(sel)) - 1);
-    v.emplace_back("minSchenkelLgQ", roundedTo(views_.shownEdgeLeg(in.shearLegLengths.at(sel)), 0));
+    v.emplace_back("minSchenkelLgQ", roundedTo(in.shearLegLengths.at(sel), 0));
     v.emplace_back("Verbund2", whole(in.bondCondition) - 1);
     v.emplace_back("Bugelform2", whole(in.shearStirrupForms.at(sel)));
     return {v};
@@ -190,13 +190,9 @@ void EdgeReinforcementTable::load(const std::vector<db::Row>& rows) {
     in.edgeReinforcementKind = kind;
     in.choices.edgeReinforcementItem = kind;
     views_.showEdgeReinforcementKind(m_, isOn(r, "SteckerBu"), isOn(r, "GeschloseneBu"));
-    // the spacings the kind's choice sets
-    if (kind == 1 || kind == 2) {
-        setEveryProfile(in.edgeStirrupSpacings, kind == 1 ? 175.0f : 100.0f);
-        setEveryProfile(in.edgeStirrupDiameters, 8);
-    } else if (kind == 3) {
-        setEveryProfile(in.edgeStirrupSpacings, 100);
-    }
+    // the spacing the kind's choice sets
+    setEveryProfile(in.edgeStirrupSpacings, EdgeStirrupSpacingOfKind(kind));
+    if (kind == 1 || kind == 2) setEveryProfile(in.edgeStirrupDiameters, 8);
     // 2. leg length used, diameters, count
     const size_t sel = selected(in);
     m_.derived.shearLegLengthsUsed.at(sel) = static_cast<float>(r.real("rbqLbZ"));

@@ -170,12 +170,13 @@ const GradeCase kGradeCases[] = {
      },
      {0, true, true},
      "l<sub>b</sub> = 400 mm"},
+    // (galvanised B500A is no choice: the list stays open, as the position opens)
     {"the channel made galvanised",
      [](Program& p) {
          p.fold(2);
          Program::choose(p.channel().get<ui::ComboBox>("CB_Material"), 0);
      },
-     {1, false, true},
+     {1, true, true},
      "l<sub>b</sub> = 300 mm"},
 };
 

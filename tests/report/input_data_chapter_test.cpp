@@ -266,6 +266,21 @@ TEST_F(InputDataChapter, Variants) {
                        "150 mm, L = 250 mm");
              EXPECT_EQ(f.m->geometry.barDrawLength, 0);
          }},
+        {"welded bar, stainless with B500A chosen",
+         [](Document& m, ReportPanelValues& v) {
+             m.input.edgeReinforcementKind = 4;
+             m.input.channelMaterial = 2;
+             m.input.choices.weldedRebarAChecked = 1;
+             m.input.shearBarDiameters[1] = 8;
+             m.input.shearLegLengths[1] = 150;
+             m.derived.weldedRebarLengthPerProfile[1] = 100;
+             v.texts["TForm06_Randbewehrung.RB_AngeschweistBeBlanko"] = "B500A";
+         },
+         [](InputDataChapter&, const std::vector<TextAt>& p) {
+             // the grade ticked is printed, not the stainless grade of the other button
+             EXPECT_EQ(textAtOrEmpty(p, 263, 80),
+                       "2x2 Ø8 mm, B500A, a<sub>w</sub> = 3 mm, l<sub>b</sub> = 150 mm, L = 250 mm");
+         }},
         {"fire",
          [](Document& m, ReportPanelValues&) {
              m.input.fireDesignEnabled = 1;

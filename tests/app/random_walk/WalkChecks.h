@@ -95,32 +95,8 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
         {'b', "Form02_SchieneSchraube.CB_Schienenprofil",
          "the profile list on \"Alle Schienen\" (item 0) while the document holds the profile in hand",
          [](const Where& w) { return allChannels(w.m); }},
-        // values storage still reads from their windows (no document member of their own yet): the
-        // edit keeps its text through a profile change until its panel is shown again
-        {'b',
-         "Form05_Zulagebewehrung.E_SchenkelLgZ",
-         "the hanger leg is still read from its edit at the store, which keeps its text through a "
-         "profile change",
-         {}},
-        {'b',
-         "Form06_Randbewehrung.E_SchenkelLgQ",
-         "the edge reinforcement's leg is still read from its edit at the store, which keeps its text "
-         "through a profile change",
-         {}},
         // further values storage reads from its windows; they have no binding row, so the check of
         // bound controls does not reach them until they become document members of their own
-        {'b',
-         "FormOptions.E_hefbenutzerdef",
-         "the user's h_ef is still read from the options window's edit at the store",
-         {}},
-        {'b',
-         "Form06_Randbewehrung.RB_AngeschweistBeVA",
-         "the welded rebar's grade is still read from its radio buttons at the store",
-         {}},
-        {'b',
-         "Form06_Randbewehrung.RB_AngeschweistBeBlanko",
-         "the welded rebar's grade is still read from its radio buttons at the store",
-         {}},
         {'b',
          "Form03_Beton.E_Betongute",
          "the concrete's designation is still read from the concrete panel at the store",
@@ -174,16 +150,6 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
          "with a typed length the hidden standard length list holds no input and is not stored",
          [](const Where& w) { return w.m.input.choices.lengthTypeItem != 0; }},
         {'d', "edgeStirrupDiameters*", "the welded stirrup diameter 8 is stored as 6", {}},
-        {'d', "userHefPerProfile*",
-         "while the user's h_ef is switched off the options window shows the table's depth, which is "
-         "what the store reads",
-         [](const Where& w) { return w.m.input.userHefEnabled == 0; }},
-        // values storage still reads from their windows (no document member of their own yet)
-        {'d',
-         "shearLegLengths*",
-         "the edge reinforcement's leg is still read from its edit at the store",
-         {}},
-        {'d', "tensionLegLengths*", "the hanger leg is still read from its edit at the store", {}},
         {'d',
          "per-profile member of another profile",
          "the file holds the shown profile's value of a per-profile member; the other profiles' values "
@@ -537,6 +503,8 @@ inline std::map<std::string, std::string> inputMembers(const ProjectInput& in) {
     WALK_MEMBER(choices.edgeC22Ticked);
     WALK_MEMBER(choices.tensionReinforcementTicked);
     WALK_MEMBER(choices.plugStirrupsChecked);
+    WALK_MEMBER(choices.weldedRebarNrChecked);
+    WALK_MEMBER(choices.weldedRebarAChecked);
     WALK_MEMBER(choices.standoffMountingTicked);
     WALK_MEMBER(choices.lengthTypeItem);
     WALK_MEMBER(choices.standardLengthItem);

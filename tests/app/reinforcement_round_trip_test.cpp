@@ -1,0 +1,370 @@
+// The reinforcement panels and the options window show what the document holds, and a file saved
+// and opened in a fresh program brings back what the storing program showed and designed: the leg
+// lengths, the user's h_ef, the welded rebar's grade, the stirrup shape list and its lock, the
+// radio pairs and the edge stirrups' spacing. A text pasted into a whole-number edit of these
+// windows never reaches the user as a programmer's message.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "ProgramRun.h"
+#include "panels/Form_05_Zulagebewehrung.h"
+
+namespace reinforcement_round_trip_tests {
+
+using namespace program_run;
+
+namespace {
+
+auto& hanger(Program& p) {
+    return p.app->window<TForm05_Zulagebewehrung>();
+}
+auto& options(Program& p) {
+    return p.app->window<TFormOptions>();
+}
+
+void chooseKind(Program& p, int kind) {
+    p.fold(6);
+    Program::choose(p.edge().get<ui::ComboBox>("CB_RandBewehrung"), kind);
+}
+
+void chooseMaterial(Program& p, int item) {
+    p.fold(2);
+    Program::choose(p.channel().get<ui::ComboBox>("CB_Material"), item);
+}
+
+void chooseProfile(Program& p, const std::string& size) {
+    p.fold(2);
+    Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), size);
+}
+
+// Something to do inside the options window, which is then closed.
+void inOptions(Program& p, const std::function<void(TFormOptions&)>& steps) {
+    TFormOptions& o = options(p);
+    p.host.modalAnswers.push_back([&o, steps](ui::Form&) {
+        steps(o);
+        o.get<ui::Button>("BitBtn_Close").click();
+        return ui::ModalResult::None;
+    });
+    p.main().get<ui::SpeedButton>("SpBtn_Option").click();
+}
+
+// A typed text left in the edit: the focus moves to the next control of the window.
+void typeAndLeave(ui::Edit& edit, ui::Control& next, const std::string& text) {
+    edit.setFocus();
+    edit.setText(text);
+    next.setFocus();
+}
+
+void newProject(Program& p, const fs::path& file) {
+    p.host.messageAnswers.push_back(ui::ModalResult::No); // the typed input not saved
+    p.host.fileAnswers.push_back(file.string());
+    p.main().get<ui::SpeedButton>("SpBtn_PrjNew").click();
+    ASSERT_EQ(p.app->session().projectFilePath, file.string());
+}
+
+std::string whole(float v) {
+    return std::to_string(static_cast<long>(std::lround(v)));
+}
+
+// What the edge reinforcement panel shows of its pairs, its shape list and its leg, and the
+// hanger panel's leg.
+std::string panels(Program& p) {
+    auto& e = p.edge();
+    std::ostringstream o;
+    auto radio = [&](const char* name) {
+        auto& r = e.get<ui::RadioButton>(name);
+        o << name << (r.checked() ? " ticked" : " -") << (r.enabled() ? "" : " disabled")
+          << (r.parent()->visible() ? "" : " hidden") << "; ";
+    };
+    for (const char* name :
+         {"RB_SteckerBu", "RB_GeschloseneBu", "RB_AngeschweistBeVA", "RB_AngeschweistBeBlanko"})
+        radio(name);
+    auto& shape = e.get<ui::ComboBox>("CB_Bugelform2");
+    o << "shape " << shape.itemIndex() << (shape.enabled() ? "" : " locked") << "; edge leg "
+      << e.get<ui::Edit>("E_SchenkelLgQ").text() << "; hanger leg "
+      << hanger(p).get<ui::Edit>("E_SchenkelLgZ").text();
+    return o.str();
+}
+
+// The members these windows write, of the selected profile and of every profile where they hold
+// one value for all.
+std::string members(const Document& m) {
+    const ProjectInput& in = m.input;
+    const auto p = static_cast<size_t>(in.profileIndex);
+    std::ostringstream o;
+    o << "kind " << in.edgeReinforcementKind << " closed " << in.closedEdgeStirrups << " hairpins "
+      << in.choices.plugStirrupsChecked << " grade " << in.choices.weldedRebarNrChecked << "/"
+      << in.choices.weldedRebarAChecked << " shape " << in.shearStirrupForms[p] << " edge leg "
+      << in.shearLegLengths[p] << " hanger leg " << in.tensionLegLengths[p] << " | spacing";
+    for (size_t q = 1; q <= 10; ++q)
+        o << " " << in.edgeStirrupSpacings[q];
+    o << " | h_ef " << in.userHefEnabled << ":";
+    for (size_t q = 1; q <= 10; ++q)
+        o << " " << in.userHefPerProfile[q];
+    return o.str();
+}
+
+struct RoundTripCase {
+    const char* name;
+    void (*steps)(Program&, const fs::path& folder);
+};
+
+const RoundTripCase kRoundTripCases[] = {
+    // the disabled hanger leg edit shows the reset's leg after New
+    {"hanger leg, Calculate, New",
+     [](Program& p, const fs::path& folder) {
+         p.fold(5);
+         Program::tick(hanger(p).get<ui::CheckBox>("ChB_Zbewehrung"), true);
+         p.enter(hanger(p).get<ui::Edit>("E_SchenkelLgZ"), "550");
+         Shown shown;
+         p.calculate(shown);
+         newProject(p, folder / "Projects" / "New.qor");
+     }},
+    // the user's 45 stays the user's: the edit's working h_ef of a deeper channel is not stored
+    {"user h_ef 45 ticked, then a deeper channel",
+     [](Program& p, const fs::path&) {
+         chooseProfile(p, "28/15");
+         inOptions(p, [](TFormOptions& o) {
+             o.get<ui::CheckBox>("ChB_hefbenutzerdef").click();
+             typeAndLeave(o.get<ui::Edit>("E_hefbenutzerdef"), o.get<ui::Edit>("E_Streckgrenze"), "45");
+         });
+         chooseProfile(p, "72/49");
+     }},
+    // unticked, the edit shows the table's depth of the profile, which a tick takes up
+    {"user h_ef ticked and unticked",
+     [](Program& p, const fs::path&) {
+         inOptions(p, [](TFormOptions& o) {
+             o.get<ui::CheckBox>("ChB_hefbenutzerdef").click();
+             typeAndLeave(o.get<ui::Edit>("E_hefbenutzerdef"), o.get<ui::Edit>("E_Streckgrenze"), "150");
+             o.get<ui::CheckBox>("ChB_hefbenutzerdef").click();
+         });
+     }},
+    // the leg of the profile in hand is stored, not the text left from the profile before
+    {"reinforcement at the anchor, then another profile",
+     [](Program& p, const fs::path&) {
+         p.fold(3);
+         Program::tick(p.concrete().get<ui::CheckBox>("ChB_Randabstand4"), true);
+         chooseProfile(p, "28/15");
+         chooseKind(p, 3);
+         chooseProfile(p, "72/49");
+     }},
+    // legs typed for one profile, which a switch brings back for it alone, then the series changed
+    // (the list takes another profile up): both leg edits show the legs of the profile in hand
+    {"legs typed, a switch, then another series",
+     [](Program& p, const fs::path&) {
+         chooseProfile(p, "28/15");
+         p.fold(5);
+         Program::tick(hanger(p).get<ui::CheckBox>("ChB_Zbewehrung"), true);
+         p.enter(hanger(p).get<ui::Edit>("E_SchenkelLgZ"), "300");
+         p.fold(6);
+         p.enter(p.edge().get<ui::Edit>("E_SchenkelLgQ"), "200");
+         p.addPosition("B");
+         p.switchTo(1);
+         p.fold(2);
+         Program::tick(p.channel().get<ui::CheckBox>("ChB_VIRN_Plus"), true);
+     }},
+    // the same, then another profile picked in the list
+    {"legs typed, a switch, then another profile",
+     [](Program& p, const fs::path&) {
+         chooseProfile(p, "28/15");
+         p.fold(5);
+         Program::tick(hanger(p).get<ui::CheckBox>("ChB_Zbewehrung"), true);
+         p.enter(hanger(p).get<ui::Edit>("E_SchenkelLgZ"), "300");
+         p.fold(6);
+         p.enter(p.edge().get<ui::Edit>("E_SchenkelLgQ"), "200");
+         p.addPosition("B");
+         p.switchTo(1);
+         chooseProfile(p, "72/49");
+     }},
+    // the same, then the design rule's button (which takes profile 7 up)
+    {"legs typed, a switch, then the other design rule",
+     [](Program& p, const fs::path&) {
+         chooseProfile(p, "28/15");
+         p.fold(5);
+         Program::tick(hanger(p).get<ui::CheckBox>("ChB_Zbewehrung"), true);
+         p.enter(hanger(p).get<ui::Edit>("E_SchenkelLgZ"), "300");
+         p.fold(6);
+         p.enter(p.edge().get<ui::Edit>("E_SchenkelLgQ"), "200");
+         p.addPosition("B");
+         p.switchTo(1);
+         p.main().get<ui::SpeedButton>("SpBtn_BerRegel").click();
+     }},
+    // the spacing a straight edge bar set does not stay with welded rebar
+    {"straight edge bar, then welded rebar",
+     [](Program& p, const fs::path&) {
+         chooseKind(p, 1);
+         chooseKind(p, 4);
+     }},
+    // hooked in the list of no kind's pair, then stainless: the list stays on hooked
+    {"hooked, then stainless",
+     [](Program& p, const fs::path&) {
+         p.fold(6);
+         Program::choose(p.edge().get<ui::ComboBox>("CB_Bugelform2"), 1);
+         chooseMaterial(p, 1);
+     }},
+    // closed stirrups keep their hooked, locked list when the material changes
+    {"closed stirrups, then stainless",
+     [](Program& p, const fs::path&) {
+         chooseKind(p, 3);
+         p.edge().get<ui::RadioButton>("RB_GeschloseneBu").click();
+         chooseMaterial(p, 1);
+     }},
+    // B500A ticked on stainless is stored as ticked
+    {"stainless welded rebar, B500A",
+     [](Program& p, const fs::path&) {
+         chooseMaterial(p, 1);
+         chooseKind(p, 4);
+         p.edge().get<ui::RadioButton>("RB_AngeschweistBeBlanko").click();
+     }},
+    // closed stirrups, then no edge reinforcement: the pair of no kind in force
+    {"closed stirrups, then none",
+     [](Program& p, const fs::path&) {
+         chooseKind(p, 3);
+         p.edge().get<ui::RadioButton>("RB_GeschloseneBu").click();
+         chooseKind(p, 0);
+     }},
+    // welded rebar's radios after New: no kind's pair shown
+    {"welded rebar, then New",
+     [](Program& p, const fs::path& folder) {
+         chooseKind(p, 4);
+         newProject(p, folder / "Projects" / "New.qor");
+     }},
+    // the lock of one pair does not carry to the other kind
+    {"galvanised welded rebar (B500A), then reinforcement at the anchor",
+     [](Program& p, const fs::path&) {
+         chooseKind(p, 4);
+         chooseKind(p, 3);
+     }},
+    {"hairpins, then galvanised welded rebar (B500A)",
+     [](Program& p, const fs::path&) {
+         chooseKind(p, 3);
+         chooseKind(p, 4);
+     }},
+};
+
+} // namespace
+
+// After the steps the panels show the members; Save as and Open in a fresh program show and hold
+// the same, and design alike.
+TEST(ReinforcementRoundTrip, OpenShowsAndHoldsWhatTheStoringProgramDid) {
+    for (const RoundTripCase& c : kRoundTripCases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        const fs::path file = folder.path / "Projects" / "Round.qor";
+        std::string shownLive, heldLive;
+        int row = 0;
+        {
+            Program p(folder.path);
+            c.steps(p, folder.path);
+            const Document& m = p.m();
+            const auto sel = static_cast<size_t>(m.input.profileIndex);
+            auto& e = p.edge();
+            // the bound controls show their members
+            EXPECT_EQ(e.get<ui::Edit>("E_SchenkelLgQ").text(), whole(m.input.shearLegLengths[sel]));
+            EXPECT_EQ(hanger(p).get<ui::Edit>("E_SchenkelLgZ").text(), whole(m.input.tensionLegLengths[sel]));
+            EXPECT_EQ(static_cast<float>(e.get<ui::ComboBox>("CB_Bugelform2").itemIndex()),
+                      m.input.shearStirrupForms[sel]);
+            // the shape list is locked on hooked by closed stirrups, or by B500A chosen on a
+            // stainless channel, of the kind in force; nothing else locks it
+            const bool locked = (m.input.edgeReinforcementKind == 3 && m.input.closedEdgeStirrups == 1) ||
+                                (m.input.edgeReinforcementKind == 4 &&
+                                 m.input.choices.weldedRebarAChecked == 1 && m.input.channelMaterial == 2);
+            EXPECT_EQ(!e.get<ui::ComboBox>("CB_Bugelform2").enabled(), locked);
+            if (locked) {
+                EXPECT_EQ(e.get<ui::ComboBox>("CB_Bugelform2").itemIndex(), 1);
+            }
+            shownLive = panels(p);
+            heldLive = members(m);
+            row = p.tree().currentPositionRow;
+            p.saveAs(file);
+            p.quit();
+        }
+        Program q(folder.path, {file.string()});
+        // Open shows the last position: the one stored from is shown
+        if (q.tree().currentPositionRow != row) q.switchTo(row);
+        EXPECT_EQ(panels(q), shownLive);
+        EXPECT_EQ(members(q.m()), heldLive);
+        EXPECT_TRUE(q.host.exceptions.empty());
+    }
+}
+
+namespace {
+
+struct PasteCase {
+    const char* name;
+    // opens the edit's window as needed, pastes the text, leaves the edit; the edit's text after
+    void (*paste)(Program&, const std::string& text, std::string& shown);
+    float (*member)(const Document&);
+};
+
+float selected(const PerProfile& slots, const Document& m) {
+    return slots[static_cast<size_t>(m.input.profileIndex)];
+}
+
+const PasteCase kPasteCases[] = {
+    {"edge leg",
+     [](Program& p, const std::string& text, std::string& shown) {
+         chooseKind(p, 3);
+         auto& edit = p.edge().get<ui::Edit>("E_SchenkelLgQ");
+         p.enter(edit, text);
+         shown = edit.text();
+     },
+     [](const Document& m) { return selected(m.input.shearLegLengths, m); }},
+    {"hanger leg",
+     [](Program& p, const std::string& text, std::string& shown) {
+         p.fold(5);
+         Program::tick(hanger(p).get<ui::CheckBox>("ChB_Zbewehrung"), true);
+         auto& edit = hanger(p).get<ui::Edit>("E_SchenkelLgZ");
+         p.enter(edit, text);
+         shown = edit.text();
+     },
+     [](const Document& m) { return selected(m.input.tensionLegLengths, m); }},
+    {"user h_ef",
+     [](Program& p, const std::string& text, std::string& shown) {
+         inOptions(p, [&](TFormOptions& o) {
+             Program::tick(o.get<ui::CheckBox>("ChB_hefbenutzerdef"), true);
+             typeAndLeave(o.get<ui::Edit>("E_hefbenutzerdef"), o.get<ui::Edit>("E_Streckgrenze"), text);
+             shown = o.get<ui::Edit>("E_hefbenutzerdef").text();
+         });
+     },
+     [](const Document& m) { return selected(m.input.userHefPerProfile, m); }},
+    {"yield strength",
+     [](Program& p, const std::string& text, std::string& shown) {
+         inOptions(p, [&](TFormOptions& o) {
+             typeAndLeave(o.get<ui::Edit>("E_Streckgrenze"), o.get<ui::CheckBox>("ChB_AuslastZul"), text);
+             shown = o.get<ui::Edit>("E_Streckgrenze").text();
+         });
+     },
+     [](const Document& m) { return m.input.reinforcementYieldStrength; }},
+};
+
+} // namespace
+
+// A pasted text that is no whole number (the key filter keeps it out of a typed one) leaves the
+// member as it was and the edit shows it again, as an emptied edit does; no box tells the user a
+// conversion error.
+TEST(ReinforcementRoundTrip, APastedTextThatIsNoWholeNumberKeepsTheMember) {
+    for (const PasteCase& c : kPasteCases) {
+        for (const char* text : {"-0.5", "12a", "1e3", "--"}) {
+            SCOPED_TRACE(std::string(c.name) + " '" + text + "'");
+            ProgramFolder folder;
+            Program p(folder.path);
+            std::string before;
+            // the edit's own value first, committed unchanged
+            c.paste(p, "", before);
+            const float held = c.member(p.m());
+            std::string shown;
+            c.paste(p, text, shown);
+            EXPECT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
+            EXPECT_EQ(c.member(p.m()), held);
+            EXPECT_EQ(shown, whole(held));
+        }
+    }
+}
+
+} // namespace reinforcement_round_trip_tests
