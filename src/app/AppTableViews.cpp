@@ -110,7 +110,7 @@ void AppTableViews::showConcreteEdge(const Document& m, int edge) {
 
 TableViews::ShownLoadSettings AppTableViews::shownLoadSettings(const Document& m) {
     const TForm07_Belastung::ShownSettings shown = app_.window<TForm07_Belastung>().ShownLoadSettings(m);
-    return {shown.rangeTicked, shown.fireClasses, shown.flameDirections};
+    return {shown.fireClasses, shown.flameDirections};
 }
 
 void AppTableViews::showLoadArrangement(const Document& m, int design) {
@@ -157,14 +157,6 @@ void AppTableViews::showLoadGrid(const Document& m, const std::vector<std::strin
 
 // ---- bracket dimension, bolt grid and bracket load tables
 
-TableViews::TypedBracketDimensions AppTableViews::typedBracketDimensions(int variant) {
-    const bracket_panel::TypedDimensions t =
-        variant == 1   ? app_.window<TForm09_1_Konsolenabmessungen>().TypedDimensions()
-        : variant == 2 ? app_.window<TForm09_2_Konsolenabmessungen>().TypedDimensions()
-                       : app_.window<TForm09_3_Konsolenabmessungen>().TypedDimensions();
-    return {t.ar1, t.h, t.b, t.a, t.x, t.boltCount, t.dx, t.dxGiven};
-}
-
 void AppTableViews::showBracketDimensions(int variant, const Document& m) {
     if (variant == 1)
         app_.window<TForm09_1_Konsolenabmessungen>().ShowStoredDimensions(m);
@@ -172,14 +164,6 @@ void AppTableViews::showBracketDimensions(int variant, const Document& m) {
         app_.window<TForm09_2_Konsolenabmessungen>().ShowStoredDimensions(m);
     else
         app_.window<TForm09_3_Konsolenabmessungen>().ShowStoredDimensions(m);
-}
-
-std::string AppTableViews::boltNamePrefix() {
-    return app_.window<TForm09_3_Konsolenabmessungen>().boltColumnTitle;
-}
-
-int AppTableViews::currentBoltRow() {
-    return app_.window<TForm09_3_Konsolenabmessungen>().CurrentBoltRow();
 }
 
 void AppTableViews::showBoltRows() {

@@ -45,10 +45,7 @@ public:
     std::string loadNamePrefix() override;
     void showLoadGrid(const Document& m, const std::vector<std::string>& names) override;
     // ---- bracket dimension, bolt grid and bracket load tables
-    TypedBracketDimensions typedBracketDimensions(int variant) override;
     void showBracketDimensions(int variant, const Document& m) override;
-    std::string boltNamePrefix() override;
-    int currentBoltRow() override;
     void showBoltRows() override;
     void showBracketLoads(int variant) override;
     void showBracketFireSwitch(int variant, bool on) override;

@@ -204,6 +204,11 @@ void TForm00_Haupt::switchToBracket(int n) {
         if (app_.session().isLoadingProject == 0) {
             if (n != 3) m.input.bracketBoltCount = std::clamp(m.input.bracketBoltCount, 2, 10);
             showModelBracket(app_, n, loadPanel);
+            // the bracket starts without a sliding range, as its box shows it; the range tick of the
+            // loads panel, which shares the member, follows
+            if (n == 1) app_.window<TForm09_1_Konsolenabmessungen>().ShowNoSlidingRange();
+            if (n == 2) app_.window<TForm09_2_Konsolenabmessungen>().ShowNoSlidingRange();
+            if (n == 3) app_.window<TForm09_3_Konsolenabmessungen>().ShowNoSlidingRange();
         }
         if (n != 3) {
             const float s = m.input.bracketBoltSpacing;

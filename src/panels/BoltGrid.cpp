@@ -123,8 +123,8 @@ void TForm09_3_Konsolenabmessungen::CommitBoltGridCell() {
     double typed = 0;
     try {
         typed = readNumber(g.cell(kXColumn, r), sep);
-    } catch (const ui::ConversionError& e) {
-        host().showException(e.what());
+    } catch (const ui::ConversionError&) {
+        bracket_panel::tellNotANumber(context_, g.cell(kXColumn, r));
         g.setCell(kXColumn, r, ui::formatGeneral(m.input.bracketBoltX[slot], sep));
         return;
     }

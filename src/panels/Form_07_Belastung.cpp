@@ -595,7 +595,13 @@ void TForm07_Belastung::ShowLoadCount() {
 }
 
 void TForm07_Belastung::ShowDisplacementRange() {
-    Show(context_.model());
+    const Document& m = context_.model();
+    Show(m);
+    // the range tick shares its member with a bracket's sliding-range box, which has just set it
+    const bool on = m.input.displacementRangeEnabled == 1;
+    const HeldEvents held(*this);
+    ChB_VerschibDef.setChecked(on);
+    enable({&E_VerschibDef, &Label11, &Label12}, on);
 }
 
 void TForm07_Belastung::SwitchFatigueOff() {

@@ -104,6 +104,7 @@ public:
     // selected profile's displacement range, whole (a bracket's bolt row writes them).
     void ShowLoadSpacing();
     void ShowLoadCount();
+    // The displacement range and its tick as the document holds them.
     void ShowDisplacementRange();
     void Anpassen1Click();
 

@@ -125,10 +125,6 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
          "Form03_Beton.E_Betongute",
          "the concrete's designation is still read from the concrete panel at the store",
          {}},
-        {'b',
-         "Form07_Belastung.ChB_VerschibDef",
-         "with a bracket the range tick is still read from the loads panel at the store",
-         {}},
         {'b', "per-profile edit under \"Alle Schienen\"",
          "under \"Alle Schienen\" a per-profile edit shows the value typed for the profile in hand, "
          "not the slot of the selected profile",
