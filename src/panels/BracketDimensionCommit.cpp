@@ -68,6 +68,8 @@ double commitDimension(PanelContext& context, ui::Edit& edit, double member, Lim
     };
     apply(lower, value < lower.at);
     apply(upper, value > upper.at);
+    // 6. the edit shows the number the member takes ("05" as "5")
+    if (edit.text() != wholeText(value)) edit.setText(wholeText(value));
     return value;
 }
 
@@ -77,6 +79,13 @@ void centreBoltsOnPlate(ProjectInput& input) {
     for (int i = 1; i <= n && i <= kMaxLoads; ++i)
         input.bracketBoltX[static_cast<size_t>(i)] =
             static_cast<float>(i - 1) * s + (input.bracketB - static_cast<float>(n - 1) * s) / 2;
+    clearBoltsBeyondCount(input);
+}
+
+void clearBoltsBeyondCount(ProjectInput& input) {
+    const auto first = static_cast<size_t>(std::clamp(input.bracketBoltCount + 1, 1, kMaxLoads + 1));
+    std::fill(input.bracketBoltX.begin() + static_cast<std::ptrdiff_t>(first), input.bracketBoltX.end(),
+              0.0f);
 }
 
 void centreLoadGroupOnChannel(ProjectInput& input) {

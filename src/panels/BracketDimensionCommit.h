@@ -34,9 +34,9 @@ inline Limit previousBelowOrAbove(double at) {
 
 // The edit's text as a whole number into the member: an empty edit, or one holding a sign or a
 // separator without a digit, first shows the member (or emptyText); below the lower or above the
-// upper limit the edit takes the bound or the previous value and is read again. A value within its
-// limits keeps the text as typed. A text that is no whole number (only a paste can bring one) is
-// told in the interface language and the member keeps its value.
+// upper limit the edit takes the bound or the previous value and is read again. The edit then shows
+// the member's whole number (a typed "05" as "5"). A text that is no whole number (only a paste can bring
+// one) is told in the interface language and the member keeps its value.
 double commitDimension(PanelContext& context, ui::Edit& edit, double member, Limit lower, Limit upper,
                        const std::string& emptyText = {});
 
@@ -55,6 +55,8 @@ std::string wholeText(double member);
 
 // The bolts of variants 1 and 2 at equal spacing, centred on the plate (bracketBoltX 1..n).
 void centreBoltsOnPlate(ProjectInput& input);
+// No bolt position beyond the bolt count: a bracket with fewer bolts holds what a fresh one holds.
+void clearBoltsBeyondCount(ProjectInput& input);
 // The bolt group as loads centred on the channel (loadX 1..n).
 void centreLoadGroupOnChannel(ProjectInput& input);
 // Load pair for two bolts, regular loads for more; loads placed and the sliding range written back.

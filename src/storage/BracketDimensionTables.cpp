@@ -186,6 +186,8 @@ void BoltGridTable::load(const std::vector<db::Row>& rows) {
     m.input.loadCount = n;
     for (int i = 1; i <= n; ++i)
         m.input.bracketBoltX[static_cast<size_t>(i)] = xs[static_cast<size_t>(i - 1)];
+    // no bolt beyond the count, as in a fresh program
+    std::fill(m.input.bracketBoltX.begin() + n + 1, m.input.bracketBoltX.end(), 0.0f);
     views_.showBoltRows();
 }
 

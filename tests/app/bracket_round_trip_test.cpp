@@ -135,4 +135,113 @@ TEST(BracketRoundTrip, NumberEditsTellNoProgrammersMessage) {
     }
 }
 
+// A whole-number edit of a dimension panel shows the number its member takes ("05" as "5", "-05" as
+// "-5"), as it shows it after Open.
+TEST(BracketRoundTrip, WholeNumberEditsShowTheNumberTheyHold) {
+    struct Case {
+        int variant;
+        const char* edit;
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case c : {Case{1, "E_KonAr2", "05", "5"}, Case{2, "E_2_KonAnz", "03", "3"},
+                         Case{3, "E_3_KonX", "-05", "-5"}, Case{3, "E_3_KonAr2", "007", "7"}}) {
+        SCOPED_TRACE(std::string(c.edit) + " " + c.typed);
+        Reopen r;
+        {
+            Program p(r.folder.path);
+            p.switchVariant(c.variant);
+            ui::Edit& edit = dimensions(p, c.variant).get<ui::Edit>(c.edit);
+            p.enter(edit, c.typed);
+            EXPECT_EQ(edit.text(), c.shown);
+            r.save(p);
+        }
+        Program q = r.open();
+        EXPECT_EQ(dimensions(q, c.variant).get<ui::Edit>(c.edit).text(), c.shown);
+    }
+}
+
+// New after a bracket of ten bolts: the bolts beyond the new bracket's two hold what a fresh
+// program holds, so that Save as and Open give back the same document.
+TEST(BracketRoundTrip, NewKeepsNoBoltOfThePreviousBracket) {
+    Reopen r;
+    PerLoad running{};
+    {
+        Program p(r.folder.path);
+        p.switchVariant(1);
+        p.enter(dimensions(p, 1).get<ui::Edit>("E_KonAnz"), "10");
+        ASSERT_EQ(p.m().input.bracketBoltCount, 10);
+        // New, the project left unsaved, the new project's file named in its dialog
+        p.host.messageAnswers.push_back(ui::ModalResult::No);
+        p.host.fileAnswers.push_back((r.folder.path / "Projects" / "New.qor").string());
+        p.main().get<ui::SpeedButton>("SpBtn_PrjNew").click();
+        ASSERT_EQ(p.app->session().projectFilePath, (r.folder.path / "Projects" / "New.qor").string());
+        p.switchVariant(1);
+        running = p.m().input.bracketBoltX;
+        for (size_t i = 3; i < running.size(); ++i)
+            EXPECT_EQ(running[i], 0.0f) << i;
+        r.save(p);
+    }
+    Program q = r.open();
+    EXPECT_EQ(q.m().input.bracketBoltX, running);
+}
+
+// The general bracket's bolt names follow the interface language, in the running program as after
+// Open, and the stored rows carry the language's prefix.
+TEST(BracketRoundTrip, BoltNamesFollowTheLanguage) {
+    Reopen r;
+    {
+        Program p(r.folder.path);
+        p.addPosition("Second");
+        p.switchVariant(3);
+        ui::StringGrid& grid = dimensions(p, 3).get<ui::StringGrid>("StrGrid_3_Kon");
+        EXPECT_EQ(grid.cell(0, 1), " Schrauben Nr.1");
+        p.switchLanguage(1);
+        EXPECT_EQ(grid.cell(0, 0), " Bolt number ");
+        EXPECT_EQ(grid.cell(0, 2), " Bolt number 2");
+        r.save(p);
+    }
+    bool stored = false;
+    for (const auto& [table, row] : program_run::storedRows(r.file))
+        if (table.rfind("Menu09_3_BoltGrid", 0) == 0 && table.find("Second") != std::string::npos) {
+            EXPECT_NE(row.find("BoltNames=' Bolt number 1'"), std::string::npos) << row;
+            stored = true;
+        }
+    EXPECT_TRUE(stored);
+    Program q = r.open();
+    EXPECT_EQ(dimensions(q, 3).get<ui::StringGrid>("StrGrid_3_Kon").cell(0, 2), " Bolt number 2");
+}
+
+// A position without a bracket shown after one with a bracket (by a switch or by removing the
+// bracket's position) holds a new position's bracket, as the program holds it after Open: the
+// bracket typed on the other position does not come back when the bracket is chosen here.
+TEST(BracketRoundTrip, APositionWithoutABracketHoldsNoneOfAnothersBracket) {
+    for (const bool removeIt : {true, false}) {
+        SCOPED_TRACE(removeIt ? "the bracket's position removed" : "switched back");
+        Reopen r;
+        DocumentState running;
+        {
+            Program p(r.folder.path);
+            p.addPosition("Bracket");
+            p.switchVariant(3);
+            p.enter(loadPanel(p, 3).get<ui::Edit>("E_3_KonNd"), "200");
+            p.enter(dimensions(p, 3).get<ui::Edit>("E_3_KonAr2"), "90");
+            if (removeIt)
+                p.removePosition(2);
+            else
+                p.switchTo(1);
+            ASSERT_EQ(p.m().input.bracketVariant, 0);
+            EXPECT_EQ(p.m().input.bracketNd, 4.0f);
+            EXPECT_EQ(p.m().input.bracketAr2, 140.0f);
+            running = p.m();
+            r.save(p);
+        }
+        Program q = r.open();
+        if (!removeIt) q.switchTo(1);
+        EXPECT_EQ(q.m().input.bracketNd, running.input.bracketNd);
+        EXPECT_EQ(q.m().input.bracketAr2, running.input.bracketAr2);
+        EXPECT_EQ(q.m().input.bracketOffsetDx, running.input.bracketOffsetDx);
+    }
+}
+
 } // namespace
