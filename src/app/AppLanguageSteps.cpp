@@ -10,6 +10,7 @@
 #include "model/WindowNames.h"
 #include "panels/DocumentView.h"
 #include "panels/Form_07_Belastung.h"
+#include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/Controls.h"
 #include "storage/Form_01_Projektverwaltung.h"
@@ -57,6 +58,8 @@ void AppLanguageSteps::refreshLanguageDependentItems() {
     auto& loads = app_.window<TForm07_Belastung>();
     loads.ApplyLoadType();
     loads.SortRowsByPosition();
+    // the general bracket's bolt names with the new prefix
+    app_.window<TForm09_3_Konsolenabmessungen>().ShowBoltRows();
 }
 
 void AppLanguageSteps::writeSettingsFile() {

@@ -41,7 +41,7 @@ namespace {
 class BoltGridRows final : public BoltGridStorage {
 public:
     explicit BoltGridRows(BracketDimensionTables& tables) : tables_(tables) {}
-    void InsertMenu09_3_BoltGridRow() override { tables_.InsertMenu09_3_BoltGridRow(); }
+    void InsertMenu09_3_BoltGridRow(int row) override { tables_.InsertMenu09_3_BoltGridRow(row); }
     void RewriteMenu09_3_BoltGridRows() override { tables_.RewriteMenu09_3_BoltGridRows(); }
     void UpdateMenu09_3_KonsolenabmessungenRow() override { tables_.UpdateMenu09_3_KonsolenabmessungenRow(); }
 
@@ -88,7 +88,7 @@ AppStorage::AppStorage(App& app)
     bind("Menu07_deltaX", std::make_unique<DisplacementTable>(m, *tableViews_));
     bind("Menu07_LastGrid", std::make_unique<LoadGridTable>(m, *tableViews_, app.texts()));
     app.panelContext().setStorage(this);
-    bracketTables_ = std::make_unique<BracketDimensionTables>(*data_, *tableViews_);
+    bracketTables_ = std::make_unique<BracketDimensionTables>(*data_, *tableViews_, app.texts());
     boltGrid_ = std::make_unique<BoltGridRows>(*bracketTables_);
     app.window<TForm09_3_Konsolenabmessungen>().boltStorage = boltGrid_.get();
     bracketLoadTables_ = std::make_unique<BracketLoadTables>(

@@ -96,11 +96,6 @@ void AppTableViews::showConcreteEdge(const Document& m, int edge) {
 
 // ---- the load settings
 
-TableViews::ShownLoadSettings AppTableViews::shownLoadSettings(const Document& m) {
-    const TForm07_Belastung::ShownSettings shown = app_.window<TForm07_Belastung>().ShownLoadSettings(m);
-    return {shown.rangeTicked};
-}
-
 void AppTableViews::showLoadArrangement(const Document& m, int design) {
     app_.window<TForm07_Belastung>().ShowLoadArrangement(m, design);
 }
@@ -137,14 +132,6 @@ void AppTableViews::showLoadGrid(const Document& m, int rows) {
 
 // ---- bracket dimension, bolt grid and bracket load tables
 
-TableViews::TypedBracketDimensions AppTableViews::typedBracketDimensions(int variant) {
-    const bracket_panel::TypedDimensions t =
-        variant == 1   ? app_.window<TForm09_1_Konsolenabmessungen>().TypedDimensions()
-        : variant == 2 ? app_.window<TForm09_2_Konsolenabmessungen>().TypedDimensions()
-                       : app_.window<TForm09_3_Konsolenabmessungen>().TypedDimensions();
-    return {t.ar1, t.h, t.b, t.a, t.x, t.boltCount, t.dx, t.dxGiven};
-}
-
 void AppTableViews::showBracketDimensions(int variant, const Document& m) {
     if (variant == 1)
         app_.window<TForm09_1_Konsolenabmessungen>().ShowStoredDimensions(m);
@@ -152,14 +139,6 @@ void AppTableViews::showBracketDimensions(int variant, const Document& m) {
         app_.window<TForm09_2_Konsolenabmessungen>().ShowStoredDimensions(m);
     else
         app_.window<TForm09_3_Konsolenabmessungen>().ShowStoredDimensions(m);
-}
-
-std::string AppTableViews::boltNamePrefix() {
-    return app_.window<TForm09_3_Konsolenabmessungen>().boltColumnTitle;
-}
-
-int AppTableViews::currentBoltRow() {
-    return app_.window<TForm09_3_Konsolenabmessungen>().CurrentBoltRow();
 }
 
 void AppTableViews::showBoltRows() {

@@ -29,7 +29,6 @@ public:
     void showConcrete(const Document& m, const std::string& designation) override;
     void showConcreteEdge(const Document& m, int edge) override;
     // the load settings
-    ShownLoadSettings shownLoadSettings(const Document& m) override;
     void showLoadArrangement(const Document& m, int design) override;
     void showLoadFactors(const Document& m) override;
     void applyLoadArrangement() override;
@@ -40,10 +39,7 @@ public:
     // the load grid
     void showLoadGrid(const Document& m, int rows) override;
     // ---- bracket dimension, bolt grid and bracket load tables
-    TypedBracketDimensions typedBracketDimensions(int variant) override;
     void showBracketDimensions(int variant, const Document& m) override;
-    std::string boltNamePrefix() override;
-    int currentBoltRow() override;
     void showBoltRows() override;
     void showBracketLoads(int variant) override;
     void showBracketFireSwitch(int variant, bool on) override;

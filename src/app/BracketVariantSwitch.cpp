@@ -10,9 +10,11 @@
 #include "app/Form_00_Haupt.h"
 #include "app/Form_ProgressBar.h"
 #include "model/Document.h"
+#include "model/InitialState.h"
 #include "model/RulesPlacement.h"
 #include "model/WindowNames.h"
 #include "panels/BindingTable.h"
+#include "panels/BracketDimensionCommit.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_1_Konsolenabmessungen.h"
@@ -117,6 +119,10 @@ void TForm00_Haupt::KonsoleV0Click() {
             m.input.bracketX = 0;
             channel.ChooseFirstProfileAtStandardLength();
             loads.ChooseSingleLoad();
+        } else {
+            // a position stored without a bracket holds no bracket of its own: it holds a new
+            // position's, as the program holds after opening it
+            SetNewPositionBracketInputs(m.input);
         }
         // 4. the pages: "2D" and "3D"
         if (PageControl1.activePageIndex() == kTab3D) PageControl1.setActivePageIndex(kTab2D);
@@ -202,15 +208,13 @@ void TForm00_Haupt::switchToBracket(int n) {
         if (app_.session().isLoadingProject == 0) {
             if (n != 3) m.input.bracketBoltCount = std::clamp(m.input.bracketBoltCount, 2, 10);
             showModelBracket(app_, n, loadPanel);
+            // the bracket starts without a sliding range, as its box shows it; the range tick of the
+            // loads panel, which shares the member, follows
+            if (n == 1) app_.window<TForm09_1_Konsolenabmessungen>().ShowNoSlidingRange();
+            if (n == 2) app_.window<TForm09_2_Konsolenabmessungen>().ShowNoSlidingRange();
+            if (n == 3) app_.window<TForm09_3_Konsolenabmessungen>().ShowNoSlidingRange();
         }
-        if (n != 3) {
-            const float s = m.input.bracketBoltSpacing;
-            const float b = m.input.bracketB;
-            const int count = m.input.bracketBoltCount;
-            for (int i = 1; i <= count; ++i)
-                m.input.bracketBoltX.at(static_cast<size_t>(i)) =
-                    static_cast<float>(i - 1) * s + (b - static_cast<float>(count - 1) * s) / 2;
-        }
+        if (n != 3) bracket_panel::centreBoltsOnPlate(m.input);
         // 4. before the docks, which act only for their own variant
         m.input.bracketVariant = n;
         // 5. the pages: "Konsole" only, for now

@@ -555,6 +555,7 @@ void setBracketInputs(ProjectInput& input) {
     input.bracketCp = 10;
     input.bracketBoltSpacing = 100;
     input.bracketBoltCount = 2;
+    input.bracketBoltX.fill(0);
     input.bracketBoltX[1] = 50;
     input.bracketBoltX[2] = 150;
     input.bracketOffsetDx = 25;
@@ -604,6 +605,10 @@ const ProductCatalog& StartCatalog() {
 // catalogue_const plants writes).
 static_assert(std::is_same_v<decltype(Document::catalog), const ProductCatalog&>,
               "a document reads the product catalogue through a const reference");
+
+void SetNewPositionBracketInputs(ProjectInput& input) {
+    setBracketInputs(input);
+}
 
 void SetConcreteEdgeFactors(Document& m) {
     fillSlots(m.design.calc.alphaPFromExpertReport, 0.0f);

@@ -3,6 +3,7 @@
 #include <string>
 
 struct Document;
+struct ProjectInput;
 
 // Style: free functions that work on the Document they are given (see model/ProductTables.h).
 
@@ -52,6 +53,9 @@ inline constexpr int kInitialCategoryPanelHeights[8] = {210, 382, 374, 110, 210,
 // (apart from hefPerProfile, cMinPerProfile, gammaMsCa, gammaMsL and the active bolt factors) and
 // the 3D state. Reads no file; cannot fail. `controls` may be null.
 void InitialiseProjectData(Document& model, InitialStateControls* controls);
+
+// The bracket's dimensions, bolts and loads of a new position (the bracket variant aside).
+void SetNewPositionBracketInputs(ProjectInput& input);
 
 // Flags in alphaPFromExpertReport the profiles whose cracked k12 the raised set of maxKcrVEnabled
 // lifts, for the channel material and Plus/fatigue state in force (none while the option is off).

@@ -71,6 +71,7 @@ void TForm09_3_Konsolenabmessungen::InitBoltGrid() {
     m.input.loadCount = 2;
     m.input.bracketBoltX[1] = 50;
     m.input.bracketBoltX[2] = 150;
+    bracket_panel::clearBoltsBeyondCount(m.input);
     ui::StringGrid& g = StrGrid_3_Kon;
     g.setColCount(2);
     g.setRowCount(3);
@@ -123,8 +124,8 @@ void TForm09_3_Konsolenabmessungen::CommitBoltGridCell() {
     double typed = 0;
     try {
         typed = readNumber(g.cell(kXColumn, r), sep);
-    } catch (const ui::ConversionError& e) {
-        host().showException(e.what());
+    } catch (const ui::ConversionError&) {
+        bracket_panel::tellNotANumber(context_, g.cell(kXColumn, r));
         g.setCell(kXColumn, r, ui::formatGeneral(m.input.bracketBoltX[slot], sep));
         return;
     }
@@ -290,6 +291,7 @@ void TForm09_3_Konsolenabmessungen::BitBtn_3_EntfernenClick() {
             static_cast<float>(readNumber(g.cell(kXColumn, i), sep));
     m.input.bracketBoltCount = n - 1;
     m.input.loadCount = n - 1;
+    bracket_panel::clearBoltsBeyondCount(m.input);
     BitBtn_3_Hinzufugen.setEnabled(true);
     // 5. the bolts' loads on the channel
     context_.services().Changed(InputField::BracketBoltRemoved);

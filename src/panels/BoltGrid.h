@@ -8,8 +8,8 @@
 class BoltGridStorage {
 public:
     virtual ~BoltGridStorage() = default;
-    // The grid's current row stored as a new bolt row of the current position.
-    virtual void InsertMenu09_3_BoltGridRow() = 0;
+    // Bolt `row` of the model stored as a new bolt row of the current position.
+    virtual void InsertMenu09_3_BoltGridRow(int row) = 0;
     // Every stored bolt row of the current position replaced by the grid's bolts.
     virtual void RewriteMenu09_3_BoltGridRows() = 0;
     // The current position's dimension row written from the panel.

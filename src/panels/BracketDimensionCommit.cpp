@@ -1,5 +1,6 @@
 #include "panels/BracketDimensionCommit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/Document.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/NumberEntry.h"
+#include "platform/ui/ShownText.h"
 
 namespace bracket_panel {
 
@@ -23,31 +25,36 @@ std::string wholeText(double member) {
     return std::to_string(std::llround(member));
 }
 
-std::optional<std::int64_t> typedWhole(const ui::Edit& edit) {
-    try {
-        return std::int64_t{ui::textToInt(edit.text())};
-    } catch (const ui::ConversionError&) {
-        return std::nullopt;
-    }
+bool holdsNoNumber(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return c == '+' || c == '-' || c == '.' || c == ',' || c == ' '; });
 }
 
-double commitDimension(ui::Edit& edit, double member, Limit lower, Limit upper,
+void tellNotANumber(PanelContext& context, const std::string& text) {
+    std::string message = context.services().MainWindowText("msgGridCellNotANumber", 0);
+    if (const auto at = message.find("%1"); at != std::string::npos)
+        message.replace(at, 2, ui::shownText(text));
+    context.ui().host().showException(message);
+}
+
+double commitDimension(PanelContext& context, ui::Edit& edit, double member, Limit lower, Limit upper,
                        const std::string& emptyText) {
     // 1. the value before the edit
     const double previous = member;
-    // 2. an empty edit shows the current value, or the text given for an empty one
-    if (edit.text().empty()) {
-        if (emptyText.empty())
+    // 2. an empty edit shows the current value, or the text given for an empty one; signs or
+    // separators alone show the current value
+    if (holdsNoNumber(edit.text())) {
+        if (emptyText.empty() || !edit.text().empty())
             showWhole(edit, member);
         else
             edit.setText(emptyText);
     }
     // 3. the typed whole number; a text without one brings back the value before
-    auto read = [&edit, previous]() -> double {
+    auto read = [&context, &edit, previous]() -> double {
         try {
             return ui::textToInt(edit.text());
-        } catch (const ui::ConversionError& e) {
-            edit.ui().host().showException(e.what());
+        } catch (const ui::ConversionError&) {
+            tellNotANumber(context, edit.text());
             showWhole(edit, previous);
             return previous;
         }
@@ -61,6 +68,8 @@ double commitDimension(ui::Edit& edit, double member, Limit lower, Limit upper,
     };
     apply(lower, value < lower.at);
     apply(upper, value > upper.at);
+    // 6. the edit shows the number the member takes ("05" as "5")
+    if (edit.text() != wholeText(value)) edit.setText(wholeText(value));
     return value;
 }
 
@@ -70,6 +79,13 @@ void centreBoltsOnPlate(ProjectInput& input) {
     for (int i = 1; i <= n && i <= kMaxLoads; ++i)
         input.bracketBoltX[static_cast<size_t>(i)] =
             static_cast<float>(i - 1) * s + (input.bracketB - static_cast<float>(n - 1) * s) / 2;
+    clearBoltsBeyondCount(input);
+}
+
+void clearBoltsBeyondCount(ProjectInput& input) {
+    const auto first = static_cast<size_t>(std::clamp(input.bracketBoltCount + 1, 1, kMaxLoads + 1));
+    std::fill(input.bracketBoltX.begin() + static_cast<std::ptrdiff_t>(first), input.bracketBoltX.end(),
+              0.0f);
 }
 
 void centreLoadGroupOnChannel(ProjectInput& input) {
@@ -103,8 +119,8 @@ void commitBoltSpacing(PanelContext& context, ui::Edit& edit) {
     Document& m = context.model();
     SetMinimumBoltSpacing(m.derived, m.input.profileIndex,
                           m.input.boltSizePerProfile.at(static_cast<size_t>(m.input.profileIndex)));
-    m.input.bracketBoltSpacing = static_cast<float>(
-        commitDimension(edit, m.input.bracketBoltSpacing, bound(m.derived.minBoltSpacing), noLimit()));
+    m.input.bracketBoltSpacing = static_cast<float>(commitDimension(
+        context, edit, m.input.bracketBoltSpacing, bound(m.derived.minBoltSpacing), noLimit()));
     centreBoltsOnPlate(m.input);
     m.input.loadSpacing = m.input.bracketBoltSpacing;
     context.services().Follow(PanelStep::LoadSpacingShown);
@@ -115,8 +131,8 @@ void commitBoltSpacing(PanelContext& context, ui::Edit& edit) {
 
 void commitBoltCount(PanelContext& context, ui::Edit& edit) {
     Document& m = context.model();
-    m.input.bracketBoltCount =
-        static_cast<int32_t>(commitDimension(edit, m.input.bracketBoltCount, bound(2), bound(10), "2"));
+    m.input.bracketBoltCount = static_cast<int32_t>(
+        commitDimension(context, edit, m.input.bracketBoltCount, bound(2), bound(10), "2"));
     centreBoltsOnPlate(m.input);
     m.input.loadCount = m.input.bracketBoltCount;
     context.services().Follow(PanelStep::LoadCountShown);
@@ -130,22 +146,24 @@ void commitSlidingTolerance(PanelContext& context, ui::Edit& edit) {
     PanelServices& s = context.services();
     const char sep = edit.ui().decimalSeparator();
     // 1. an empty edit shows the current value
-    if (edit.text().empty()) showWhole(edit, m.input.bracketOffsetDx);
+    if (holdsNoNumber(edit.text())) showWhole(edit, m.input.bracketOffsetDx);
     // 2. the typed number, shown back whole
     try {
         m.input.bracketOffsetDx =
             static_cast<float>(ui::textToFloat(ui::normaliseNumericText(edit.text(), sep), sep));
-    } catch (const ui::ConversionError& e) {
-        edit.ui().host().showException(e.what());
+    } catch (const ui::ConversionError&) {
+        tellNotANumber(context, edit.text());
     }
     showWhole(edit, m.input.bracketOffsetDx);
-    // 3. the profile's sliding range and the loads panel's edit follow
+    // 3. the profile's sliding range
     m.input.displacementRangePerProfile.at(static_cast<size_t>(m.input.profileIndex)) =
         m.input.bracketOffsetDx;
-    s.Follow(PanelStep::DisplacementShown);
-    // 4. the loads along the channel, within the sliding range
+    // 4. the loads along the channel, within the sliding range; the edit and the loads panel's edit
+    // show the range in force, which the channel may have cut
     PlaceLoadsAlongChannel(m, s);
     const LoadSlidingRangeFit fit = ComputeLoadSlidingRange(m, s, m.input.profileIndex, 1);
+    showWhole(edit, m.input.bracketOffsetDx);
+    s.Follow(PanelStep::DisplacementShown);
     // 5. a sliding range shortened to fit is told
     if (fit.shortened == 1)
         edit.ui().host().messageBox(context.services().MainWindowText("msgSlidingRangeTooLarge", 0),

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <initializer_list>
-#include <optional>
 #include <string>
 
 struct Document;
@@ -34,31 +32,31 @@ inline Limit previousBelowOrAbove(double at) {
     return {Limit::Kind::Previous, at};
 }
 
-// The edit's text as a whole number into the member: an empty edit first shows the member (or
-// emptyText); below the lower or above the upper limit the edit takes the bound or the previous
-// value and is read again. A value within its limits keeps the text as typed. A text that is no
-// whole number (only a paste can bring one) is reported and the member keeps its value.
-double commitDimension(ui::Edit& edit, double member, Limit lower, Limit upper,
+// The edit's text as a whole number into the member: an empty edit, or one holding a sign or a
+// separator without a digit, first shows the member (or emptyText); below the lower or above the
+// upper limit the edit takes the bound or the previous value and is read again. The edit then shows
+// the member's whole number (a typed "05" as "5"). A text that is no whole number (only a paste can bring
+// one) is told in the interface language and the member keeps its value.
+double commitDimension(PanelContext& context, ui::Edit& edit, double member, Limit lower, Limit upper,
                        const std::string& emptyText = {});
+
+// True when the text holds no number yet (empty, or signs and separators alone, as the keys can type
+// them): a number edit reads it as an empty edit.
+bool holdsNoNumber(const std::string& text);
+// Tells in the interface language that the text is no number (what a paste can bring past an
+// edit's key filter).
+void tellNotANumber(PanelContext& context, const std::string& text);
 
 // The value in the edit as a whole number.
 void showWhole(ui::Edit& edit, double value);
 
-// What a dimension panel's edits hold as typed, as whole numbers (none where an edit holds no whole
-// number, or the panel has no such edit): the dimensions whose member takes the typed value only at
-// the edit's exit. With them the panel's sliding-range box, whose member the loads panel's range
-// tick shares.
-struct TypedDimensions {
-    std::optional<std::int64_t> ar1, h, b, a, x, boltCount, dx;
-    bool dxGiven = false;
-};
 // A member's whole number as text ("35" for 35), as a dimension edit shows a stored value.
 std::string wholeText(double member);
-// The edit's text as a whole number (none when it holds none).
-std::optional<std::int64_t> typedWhole(const ui::Edit& edit);
 
 // The bolts of variants 1 and 2 at equal spacing, centred on the plate (bracketBoltX 1..n).
 void centreBoltsOnPlate(ProjectInput& input);
+// No bolt position beyond the bolt count: a bracket with fewer bolts holds what a fresh one holds.
+void clearBoltsBeyondCount(ProjectInput& input);
 // The bolt group as loads centred on the channel (loadX 1..n).
 void centreLoadGroupOnChannel(ProjectInput& input);
 // Load pair for two bolts, regular loads for more; loads placed and the sliding range written back.

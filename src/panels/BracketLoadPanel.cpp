@@ -1,6 +1,9 @@
 #include "panels/BracketLoadPanel.h"
 
+#include <algorithm>
+
 #include "model/Document.h"
+#include "panels/BracketDimensionCommit.h"
 #include "panels/DocumentView.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/NumberEntry.h"
@@ -56,11 +59,37 @@ void BracketLoadPanel::setUp(ui::GroupBox& group, const BracketFireControls& fir
 
 // ---- Commits ----------------------------------------------------------------------------------
 
+// A text of signs and separators alone is read as an empty edit, which shows the
+// member's value again; a text that is no number (only a paste brings one past the key filter) is
+// told in the interface language and the member keeps its value.
+void BracketLoadPanel::readableOrEmpty(const char* name, bool whole) {
+    ui::Edit& edit = get<ui::Edit>(name);
+    const std::string text = edit.text();
+    if (bracket_panel::holdsNoNumber(text)) {
+        edit.setText("");
+        return;
+    }
+    const char sep = ui().decimalSeparator();
+    try {
+        const bool digits =
+            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (whole && !digits)
+            ui::textToInt(text);
+        else if (!whole)
+            ui::textToFloat(ui::normaliseNumericText(text, sep), sep);
+    } catch (const ui::ConversionError&) {
+        bracket_panel::tellNotANumber(context_, text);
+        edit.setText("");
+    }
+}
+
 void BracketLoadPanel::commitDistance(const char* edit, double upper) {
+    readableOrEmpty(edit, true);
     commitChanged(context_, *this, *table_.find(edit), 0, upper);
 }
 
 void BracketLoadPanel::commitForce(const char* edit) {
+    readableOrEmpty(edit, false);
     commitChanged(context_, *this, *table_.find(edit));
 }
 

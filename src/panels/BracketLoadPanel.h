@@ -76,6 +76,8 @@ protected:
     // becomes `upper` (both written into the edit); then the change of the edit's input is told
     // (the bracket views redraw unless an exit redraw is suppressed).
     void commitDistance(const char* edit, double upper);
+    // Before a commit: an edit without a digit emptied, an unreadable one told and emptied.
+    void readableOrEmpty(const char* edit, bool whole);
     // Force and moment commit: at most 1000, no lower limit, shown with two decimals; told as above.
     void commitForce(const char* edit);
 

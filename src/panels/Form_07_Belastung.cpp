@@ -267,10 +267,6 @@ void TForm07_Belastung::Show(const Document& m) {
 
 // ---- What a position's stored load settings show ---------------------------------------------
 
-TForm07_Belastung::ShownSettings TForm07_Belastung::ShownLoadSettings(const Document&) const {
-    return {ChB_VerschibDef.checked()};
-}
-
 void TForm07_Belastung::ShowLoadArrangement(const Document& m, int design) {
     selectItem(CB_Lasttyp, m.input.loadArrangement - 1);
     if (design == 0 || design == 1) ChB_Bemes.setChecked(design == 1);
@@ -587,7 +583,13 @@ void TForm07_Belastung::ShowLoadCount() {
 }
 
 void TForm07_Belastung::ShowDisplacementRange() {
-    Show(context_.model());
+    const Document& m = context_.model();
+    Show(m);
+    // the range tick shares its member with a bracket's sliding-range box, which has just set it
+    const bool on = m.input.displacementRangeEnabled == 1;
+    const HeldEvents held(*this);
+    ChB_VerschibDef.setChecked(on);
+    enable({&E_VerschibDef, &Label11, &Label12}, on);
 }
 
 void TForm07_Belastung::SwitchFatigueOff() {

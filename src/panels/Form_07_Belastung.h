@@ -44,12 +44,6 @@ public:
     void Show(const Document& m);
 
     // ---- What a position's stored load settings show
-    // What the window shows where it may differ from the document: the range tick (with a bracket
-    // the bracket's sliding-range box writes the member it shares).
-    struct ShownSettings {
-        bool rangeTicked = false;
-    };
-    ShownSettings ShownLoadSettings(const Document& m) const;
     // The document's arrangement in the list, and a stored design switch (0 or 1; -1: none) ticked
     // as the user ticks it (ApplyLoadType then applies the arrangement).
     void ShowLoadArrangement(const Document& m, int design);
@@ -97,6 +91,7 @@ public:
     // selected profile's displacement range, whole (a bracket's bolt row writes them).
     void ShowLoadSpacing();
     void ShowLoadCount();
+    // The displacement range and its tick as the document holds them.
     void ShowDisplacementRange();
     void Anpassen1Click();
 

@@ -176,22 +176,22 @@ void TForm09_1_Konsolenabmessungen::DockIntoCategoryPanel() {
 
 void TForm09_1_Konsolenabmessungen::E_KonAr1Exit() {
     Document& m = context_.model();
-    m.input.bracketAr1 = static_cast<float>(
-        commitDimension(E_KonAr1, m.input.bracketAr1, previousBelowOrAbove(channelWidth(m) / 2), bound(350)));
+    m.input.bracketAr1 = static_cast<float>(commitDimension(
+        context_, E_KonAr1, m.input.bracketAr1, previousBelowOrAbove(channelWidth(m) / 2), bound(350)));
     context_.services().Changed(InputField::BracketAr1);
 }
 
 void TForm09_1_Konsolenabmessungen::E_KonAr2Exit() {
     Document& m = context_.model();
     m.input.bracketAr2 =
-        static_cast<float>(commitDimension(E_KonAr2, m.input.bracketAr2, noLimit(), bound(500)));
+        static_cast<float>(commitDimension(context_, E_KonAr2, m.input.bracketAr2, noLimit(), bound(500)));
     context_.services().Changed(InputField::BracketAr2);
 }
 
 void TForm09_1_Konsolenabmessungen::E_KonHExit() {
     Document& m = context_.model();
     m.input.bracketH = static_cast<float>(commitDimension(
-        E_KonH, m.input.bracketH, previousBelowOrAbove(m.input.fixtureThickness), bound(500)));
+        context_, E_KonH, m.input.bracketH, previousBelowOrAbove(m.input.fixtureThickness), bound(500)));
     context_.services().Changed(InputField::BracketH);
 }
 
@@ -200,7 +200,7 @@ void TForm09_1_Konsolenabmessungen::E_KonBExit() {
     SetMinimumBoltSpacing(m.derived, m.input.profileIndex,
                           m.input.boltSizePerProfile.at(static_cast<size_t>(m.input.profileIndex)));
     m.input.bracketB = static_cast<float>(
-        commitDimension(E_KonB, m.input.bracketB, bound(2 * m.derived.minBoltSpacing), bound(500)));
+        commitDimension(context_, E_KonB, m.input.bracketB, bound(2 * m.derived.minBoltSpacing), bound(500)));
     centreBoltsOnPlate(m.input);
     centreLoadGroupOnChannel(m.input);
     context_.services().Changed(InputField::BracketB);
@@ -210,7 +210,7 @@ void TForm09_1_Konsolenabmessungen::E_KonBpExit() {
     Document& m = context_.model();
     const float upper = m.input.edgeDistanceC11 - m.input.bracketCp - channelWidth(m);
     m.input.bracketBp = static_cast<float>(
-        commitDimension(E_KonBp, m.input.bracketBp, bound(10), previousBelowOrAbove(upper)));
+        commitDimension(context_, E_KonBp, m.input.bracketBp, bound(10), previousBelowOrAbove(upper)));
     context_.services().Changed(InputField::BracketBp);
 }
 
@@ -218,7 +218,7 @@ void TForm09_1_Konsolenabmessungen::E_KonCpExit() {
     Document& m = context_.model();
     const float upper = m.input.edgeDistanceC11 - m.input.bracketBp - channelWidth(m);
     m.input.bracketCp = static_cast<float>(
-        commitDimension(E_KonCp, m.input.bracketCp, bound(0), previousBelowOrAbove(upper)));
+        commitDimension(context_, E_KonCp, m.input.bracketCp, bound(0), previousBelowOrAbove(upper)));
     context_.services().Changed(InputField::BracketCp);
 }
 
@@ -243,6 +243,7 @@ void TForm09_1_Konsolenabmessungen::ChB_Kon_DxClick() {
     m.input.displacementRangeEnabled = on ? 1 : 0;
     enableAll({&Label21, &E_Kon_Dx}, on);
     placeRegularBoltLoads(m, context_.services());
+    context_.services().Follow(PanelStep::DisplacementShown);
     context_.services().Changed(InputField::BracketSlidingToleranceGiven);
 }
 
@@ -319,15 +320,15 @@ void TForm09_1_Konsolenabmessungen::ShowStoredDimensions(const Document& m) {
     E_KonBExit();
 }
 
-bracket_panel::TypedDimensions TForm09_1_Konsolenabmessungen::TypedDimensions() const {
-    bracket_panel::TypedDimensions t;
-    t.ar1 = typedWhole(E_KonAr1);
-    t.h = typedWhole(E_KonH);
-    t.b = typedWhole(E_KonB);
-    t.boltCount = typedWhole(E_KonAnz);
-    t.dx = typedWhole(E_Kon_Dx);
-    t.dxGiven = ChB_Kon_Dx.checked();
-    return t;
+void TForm09_1_Konsolenabmessungen::ShowNoSlidingRange() {
+    Document& m = context_.model();
+    {
+        const HeldEvents held(*this);
+        ChB_Kon_Dx.setChecked(false);
+        enableAll({&Label21, &E_Kon_Dx}, false);
+    }
+    m.input.displacementRangeEnabled = 0;
+    context_.services().Follow(PanelStep::DisplacementShown);
 }
 
 // ---- The inputs the 3D view shows ---------------------------------------------------------------

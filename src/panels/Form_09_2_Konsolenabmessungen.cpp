@@ -153,7 +153,7 @@ void TForm09_2_Konsolenabmessungen::DockIntoCategoryPanel() {
 void TForm09_2_Konsolenabmessungen::E_2_KonAr1Exit() {
     Document& m = context_.model();
     m.input.bracketAr1 = static_cast<float>(commitDimension(
-        E_2_KonAr1, m.input.bracketAr1, previousBelowOrAbove(channelWidth(m) / 2), bound(350)));
+        context_, E_2_KonAr1, m.input.bracketAr1, previousBelowOrAbove(channelWidth(m) / 2), bound(350)));
     context_.services().Follow(PanelStep::BracketAyFollowsPlate);
     context_.services().Changed(InputField::BracketAr1);
 }
@@ -161,7 +161,7 @@ void TForm09_2_Konsolenabmessungen::E_2_KonAr1Exit() {
 void TForm09_2_Konsolenabmessungen::E_2_KonAr2Exit() {
     Document& m = context_.model();
     m.input.bracketAr2 =
-        static_cast<float>(commitDimension(E_2_KonAr2, m.input.bracketAr2, noLimit(), bound(500)));
+        static_cast<float>(commitDimension(context_, E_2_KonAr2, m.input.bracketAr2, noLimit(), bound(500)));
     context_.services().Follow(PanelStep::BracketAyFollowsPlate);
     context_.services().Changed(InputField::BracketAr2);
 }
@@ -169,7 +169,7 @@ void TForm09_2_Konsolenabmessungen::E_2_KonAr2Exit() {
 void TForm09_2_Konsolenabmessungen::E_2_KonHExit() {
     Document& m = context_.model();
     m.input.bracketH = static_cast<float>(commitDimension(
-        E_2_KonH, m.input.bracketH, previousBelowOrAbove(m.input.fixtureThickness), bound(500)));
+        context_, E_2_KonH, m.input.bracketH, previousBelowOrAbove(m.input.fixtureThickness), bound(500)));
     context_.services().Follow(PanelStep::BracketAzFollowsHeight);
     context_.services().Changed(InputField::BracketH);
 }
@@ -178,8 +178,8 @@ void TForm09_2_Konsolenabmessungen::E_2_KonBExit() {
     Document& m = context_.model();
     SetMinimumBoltSpacing(m.derived, m.input.profileIndex,
                           m.input.boltSizePerProfile.at(static_cast<size_t>(m.input.profileIndex)));
-    m.input.bracketB = static_cast<float>(
-        commitDimension(E_2_KonB, m.input.bracketB, bound(2 * m.derived.minBoltSpacing), bound(500)));
+    m.input.bracketB = static_cast<float>(commitDimension(context_, E_2_KonB, m.input.bracketB,
+                                                          bound(2 * m.derived.minBoltSpacing), bound(500)));
     centreBoltsOnPlate(m.input);
     centreLoadGroupOnChannel(m.input);
     context_.services().Changed(InputField::BracketB);
@@ -188,7 +188,7 @@ void TForm09_2_Konsolenabmessungen::E_2_KonBExit() {
 void TForm09_2_Konsolenabmessungen::E_2_KonAExit() {
     Document& m = context_.model();
     m.input.bracketA = static_cast<float>(
-        commitDimension(E_2_KonA, m.input.bracketA, noLimit(),
+        commitDimension(context_, E_2_KonA, m.input.bracketA, noLimit(),
                         previousBelowOrAbove(m.input.bracketB - m.input.fixtureThickness)));
     context_.services().Changed(InputField::BracketA);
 }
@@ -212,6 +212,7 @@ void TForm09_2_Konsolenabmessungen::ChB_2_Kon_DxClick() {
     m.input.displacementRangeEnabled = on ? 1 : 0;
     enableAll({&Label21, &E_2_Kon_Dx}, on);
     placeRegularBoltLoads(m, context_.services());
+    context_.services().Follow(PanelStep::DisplacementShown);
     context_.services().Changed(InputField::BracketSlidingToleranceGiven);
 }
 
@@ -277,16 +278,15 @@ void TForm09_2_Konsolenabmessungen::ShowStoredDimensions(const Document& m) {
     E_2_KonBExit();
 }
 
-bracket_panel::TypedDimensions TForm09_2_Konsolenabmessungen::TypedDimensions() const {
-    bracket_panel::TypedDimensions t;
-    t.ar1 = typedWhole(E_2_KonAr1);
-    t.h = typedWhole(E_2_KonH);
-    t.b = typedWhole(E_2_KonB);
-    t.a = typedWhole(E_2_KonA);
-    t.boltCount = typedWhole(E_2_KonAnz);
-    t.dx = typedWhole(E_2_Kon_Dx);
-    t.dxGiven = ChB_2_Kon_Dx.checked();
-    return t;
+void TForm09_2_Konsolenabmessungen::ShowNoSlidingRange() {
+    Document& m = context_.model();
+    {
+        const HeldEvents held(*this);
+        ChB_2_Kon_Dx.setChecked(false);
+        enableAll({&Label21, &E_2_Kon_Dx}, false);
+    }
+    m.input.displacementRangeEnabled = 0;
+    context_.services().Follow(PanelStep::DisplacementShown);
 }
 
 // ---- The inputs the 3D view shows ---------------------------------------------------------------

@@ -201,21 +201,22 @@ void TForm09_3_Konsolenabmessungen::DockIntoCategoryPanel() {
 void TForm09_3_Konsolenabmessungen::E_3_KonXExit() {
     Document& m = context_.model();
     PanelServices& s = context_.services();
-    m.input.bracketX = static_cast<float>(commitDimension(E_3_KonX, m.input.bracketX, noLimit(), noLimit()));
+    m.input.bracketX =
+        static_cast<float>(commitDimension(context_, E_3_KonX, m.input.bracketX, noLimit(), noLimit()));
     s.Changed(InputField::Bracket3X);
 }
 
 void TForm09_3_Konsolenabmessungen::E_3_KonAr1Exit() {
     Document& m = context_.model();
     m.input.bracketAr1 = static_cast<float>(commitDimension(
-        E_3_KonAr1, m.input.bracketAr1, previousBelowOrAbove(channelWidth(m) / 2), bound(350)));
+        context_, E_3_KonAr1, m.input.bracketAr1, previousBelowOrAbove(channelWidth(m) / 2), bound(350)));
     context_.services().Changed(InputField::BracketAr1);
 }
 
 void TForm09_3_Konsolenabmessungen::E_3_KonAr2Exit() {
     Document& m = context_.model();
     m.input.bracketAr2 =
-        static_cast<float>(commitDimension(E_3_KonAr2, m.input.bracketAr2, noLimit(), bound(500)));
+        static_cast<float>(commitDimension(context_, E_3_KonAr2, m.input.bracketAr2, noLimit(), bound(500)));
     context_.services().Changed(InputField::BracketAr2);
 }
 
@@ -224,7 +225,7 @@ void TForm09_3_Konsolenabmessungen::E_3_KonBExit() {
     const int n = std::clamp(m.input.bracketBoltCount, 1, kMaxLoads);
     const float least = m.input.bracketBoltX[static_cast<size_t>(n)] + boltClearance(m);
     m.input.bracketB = static_cast<float>(
-        commitDimension(E_3_KonB, m.input.bracketB, bound(least), bound(kWidestBracketPlate)));
+        commitDimension(context_, E_3_KonB, m.input.bracketB, bound(least), bound(kWidestBracketPlate)));
     context_.services().Changed(InputField::BracketB);
 }
 
@@ -232,7 +233,7 @@ void TForm09_3_Konsolenabmessungen::E_3_KonBpExit() {
     Document& m = context_.model();
     const float upper = m.input.edgeDistanceC11 - m.input.bracketCp - channelWidth(m);
     m.input.bracketBp = static_cast<float>(
-        commitDimension(E_3_KonBp, m.input.bracketBp, bound(10), previousBelowOrAbove(upper)));
+        commitDimension(context_, E_3_KonBp, m.input.bracketBp, bound(10), previousBelowOrAbove(upper)));
     context_.services().Changed(InputField::BracketBp);
 }
 
@@ -240,7 +241,7 @@ void TForm09_3_Konsolenabmessungen::E_3_KonCpExit() {
     Document& m = context_.model();
     const float upper = m.input.edgeDistanceC11 - m.input.bracketBp - channelWidth(m);
     m.input.bracketCp = static_cast<float>(
-        commitDimension(E_3_KonCp, m.input.bracketCp, bound(0), previousBelowOrAbove(upper)));
+        commitDimension(context_, E_3_KonCp, m.input.bracketCp, bound(0), previousBelowOrAbove(upper)));
     context_.services().Changed(InputField::BracketCp);
 }
 
@@ -257,6 +258,7 @@ void TForm09_3_Konsolenabmessungen::ChB_3_Kon_DxClick() {
     const bool on = ChB_3_Kon_Dx.checked();
     m.input.displacementRangeEnabled = on ? 1 : 0;
     enableAll({&Label21, &E_3_Kon_Dx}, on);
+    s.Follow(PanelStep::DisplacementShown);
     s.Changed(InputField::Bracket3SlidingToleranceGiven);
 }
 
@@ -348,14 +350,15 @@ void TForm09_3_Konsolenabmessungen::ShowStoredDimensions(const Document& m) {
     E_3_KonBExit();
 }
 
-bracket_panel::TypedDimensions TForm09_3_Konsolenabmessungen::TypedDimensions() const {
-    bracket_panel::TypedDimensions t;
-    t.ar1 = typedWhole(E_3_KonAr1);
-    t.b = typedWhole(E_3_KonB);
-    t.x = typedWhole(E_3_KonX);
-    t.dx = typedWhole(E_3_Kon_Dx);
-    t.dxGiven = ChB_3_Kon_Dx.checked();
-    return t;
+void TForm09_3_Konsolenabmessungen::ShowNoSlidingRange() {
+    Document& m = context_.model();
+    {
+        const HeldEvents held(*this);
+        ChB_3_Kon_Dx.setChecked(false);
+        enableAll({&Label21, &E_3_Kon_Dx}, false);
+    }
+    m.input.displacementRangeEnabled = 0;
+    context_.services().Follow(PanelStep::DisplacementShown);
 }
 
 // ---- The inputs the 3D view shows ---------------------------------------------------------------

@@ -43,8 +43,9 @@ public:
     // whole number, a box whose state changes runs what its click runs; then the sliding-range and
     // width exits run, as after a user's entry.
     void ShowStoredDimensions(const Document& m);
-    // What the edits hold as typed, and the sliding-range box.
-    bracket_panel::TypedDimensions TypedDimensions() const;
+    // A bracket the user chooses starts without a sliding range: the box cleared, and the member
+    // it shares with the loads panel's range tick with it.
+    void ShowNoSlidingRange();
     // What the window hands out to have it show the document: that Show, and nothing of the window.
     const DocumentView& view() const { return view_; }
     // An input of the 3D view that this window takes: its control takes the focus. False when the

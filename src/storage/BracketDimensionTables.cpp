@@ -7,11 +7,13 @@
 #include <stdexcept>
 
 #include "model/Document.h"
+#include "model/WindowNames.h"
 #include "storage/PanelTables.h"
 #include "storage/ProjectDatabase.h"
 #include "storage/StorageTexts.h"
 #include "storage/TableValues.h"
 #include "storage/TableViews.h"
+#include "texts/TextStore.h"
 
 using table_values::isOn;
 using table_values::outside;
@@ -24,12 +26,6 @@ constexpr const char* kTable1 = "Menu09_1_Konsolenabmessungen";
 constexpr const char* kTable2 = "Menu09_2_Konsolenabmessungen";
 constexpr const char* kTable3 = "Menu09_3_Konsolenabmessungen";
 constexpr const char* kBoltTable = "Menu09_3_BoltGrid";
-
-// A typed whole number for an INTEGER column; an edit that holds none is stored as NULL.
-db::Value whole(const std::optional<std::int64_t>& typed) {
-    if (!typed) return nullptr;
-    return *typed;
-}
 
 // A member's whole number for an INTEGER column.
 db::Value whole(double member) {
@@ -47,18 +43,17 @@ void loadWhole(const db::Row& r, const char* column, float& member) {
 
 std::vector<db::Params> BracketDimensionTable1::rows() {
     const ProjectInput& in = m_.input;
-    const TableViews::TypedBracketDimensions t = views_.typedBracketDimensions(1);
-    return {db::Params{{"KonAr1", whole(t.ar1)},
+    return {db::Params{{"KonAr1", whole(in.bracketAr1)},
                        {"KonAr2", whole(in.bracketAr2)},
-                       {"KonH", whole(t.h)},
-                       {"KonB", whole(t.b)},
+                       {"KonH", whole(in.bracketH)},
+                       {"KonB", whole(in.bracketB)},
                        {"DruckpunktEnable", switchText(in.compressionPointGiven == 1)},
                        {"KonBp", whole(in.bracketBp)},
                        {"KonCp", whole(in.bracketCp)},
                        {"KonBoltDs", whole(in.bracketBoltSpacing)},
-                       {"KonBoltAnz", whole(t.boltCount)},
-                       {"KonDxEnable", switchText(t.dxGiven)},
-                       {"KonDx", whole(t.dx)}}};
+                       {"KonBoltAnz", std::int64_t{in.bracketBoltCount}},
+                       {"KonDxEnable", switchText(in.displacementRangeEnabled == 1)},
+                       {"KonDx", whole(in.bracketOffsetDx)}}};
 }
 
 std::string BracketDimensionTable1::damage(const std::vector<db::Row>& rows) {
@@ -92,16 +87,15 @@ void BracketDimensionTable1::load(const std::vector<db::Row>& rows) {
 
 std::vector<db::Params> BracketDimensionTable2::rows() {
     const ProjectInput& in = m_.input;
-    const TableViews::TypedBracketDimensions t = views_.typedBracketDimensions(2);
-    return {db::Params{{"KonAr1", whole(t.ar1)},
+    return {db::Params{{"KonAr1", whole(in.bracketAr1)},
                        {"KonAr2", whole(in.bracketAr2)},
-                       {"KonH", whole(t.h)},
-                       {"KonB", whole(t.b)},
-                       {"KonRiAb", whole(t.a)},
+                       {"KonH", whole(in.bracketH)},
+                       {"KonB", whole(in.bracketB)},
+                       {"KonRiAb", whole(in.bracketA)},
                        {"KonBoltDs", whole(in.bracketBoltSpacing)},
-                       {"KonBoltAnz", whole(t.boltCount)},
-                       {"KonDxEnable", switchText(t.dxGiven)},
-                       {"KonDx", whole(t.dx)}}};
+                       {"KonBoltAnz", std::int64_t{in.bracketBoltCount}},
+                       {"KonDxEnable", switchText(in.displacementRangeEnabled == 1)},
+                       {"KonDx", whole(in.bracketOffsetDx)}}};
 }
 
 std::string BracketDimensionTable2::damage(const std::vector<db::Row>& rows) {
@@ -127,16 +121,15 @@ void BracketDimensionTable2::load(const std::vector<db::Row>& rows) {
 
 std::vector<db::Params> BracketDimensionTable3::rows() {
     const ProjectInput& in = m_.input;
-    const TableViews::TypedBracketDimensions t = views_.typedBracketDimensions(3);
-    return {db::Params{{"KonX", whole(t.x)},
-                       {"KonAr1", whole(t.ar1)},
+    return {db::Params{{"KonX", whole(in.bracketX)},
+                       {"KonAr1", whole(in.bracketAr1)},
                        {"KonAr2", whole(in.bracketAr2)},
-                       {"KonB", whole(t.b)},
+                       {"KonB", whole(in.bracketB)},
                        {"DruckpunktEnable", switchText(in.compressionPointGiven == 1)},
                        {"KonBp", whole(in.bracketBp)},
                        {"KonCp", whole(in.bracketCp)},
-                       {"KonDxEnable", switchText(t.dxGiven)},
-                       {"KonDx", whole(t.dx)}}};
+                       {"KonDxEnable", switchText(in.displacementRangeEnabled == 1)},
+                       {"KonDx", whole(in.bracketOffsetDx)}}};
 }
 
 void BracketDimensionTable3::load(const std::vector<db::Row>& rows) {
@@ -158,7 +151,7 @@ void BracketDimensionTable3::load(const std::vector<db::Row>& rows) {
 
 std::vector<db::Params> BoltGridTable::rows() {
     std::vector<db::Params> rows;
-    const std::string prefix = views_.boltNamePrefix();
+    const std::string prefix = namePrefix();
     const int n = std::clamp(m_.input.bracketBoltCount, 0, kMaxLoads);
     for (int i = 1; i <= n; ++i)
         rows.push_back({{"BoltNames", prefix + std::to_string(i)},
@@ -193,14 +186,20 @@ void BoltGridTable::load(const std::vector<db::Row>& rows) {
     m.input.loadCount = n;
     for (int i = 1; i <= n; ++i)
         m.input.bracketBoltX[static_cast<size_t>(i)] = xs[static_cast<size_t>(i - 1)];
+    // no bolt beyond the count, as in a fresh program
+    std::fill(m.input.bracketBoltX.begin() + n + 1, m.input.bracketBoltX.end(), 0.0f);
     views_.showBoltRows();
+}
+
+std::string BoltGridTable::namePrefix() const {
+    return texts_.text(windows::kBracketDimensions3.className, "boltColumnTitle");
 }
 
 // ---------------------------------------------------------------- the operations
 
-BracketDimensionTables::BracketDimensionTables(TDataModule1& data, TableViews& views)
+BracketDimensionTables::BracketDimensionTables(TDataModule1& data, TableViews& views, const TextStore& texts)
     : data_(data), views_(views), table1_(data.model(), views), table2_(data.model(), views),
-      table3_(data.model(), views), bolts_(data.model(), views) {
+      table3_(data.model(), views), bolts_(data.model(), views, texts) {
     data_.setBinding(kTable1, &table1_);
     data_.setBinding(kTable2, &table2_);
     data_.setBinding(kTable3, &table3_);
@@ -252,10 +251,9 @@ bool BracketDimensionTables::boltTableLive() {
     return data_.hasLiveDatabase() && !data_.storesSuppressed() && data_.live().hasTable(kBoltTable);
 }
 
-void BracketDimensionTables::InsertMenu09_3_BoltGridRow() {
+void BracketDimensionTables::InsertMenu09_3_BoltGridRow(int r) {
     if (!boltTableLive()) return;
     const Document& m = data_.model();
-    const int r = views_.currentBoltRow();
     if (r < 1 || r > kMaxLoads) return;
     // The data module inserts what the table's binding gives: for this call, the one bolt.
     struct OneBolt final : TableBinding {
@@ -263,7 +261,7 @@ void BracketDimensionTables::InsertMenu09_3_BoltGridRow() {
         std::vector<db::Params> rows() override { return {row}; }
         void load(const std::vector<db::Row>&) override {}
     } one;
-    one.row = {{"BoltNames", views_.boltNamePrefix() + std::to_string(r)},
+    one.row = {{"BoltNames", bolts_.namePrefix() + std::to_string(r)},
                {"KonBoltX", static_cast<double>(m.input.bracketBoltX[static_cast<size_t>(r)])}};
     struct Restore {
         TDataModule1& data;

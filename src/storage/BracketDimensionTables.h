@@ -7,10 +7,11 @@
 
 class TDataModule1;
 class TableViews;
+class TextStore;
 struct Document;
 
-// The dimension table of bracket variant 1: one row per position, from the document and what the
-// panel holds as typed; a load fills the document and has the panel show it.
+// The dimension table of bracket variant 1: one row per position, from the document; a load fills the
+// document and has the panel show it.
 class BracketDimensionTable1 final : public TableBinding {
 public:
     BracketDimensionTable1(Document& m, TableViews& views) : m_(m), views_(views) {}
@@ -49,18 +50,23 @@ private:
     TableViews& views_;
 };
 
-// The general bracket's bolts: one row per bolt, named with the current bolt-name prefix and the
-// bolt's number, its position stored exactly. The load shows them in the bolt grid sorted by x.
+// The general bracket's bolts: one row per bolt, named with the bolt-name prefix of the interface
+// language and the bolt's number, its position stored exactly. The load shows them in the bolt grid
+// sorted by x.
 class BoltGridTable final : public TableBinding {
 public:
-    BoltGridTable(Document& m, TableViews& views) : m_(m), views_(views) {}
+    BoltGridTable(Document& m, TableViews& views, const TextStore& texts)
+        : m_(m), views_(views), texts_(texts) {}
     std::vector<db::Params> rows() override;
     void load(const std::vector<db::Row>& rows) override;
     std::string damage(const std::vector<db::Row>& rows) override;
+    // The prefix of a bolt's name in the interface language.
+    std::string namePrefix() const;
 
 private:
     Document& m_;
     TableViews& views_;
+    const TextStore& texts_;
 };
 
 // The operations of the three bracket dimension tables and of the bolt table, on the data
@@ -68,7 +74,7 @@ private:
 // panels and serves the bolt grid's storage calls.
 class BracketDimensionTables final {
 public:
-    BracketDimensionTables(TDataModule1& data, TableViews& views);
+    BracketDimensionTables(TDataModule1& data, TableViews& views, const TextStore& texts);
     ~BracketDimensionTables();
     BracketDimensionTables(const BracketDimensionTables&) = delete;
     BracketDimensionTables& operator=(const BracketDimensionTables&) = delete;
@@ -88,8 +94,8 @@ public:
     void LoadMenu09_3_KonsolenabmessungenRow();
 
     void CreateMenu09_3_BoltGridTable();
-    // The bolt of the grid's current row as a new row of the current position.
-    void InsertMenu09_3_BoltGridRow();
+    // Bolt `row` (1 .. input.bracketBoltCount) as a new row of the current position.
+    void InsertMenu09_3_BoltGridRow(int row);
     // Bolts 1 .. input.bracketBoltCount as rows of the current position.
     void InsertAllMenu09_3_BoltGridRows();
     // The store of the bolts: the position's rows written anew (delete and insert, one transaction),

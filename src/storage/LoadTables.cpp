@@ -47,9 +47,6 @@ float asInCell(double value, int decimals) {
 
 std::vector<db::Params> LoadSettingsTable::rows() {
     const ProjectInput& in = m_.input;
-    // The range tick is stored as the panel shows it: with a bracket the bracket's sliding-range box
-    // writes the member the tick shares, and the tick keeps the state the loads panel gave it.
-    const TableViews::ShownLoadSettings shown = views_.shownLoadSettings(m_);
     db::Params v;
     v.emplace_back("Lasttyp", std::int64_t{in.loadArrangement - 1});
     v.emplace_back("BemesEnable", switchText(in.designLoadsEntered == 1));
@@ -59,7 +56,8 @@ std::vector<db::Params> LoadSettingsTable::rows() {
     v.emplace_back("Lastabst", asInEdit(in.loadSpacing, 1));
     // The loads in force: with a bracket they are its bolts, which the hidden edit does not follow.
     v.emplace_back("AnzahlLast", std::int64_t{in.loadCount});
-    v.emplace_back("VerschibDefEnable", switchText(shown.rangeTicked));
+    // the range tick, which a bracket's sliding-range box shares
+    v.emplace_back("VerschibDefEnable", switchText(in.displacementRangeEnabled == 1));
     v.emplace_back("BrandbelastungEnable", switchText(in.fireDesignEnabled == 1));
     v.emplace_back("FeuerWiderStDauer", std::int64_t{in.fireResistanceClass - 1});
     v.emplace_back("BeflammRichtung", std::int64_t{in.flameDirection - 1});

@@ -64,12 +64,6 @@ public:
     virtual void showConcreteEdge(const Document& m, int edge) = 0;
 
     // ---- the load settings of the loads panel
-    // What the loads panel shows where it may differ from the document (the range tick: with a
-    // bracket the bracket's sliding-range box writes the member the tick shares).
-    struct ShownLoadSettings {
-        bool rangeTicked = false;
-    };
-    virtual ShownLoadSettings shownLoadSettings(const Document& m) = 0;
     // The document's arrangement shown; a stored design switch (0 or 1; -1: none) ticked as the
     // user ticks it.
     virtual void showLoadArrangement(const Document& m, int design) = 0;
@@ -92,23 +86,9 @@ public:
     virtual void showLoadGrid(const Document& m, int rows) = 0;
 
     // ---- bracket dimension, bolt grid and bracket load tables
-    // What a bracket dimension panel holds as typed: its edits' whole numbers (none where an edit
-    // holds none, or the variant has no such edit) for the dimensions whose member takes the typed
-    // value only at the edit's exit, and its sliding-range box, whose member the loads panel's range
-    // tick shares.
-    struct TypedBracketDimensions {
-        std::optional<std::int64_t> ar1, h, b, a, x, boltCount, dx;
-        bool dxGiven = false;
-    };
-    virtual TypedBracketDimensions typedBracketDimensions(int variant) = 0;
     // The dimension panel of the variant (1 to 3) shows the document's dimensions; a box whose state
     // changes runs what its click runs; then its sliding-range and width exits run.
     virtual void showBracketDimensions(int variant, const Document& m) = 0;
-    // The prefix of the general bracket's bolt names in the interface language: a bolt is named
-    // with it and its number.
-    virtual std::string boltNamePrefix() = 0;
-    // The row the general bracket's bolt grid has current.
-    virtual int currentBoltRow() = 0;
     // The bolt grid shows the document's bolts.
     virtual void showBoltRows() = 0;
     // The bracket load panel of the variant shows the document's loads (no handler runs).

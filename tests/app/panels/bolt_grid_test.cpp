@@ -14,7 +14,7 @@ namespace {
 
 struct RecordingBoltStorage : BoltGridStorage {
     std::vector<std::string> calls;
-    void InsertMenu09_3_BoltGridRow() override { calls.push_back("insert"); }
+    void InsertMenu09_3_BoltGridRow(int) override { calls.push_back("insert"); }
     void RewriteMenu09_3_BoltGridRows() override { calls.push_back("rewrite"); }
     void UpdateMenu09_3_KonsolenabmessungenRow() override { calls.push_back("update"); }
 };

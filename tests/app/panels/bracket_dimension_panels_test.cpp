@@ -70,7 +70,7 @@ TEST(BracketPanelsByCase, PlateWidthAndSpacingKeepTheMinimumBoltSpacing) {
     };
     for (const Case& c : {Case{"E_KonB", "150", "200"},
                           {"E_KonB", "600", "500"},
-                          {"E_KonB", "0250", "0250"},
+                          {"E_KonB", "0250", "250"},
                           {"E_KonDS", "80", "100"},
                           {"E_KonDS", "120", "120"}}) {
         SCOPED_TRACE(std::string(c.edit) + " " + c.typed);
@@ -79,7 +79,7 @@ TEST(BracketPanelsByCase, PlateWidthAndSpacingKeepTheMinimumBoltSpacing) {
         f.spacingMinimum100();
         ui::Edit& edit = f.v1().get<ui::Edit>(c.edit);
         f.enter(edit, c.typed);
-        // a value within its limits keeps its text as typed
+        // the edit shows the whole number its member takes
         EXPECT_EQ(edit.text(), c.shown);
     }
 }

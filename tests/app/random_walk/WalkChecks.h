@@ -101,10 +101,6 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
          "Form03_Beton.E_Betongute",
          "the concrete's designation is still read from the concrete panel at the store",
          {}},
-        {'b',
-         "Form07_Belastung.ChB_VerschibDef",
-         "with a bracket the range tick is still read from the loads panel at the store",
-         {}},
         {'b', "per-profile edit under \"Alle Schienen\"",
          "under \"Alle Schienen\" a per-profile edit shows the value typed for the profile in hand, "
          "not the slot of the selected profile",
@@ -150,6 +146,12 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
          "with a typed length the hidden standard length list holds no input and is not stored",
          [](const Where& w) { return w.m.input.choices.lengthTypeItem != 0; }},
         {'d', "edgeStirrupDiameters*", "the welded stirrup diameter 8 is stored as 6", {}},
+        {'d',
+         "per-load member beyond the loads in force",
+         "the file holds the loads in force, a row per load; a per-load member beyond them is no input of "
+         "the "
+         "position and comes back as a fresh program holds it",
+         {}},
         {'d',
          "per-profile member of another profile",
          "the file holds the shown profile's value of a per-profile member; the other profiles' values "
@@ -628,6 +630,23 @@ inline int profileSlotOf(const std::string& member) {
     return 0;
 }
 
+// The load of a per-load member ("loadVyEd[2]" and "loadNEdPerProfile[3][2]": 2), 0 for any other.
+inline int loadSlotOf(const std::string& member) {
+    static const char* const perLoad[] = {"loadVyEd", "loadVxEd", "loadNg",  "loadNq",   "loadVyg",
+                                          "loadVyq",  "loadVxg",  "loadVxq", "gridLoadX"};
+    for (const char* name : perLoad) {
+        const size_t n = std::strlen(name);
+        if (member.compare(0, n, name) == 0 && member.size() > n && member[n] == '[')
+            return std::stoi(member.substr(n + 1));
+    }
+    const std::string perProfile = "loadNEdPerProfile[";
+    if (member.compare(0, perProfile.size(), perProfile) == 0) {
+        const size_t second = member.find('[', perProfile.size());
+        if (second != std::string::npos) return std::stoi(member.substr(second + 1));
+    }
+    return 0;
+}
+
 // The differences of (d) between the running program's calculation and the fresh program's.
 inline std::vector<std::string> compareCalculated(const Calculated& before, const Calculated& after,
                                                   const Document& stored, const Document& fresh) {
@@ -661,6 +680,10 @@ inline std::vector<std::string> compareCalculated(const Calculated& before, cons
         const auto it = after.members.find(name);
         if (it == after.members.end() || it->second == value) continue;
         if (exceptionFor('d', name, w)) continue;
+        const int load = loadSlotOf(name);
+        if (load > stored.input.loadCount && load > fresh.input.loadCount &&
+            exceptionFor('d', "per-load member beyond the loads in force", w))
+            continue;
         const int slot = profileSlotOf(name);
         if (slot != 0 && slot != stored.input.profileIndex &&
             exceptionFor('d', "per-profile member of another profile", w))

@@ -1,10 +1,12 @@
 // The bracket dimension tables and the general bracket's bolt table on a real project file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/AppStorage.h"
+#include "app/Form_00_Haupt.h"
 #include "app/StoredApp.h"
 #include "model/Document.h"
 #include "panels/Form_09_1_Konsolenabmessungen.h"
@@ -46,6 +48,13 @@ protected:
     TForm09_3_Konsolenabmessungen& panel3() { return app().window<TForm09_3_Konsolenabmessungen>(); }
 
     void takeVariant(int variant) { variants.ApplyBracketVariant(variant); }
+    // Types the text into the panel's edit and leaves it, so that its exit commits it.
+    void enter(ui::Form& panel, const char* edit, const std::string& text) {
+        ui::Edit& e = panel.get<ui::Edit>(edit);
+        e.setFocus();
+        e.setText(text);
+        app().mainWindow().get<ui::Edit>("E_FocusAus").setFocus();
+    }
     // A second position "name" in the list, made current (its rows of the bracket tables only).
     void addPosition(const std::string& name) {
         const int row = tree().positionCount() + 1;
@@ -86,12 +95,11 @@ protected:
 TEST_F(BracketTablesTest, VariantOneRowIsWrittenFromThePanelAndUpdated) {
     takeVariant(1);
     TForm09_1_Konsolenabmessungen& p = panel1();
-    p.get<ui::Edit>("E_KonAr1").setText("40");
-    p.get<ui::Edit>("E_KonB").setText("260");
-    p.get<ui::Edit>("E_KonAnz").setText("3");
-    p.get<ui::CheckBox>("ChB_Kon_Dx")
-        .setChecked(true); // its click writes the channel's sliding range back into the edit
-    p.get<ui::Edit>("E_Kon_Dx").setText("15");
+    enter(p, "E_KonAr1", "40");
+    enter(p, "E_KonB", "260");
+    enter(p, "E_KonAnz", "3");
+    p.get<ui::CheckBox>("ChB_Kon_Dx").setChecked(true);
+    enter(p, "E_Kon_Dx", "15");
     tables().CreateMenu09_1_KonsolenabmessungenTable();
     tables().InsertMenu09_1_KonsolenabmessungenRow();
     db::Row r = dimensionRow("Menu09_1_Konsolenabmessungen");
@@ -100,10 +108,12 @@ TEST_F(BracketTablesTest, VariantOneRowIsWrittenFromThePanelAndUpdated) {
     EXPECT_EQ(r.integer("KonBoltAnz"), 3);
     EXPECT_EQ(r.text("DruckpunktEnable"), "false");
     EXPECT_EQ(r.text("KonDxEnable"), "true");
-    EXPECT_EQ(r.integer("KonDx"), 15);
+    // the range as the channel takes it, which the edit shows
+    EXPECT_EQ(r.integer("KonDx"), std::llround(m().input.bracketOffsetDx));
+    EXPECT_EQ(p.get<ui::Edit>("E_Kon_Dx").text(), std::to_string(r.integer("KonDx")));
 
-    p.get<ui::Edit>("E_KonH").setText("180");
-    p.get<ui::Edit>("E_KonAnz").setText("4");
+    enter(p, "E_KonH", "180");
+    enter(p, "E_KonAnz", "4");
     data().updateRows("Menu09_1_Konsolenabmessungen");
     r = dimensionRow("Menu09_1_Konsolenabmessungen");
     EXPECT_EQ(r.integer("KonH"), 180);
@@ -138,12 +148,13 @@ TEST_F(BracketTablesTest, VariantOneLoadRunsTheWidthAndToleranceExits) {
 TEST_F(BracketTablesTest, VariantTwoRoundTrip) {
     takeVariant(2);
     TForm09_2_Konsolenabmessungen& p = panel2();
-    p.get<ui::Edit>("E_2_KonA").setText("60");
-    p.get<ui::Edit>("E_2_KonB").setText("240");
+    enter(p, "E_2_KonB", "240");
+    enter(p, "E_2_KonA", "60");
     tables().CreateMenu09_2_KonsolenabmessungenTable();
     tables().InsertMenu09_2_KonsolenabmessungenRow();
     EXPECT_EQ(dimensionRow("Menu09_2_Konsolenabmessungen").integer("KonRiAb"), 60);
     p.get<ui::Edit>("E_2_KonA").setText("0");
+    m().input.bracketA = 0;
     tables().LoadMenu09_2_KonsolenabmessungenRow();
     EXPECT_EQ(p.get<ui::Edit>("E_2_KonA").text(), "60");
     EXPECT_EQ(m().input.bracketA, 60.0f);
@@ -152,7 +163,7 @@ TEST_F(BracketTablesTest, VariantTwoRoundTrip) {
 
 TEST_F(BracketTablesTest, VariantThreeKeepsANegativePosition) {
     takeVariant(3);
-    panel3().get<ui::Edit>("E_3_KonX").setText("-25");
+    enter(panel3(), "E_3_KonX", "-25");
     tables().CreateMenu09_3_KonsolenabmessungenTable();
     tables().InsertMenu09_3_KonsolenabmessungenRow();
     EXPECT_EQ(dimensionRow("Menu09_3_Konsolenabmessungen").integer("KonX"), -25);
@@ -281,7 +292,7 @@ TEST_F(BracketTablesTest, RewriteAndSingleInsertWriteTheCurrentPositionOnly) {
     setBolts({40, 65, 90});
     panel3().get<ui::StringGrid>("StrGrid_3_Kon").setRowCount(4);
     panel3().get<ui::StringGrid>("StrGrid_3_Kon").selectCell(1, 3);
-    tables().InsertMenu09_3_BoltGridRow();
+    tables().InsertMenu09_3_BoltGridRow(3);
     auto p2 = rowsOf("Menu09_3_BoltGrid", "P2");
     ASSERT_EQ(p2.size(), 3u);
     EXPECT_EQ(p2[2].text("BoltNames"), " Schrauben Nr.3");
@@ -336,7 +347,7 @@ TEST_F(BracketTablesTest, GridWritesWaitForTheTables) {
     takeVariant(3);
     ASSERT_FALSE(file().hasTable("Menu09_3_BoltGrid"));
     EXPECT_NO_THROW(tables().RewriteMenu09_3_BoltGridRows());
-    EXPECT_NO_THROW(tables().InsertMenu09_3_BoltGridRow());
+    EXPECT_NO_THROW(tables().InsertMenu09_3_BoltGridRow(1));
     EXPECT_NO_THROW(tables().UpdateMenu09_3_KonsolenabmessungenRow());
     EXPECT_FALSE(file().hasTable("Menu09_3_BoltGrid"));
 }

@@ -1,0 +1,247 @@
+// What the bracket panels show is what the document holds, and what Save as and Open in a fresh
+// program give back: the sliding-range box and the loads panel's range tick, the typed dimensions,
+// the bracket loads, the bolt grid's names and the bolts after New.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ProgramRun.h"
+#include "panels/BindingTable.h"
+#include "panels/Form_09_1_Konsolenabmessungen.h"
+#include "panels/Form_09_2_Konsolenabmessungen.h"
+#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_10_1_KonsolenBelastung.h"
+#include "panels/Form_10_2_KonsolenBelastung.h"
+#include "panels/Form_10_3_KonsolenBelastung.h"
+
+namespace {
+
+using program_run::Program;
+using program_run::ProgramFolder;
+namespace fs = std::filesystem;
+
+ui::Form& dimensions(Program& p, int variant) {
+    if (variant == 1) return p.app->window<TForm09_1_Konsolenabmessungen>();
+    if (variant == 2) return p.app->window<TForm09_2_Konsolenabmessungen>();
+    return p.app->window<TForm09_3_Konsolenabmessungen>();
+}
+
+ui::Form& loadPanel(Program& p, int variant) {
+    if (variant == 1) return p.app->window<TForm10_1_KonsolenBelastung>();
+    if (variant == 2) return p.app->window<TForm10_2_KonsolenBelastung>();
+    return p.app->window<TForm10_3_KonsolenBelastung>();
+}
+
+const char* rangeBox(int variant) {
+    return variant == 1 ? "ChB_Kon_Dx" : variant == 2 ? "ChB_2_Kon_Dx" : "ChB_3_Kon_Dx";
+}
+
+ui::CheckBox& rangeTick(Program& p) {
+    return p.loads().get<ui::CheckBox>("ChB_VerschibDef");
+}
+
+// A program folder with the project file the running program saves as and the fresh one opens.
+struct Reopen {
+    ProgramFolder folder;
+    fs::path file = folder.path / "Projects" / "Bracket.qor";
+    // Saves the running program's project as the file and ends the program.
+    void save(Program& p) {
+        p.saveAs(file);
+        p.quit();
+    }
+    Program open() { return Program(folder.path, {file.string()}); }
+};
+
+// The bracket's sliding-range box and the loads panel's range tick share the member: the box shows
+// it after the bracket is chosen, with the loads panel's tick set before or not; Save as and Open
+// give back both, and once the bracket is gone the fresh program's tick is the running one's.
+TEST(BracketRoundTrip, SlidingRangeBoxShowsTheSharedMemberAndComesBack) {
+    struct Case {
+        int variant;
+        bool tickedOnLoads; // the loads panel's range ticked before the bracket
+        bool tickedOnBracket;
+    };
+    for (const Case c : {Case{1, true, false}, Case{2, true, false}, Case{3, true, false},
+                         Case{1, false, true}, Case{2, true, true}, Case{3, false, true}}) {
+        SCOPED_TRACE("variant " + std::to_string(c.variant) + " loads " + std::to_string(c.tickedOnLoads) +
+                     " bracket " + std::to_string(c.tickedOnBracket));
+        Reopen r;
+        std::int32_t member = -1;
+        bool tickWithoutBracket = false;
+        {
+            Program p(r.folder.path);
+            Program::tick(rangeTick(p), c.tickedOnLoads);
+            p.switchVariant(c.variant);
+            ui::CheckBox& box = dimensions(p, c.variant).get<ui::CheckBox>(rangeBox(c.variant));
+            EXPECT_EQ(box.checked(), p.m().input.displacementRangeEnabled == 1);
+            if (c.tickedOnBracket) Program::tick(box, true);
+            EXPECT_EQ(box.checked(), p.m().input.displacementRangeEnabled == 1);
+            member = p.m().input.displacementRangeEnabled;
+            // the bracket taken away after the store, in a copy of the project
+            p.saveAs(r.file);
+            const fs::path copy = r.folder.path / "Projects" / "Copy.qor";
+            p.saveAs(copy);
+            p.switchVariant(0);
+            tickWithoutBracket = rangeTick(p).checked();
+            EXPECT_EQ(p.m().input.displacementRangeEnabled, tickWithoutBracket ? 1 : 0);
+            p.quit();
+        }
+        Program q = r.open();
+        EXPECT_EQ(q.m().input.displacementRangeEnabled, member);
+        EXPECT_EQ(dimensions(q, c.variant).get<ui::CheckBox>(rangeBox(c.variant)).checked(), member == 1);
+        // without the bracket the loads panel's tick is the channel's range again, as in the running
+        // program
+        q.switchVariant(0);
+        EXPECT_EQ(rangeTick(q).checked(), tickWithoutBracket);
+        EXPECT_EQ(q.m().input.displacementRangeEnabled, tickWithoutBracket ? 1 : 0);
+    }
+}
+
+// Every number edit of the bracket panels, left with a sign or a separator alone (as the keys can
+// type it) or with a text that is no number (as a paste brings it): the first shows the member's
+// value again without a word, the second is told in the interface language and the member keeps
+// its value. No programmer's message reaches the user.
+TEST(BracketRoundTrip, NumberEditsTellNoProgrammersMessage) {
+    for (int variant : {1, 2, 3}) {
+        ProgramFolder folder;
+        Program p(folder.path);
+        p.switchVariant(variant);
+        const std::string told = p.app->texts().text("TForm00_Haupt", "msgGridCellNotANumber");
+        for (ui::Form* window : {&dimensions(p, variant), &loadPanel(p, variant)}) {
+            const BindingTable* table = bindingTableOf(window->name());
+            ASSERT_NE(table, nullptr);
+            for (const ControlBinding& row : table->rows) {
+                if (row.kind != BindingKind::DecimalEdit && row.kind != BindingKind::WholeNumberEdit)
+                    continue;
+                ui::Edit& edit = window->get<ui::Edit>(row.control);
+                if (!edit.enabled() || !edit.visible()) continue;
+                for (const std::string text : {"-", "+", ",", "-.", "1-2", "x"}) {
+                    SCOPED_TRACE(std::string(row.control) + " \"" + text + "\"");
+                    p.host.exceptions.clear();
+                    const double before = readBound(row, p.m());
+                    p.enter(edit, text);
+                    if (text.find_first_not_of("+-.,") == std::string::npos) {
+                        EXPECT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
+                    } else {
+                        ASSERT_EQ(p.host.exceptions.size(), 1u);
+                        std::string expected = told;
+                        expected.replace(expected.find("%1"), 2, text);
+                        EXPECT_EQ(p.host.exceptions.front(), expected);
+                    }
+                    EXPECT_EQ(readBound(row, p.m()), before);
+                }
+            }
+        }
+    }
+}
+
+// A whole-number edit of a dimension panel shows the number its member takes ("05" as "5", "-05" as
+// "-5"), as it shows it after Open.
+TEST(BracketRoundTrip, WholeNumberEditsShowTheNumberTheyHold) {
+    struct Case {
+        int variant;
+        const char* edit;
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case c : {Case{1, "E_KonAr2", "05", "5"}, Case{2, "E_2_KonAnz", "03", "3"},
+                         Case{3, "E_3_KonX", "-05", "-5"}, Case{3, "E_3_KonAr2", "007", "7"}}) {
+        SCOPED_TRACE(std::string(c.edit) + " " + c.typed);
+        Reopen r;
+        {
+            Program p(r.folder.path);
+            p.switchVariant(c.variant);
+            ui::Edit& edit = dimensions(p, c.variant).get<ui::Edit>(c.edit);
+            p.enter(edit, c.typed);
+            EXPECT_EQ(edit.text(), c.shown);
+            r.save(p);
+        }
+        Program q = r.open();
+        EXPECT_EQ(dimensions(q, c.variant).get<ui::Edit>(c.edit).text(), c.shown);
+    }
+}
+
+// New after a bracket of ten bolts: the bolts beyond the new bracket's two hold what a fresh
+// program holds, so that Save as and Open give back the same document.
+TEST(BracketRoundTrip, NewKeepsNoBoltOfThePreviousBracket) {
+    Reopen r;
+    PerLoad running{};
+    {
+        Program p(r.folder.path);
+        p.switchVariant(1);
+        p.enter(dimensions(p, 1).get<ui::Edit>("E_KonAnz"), "10");
+        ASSERT_EQ(p.m().input.bracketBoltCount, 10);
+        // New, the project left unsaved, the new project's file named in its dialog
+        p.host.messageAnswers.push_back(ui::ModalResult::No);
+        p.host.fileAnswers.push_back((r.folder.path / "Projects" / "New.qor").string());
+        p.main().get<ui::SpeedButton>("SpBtn_PrjNew").click();
+        ASSERT_EQ(p.app->session().projectFilePath, (r.folder.path / "Projects" / "New.qor").string());
+        p.switchVariant(1);
+        running = p.m().input.bracketBoltX;
+        for (size_t i = 3; i < running.size(); ++i)
+            EXPECT_EQ(running[i], 0.0f) << i;
+        r.save(p);
+    }
+    Program q = r.open();
+    EXPECT_EQ(q.m().input.bracketBoltX, running);
+}
+
+// The general bracket's bolt names follow the interface language, in the running program as after
+// Open, and the stored rows carry the language's prefix.
+TEST(BracketRoundTrip, BoltNamesFollowTheLanguage) {
+    Reopen r;
+    {
+        Program p(r.folder.path);
+        p.addPosition("Second");
+        p.switchVariant(3);
+        ui::StringGrid& grid = dimensions(p, 3).get<ui::StringGrid>("StrGrid_3_Kon");
+        EXPECT_EQ(grid.cell(0, 1), " Schrauben Nr.1");
+        p.switchLanguage(1);
+        EXPECT_EQ(grid.cell(0, 0), " Bolt number ");
+        EXPECT_EQ(grid.cell(0, 2), " Bolt number 2");
+        r.save(p);
+    }
+    bool stored = false;
+    for (const auto& [table, row] : program_run::storedRows(r.file))
+        if (table.rfind("Menu09_3_BoltGrid", 0) == 0 && table.find("Second") != std::string::npos) {
+            EXPECT_NE(row.find("BoltNames=' Bolt number 1'"), std::string::npos) << row;
+            stored = true;
+        }
+    EXPECT_TRUE(stored);
+    Program q = r.open();
+    EXPECT_EQ(dimensions(q, 3).get<ui::StringGrid>("StrGrid_3_Kon").cell(0, 2), " Bolt number 2");
+}
+
+// A position without a bracket shown after one with a bracket (by a switch or by removing the
+// bracket's position) holds a new position's bracket, as the program holds it after Open: the
+// bracket typed on the other position does not come back when the bracket is chosen here.
+TEST(BracketRoundTrip, APositionWithoutABracketHoldsNoneOfAnothersBracket) {
+    for (const bool removeIt : {true, false}) {
+        SCOPED_TRACE(removeIt ? "the bracket's position removed" : "switched back");
+        Reopen r;
+        DocumentState running;
+        {
+            Program p(r.folder.path);
+            p.addPosition("Bracket");
+            p.switchVariant(3);
+            p.enter(loadPanel(p, 3).get<ui::Edit>("E_3_KonNd"), "200");
+            p.enter(dimensions(p, 3).get<ui::Edit>("E_3_KonAr2"), "90");
+            if (removeIt)
+                p.removePosition(2);
+            else
+                p.switchTo(1);
+            ASSERT_EQ(p.m().input.bracketVariant, 0);
+            EXPECT_EQ(p.m().input.bracketNd, 4.0f);
+            EXPECT_EQ(p.m().input.bracketAr2, 140.0f);
+            running = p.m();
+            r.save(p);
+        }
+        Program q = r.open();
+        if (!removeIt) q.switchTo(1);
+        EXPECT_EQ(q.m().input.bracketNd, running.input.bracketNd);
+        EXPECT_EQ(q.m().input.bracketAr2, running.input.bracketAr2);
+        EXPECT_EQ(q.m().input.bracketOffsetDx, running.input.bracketOffsetDx);
+    }
+}
+
+} // namespace
