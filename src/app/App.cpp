@@ -171,6 +171,7 @@ struct App::HostLanguage {
                   app.settings().languageIndex,
                   {t.text(kMainWindow, "buttonOk"), t.text(kMainWindow, "buttonYes"),
                    t.text(kMainWindow, "buttonNo"), t.text(kMainWindow, "buttonCancel")});
+              app.host().setNotANumberText(t.text(kMainWindow, "msgGridCellNotANumber"));
           })) {}
     TextStore::Subscription subscription;
 };

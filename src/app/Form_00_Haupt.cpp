@@ -264,8 +264,10 @@ void TForm00_Haupt::wireFileButtons() {
                                                              {&SpBtn_Save, File::Save},
                                                              {&SpBtn_SaveAs, File::SaveAs},
                                                              {&SpBtn_Exit, File::Exit}};
-    for (const auto& [button, command] : fileButtons)
+    for (const auto& [button, file] : fileButtons) {
+        const File command = file; // a copy to capture (structured bindings are not, for every compiler)
         button->OnClick = [this, command](ui::Control&) { fileCommands_.Run(command); };
+    }
     fileCommands_.Bind(File::Exit, [this] { close(); });
 }
 

@@ -389,9 +389,11 @@ void ReportBuilder::writeWeldedBarLine() {
     }
     const float length = leg + at(m.derived.weldedRebarLengthPerProfile, p) + hook;
     std::string steel;
-    // the grade chosen: B500A (the only one on a galvanised channel), else the stainless grade
+    // the grade chosen: B500A (the only one on a galvanised channel, where it carries the
+    // galvanised suffix, as its button shows it), else the stainless grade
     if (m.input.channelMaterial == 1 || m.input.choices.weldedRebarAChecked == 1) {
-        steel = panel.windowText(kEdgeWindow, "RB_AngeschweistBeBlanko");
+        steel = panel.windowText(kEdgeWindow, "weldedRebarGradeText");
+        if (m.input.channelMaterial == 1) steel += panel.windowText(kMainWindow, "galvanisedSuffix");
     } else {
         const std::string caption = panel.windowText(kEdgeWindow, "RB_AngeschweistBeVA");
         const size_t colon = caption.find(':');

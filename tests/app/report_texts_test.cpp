@@ -61,6 +61,9 @@ void buildInputData(App& app, const RecordingPanel& panel) {
             copy.input.reinforcementType = reinforcement;
             copy.input.channelMaterial = reinforcement == 2 ? 2 : 1;
             copy.input.boltGrade = reinforcement == 2 ? 2 : 1;
+            // a stainless channel's welded rebar as a choice of the material ticks it: B500NR
+            copy.input.choices.weldedRebarNrChecked = reinforcement == 2 ? 1 : 0;
+            copy.input.choices.weldedRebarAChecked = reinforcement == 2 ? 0 : 1;
             printdoc::PrintDocument doc;
             const printdoc::FixedPitchTextMeasurer measurer;
             ReportPageEngine engine(doc, &measurer);
@@ -75,7 +78,7 @@ void buildInputData(App& app, const RecordingPanel& panel) {
 // Every text the report asked for is the caption the window shows (a string of the window that is
 // no control is the language table's own), and every list item is the window's item at that index.
 void expectTextsAsShown(App& app, const RecordingPanel& panel) {
-    ASSERT_EQ(panel.texts.size(), 16u);
+    ASSERT_EQ(panel.texts.size(), 17u);
     ASSERT_EQ(panel.lists.size(), 7u);
     for (const auto& [window, key] : panel.texts) {
         SCOPED_TRACE(window + "." + key);

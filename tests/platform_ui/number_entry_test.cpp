@@ -207,24 +207,43 @@ TEST_F(NumberEntry, CommitRestoresReadsLimitsAndWritesBack) {
     EXPECT_EQ(edit.text(), "12.35");
 }
 
-// Pasted text that is no number: the error box shows the conversion error, then the edit shows
-// the stored value again, as for an empty edit, and the stored value stays.
+// Signs and separators alone (all the key filters let through short of a number) read as an empty
+// edit: the stored value comes back without a box. Pasted text that is no number is told, in the
+// program's words once it gave them, and the edit shows the stored value again.
 TEST_F(NumberEntry, UnreadableTextShowsTheErrorAndRestoresTheStoredValue) {
     Edit edit(ui, "E_Value", &form);
-    for (const char* bad : {"-", "5-3"}) {
-        SCOPED_TRACE(bad);
+    for (const char* alone : {"-", "+", ",", "-.", " "}) {
+        SCOPED_TRACE(alone);
         host.exceptions.clear();
-        edit.setText(bad);
+        edit.setText(alone);
+        EXPECT_DOUBLE_EQ(commitDecimalEdit(edit, {1, 6}, 1.0, 0.0, 10.0), 1.0);
+        EXPECT_EQ(edit.text(), "1.0");
+        edit.setText(alone);
+        EXPECT_EQ(commitWholeNumberEdit(edit, 240, 50, 2000), 240);
+        EXPECT_EQ(edit.text(), "240");
+        EXPECT_TRUE(host.exceptions.empty()) << host.exceptions.front();
+    }
+    struct Case {
+        const char* words; // the program's text, "" before it gave one
+        const char* told;
+    };
+    for (const Case& c :
+         {Case{"", "5-3"}, Case{" \"%1\" is not a valid number!", " \"5-3\" is not a valid number!"}}) {
+        SCOPED_TRACE(c.words);
+        host.setNotANumberText(c.words);
+        host.exceptions.clear();
+        edit.setText("5-3");
         EXPECT_DOUBLE_EQ(commitDecimalEdit(edit, {1, 6}, 1.0, 0.0, 10.0), 1.0);
         EXPECT_EQ(edit.text(), "1.0");
         ASSERT_EQ(host.exceptions.size(), 1u);
-        EXPECT_NE(host.exceptions[0].find(bad), std::string::npos);
+        EXPECT_NE(host.exceptions[0].find(c.told), std::string::npos) << host.exceptions[0];
+        host.exceptions.clear();
+        edit.setText("2O0"); // letter O for a zero
+        EXPECT_EQ(commitWholeNumberEdit(edit, 240, 50, 2000), 240);
+        EXPECT_EQ(edit.text(), "240");
+        EXPECT_EQ(host.exceptions.size(), 1u);
     }
-    host.exceptions.clear();
-    edit.setText("2O0"); // letter O for a zero
-    EXPECT_EQ(commitWholeNumberEdit(edit, 240, 50, 2000), 240);
-    EXPECT_EQ(edit.text(), "240");
-    EXPECT_EQ(host.exceptions.size(), 1u);
+    host.setNotANumberText("");
 }
 
 // A whole-number edit shows its number in six digits (a larger one in exponent form, which it

@@ -37,7 +37,8 @@ inline ReportPanelValues GermanPanel() {
     v.texts["TForm00_Haupt.CategoryPanel6"] = "Randbewehrung";
     v.items["TForm05_Zulagebewehrung.CB_Verbund"] = {"gut", "mäßig"};
     v.items["TForm06_Randbewehrung.CB_Verbund2"] = {"gut", "mäßig"};
-    v.texts["TForm06_Randbewehrung.RB_AngeschweistBeBlanko"] = "B500A verzinkt";
+    v.texts["TForm06_Randbewehrung.weldedRebarGradeText"] = "B500A";
+    v.texts["TForm00_Haupt.galvanisedSuffix"] = " verzinkt";
     v.texts["TForm06_Randbewehrung.RB_AngeschweistBeVA"] = "Edelstahl: B500NR-1.4571 ";
     v.texts["TForm07_Belastung.ChB_Brandbelastung07"] = "Brand";
     v.texts["TForm07_Belastung.L_FeuerWiderStDauer"] = "Feuerwiderstand ";

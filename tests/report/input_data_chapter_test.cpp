@@ -267,14 +267,14 @@ TEST_F(InputDataChapter, Variants) {
              EXPECT_EQ(f.m->geometry.barDrawLength, 0);
          }},
         {"welded bar, stainless with B500A chosen",
-         [](Document& m, ReportPanelValues& v) {
+         [](Document& m, ReportPanelValues&) {
              m.input.edgeReinforcementKind = 4;
              m.input.channelMaterial = 2;
              m.input.choices.weldedRebarAChecked = 1;
              m.input.shearBarDiameters[1] = 8;
+             m.input.shearStirrupCounts[1] = 2;
              m.input.shearLegLengths[1] = 150;
              m.derived.weldedRebarLengthPerProfile[1] = 100;
-             v.texts["TForm06_Randbewehrung.RB_AngeschweistBeBlanko"] = "B500A";
          },
          [](InputDataChapter&, const std::vector<TextAt>& p) {
              // the grade ticked is printed, not the stainless grade of the other button

@@ -108,6 +108,14 @@ public:
     // The interface language (0 German, 1 English, 2 Chinese, 3 French): the standard dialogs
     // (file and printer dialogs) speak it, and message boxes caption their buttons as given.
     virtual void setInterfaceLanguage(int /*languageIndex*/, const ButtonCaptions& /*captions*/) {}
+
+    // What an edit's commit tells when it cannot read its text as a number, in the interface
+    // language ("%1" the text); until the program gives one, the conversion's own words.
+    void setNotANumberText(std::string text) { notANumberText_ = std::move(text); }
+    const std::string& notANumberText() const { return notANumberText_; }
+
+private:
+    std::string notANumberText_;
 };
 
 // Ends an operation whose refusal the user has just been told in a box: the operation stops

@@ -2,6 +2,7 @@
 
 #include "platform/base/ShownDigits.h"
 #include "platform/ui/Host.h"
+#include "platform/ui/ShownText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -157,16 +158,39 @@ void wireNumberEdit(Edit& edit, NotifyEvent onExit, bool decimal) {
     };
 }
 
+namespace {
+
+// Signs, separators and blanks alone (what the key filters let a user type short of a number):
+// read as an empty edit.
+bool holdsNoNumber(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return c == '+' || c == '-' || c == '.' || c == ',' || c == ' '; });
+}
+
+// An unreadable text (a paste past the key filter) told in the interface language where the
+// program gave its words.
+void tellNotANumber(Edit& edit, const std::string& text, const ConversionError& e) {
+    std::string message = edit.host().notANumberText();
+    if (message.empty()) {
+        edit.host().showException(e.what());
+        return;
+    }
+    if (const auto at = message.find("%1"); at != std::string::npos) message.replace(at, 2, shownText(text));
+    edit.host().showException(message);
+}
+
+} // namespace
+
 double commitDecimalEdit(Edit& edit, const NumericEdit& format, double stored, double lower, double upper) {
     const char sep = edit.ui().decimalSeparator();
     // an empty edit gets the stored value back, unchanged (not the rounded text of it); so does an
-    // unreadable one, after the error box
+    // unreadable one, after the box that tells it
     double value = stored;
-    if (!edit.text().empty()) {
+    if (!holdsNoNumber(edit.text())) {
         try {
             value = textToFloat(normaliseNumericText(edit.text(), sep), sep);
         } catch (const ConversionError& e) {
-            edit.host().showException(e.what());
+            tellNotANumber(edit, edit.text(), e);
         }
     }
     if (value < lower) value = lower;
@@ -179,7 +203,7 @@ int commitWholeNumberEdit(Edit& edit, int stored, int lower, int upper) {
     lower = std::max(lower, -kLargestWholeNumber);
     upper = std::min(upper, kLargestWholeNumber);
     int value = stored;
-    if (const std::string t = trimmed(edit.text()); !t.empty()) {
+    if (const std::string t = trimmed(edit.text()); !holdsNoNumber(t)) {
         if (std::all_of(t.begin(), t.end(), [](char c) { return isDigit(static_cast<unsigned char>(c)); })) {
             // digits only (what the key filter lets through): beyond an integer is beyond the limit
             int read = 0;
@@ -189,7 +213,7 @@ int commitWholeNumberEdit(Edit& edit, int stored, int lower, int upper) {
             try {
                 value = textToInt(t);
             } catch (const ConversionError& e) {
-                edit.host().showException(e.what());
+                tellNotANumber(edit, t, e);
             }
         }
     }
