@@ -8,6 +8,7 @@
 
 #include "app/AppServices.h"
 #include "app/ProgramSettings.h"
+#include "app/ProgramSettingsFile.h"
 #include "app/SessionState.h"
 #include "platform/ui/Control.h"
 
@@ -104,6 +105,8 @@ public:
     AppStorage& projectStorage() { return *storage_; }
     // The main window's accordion of the input panels.
     MainAccordion& accordion() { return *accordion_; }
+    // The settings file in the program folder, read into and written from settings().
+    ProgramSettingsFile& settingsFile() { return settingsFile_; }
 
     // Program start: the main window's creation handler, then the main window is shown, which
     // runs the start-up sequence. Once per App.
@@ -169,6 +172,7 @@ private:
     std::unique_ptr<printdoc::DocumentOutput> ownReportOutput_;
     printdoc::DocumentOutput* reportOutput_ = nullptr;
     std::string programFolder_;
+    ProgramSettingsFile settingsFile_{settings_, programFolder_, session_};
     std::vector<std::unique_ptr<ui::Form>> windows_;
     std::vector<ui::Form*> order_;
     std::vector<std::pair<std::string, const DocumentView*>> views_;

@@ -63,7 +63,7 @@ void AppLanguageSteps::refreshLanguageDependentItems() {
 }
 
 void AppLanguageSteps::writeSettingsFile() {
-    app_.mainWindow().WriteSettingsFile();
+    app_.settingsFile().Write();
 }
 
 bool applyStartupLanguage(App& app) {

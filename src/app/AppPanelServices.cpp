@@ -61,7 +61,7 @@ void AppPanelServices::FocusMainWindow() {
 
 void AppPanelServices::WriteSettingsFile() {
     // a settings file that cannot be written is told; the panel's change stands
-    ui::runGuarded(app_.host(), [this] { app_.mainWindow().WriteSettingsFile(); });
+    ui::runGuarded(app_.host(), [this] { app_.settingsFile().Write(); });
 }
 
 void AppPanelServices::ShowPictureHint(int picture, int on) {

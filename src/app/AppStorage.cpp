@@ -131,14 +131,14 @@ void AppStorage::bindFileCommands() {
     main.fileCommands().Bind(FileCommands::Command::Save, [this, &host, &main] {
         ui::runGuarded(host, [&] {
             main.CommitOpenEdit();
-            main.WriteSettingsFile();
+            app_.settingsFile().Write();
             data_->SaveProject();
         });
     });
     main.fileCommands().Bind(FileCommands::Command::SaveAs, [this, &host, &main] {
         ui::runGuarded(host, [&] {
             main.CommitOpenEdit();
-            main.WriteSettingsFile();
+            app_.settingsFile().Write();
             data_->SaveProjectAs();
         });
     });
@@ -275,7 +275,7 @@ void AppStorage::setCaption(const std::string& caption) {
 }
 
 void AppStorage::writeSettingsFile() {
-    app_.mainWindow().WriteSettingsFile();
+    app_.settingsFile().Write();
 }
 
 // The handler of the variant runs its table step and its store itself.

@@ -275,25 +275,7 @@ PanelServices& TForm00_Haupt::panelServices() {
     return app_.panelContext().services();
 }
 
-// ---- Settings and number entry ----------------------------------------------------------------
-
-void TForm00_Haupt::SetDefaultSettings() {
-    setDefaultSettings(app_.settings(), app_.programFolder());
-    app_.session().projectFilePath.clear();
-}
-
-void TForm00_Haupt::WriteDefaultSettingsFile() {
-    app_.session().projectFilePath.clear();
-    writeDefaultSettingsFile(app_.settings(), app_.programFolder());
-}
-
-void TForm00_Haupt::WriteSettingsFile() {
-    writeSettingsFile(app_.settings(), settingsFilePath(app_.programFolder()));
-}
-
-void TForm00_Haupt::ReadSettingsFile() {
-    readSettingsFile(app_.settings(), settingsFilePath(app_.programFolder()));
-}
+// ---- Number entry ----------------------------------------------------------------------------
 
 int32_t TForm00_Haupt::FilterNumericKey(const std::string& key, const std::string& text) {
     const std::u32string k = ui::toU32(key);
@@ -332,7 +314,7 @@ void TForm00_Haupt::FormCreate() {
     try {
         if (std::filesystem::exists(settingsFilePath(app_.programFolder()))) {
             const ProgramSettings before = app_.settings();
-            ReadSettingsFile();
+            app_.settingsFile().Read();
             // only the style is taken at creation; the show handler reads the whole file
             const int32_t skinNumber = app_.settings().skinNumber;
             const std::string skinName = app_.settings().skinName;
@@ -341,8 +323,8 @@ void TForm00_Haupt::FormCreate() {
             app_.settings().skinNumber = skinNumber;
             app_.settings().skinName = skinName;
         } else {
-            WriteDefaultSettingsFile();
-            ReadSettingsFile();
+            app_.settingsFile().WriteDefaults();
+            app_.settingsFile().Read();
             styleLanguage = app_.settings().languageIndex;
         }
     } catch (const std::exception&) {
@@ -379,7 +361,7 @@ void TForm00_Haupt::FormShow() {
     ResetViewLayout(drawingState_);
     const bool settingsExisted = std::filesystem::exists(settingsFilePath(app_.programFolder()));
     try {
-        ReadSettingsFile();
+        app_.settingsFile().Read();
     } catch (const std::exception&) {
     }
     LoadBrandIconAndLogo();
@@ -394,7 +376,7 @@ void TForm00_Haupt::FormShow() {
                 accordion_.Expand(1);
             } else {
                 app_.session().projectFilePath.clear();
-                ui::runGuarded(host(), [&] { WriteSettingsFile(); });
+                ui::runGuarded(host(), [&] { app_.settingsFile().Write(); });
             }
         }
     }
@@ -426,7 +408,7 @@ void TForm00_Haupt::runProjectSetUp() {
     app_.settings().projectFolder = app_.programFolder() + "Projects/";
     app_.session().projectFilePath.clear();
     try {
-        WriteSettingsFile();
+        app_.settingsFile().Write();
     } catch (const std::exception& e) {
         // a settings file that cannot be written (read-only) costs the stored choices, not the start
         host().messageBox(e.what(), "Qorvane", ui::MessageIcon::Warning, ui::mbOk);

@@ -61,12 +61,6 @@ public:
     int32_t FilterNumericKey(const std::string& key, const std::string& text);
     std::string NormaliseNumericText(const std::string& text);
 
-    // The settings file in the program folder (see app/SettingsFile.h).
-    void SetDefaultSettings();
-    void WriteDefaultSettingsFile();
-    void WriteSettingsFile();
-    void ReadSettingsFile();
-
     // ---- Start-up ----
     // Creation: message hook, scene scale, settings (written with the defaults when missing),
     // the visual style. Runs once, from the App after every window exists.
