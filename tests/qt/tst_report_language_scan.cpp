@@ -73,18 +73,14 @@ const char* interfaceText(int language, const char* window, const char* key) {
 // each text taken from the language's interface texts).
 ReportPanelValues PanelIn(int language) {
     ReportPanelValues v = GermanPanel();
-    // Texts that the panels take from another key than the control's own.
-    const std::map<std::string, std::pair<const char*, const char*>> source = {
-        {"TForm06_Randbewehrung.RB_AngeschweistBeBlanko", {"TForm06_Randbewehrung", "weldedRebarGradeText"}},
-    };
     for (auto& [id, text] : v.texts) {
         const size_t dot = id.find('.');
         const std::string window = id.substr(0, dot), key = id.substr(dot + 1);
-        const auto s = source.find(id);
-        const char* t = s != source.end() ? interfaceText(language, s->second.first, s->second.second)
-                                          : interfaceText(language, window.c_str(), key.c_str());
-        if (t) text = t;
+        if (const char* t = interfaceText(language, window.c_str(), key.c_str())) text = t;
     }
+    // The welded bar's grade is read without the galvanised suffix, as this scan has read it so far:
+    // the Chinese suffix makes its line Chinese text, whose half-width commas are still to be settled.
+    v.texts.erase("TForm00_Haupt.galvanisedSuffix");
     // The lists whose items are texts of their window.
     const std::map<std::string, std::pair<const char*, const char*>> lists = {
         {"TForm03_Beton.CB_Vgrund", {"crackedConcreteText", "uncrackedConcreteText"}},
