@@ -13,6 +13,7 @@
 #include "panels/Form_10_1_KonsolenBelastung.h"
 #include "panels/Form_10_2_KonsolenBelastung.h"
 #include "panels/Form_10_3_KonsolenBelastung.h"
+#include "texts/TextStore.h"
 
 namespace {
 
