@@ -67,6 +67,18 @@ void newProject(Program& p, const fs::path& file) {
     ASSERT_EQ(p.app->session().projectFilePath, file.string());
 }
 
+// Legs typed for 28/15 (hanger 300, edge 200), a second position added, and the first shown again.
+void typeLegsThenSwitchBack(Program& p) {
+    chooseProfile(p, "28/15");
+    p.fold(5);
+    Program::tick(hanger(p).get<ui::CheckBox>("ChB_Zbewehrung"), true);
+    p.enter(hanger(p).get<ui::Edit>("E_SchenkelLgZ"), "300");
+    p.fold(6);
+    p.enter(p.edge().get<ui::Edit>("E_SchenkelLgQ"), "200");
+    p.addPosition("B");
+    p.switchTo(1);
+}
+
 std::string whole(float v) {
     return std::to_string(static_cast<long>(std::lround(v)));
 }
@@ -157,41 +169,20 @@ const RoundTripCase kRoundTripCases[] = {
     // (the list takes another profile up): both leg edits show the legs of the profile in hand
     {"legs typed, a switch, then another series",
      [](Program& p, const fs::path&) {
-         chooseProfile(p, "28/15");
-         p.fold(5);
-         Program::tick(hanger(p).get<ui::CheckBox>("ChB_Zbewehrung"), true);
-         p.enter(hanger(p).get<ui::Edit>("E_SchenkelLgZ"), "300");
-         p.fold(6);
-         p.enter(p.edge().get<ui::Edit>("E_SchenkelLgQ"), "200");
-         p.addPosition("B");
-         p.switchTo(1);
+         typeLegsThenSwitchBack(p);
          p.fold(2);
          Program::tick(p.channel().get<ui::CheckBox>("ChB_VIRN_Plus"), true);
      }},
     // the same, then another profile picked in the list
     {"legs typed, a switch, then another profile",
      [](Program& p, const fs::path&) {
-         chooseProfile(p, "28/15");
-         p.fold(5);
-         Program::tick(hanger(p).get<ui::CheckBox>("ChB_Zbewehrung"), true);
-         p.enter(hanger(p).get<ui::Edit>("E_SchenkelLgZ"), "300");
-         p.fold(6);
-         p.enter(p.edge().get<ui::Edit>("E_SchenkelLgQ"), "200");
-         p.addPosition("B");
-         p.switchTo(1);
+         typeLegsThenSwitchBack(p);
          chooseProfile(p, "72/49");
      }},
     // the same, then the design rule's button (which takes profile 7 up)
     {"legs typed, a switch, then the other design rule",
      [](Program& p, const fs::path&) {
-         chooseProfile(p, "28/15");
-         p.fold(5);
-         Program::tick(hanger(p).get<ui::CheckBox>("ChB_Zbewehrung"), true);
-         p.enter(hanger(p).get<ui::Edit>("E_SchenkelLgZ"), "300");
-         p.fold(6);
-         p.enter(p.edge().get<ui::Edit>("E_SchenkelLgQ"), "200");
-         p.addPosition("B");
-         p.switchTo(1);
+         typeLegsThenSwitchBack(p);
          p.main().get<ui::SpeedButton>("SpBtn_BerRegel").click();
      }},
     // the spacing a straight edge bar set does not stay with welded rebar
