@@ -25,11 +25,6 @@ std::string wholeText(double member) {
     return std::to_string(std::llround(member));
 }
 
-bool holdsNoNumber(const std::string& text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return c == '+' || c == '-' || c == '.' || c == ',' || c == ' '; });
-}
-
 void tellNotANumber(PanelContext& context, const std::string& text) {
     std::string message = context.services().MainWindowText("msgGridCellNotANumber", 0);
     if (const auto at = message.find("%1"); at != std::string::npos)
@@ -43,7 +38,7 @@ double commitDimension(PanelContext& context, ui::Edit& edit, double member, Lim
     const double previous = member;
     // 2. an empty edit shows the current value, or the text given for an empty one; signs or
     // separators alone show the current value
-    if (holdsNoNumber(edit.text())) {
+    if (ui::holdsNoNumber(edit.text())) {
         if (emptyText.empty() || !edit.text().empty())
             showWhole(edit, member);
         else
@@ -146,7 +141,7 @@ void commitSlidingTolerance(PanelContext& context, ui::Edit& edit) {
     PanelServices& s = context.services();
     const char sep = edit.ui().decimalSeparator();
     // 1. an empty edit shows the current value
-    if (holdsNoNumber(edit.text())) showWhole(edit, m.input.bracketOffsetDx);
+    if (ui::holdsNoNumber(edit.text())) showWhole(edit, m.input.bracketOffsetDx);
     // 2. the typed number, shown back whole
     try {
         m.input.bracketOffsetDx =

@@ -40,9 +40,6 @@ inline Limit previousBelowOrAbove(double at) {
 double commitDimension(PanelContext& context, ui::Edit& edit, double member, Limit lower, Limit upper,
                        const std::string& emptyText = {});
 
-// True when the text holds no number yet (empty, or signs and separators alone, as the keys can type
-// them): a number edit reads it as an empty edit.
-bool holdsNoNumber(const std::string& text);
 // Tells in the interface language that the text is no number (what a paste can bring past an
 // edit's key filter).
 void tellNotANumber(PanelContext& context, const std::string& text);

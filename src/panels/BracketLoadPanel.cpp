@@ -65,7 +65,7 @@ void BracketLoadPanel::setUp(ui::GroupBox& group, const BracketFireControls& fir
 void BracketLoadPanel::readableOrEmpty(const char* name, bool whole) {
     ui::Edit& edit = get<ui::Edit>(name);
     const std::string text = edit.text();
-    if (bracket_panel::holdsNoNumber(text)) {
+    if (ui::holdsNoNumber(text)) {
         edit.setText("");
         return;
     }

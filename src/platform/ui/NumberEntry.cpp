@@ -158,14 +158,12 @@ void wireNumberEdit(Edit& edit, NotifyEvent onExit, bool decimal) {
     };
 }
 
-namespace {
-
-// Signs, separators and blanks alone (what the key filters let a user type short of a number):
-// read as an empty edit.
 bool holdsNoNumber(const std::string& text) {
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return c == '+' || c == '-' || c == '.' || c == ',' || c == ' '; });
 }
+
+namespace {
 
 // An unreadable text (a paste past the key filter) told in the interface language where the
 // program gave its words.

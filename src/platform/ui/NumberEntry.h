@@ -52,6 +52,10 @@ struct NumericEdit {
     int precision = 6;
 };
 
+// True when the text holds no number yet (empty, or signs, separators and blanks alone, as the
+// key filters let a user type them): a number edit reads it as an empty edit.
+bool holdsNoNumber(const std::string& text);
+
 // The first steps of the edit commit pattern of a decimal edit: an empty edit takes the stored
 // value unchanged, other text is normalised and read; the value is limited to [lower, upper] and
 // written back into the edit in its number format. Returns the value to store. An unreadable
