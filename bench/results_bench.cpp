@@ -243,10 +243,9 @@ double calculateByClick(benchprogram::StartedProgram& p, const QString& thicknes
 // The engine alone (the calculation with undrawn views) and the fill of the results window's tree.
 double engineAndTree(App& app, bool allProfiles) {
     Document& m = app.model();
-    TForm00_Haupt& main = app.mainWindow();
     auto& results = app.window<TFormErgebnis>();
-    UndrawnViews views(main.ChannelCanvasSize());
-    ChannelViewsPlace place = main.ChannelViewsPlaceShown();
+    UndrawnViews views(app.drawingPages().ChannelCanvasSize());
+    ChannelViewsPlace place = app.drawingPages().ChannelViewsPlaceShown();
     place.sceneShown = false;
     const auto start = std::chrono::steady_clock::now();
     DesignAppEnvironment env(app, views, place);

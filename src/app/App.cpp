@@ -12,6 +12,7 @@
 #include "app/AppScene.h"
 #include "app/AppStorage.h"
 #include "app/AppUpdate.h"
+#include "app/DrawingPages.h"
 #include "app/Form_00_Haupt.h"
 #include "app/Form_Hint.h"
 #include "app/Form_Options.h"
@@ -19,6 +20,7 @@
 #include "app/Form_Uber.h"
 #include "app/Form_Update.h"
 #include "app/Form_Video_Laden.h"
+#include "app/InputChangeAnswer.h"
 #include "app/MainAccordion.h"
 #include "app/WindowTexts.h"
 #include "drawing/ChannelViews.h"
@@ -111,7 +113,7 @@ public:
         drawing::DrawChannelSection(canvas(), drawn, settings(), left, top);
     }
     void DrawPlaced(ViewInput& drawn, const std::function<void(ViewInput&)>& views) override {
-        drawing::DrawPlaced(app_.mainWindow().ChannelCanvas(), drawn, [&](canvas::Canvas& c) {
+        drawing::DrawPlaced(app_.drawingPages().ChannelCanvas(), drawn, [&](canvas::Canvas& c) {
             drawingOn_ = &c;
             views(drawn);
             drawingOn_ = nullptr;
@@ -125,7 +127,7 @@ public:
 
 private:
     // the channel canvas, or the canvas standing in for it while its texts are placed
-    canvas::Canvas& canvas() { return drawingOn_ ? *drawingOn_ : app_.mainWindow().ChannelCanvas(); }
+    canvas::Canvas& canvas() { return drawingOn_ ? *drawingOn_ : app_.drawingPages().ChannelCanvas(); }
     drawing::ViewSettings settings() {
         const PanelChoices& shown = app_.model().input.choices;
         return drawing::ViewSettings{app_.ui().decimalSeparator(), shown.plugStirrupsChecked == 1,
@@ -202,6 +204,8 @@ void App::build(const ProductCatalog& catalog) {
     programFolder_ = sys::programFolder();
     ui_->setDecimalSeparator(sys::userDecimalSeparator());
     accordion_ = std::make_unique<MainAccordion>();
+    drawingPages_ = std::make_unique<DrawingPages>(*this);
+    inputChangeAnswer_ = std::make_unique<InputChangeAnswer>(*this);
     createWindows();
     attachModelTexts(*texts_, *model_);
     // the window title's parts follow the language

@@ -25,6 +25,8 @@ class AppPanelServices;
 class AppScene;
 class AppUpdate;
 class MainAccordion;
+class DrawingPages;
+class InputChangeAnswer;
 
 namespace scene {
 class ResourceSource;
@@ -105,6 +107,10 @@ public:
     AppStorage& projectStorage() { return *storage_; }
     // The main window's accordion of the input panels.
     MainAccordion& accordion() { return *accordion_; }
+    // The main window's drawing pages: the channel and bracket canvases and their refreshes.
+    DrawingPages& drawingPages() { return *drawingPages_; }
+    // The answer to every committed input change.
+    InputChangeAnswer& inputChangeAnswer() { return *inputChangeAnswer_; }
     // The settings file in the program folder, read into and written from settings().
     ProgramSettingsFile& settingsFile() { return settingsFile_; }
 
@@ -164,8 +170,10 @@ private:
     SessionState session_;
     std::unique_ptr<TextStore> texts_;
     std::unique_ptr<PanelContext> panels_;
-    std::unique_ptr<MainAccordion> accordion_; // built by the main window
-    std::unique_ptr<AppStorage> storage_;      // the project database, wired into services_
+    std::unique_ptr<MainAccordion> accordion_;   // built by the main window
+    std::unique_ptr<DrawingPages> drawingPages_; // built by the main window
+    std::unique_ptr<InputChangeAnswer> inputChangeAnswer_;
+    std::unique_ptr<AppStorage> storage_; // the project database, wired into services_
     std::unique_ptr<AppPanelServices> panelServices_;
     std::unique_ptr<AppScene> scene_; // the 3D scene, wired into services_
     std::unique_ptr<AppReportPanel> reportPanel_;

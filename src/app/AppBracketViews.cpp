@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/App.h"
+#include "app/DrawingPages.h"
 #include "app/Form_00_Haupt.h"
 #include "panels/Form_07_Belastung.h"
 #include "platform/ui/Controls.h"
@@ -20,16 +21,16 @@ int AppBracketViews::Panel_GroupHeight() const {
     return main_.app().accordion().Height();
 }
 void AppBracketViews::SetPanel_Image2Size(int width, int height) {
-    main_.SetBracketCanvasSize(width, height);
+    main_.app().drawingPages().SetBracketCanvasSize(width, height);
 }
 int AppBracketViews::Panel_Image2Width() const {
-    return main_.BracketCanvasWidth();
+    return main_.app().drawingPages().BracketCanvasWidth();
 }
 int AppBracketViews::Panel_Image2Height() const {
-    return main_.BracketCanvasHeight();
+    return main_.app().drawingPages().BracketCanvasHeight();
 }
 canvas::Canvas& AppBracketViews::bracketCanvas() {
-    return main_.BracketCanvas();
+    return main_.app().drawingPages().BracketCanvas();
 }
 
 template <class T> T* AppLabelInputs::find(const std::string& name) const {

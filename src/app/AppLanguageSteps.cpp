@@ -79,7 +79,7 @@ bool applyStartupLanguage(App& app) {
 }
 
 void AppLanguageSteps::redrawChannelViews() {
-    app_.mainWindow().RefreshChannelViews();
+    app_.drawingPages().RefreshChannelViews();
     // the bracket views too: their captions are texts of the language
-    if (app_.model().input.bracketVariant != 0) app_.mainWindow().RefreshBracketViews();
+    if (app_.model().input.bracketVariant != 0) app_.drawingPages().RefreshBracketViews();
 }

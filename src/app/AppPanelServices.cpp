@@ -1,9 +1,11 @@
 #include "app/AppPanelServices.h"
 
 #include "app/App.h"
+#include "app/DrawingPages.h"
 #include "app/Form_00_Haupt.h"
 #include "app/Form_Hint.h"
 #include "app/Form_ProgressBar.h"
+#include "app/InputChangeAnswer.h"
 #include "app/PanelFollowUps.h"
 #include "model/Document.h"
 #include "model/RefreshProgress.h"
@@ -36,11 +38,11 @@ RefreshProgress& AppPanelServices::progress() {
 }
 
 void AppPanelServices::Changed(InputField field) {
-    app_.mainWindow().InputChanged(field);
+    app_.inputChangeAnswer().Answer(field);
 }
 
 void AppPanelServices::RefreshChannelViews() {
-    app_.mainWindow().RefreshChannelViews();
+    app_.drawingPages().RefreshChannelViews();
 }
 
 void AppPanelServices::RunInputChecks() {
@@ -48,7 +50,7 @@ void AppPanelServices::RunInputChecks() {
 }
 
 void AppPanelServices::RefreshBracketViews() {
-    app_.mainWindow().RefreshBracketViews();
+    app_.drawingPages().RefreshBracketViews();
 }
 
 void AppPanelServices::SetChannelLabelText(int record, const std::string& text) {

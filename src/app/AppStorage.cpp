@@ -328,14 +328,14 @@ void AppStorage::resetForAddedPosition() {
     app_.mainWindow().ClearCapacityTableMode();
     ResetViewLayout(app_.mainWindow().drawingState());
     projectData_.showDate(date);
-    app_.mainWindow().ResetInputForms(0);
+    resetInputPanels(app_, 0);
     followShownReinforcementType();
     showChannelVariantsOfModel();
     runBracketVariantStep(0);
 }
 
 void AppStorage::resetInputPanelsForPosition() {
-    app_.mainWindow().ResetInputForms(0);
+    resetInputPanels(app_, 0);
 }
 
 void AppStorage::showCoverPanels(bool on) {
@@ -351,7 +351,7 @@ void AppStorage::refreshAfterPositionLoad() {
     PanelServices& services = app_.panelContext().services();
     PlaceLoadsAlongChannel(m, services);
     ComputeLoadSlidingRange(m, services, m.input.profileIndex, 1);
-    app_.mainWindow().RefreshChannelViews();
+    app_.drawingPages().RefreshChannelViews();
 }
 
 void AppStorage::showDocumentInEveryWindow() {

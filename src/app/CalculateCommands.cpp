@@ -9,6 +9,7 @@
 #include "app/ChannelRedraw.h"
 #include "app/DesignAppEnvironment.h"
 #include "app/Form_00_Haupt.h"
+#include "app/InputChangeAnswer.h"
 #include "engine/DesignDriver.h"
 #include "engine/InputRefresh.h"
 #include "model/Document.h"
@@ -63,9 +64,7 @@ void CalculateWithResultsWindow(App& app, DesignAppEnvironment& env, bool capaci
 }
 
 void TForm00_Haupt::CommitOpenEditForCalculation() {
-    typedEditWaitsForCalculation_ = true;
-    E_FocusAus.setFocus();
-    typedEditWaitsForCalculation_ = false;
+    app_.inputChangeAnswer().CommitForCalculation([this] { E_FocusAus.setFocus(); });
 }
 
 void TForm00_Haupt::CommitOpenEdit() {
@@ -111,7 +110,7 @@ void TForm00_Haupt::CategoryPanel8Expand() {
     if (m.derived.hasInputErrors == 0) {
         // Design, the results window, the load group placed for the profile it leaves, and the one
         // redraw, which checks the inputs once more for that profile.
-        DesignAppEnvironment env(app_, *this);
+        DesignAppEnvironment env(app_, pages_);
         CalculateWithResultsWindow(app_, env, capacityTableMode_);
     } else {
         RefreshChannelViews();

@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/ChannelRedraw.h"
+#include "app/DrawingPages.h"
 #include "app/Form_00_Haupt.h"
 #include "engine/DesignDriver.h"
 #include "model/Document.h"
@@ -28,8 +29,8 @@ InputFindings ShowFinishedDesign(DesignAppEnvironment& env, const FinishedDesign
     TForm00_Haupt& main = app.mainWindow();
     InputFindings findings =
         ::RefreshChannelViews(m, main.drawingState(), app.panelContext().services().progress(), env.views(),
-                              env.place().value_or(main.ChannelViewsPlaceShown()));
+                              env.place().value_or(app.drawingPages().ChannelViewsPlaceShown()));
     main.ShowInputFindings(findings);
-    if (m.input.bracketVariant > 0) main.RefreshBracketViews();
+    if (m.input.bracketVariant > 0) app.drawingPages().RefreshBracketViews();
     return findings;
 }

@@ -21,7 +21,7 @@ constexpr const char* kCadArchivePath = "//vel-dor//CAD//VIRN-ETA-Querschnitte.z
 constexpr const char* kDocumentGermanPath = "//vel-dor//Documents//ETA-19-9386-de-2018-06-26.pdf";
 constexpr const char* kDocumentEnglishPath = "//vel-dor//Documents//ETA-19-9386-en-2018-06-26.pdf";
 
-std::string fileNameOf(const std::string& serverPath) {
+std::string downloadFileName(const std::string& serverPath) {
     const size_t slash = serverPath.find_last_of('/');
     return slash == std::string::npos ? serverPath : serverPath.substr(slash + 1);
 }
@@ -55,7 +55,7 @@ bool FileCommands::downloadToFolder(const std::string& serverPath, const std::st
     AppServices& s = app_.services();
     if (!s.updateWindow->ConnectivityTest()) return false;
     TFormUpdate& update = app_.window<TFormUpdate>();
-    const std::string name = fileNameOf(serverPath);
+    const std::string name = downloadFileName(serverPath);
     auto fail = [this](const std::string& message) {
         app_.host().messageBox(message, "Qorvane", ui::MessageIcon::Error, ui::mbOk);
         return false;

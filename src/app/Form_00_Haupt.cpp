@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "app/App.h"
-#include "app/AppBracketHooks.h"
 #include "app/AppInitialState.h"
 #include "app/AppLanguageSteps.h"
 #include "app/AppReport.h"
@@ -16,10 +15,7 @@
 #include "app/Form_ProgressBar.h"
 #include "app/Form_Uber.h"
 #include "app/Form_Video_Laden.h"
-#include "app/PanelFollowUps.h"
-#include "app/PanelReset.h"
 #include "app/SettingsFile.h"
-#include "bracket/BracketModelAdapter.h"
 #include "engine/InputChecks.h"
 #include "model/Document.h"
 #include "model/InitialState.h"
@@ -48,8 +44,6 @@ constexpr int kAccordionWidth = 350;
 constexpr int kLogoWidth = 109;
 constexpr int kLogoHeight = 48;
 constexpr int kTabHeaderHeight = 26;
-// The tab control's frame around its pages: 1 px on each side.
-constexpr int kTabFrame = 2;
 constexpr int kOffScreenTop = -10000;
 constexpr int kSceneTab = 2;
 constexpr float kSceneScaleMin = 0.5f;
@@ -137,7 +131,7 @@ TForm00_Haupt::TForm00_Haupt(App& app)
       PopupMenu_Cad(add<ui::PopupMenu>("PopupMenu_Cad")), Dxf1(add<ui::MenuItem>("Dxf1", &PopupMenu_Cad)),
       PopupMenu_Doc(add<ui::PopupMenu>("PopupMenu_Doc")), Pdf1(add<ui::MenuItem>("Pdf1", &PopupMenu_Doc)),
       Pdf2(add<ui::MenuItem>("Pdf2", &PopupMenu_Doc)), accordion_(app.accordion()),
-      fileCommands_(app, [this](bool on) { setNetworkCommandsEnabled(on); }) {
+      pages_(app.drawingPages()), fileCommands_(app, [this](bool on) { setNetworkCommandsEnabled(on); }) {
     buildControls();
     wireEvents();
 }
@@ -168,6 +162,7 @@ void TForm00_Haupt::buildControls() {
     SpBtn_FRTabelle.setGlyph("06_table_QOR"); // its own picture, for every brand
 
     accordion_.Build(*this, Panel_Group, Panel_Group_Blink_Aus);
+    pages_.Build({Panel_SpBtn, Panel_Group, PageControl1, Panel_Image, Image1, Panel_Image2, Image2});
     Panel_Group_Blink_Aus.setColor(ui::rgb(255, 255, 255));
 
     LB_Feler_Meldungen.setFont(ui::Font{"", 0, true, false, false, ui::rgb(255, 0, 0)});
@@ -657,57 +652,7 @@ void TForm00_Haupt::HandleRightButtonRelease() {
     RefreshDrawing();
 }
 
-// ---- Refreshes --------------------------------------------------------------------------------
-
-// The steps of an answer as the main window takes them.
-class TForm00_Haupt::MainWindowAnswerSteps final : public AnswerSteps {
-public:
-    explicit MainWindowAnswerSteps(TForm00_Haupt& main) : main_(main) {}
-    void PlaceLoads() override { PlaceLoadsAlongChannel(main_.app_.model(), main_.panelServices()); }
-    void PlaceLoadsAtBolts() override {
-        main_.app_.model().input.loadArrangement = 4;
-        PlaceLoads();
-    }
-    void SlidingRange(bool warned) override {
-        Document& m = main_.app_.model();
-        const auto fit = ComputeLoadSlidingRange(m, main_.panelServices(), m.input.profileIndex, 1);
-        if (warned && fit.shortened == 1)
-            main_.app_.host().messageBox(main_.app_.texts().text(kMainWindow, "msgSlidingRangeTooLarge"),
-                                         "Qorvane", ui::MessageIcon::Warning, ui::mbOk);
-    }
-    void Checks() override { main_.RunInputChecks(); }
-    void ChannelViews(bool withChecks) override { main_.refreshChannelViews(withChecks); }
-    void DeriveInputs() override { ::DeriveInputs(main_.app_.model(), main_.panelServices().progress()); }
-    void BracketViews(bool analysisChecks) override { main_.RefreshBracketViews(analysisChecks); }
-
-private:
-    TForm00_Haupt& main_;
-};
-
-void TForm00_Haupt::InputChanged(InputField field) {
-    Document& m = app_.model();
-    const InputFollowUp change = FollowUpOf(field);
-    std::vector<InputStep> ran;
-    // Another panel's steps come first, before the wait for the calculation is taken: their own
-    // notices are answered before this change's.
-    for (InputStep step : change.steps)
-        if (IsPanelStep(step) && RunPanelStep(app_, step, field)) ran.push_back(step);
-    bool waits = false;
-    if (typedEditWaitsForCalculation_ && change.whileCalculating != WhileCalculating::Ignores) {
-        typedEditWaitsForCalculation_ = false;
-        waits = change.whileCalculating == WhileCalculating::Waits;
-    }
-    // What waits for the calculation is the drawing: the loads are placed and the derived inputs
-    // formed now, so that the checks and the calculation use the typed value.
-    const AnswerPlan plan = PlanAnswer(change, {.bracket = m.input.bracketVariant > 0,
-                                                .fire = m.input.fireDesignEnabled != 0,
-                                                .viewsWait = waits || dockingAtStartUp_,
-                                                .bracketWaits = waits});
-    MainWindowAnswerSteps steps(*this);
-    for (InputStep step : RunAnswer(plan, waits, steps))
-        ran.push_back(step);
-    if (inputChangeAnswered) inputChangeAnswered(field, change.whileCalculating, ran);
-}
+// ---- Input checks -----------------------------------------------------------------------------
 
 void TForm00_Haupt::RunInputChecks() {
     ShowInputFindings(RunChecks(app_.model()));
@@ -752,106 +697,6 @@ void TForm00_Haupt::markFindingControls(const InputFindings& findings) {
         markedControls_.emplace(control, control->color()); // keeps the first own background
         control->setColor(color);
     }
-}
-
-void TForm00_Haupt::RefreshChannelViews() {
-    refreshChannelViews(true);
-}
-
-void TForm00_Haupt::refreshChannelViews(bool withChecks) {
-    // While the panels dock at start-up, only the derived inputs are formed (the rows written
-    // between the docks take them); checks and drawing of states no one sees are left out.
-    if (dockingAtStartUp_) {
-        DeriveInputs(app_.model(), panelServices().progress());
-        return;
-    }
-    if (withChecks)
-        ShowInputFindings(::RefreshChannelViews(app_.model(), drawingState_, panelServices().progress(),
-                                                *this, ChannelViewsPlaceShown()));
-    else
-        RedrawChannelViews(app_.model(), drawingState_, panelServices().progress(), *this,
-                           ChannelViewsPlaceShown());
-}
-
-void TForm00_Haupt::RefreshBracketViews(bool analysisChecks) {
-    Document& m = app_.model();
-    auto& loads = app_.window<TForm07_Belastung>();
-    AppBracketHooks hooks([&loads](int item) { loads.SelectLoadTypeItem(item); },
-                          [this, analysisChecks] {
-                              if (analysisChecks) RunInputChecks();
-                          });
-    const bracket::BracketAnalysisResult result = bracket::ComputeBracketBoltForces(m, &hooks);
-    // The outline's frame: bolt 1 from the contact plate's start end, the bolt line above its C1,1
-    // edge.
-    drawing::BracketOutline outline;
-    outline.firstBoltX = result.bracketBoltXOnPlate[1];
-    outline.boltLineHeight = m.input.bracketAr2 - result.bracketOverhangC11;
-    for (const bracket::OutlinePoint& p : hooks.outline)
-        outline.points.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
-    app_.services().drawing->DrawBracketViews(outline);
-    ClearScene();
-    BuildScene();
-}
-
-void TForm00_Haupt::RefreshDrawing() {
-    if (app_.model().input.bracketVariant != 0)
-        RefreshBracketViews();
-    else
-        RefreshChannelViews();
-}
-
-std::pair<int, int> TForm00_Haupt::CanvasSizeOnPage(const ui::Control& panel, int w, int h) const {
-    // The refreshes measure the page by the layout: 2 px wider and a tab header taller than the
-    // part of it the scroll box shows. A canvas no larger than that measure gets the part shown
-    // (the drawing fitted to the page then shows whole, with no scroll bar over its edges); a
-    // larger one (a zoomed drawing) keeps its size and scrolls. The part shown ends where the
-    // page does: the tab control's frame takes kTabFrame px of the page's width and height, which
-    // the scroll box, as large as the page, does not leave.
-    const ui::Control* box = panel.parent();
-    const int pageWidth = Panel_SpBtn.width() - Panel_Group.width() - Panel_SpBtn.height() - 2;
-    const int pageHeight = Panel_Group.height() - 4;
-    w = std::max(0, w);
-    h = std::max(0, h);
-    if (box && w <= pageWidth) w = std::min(w, std::max(0, box->width() - panel.left() - kTabFrame));
-    if (box && h <= pageHeight) h = std::min(h, std::max(0, box->height() - panel.top() - kTabFrame));
-    return {w, h};
-}
-
-CanvasSize TForm00_Haupt::SizeChannelCanvas(int w, int h) {
-    const auto [width, height] = CanvasSizeOnPage(Panel_Image, w, h);
-    Panel_Image.setBounds(Panel_Image.left(), Panel_Image.top(), width, height);
-    Image1.setBounds(0, 0, width, height);
-    return ChannelCanvasSize();
-}
-
-ChannelViewsPlace TForm00_Haupt::ChannelViewsPlaceShown() const {
-    ChannelViewsPlace place;
-    place.pageWidth = Panel_SpBtn.width() - Panel_Group.width() - Panel_SpBtn.height() - 2;
-    place.pageHeight = Panel_Group.height() - 4;
-    place.sceneShown = PageControl1.activePageIndex() == kSceneTab;
-    return place;
-}
-
-void TForm00_Haupt::ClearChannelCanvas() {
-    app_.services().drawing->ClearChannelCanvas(Panel_Image.width(), Panel_Image.height());
-}
-void TForm00_Haupt::DrawChannelFrontView(ViewInput& drawn, float left, float top) {
-    app_.services().drawing->DrawChannelFrontView(drawn, left, top);
-}
-void TForm00_Haupt::DrawChannelTopView(ViewInput& drawn, float left, float top) {
-    app_.services().drawing->DrawChannelTopView(drawn, left, top);
-}
-void TForm00_Haupt::DrawChannelSection(ViewInput& drawn, float left, float top) {
-    app_.services().drawing->DrawChannelSection(drawn, left, top);
-}
-void TForm00_Haupt::DrawChannelViewsPlaced(ViewInput& drawn, const std::function<void(ViewInput&)>& views) {
-    app_.services().drawing->DrawPlaced(drawn, views);
-}
-void TForm00_Haupt::ClearScene() {
-    app_.services().scene->ClearScene();
-}
-void TForm00_Haupt::BuildScene() {
-    app_.services().scene->BuildScene();
 }
 
 // ---- Toolbar ----------------------------------------------------------------------------------
@@ -956,31 +801,8 @@ void TForm00_Haupt::KurzformClick() {
     runReportCommand(app_, Kurzform, 1, *this);
 }
 
-// ---- Panel reset ------------------------------------------------------------------------------
-
-void TForm00_Haupt::ResetInputForms(int newProject) {
-    resetInputPanels(app_, newProject);
-}
-
 // ---- Named steps for the other parts of the program ------------------------------------------
 
-canvas::Canvas& TForm00_Haupt::ChannelCanvas() {
-    return Image1.canvas();
-}
-canvas::Canvas& TForm00_Haupt::BracketCanvas() {
-    return Image2.canvas();
-}
-int TForm00_Haupt::BracketCanvasWidth() const {
-    return Panel_Image2.width();
-}
-int TForm00_Haupt::BracketCanvasHeight() const {
-    return Panel_Image2.height();
-}
-void TForm00_Haupt::SetBracketCanvasSize(int width, int height) {
-    const auto [w, h] = CanvasSizeOnPage(Panel_Image2, width, height);
-    Panel_Image2.setBounds(Panel_Image2.left(), Panel_Image2.top(), w, h);
-    Image2.setBounds(0, 0, w, h);
-}
 int TForm00_Haupt::ToolbarWidth() const {
     return Panel_SpBtn.width();
 }

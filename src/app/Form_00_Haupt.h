@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/DrawingPages.h"
 #include "app/FileCommands.h"
 #include "app/InputFollowUps.h"
 #include "app/MainAccordion.h"
-#include "drawing/ChannelLayout.h"
 #include "engine/InputChecks.h"
 #include "model/DrawingState.h"
 #include "platform/ui/Form.h"
@@ -37,9 +37,10 @@ std::string GetVersionInfoValue(const std::string& key);
 
 // The main window: toolbar, accordion of the input panels, the drawing, bracket and 3D tabs,
 // zoom bar and message list, and the handlers of their events; it runs the start-up and answers
-// the panels' changes. The accordion's steps are MainAccordion's (the App's), the file buttons',
-// the DXF export's and the downloads' FileCommands'.
-class TForm00_Haupt : public ui::Form, public ChannelViewsTarget {
+// the panels' changes. The accordion's steps are MainAccordion's and the drawing pages' (the
+// canvases and their refreshes) DrawingPages' (both the App's); the answer to an input change is
+// InputChangeAnswer's; the file buttons', the DXF export's and the downloads' FileCommands'.
+class TForm00_Haupt : public ui::Form {
 public:
     explicit TForm00_Haupt(App& app);
     ~TForm00_Haupt() override;
@@ -94,16 +95,10 @@ public:
     void Action_RblExecute();
     void Action_RbrExecute();
 
-    // ---- Refreshes ----
-    // The one answer to a committed input: the placement, checks and redraws its follow-up
-    // lists, in their order.
-    void InputChanged(InputField field);
-    // Told of each answered change: its input, the rule it followed while Calculate commits and the
-    // steps that ran, in their order (a step whose condition did not hold left out; a conditional
-    // step that ran named by what it did; the checks named where they ran by themselves, not where
-    // a redraw ran them). Tests follow a commit's consequences here.
-    std::function<void(InputField, WhileCalculating, const std::vector<InputStep>&)> inputChangeAnswered;
-    void RefreshChannelViews();
+    // ---- Input checks ----
+    // The panels are docking at start-up: the views wait for the one refresh that ends the start.
+    bool dockingAtStartUp() const { return dockingAtStartUp_; }
+    // The input checks, their findings shown (ShowInputFindings).
     void RunInputChecks();
     // The findings' messages, in the current language, in the message list LB_Feler_Meldungen in
     // their order; each control a finding names gets the finding's background (an error's where it
@@ -111,12 +106,6 @@ public:
     void ShowInputFindings(const InputFindings& findings);
     // How many times the message list was filled from the input checks since the start.
     int InputFindingsShownCount() const { return inputFindingsShown_; }
-    // The bracket load analysis (in every view mode), then the bracket views and the 3D scene. The
-    // analysis runs the input checks when it needs them (analysisChecks), unless the caller checks
-    // after it anyway.
-    void RefreshBracketViews(bool analysisChecks = true);
-    // The input refresh, or with a bracket the bracket refresh.
-    void RefreshDrawing();
 
     // ---- Calculate and the capacity table ----
     // Calculate's first step: the edit still being typed (if any) committed, with its limits, by
@@ -139,10 +128,6 @@ public:
     // The load grid's commit that Calculate runs; nullptr: that of the loads panel window.
     LoadPanelEdits* loadPanelEdits = nullptr;
 
-    // ---- Panel reset ----
-    // Every input panel to the state of a new position; newProject 1 also clears the project data.
-    void ResetInputForms(int newProject);
-
     // ---- Toolbar ----
     void SwitchLanguage(int languageIndex); // Deutsch1Click .. Franzosisch1Click
     // True when the report may be built; otherwise the warning has been shown.
@@ -153,20 +138,6 @@ public:
     void FormMouseWheelDown();
     void FormMouseWheelUp();
 
-    // ---- ChannelViewsTarget ----
-    CanvasSize SizeChannelCanvas(int width, int height) override;
-    // The page the channel views are fitted into now and whether the 3D tab is shown.
-    ChannelViewsPlace ChannelViewsPlaceShown() const;
-    // The channel canvas's present size.
-    CanvasSize ChannelCanvasSize() const { return {Panel_Image.width(), Panel_Image.height()}; }
-    void ClearChannelCanvas() override;
-    void DrawChannelFrontView(ViewInput& drawn, float left, float top) override;
-    void DrawChannelTopView(ViewInput& drawn, float left, float top) override;
-    void DrawChannelSection(ViewInput& drawn, float left, float top) override;
-    void DrawChannelViewsPlaced(ViewInput& drawn, const std::function<void(ViewInput&)>& views) override;
-    void ClearScene() override;
-    void BuildScene() override;
-
     // Client width at the last paint and the last resize.
     float clientWidthAtPaint = 0;
     float clientWidthAtResize = 0;
@@ -175,8 +146,10 @@ private:
     // Opens a tool button's menu at (window left + button left + 8, window top + button top +
     // toolbar height + 20).
     void PopupAtButton(ui::PopupMenu& menu, ui::SpeedButton& button);
-    // The size a drawing canvas docked in `panel` on its page gets when a refresh asks for w x h.
-    std::pair<int, int> CanvasSizeOnPage(const ui::Control& panel, int w, int h) const;
+    // The drawing pages' refreshes, as the window's handlers run them.
+    void RefreshChannelViews() { pages_.RefreshChannelViews(); }
+    void RefreshBracketViews() { pages_.RefreshBracketViews(); }
+    void RefreshDrawing() { pages_.RefreshDrawing(); }
     // The event handlers of the window's controls.
     void CategoryPanelExpand(int panel); // panels 1 to 7, 9 and 10
     void CategoryPanel7Collapse();
@@ -253,13 +226,6 @@ public:
     void ApplyBracketVariant(int variant);
     // The profile reset of the design rule button.
     void ResetProfile();
-    // The canvas the channel views are drawn on; the bracket views' canvas, its size and its
-    // resize (the panel on its page, clamped as a refresh asks, and the picture filling it).
-    canvas::Canvas& ChannelCanvas();
-    canvas::Canvas& BracketCanvas();
-    int BracketCanvasWidth() const;
-    int BracketCanvasHeight() const;
-    void SetBracketCanvasSize(int width, int height);
     // The size of the toolbar.
     int ToolbarWidth() const;
     int ToolbarHeight() const;
@@ -312,16 +278,10 @@ private:
     ui::Point dragStart_{};            // where the drag began, in the panel's coordinates
     bool dragMoved_ = false;           // the drag has moved its panel (its release clicks nothing)
     int wheelRest_ = 0;                // wheel units not yet stepped
-    // Set while Calculate commits the edit still being typed: the first change of that commit
-    // leaves its placement and redraws to the calculation.
-    bool typedEditWaitsForCalculation_ = false;
     // The controls marked by findings, each with the background it had before its mark.
     std::map<ui::Control*, ui::Color> markedControls_;
     int inputFindingsShown_ = 0;
     void markFindingControls(const InputFindings& findings);
-    // The input refresh, its checks left out when the answer checks at a later step.
-    void refreshChannelViews(bool withChecks);
-    class MainWindowAnswerSteps;
 
     // The window's controls, private to it; a test finds one by its name (ui::Form::get).
     // Toolbar
@@ -392,8 +352,10 @@ private:
     ui::PopupMenu& PopupMenu_Doc;
     ui::MenuItem& Pdf1;
     ui::MenuItem& Pdf2;
-    // The accordion the window's group and cover make (the App's), and the file commands.
+    // The accordion the window's group and cover make and the drawing pages its pages make (the
+    // App's), and the file commands.
     MainAccordion& accordion_;
+    DrawingPages& pages_;
     FileCommands fileCommands_;
 
 public:

@@ -331,9 +331,9 @@ void TFormOptions::afterClosing() {
     // results computed with other options are not this position's any more
     if (!(calculationOptions() == atShow_)) main.InvalidateResults();
     if (m.input.bracketVariant > 0)
-        main.RefreshBracketViews();
+        app_.drawingPages().RefreshBracketViews();
     else
-        main.RefreshChannelViews();
+        app_.drawingPages().RefreshChannelViews();
 }
 
 void TFormOptions::BitBtn_CloseClick() {

@@ -18,8 +18,8 @@ struct PanelResetTable {
 // concrete, reinforcement, hanger and edge reinforcement, loads, options, bracket panels.
 std::vector<PanelResetTable> panelResetTables(App& app);
 
-// The reset of every input panel to the state of a new position (the main window's
-// ResetInputForms): each window writes its own controls by its step. newProject 1 also clears the
+// The reset of every input panel to the state of a new position: each window writes its own
+// controls by its step. newProject 1 also clears the
 // project data and the position list.
 void resetInputPanels(App& app, int newProject);
 

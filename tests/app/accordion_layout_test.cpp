@@ -275,7 +275,7 @@ TEST(Seams, ARefreshSizesThePanelAndDrawsTheSceneOnlyOnThe3DTab) {
     MainFixture f;
     f.main.setBounds(0, 0, 1600, 900);
     f.log.calls.clear();
-    f.main.RefreshChannelViews();
+    f.main.app().drawingPages().RefreshChannelViews();
     // drawing area: toolbar width - accordion width - toolbar height - 2, accordion height - 4, as
     // far as the page shows it (the canvas stands 2 px in from the scroll box's corner, the tab
     // control's 2 px frame ends the page before the box's far edges): nothing covers it
@@ -292,7 +292,7 @@ TEST(Seams, ARefreshSizesThePanelAndDrawsTheSceneOnlyOnThe3DTab) {
     f.main.get<ui::PageControl>("PageControl1").selectByUser(2);
     EXPECT_FALSE(f.main.get<ui::Panel>("Panel_Zoom").visible());
     f.log.calls.clear();
-    f.main.RefreshChannelViews();
+    f.main.app().drawingPages().RefreshChannelViews();
     EXPECT_EQ(f.log.count("ClearScene"), 1);
     EXPECT_EQ(f.log.count("BuildScene"), 1);
 }
@@ -308,7 +308,7 @@ TEST(Seams, TheBracketRefreshAnalysesFirstInEveryViewMode) {
         m.input.loadCount = 1;
         m.input.bracketVyd = 30;
         f.app->window<TForm07_Belastung>().get<ui::ComboBox>("CB_Lasttyp").setItems({"a", "b", "c", "d"});
-        f.main.RefreshBracketViews();
+        f.main.app().drawingPages().RefreshBracketViews();
         // the analysis makes one channel load of each bracket bolt: 30 kN shared by 3 bolts
         EXPECT_EQ(m.input.loadCount, 3);
         EXPECT_NEAR(m.input.loadVyEd[1] + m.input.loadVyEd[2] + m.input.loadVyEd[3], 30.0f, 1e-3);

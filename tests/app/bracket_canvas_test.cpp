@@ -43,7 +43,7 @@ struct BracketCanvasFixture {
 // plate's reach a_r2 = 450 bears fully (overhang 450 - min(1200, 450) = 0, with 400 it would be 50).
 TEST(BracketCanvas, RefreshAnalysesTheRealEdgesAndDrawsTheLimited) {
     BracketCanvasFixture f;
-    f.main.RefreshBracketViews();
+    f.main.app().drawingPages().RefreshBracketViews();
     EXPECT_EQ(f.main.drawingState().bracketLabelTexts[3], "1200*");
     EXPECT_EQ(f.m.input.edgeDistanceC11, 1200);
     EXPECT_EQ(f.m.design.results.bracketOverhangC11, 0);
@@ -56,11 +56,11 @@ TEST(BracketCanvas, RefreshAnalysesTheRealEdgesAndDrawsTheLimited) {
 // panel's box back on (the edge returns) and focuses its edit with the text selected.
 TEST(BracketCanvas, ClickOnASwitchedOffEdgeLabelBringsTheEdgeBack) {
     BracketCanvasFixture f;
-    f.main.RefreshBracketViews();
+    f.main.app().drawingPages().RefreshBracketViews();
     auto& concrete = f.app.window<TForm03_Beton>();
     concrete.get<ui::CheckBox>("ChB_Randabstand4").setChecked(false);
     f.m.input.edgeC11Present = 0;
-    f.main.RefreshBracketViews();
+    f.main.app().drawingPages().RefreshBracketViews();
     const TLabelHotSpot spot = f.main.drawingState().bracketLabelHotSpots[3];
     AppLabelInputs inputs(f.app);
     drawing::ClickBracketLabelAt(f.m, f.main.drawingState(), inputs, spot.left + 1, spot.top - 1);

@@ -284,7 +284,7 @@ TEST(ChannelPanel, ProbeProfileSixReachesM30) {
     for (size_t p = 1; p <= 10; ++p)
         m.input.loadNEdPerProfile[p][1] = 5;
     m.input.loadVyEd[1] = 14;
-    DesignAppEnvironment env(*f.app, f.main());
+    DesignAppEnvironment env(*f.app, f.app->drawingPages());
     CalculateWithResultsWindow(*f.app, env, false);
     EXPECT_EQ(m.input.boltSizePerProfile[6], 7);
     EXPECT_NEAR(m.design.results.betaV5PerLoad[1][6], 0.497903, 2e-5);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "PanelTestSupport.h"
+#include "app/InputChangeAnswer.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
@@ -97,8 +98,8 @@ struct FollowUpFixture : PanelFixture {
     int checksSoFar = 0;
     FollowUpFixture() {
         app->ui().setDecimalSeparator('.');
-        main().inputChangeAnswered = [this](InputField field, WhileCalculating rule,
-                                            const std::vector<InputStep>& steps) {
+        app->inputChangeAnswer().answered = [this](InputField field, WhileCalculating rule,
+                                                   const std::vector<InputStep>& steps) {
             answers.push_back({rule, steps});
             const int shown = main().InputFindingsShownCount();
             const bool redrew = std::find(steps.begin(), steps.end(), InputStep::ChannelViews) != steps.end();

@@ -142,7 +142,7 @@ TEST(MainWindowZoom, StepsBeyondTheBoundsChangeNothing) {
         EXPECT_LE(h, 8192);
         EXPECT_LE(w * h, kZoomedPanelMostPixels);
         v.viewScale = top * 0.999f;
-        a.main().RefreshDrawing();
+        a.main().app().drawingPages().RefreshDrawing();
         const double w2 = a.main().get<ui::Panel>("Panel_Image").width();
         const double h2 = a.main().get<ui::Panel>("Panel_Image").height();
         // at the bound one of the limits is reached (within the rounding of a pixel)
@@ -399,7 +399,7 @@ struct EnlargedFrontView {
     int record = 0, x = 0, y = 0;
     EnlargedFrontView() {
         a.main().drawingState().viewMode = 1;
-        a.main().RefreshChannelViews();
+        a.main().app().drawingPages().RefreshChannelViews();
         if (!findChannelLabel(a.main().drawingState(), record, x, y)) record = 0;
     }
 };

@@ -43,13 +43,13 @@ std::string readFile(const fs::path& p) {
 TEST(MainWindowViews, TheSectionIsDrawnOnTheChannelCanvas) {
     ViewsApp v;
     v.main().drawingState().viewMode = 3;
-    v.main().RefreshChannelViews();
+    v.main().app().drawingPages().RefreshChannelViews();
     std::vector<std::string> section = v.canvasTexts();
     EXPECT_TRUE(contains(section, "Nd"));
     EXPECT_TRUE(contains(section, "Vyd"));
 
     v.main().drawingState().viewMode = 0;
-    v.main().RefreshChannelViews();
+    v.main().app().drawingPages().RefreshChannelViews();
     std::vector<std::string> all = v.canvasTexts();
     std::sort(section.begin(), section.end());
     std::sort(all.begin(), all.end());
@@ -85,7 +85,7 @@ TEST(MainWindowViews, TheReportReadsTheMarginOfTheViewsShown) {
     for (const auto& [mode, margin] : {std::pair{1, 300.0f}, {0, 100.0f}, {3, 300.0f}}) {
         SCOPED_TRACE(mode);
         v.main().drawingState().viewMode = mode;
-        v.main().RefreshChannelViews();
+        v.main().app().drawingPages().RefreshChannelViews();
         EXPECT_FLOAT_EQ(panel.viewMarginLeft(), margin);
     }
 }
@@ -138,7 +138,7 @@ TEST(MainWindowViews, TheScenePageBuildsThePositionsScene) {
     EXPECT_NE(scene.scene().find(scene.state().railMesh3D), nullptr);
     // a second refresh replaces the scene, it does not add to it
     const size_t nodes = scene.scene().size();
-    v.main().RefreshChannelViews();
+    v.main().app().drawingPages().RefreshChannelViews();
     EXPECT_EQ(scene.scene().size(), nodes);
     EXPECT_TRUE(v.host.messages.empty());
 }
@@ -216,8 +216,8 @@ TEST(MainWindowViews, AMissingMeshIsToldOnce) {
     auto pack = generatedPack("Beton2");
     ViewsApp v(pack.get());
     v.showScenePage();
-    v.main().RefreshChannelViews();
-    v.main().RefreshChannelViews();
+    v.main().app().drawingPages().RefreshChannelViews();
+    v.main().app().drawingPages().RefreshChannelViews();
     ASSERT_EQ(v.host.messages.size(), 1u);
     EXPECT_EQ(v.host.messages[0].text, "Ressource Beton2 nicht gefunden");
     EXPECT_NE(v.app->scene3D().state().railMesh3D, 0u);

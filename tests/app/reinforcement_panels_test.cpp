@@ -7,6 +7,7 @@
 #include "app/DesignAppEnvironment.h"
 #include "app/Form_Hint.h"
 #include "app/Form_Options.h"
+#include "app/PanelReset.h"
 #include "engine/DesignDriver.h"
 #include "model/HintPictures.h"
 #include "panels/Form_04_Bewehrung.h"
@@ -75,7 +76,7 @@ TEST(ReinforcementPanels, MemberReinforcementTypeFollowsTheButtons) {
         EXPECT_EQ(f.m().input.reinforcementType, type);
     }
     // the reset of a new position checks "unreinforced", and its click handler sets the type
-    f.main().ResetInputForms(0);
+    resetInputPanels(*f.app, 0);
     EXPECT_TRUE(f.member().get<ui::RadioButton>("RB_Unbewehrter").checked());
     EXPECT_EQ(f.m().input.reinforcementType, 1);
 }
@@ -400,7 +401,7 @@ TEST(ReinforcementChoices, FollowTheControlsWhoeverChangesThem) {
     // the reset of a new position leaves the members as its controls show
     f.choose(h.get<ui::ComboBox>("CB_DurchmesBug"), 2);
     e.get<ui::RadioButton>("RB_GeschloseneBu").click();
-    f.main().ResetInputForms(0);
+    resetInputPanels(*f.app, 0);
     EXPECT_EQ(h.get<ui::ComboBox>("CB_DurchmesBug").itemIndex(), 0);
     EXPECT_TRUE(e.get<ui::RadioButton>("RB_SteckerBu").checked());
     EXPECT_EQ(state(), (std::vector<int>{1, 1, 0}));
@@ -421,7 +422,7 @@ void loadPositionForTheReinforcement(ReinforcementFixture& f) {
 }
 
 void calculate(ReinforcementFixture& f) {
-    DesignAppEnvironment env(*f.app, f.main());
+    DesignAppEnvironment env(*f.app, f.app->drawingPages());
     CalculateWithResultsWindow(*f.app, env, false);
 }
 

@@ -50,7 +50,7 @@ TEST(SceneCamera, OrbitAndWheelRebuildNothing) {
         ui::SceneViewer& viewer = main.get<ui::SceneViewer>("GLSceneViewer1");
         if (large) scene3d::test::largestPosition(v.app->model());
         v.showScenePage();
-        main.RefreshChannelViews();
+        main.app().drawingPages().RefreshChannelViews();
         scene::Scene& s = v.app->scene3D().scene();
         const std::vector<const scene::Node*> before = topLevelNodes(s);
         const std::size_t size = s.size();

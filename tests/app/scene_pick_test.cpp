@@ -110,10 +110,10 @@ void showScene(ViewsApp& v, int variant) {
                                   &concrete.get<ui::CheckBox>("ChB_Randabstand3"),
                                   &concrete.get<ui::CheckBox>("ChB_Randabstand4")})
             box->setChecked(true);
-        v.main().RefreshChannelViews();
+        v.main().app().drawingPages().RefreshChannelViews();
     } else {
         v.app->model().input.bracketVariant = variant;
-        v.main().RefreshBracketViews();
+        v.main().app().drawingPages().RefreshBracketViews();
     }
 }
 
@@ -230,7 +230,7 @@ TEST(ScenePick, CopiesStaleIdsAndOtherObjectsOpenNothing) {
     const scene3d::SceneState& state = v.app->scene3D().state();
     ASSERT_NE(state.bracket1DsCopy3D, 0u);
     const NodeRef staleLabel = state.bracket1BLabel3D();
-    main.RefreshBracketViews();
+    main.app().drawingPages().RefreshBracketViews();
     ASSERT_NE(state.bracket1BLabel3D(), staleLabel); // the rebuild made a new label
     ASSERT_NE(state.anchorMesh3D, 0u);
     struct Case {
@@ -287,7 +287,7 @@ TEST(ScenePick, APressOnALabelFocusesItsInput) {
             ASSERT_TRUE(channel.get<ui::ComboBox>("CB_TypLange").OnChange);
             channel.get<ui::ComboBox>("CB_TypLange").OnChange(channel.get<ui::ComboBox>("CB_TypLange"));
             ASSERT_FALSE(channel.get<ui::ComboBox>("CB_Lange").visible());
-            main.RefreshChannelViews();
+            main.app().drawingPages().RefreshChannelViews();
         }
         main.get<ui::CategoryPanel>("CategoryPanel1").expand();
         main.get<ui::Edit>("E_FocusAus").setFocus();

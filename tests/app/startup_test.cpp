@@ -231,7 +231,7 @@ TEST(Startup, TheDockingPanelsLeaveTheViewsToTheOneRefreshThatEndsTheStart) {
     // the message list holds the findings of the finished start-up, as a refresh now shows them
     TForm00_Haupt& main = f.app->mainWindow();
     const std::vector<std::string> shown = main.get<ui::ListBox>("LB_Feler_Meldungen").items();
-    main.RefreshChannelViews();
+    main.app().drawingPages().RefreshChannelViews();
     EXPECT_EQ(main.get<ui::ListBox>("LB_Feler_Meldungen").items(), shown);
     // after the start-up a fold opened by the user draws again
     main.get<ui::CategoryPanel>("CategoryPanel3").expand();

@@ -401,7 +401,7 @@ TEST(ViewTextOverlap, NoTextStandsOnAnotherTextOrALine) {
                                  std::to_string(layout) + ", zoom step " + std::to_string(zoom));
                     s.shown().clear();
                     log.clear();
-                    main.RefreshDrawing();
+                    main.app().drawingPages().RefreshDrawing();
                     const Drawing d = Read(s.shown());
                     ASSERT_FALSE(d.texts.empty());
                     const std::vector<PlacedText> placed = labels_beside_parts::LastDrawing(log, &s.shown());

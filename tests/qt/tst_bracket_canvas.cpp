@@ -57,11 +57,11 @@ private slots:
             Prepare(app, k.variant, k.mode);
             TForm00_Haupt& main = app.mainWindow();
             if (k.zoom > 0) {
-                main.RefreshBracketViews();
+                main.app().drawingPages().RefreshBracketViews();
                 main.drawingState().viewScale *= k.zoom;
                 main.drawingState().isZoomed = 1;
             }
-            main.RefreshBracketViews();
+            main.app().drawingPages().RefreshBracketViews();
             const QImage& img = static_cast<QtCanvas&>(main.get<ui::Image>("Image2").canvas()).image();
             QVERIFY(!img.isNull());
             Save(img, QString("v%1_mode%2%3").arg(k.variant).arg(k.mode).arg(k.zoom > 0 ? "_zoomed" : ""));
@@ -80,7 +80,7 @@ private slots:
         Document& m = app.model();
         Prepare(app, 1, 1);
         TForm00_Haupt& main = app.mainWindow();
-        main.RefreshBracketViews();
+        main.app().drawingPages().RefreshBracketViews();
         auto& c = static_cast<QtCanvas&>(main.get<ui::Image>("Image2").canvas());
         QCOMPARE(CountColour(c.image(), 0xFF00FF), 0);
         DrawingState& view = main.drawingState();

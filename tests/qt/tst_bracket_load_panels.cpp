@@ -58,7 +58,7 @@ private slots:
             s.open(9);
             shoot(s.widget(s.main()), QStringLiteral("variant1_panel9_") + tag);
             s.open(10);
-            s.main().RefreshBracketViews();
+            s.main().app().drawingPages().RefreshBracketViews();
             QCoreApplication::processEvents();
             shoot(s.widget(s.main()), QStringLiteral("variant1_panel10_") + tag);
             s.main().get<ui::MenuItem>("KonsoleV3").click();

@@ -276,7 +276,7 @@ private slots:
         // the texts of the drawing shown from here on
         for (ui::Image* i : {&main.get<ui::Image>("Image1"), &main.get<ui::Image>("Image2")})
             dynamic_cast<TextBoxCanvas&>(i->canvas()).texts.clear();
-        main.RefreshDrawing();
+        main.app().drawingPages().RefreshDrawing();
         auto& canvas = dynamic_cast<TextBoxCanvas&>(image().canvas());
         QVERIFY(!canvas.texts.empty());
 

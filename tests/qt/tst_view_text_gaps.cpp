@@ -332,7 +332,7 @@ private slots:
         for (int zoom = 0; zoom <= kZoomSteps; ++zoom) {
             canvas.forget();
             log.clear();
-            main.RefreshDrawing();
+            main.app().drawingPages().RefreshDrawing();
             QVERIFY(!canvas.texts.empty());
             const std::vector<drawing::PlacedText> placed = labels_beside_parts::LastDrawing(log, &canvas);
             // a listed text stays on something only where its search near its part found no place
