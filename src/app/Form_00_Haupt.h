@@ -315,8 +315,6 @@ private:
     // Set while Calculate commits the edit still being typed: the first change of that commit
     // leaves its placement and redraws to the calculation.
     bool typedEditWaitsForCalculation_ = false;
-    // The controls marked by findings, each with the background it had before its mark.
-    std::map<ui::Control*, ui::Color> markedControls_;
     int inputFindingsShown_ = 0;
     void markFindingControls(const InputFindings& findings);
     // The input refresh, its checks left out when the answer checks at a later step.
