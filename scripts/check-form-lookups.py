@@ -44,7 +44,6 @@ ALLOWED = {
     "texts/FormTexts.cpp": "the language texts of a window, applied to its controls by name",
     # Callers to be turned into named steps; each entry goes when its caller does.
     "app/BracketVariantSwitch.cpp": "the bracket dimension boxes shown and hidden by name",
-    "app/AppLanguageSteps.cpp": "the main window's design-rule button after a language switch",
 }
 LOOKUPS = ("findControl", "find", "get", "controls")
 QUERY = """

@@ -277,6 +277,8 @@ public:
     void SetBracketVariantItemsEnabled(bool on);
     // The design rule button shows the glyph of the rule (0: the first rule).
     void ShowDesignRule(int designRule);
+    // The design rule button's hint: the rule in force, in the interface language.
+    void ShowDesignRuleHint(const std::string& hint) { SpBtn_BerRegel.setHint(hint); }
     // The bracket drawing page comes to the front.
     void ShowBracketPage();
     // The covers over the drawing and the accordion shown or hidden.
