@@ -113,8 +113,25 @@ TEST(LabelClickInputs, ChannelLabelsOpenTheirInputs) {
     }
     // the anchor count's label chose the user's length, whose edit now shows
     EXPECT_EQ(f.channel().get<ui::ComboBox>("CB_TypLange").itemIndex(), 1);
+    EXPECT_TRUE(f.channel().get<ui::Edit>("E_Lange").visible());
+    EXPECT_FALSE(f.channel().get<ui::ComboBox>("CB_Lange").visible());
     EXPECT_EQ(f.m().input.edgeC21Present, 1);
     EXPECT_EQ(f.m().input.edgeC22Present, 1);
+}
+
+// A box already ticked has its click handler run once more: an edge whose edit stands disabled
+// (the box ticked in code without its handler) gets its edit back, focused.
+TEST(LabelClickInputs, AnEdgeTickedAlreadyRunsItsBoxOnceMore) {
+    LabelClickFixture f;
+    auto& box = f.concrete().get<ui::CheckBox>("ChB_Randabstand4");
+    auto& edit = f.concrete().get<ui::Edit>("E_Randabstand4");
+    if (!box.checked()) box.click();
+    ASSERT_TRUE(box.checked());
+    edit.setEnabled(false);
+    f.clickLabel("Image1", 3);
+    EXPECT_TRUE(box.checked());
+    EXPECT_TRUE(edit.enabled());
+    f.expectFocusedWithTextSelected("Form03_Beton.E_Randabstand4");
 }
 
 // The length's label focuses the list of standard lengths while it shows, else the length's edit.
