@@ -1,12 +1,17 @@
 #include "app/AppBracketViews.h"
 
-#include <algorithm>
-
 #include "app/App.h"
 #include "app/DrawingPages.h"
 #include "app/Form_00_Haupt.h"
+#include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_03_Beton.h"
 #include "panels/Form_07_Belastung.h"
-#include "platform/ui/Controls.h"
+#include "panels/Form_09_1_Konsolenabmessungen.h"
+#include "panels/Form_09_2_Konsolenabmessungen.h"
+#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_10_1_KonsolenBelastung.h"
+#include "panels/Form_10_2_KonsolenBelastung.h"
+#include "panels/Form_10_3_KonsolenBelastung.h"
 
 int AppBracketViews::Panel_SpBtnWidth() const {
     return main_.ToolbarWidth();
@@ -33,51 +38,37 @@ canvas::Canvas& AppBracketViews::bracketCanvas() {
     return main_.app().drawingPages().BracketCanvas();
 }
 
-template <class T> T* AppLabelInputs::find(const std::string& name) const {
-    for (ui::Form* form : app_.windows())
-        if (T* control = form->find<T>(name)) return control;
-    return nullptr;
-}
-
 void AppLabelInputs::OpenPanel(int n) {
     app_.accordion().Open(n);
 }
 void AppLabelInputs::CollapsePanel(int n) {
     app_.accordion().Collapse(n);
 }
-void AppLabelInputs::SetChecked(const std::string& name) {
-    if (auto* box = find<ui::CheckBox>(name)) box->setChecked(true);
+void AppLabelInputs::OpenInput(int panel, InputField input) {
+    const int variant = app_.model().input.bracketVariant;
+    switch (panel) {
+    case 2:
+        app_.window<TForm02_SchieneSchraube>().OpenLabelInput(input);
+        break;
+    case 3:
+        app_.window<TForm03_Beton>().OpenLabelInput(input);
+        break;
+    case 9:
+        if (variant == 1) app_.window<TForm09_1_Konsolenabmessungen>().OpenLabelInput(input);
+        if (variant == 2) app_.window<TForm09_2_Konsolenabmessungen>().OpenLabelInput(input);
+        if (variant == 3) app_.window<TForm09_3_Konsolenabmessungen>().OpenLabelInput(input);
+        break;
+    case 10:
+        if (variant == 1) app_.window<TForm10_1_KonsolenBelastung>().OpenLabelInput(input);
+        if (variant == 2) app_.window<TForm10_2_KonsolenBelastung>().OpenLabelInput(input);
+        if (variant == 3) app_.window<TForm10_3_KonsolenBelastung>().OpenLabelInput(input);
+        break;
+    default:
+        break;
+    }
 }
-void AppLabelInputs::RunClick(const std::string& name) {
-    if (auto* box = find<ui::CheckBox>(name); box && box->OnClick) box->OnClick(*box);
-}
-void AppLabelInputs::FocusEdit(const std::string& name) {
-    auto* control = find<ui::Control>(name);
-    if (!control) return;
-    app_.ui().setFocus(control);
-    if (auto* edit = dynamic_cast<ui::Edit*>(control)) edit->selectAll();
-}
-void AppLabelInputs::SetEnabled(const std::string& name) {
-    if (auto* control = find<ui::Control>(name)) control->setEnabled(true);
-}
-bool AppLabelInputs::IsVisible(const std::string& name) const {
-    auto* control = find<ui::Control>(name);
-    return control && control->visible();
-}
-bool AppLabelInputs::IsChecked(const std::string& name) const {
-    auto* box = find<ui::CheckBox>(name);
-    return box && box->checked();
-}
-void AppLabelInputs::SetItemIndex(const std::string& name, int index) {
-    if (auto* combo = find<ui::ComboBox>(name)) combo->setItemIndex(index);
-}
-void AppLabelInputs::SetTextToItem(const std::string& name, int item) {
-    auto* combo = find<ui::ComboBox>(name);
-    if (combo && item >= 0 && item < combo->itemCount())
-        combo->setText(combo->items()[static_cast<size_t>(item)]);
-}
-void AppLabelInputs::RunChange(const std::string& name) {
-    if (auto* combo = find<ui::ComboBox>(name); combo && combo->OnChange) combo->OnChange(*combo);
+void AppLabelInputs::OpenLoadValue(LoadGridValue value) {
+    app_.window<TForm07_Belastung>().OpenLoadLabel(value);
 }
 void AppLabelInputs::SelectLoadGridCell(int column, int row) {
     app_.window<TForm07_Belastung>().FocusLoadGridCell(column, row);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "drawing/BracketViews.h"
 #include "drawing/LabelHotSpots.h"
 
@@ -26,26 +24,19 @@ private:
     TForm00_Haupt& main_;
 };
 
-// What a label click does, on the controls of every window of the App, found by name; a control
-// that no window holds is passed over.
+// What a label click does: the accordion's panels, and the input a label names handed to the window
+// that takes it (the bracket panels' windows of the variant in use), which acts on its own controls.
 class AppLabelInputs : public drawing::LabelInputActions {
 public:
     explicit AppLabelInputs(App& app) : app_(app) {}
     void OpenPanel(int n) override;
     void CollapsePanel(int n) override;
-    void SetChecked(const std::string& checkBox) override;
-    void RunClick(const std::string& checkBox) override;
-    void FocusEdit(const std::string& control) override;
-    void SetEnabled(const std::string& control) override;
-    bool IsVisible(const std::string& control) const override;
-    bool IsChecked(const std::string& checkBox) const override;
-    void SetItemIndex(const std::string& combo, int index) override;
-    void SetTextToItem(const std::string& combo, int item) override;
-    void RunChange(const std::string& combo) override;
-    void SelectLoadGridCell(int column, int row) override;
+    void OpenInput(int panel, InputField input) override;
+    void OpenLoadValue(LoadGridValue value) override;
     bool LoadTypeIsItem3() const override;
+    // Selects the single cell (column, row) of the load grid and focuses the grid.
+    void SelectLoadGridCell(int column, int row);
 
 private:
-    template <class T> T* find(const std::string& name) const;
     App& app_;
 };

@@ -40,8 +40,7 @@ void AppLanguageSteps::refreshLanguageDependentItems() {
     Document& m = app_.model();
     app_.mainWindow().RunInputChecks();
     app_.window<TForm01_Projektverwaltung>().RefreshLanguageTexts();
-    if (auto* button = app_.mainWindow().find<ui::SpeedButton>("SpBtn_BerRegel"))
-        button->setHint(designRuleHint(app_.texts(), m.input.designRule));
+    app_.mainWindow().ShowDesignRuleHint(designRuleHint(app_.texts(), m.input.designRule));
     {
         // A list refilled in the new language keeps its item: a refill is no choice, so it runs no
         // handler and no choice row writes (the bolt the user chose among them).
@@ -70,8 +69,7 @@ bool applyStartupLanguage(App& app) {
     Document& m = app.model();
     const bool ran =
         applyLanguageIndex(app.settings().languageIndex, app.texts(), m.input, app.settings().firmaNom);
-    if (auto* button = app.mainWindow().find<ui::SpeedButton>("SpBtn_BerRegel"))
-        button->setHint(designRuleHint(app.texts(), m.input.designRule));
+    app.mainWindow().ShowDesignRuleHint(designRuleHint(app.texts(), m.input.designRule));
     AppLanguageSteps steps(app);
     app.session().windowTitle = composeWindowTitle(app.texts(), steps.fileVersion());
     steps.setMainCaption(app.session().windowTitle);

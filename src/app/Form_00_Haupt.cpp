@@ -11,6 +11,7 @@
 #include "app/AppReport.h"
 #include "app/AppServices.h"
 #include "app/ChannelRedraw.h"
+#include "app/FindingControls.h"
 #include "app/Form_Options.h"
 #include "app/Form_ProgressBar.h"
 #include "app/Form_Uber.h"
@@ -671,32 +672,15 @@ void TForm00_Haupt::ShowInputFindings(const InputFindings& findings) {
 }
 
 void TForm00_Haupt::markFindingControls(const InputFindings& findings) {
-    std::map<ui::Control*, ui::Color> marks;
+    InputMarks marks; // an error's colour over a warning's on the same input
     for (const InputFinding& finding : findings) {
-        if (finding.control.empty()) continue;
+        if (!finding.input) continue;
         const ui::Color color =
             finding.severity == FindingSeverity::Error ? kFindingErrorColor : kFindingWarningColor;
-        // every window's control of that name: a control some panels share by name (the fire
-        // box of the loads and bracket load panels) is marked wherever it is shown
-        for (ui::Form* window : app_.windows()) {
-            ui::Control* control = window->findControl(finding.control);
-            if (control == nullptr) continue;
-            auto [it, added] = marks.emplace(control, color);
-            if (!added && color == kFindingErrorColor) it->second = color;
-        }
+        auto [it, added] = marks.emplace(*finding.input, color);
+        if (!added && color == kFindingErrorColor) it->second = color;
     }
-    for (auto it = markedControls_.begin(); it != markedControls_.end();) {
-        if (marks.contains(it->first)) {
-            ++it;
-            continue;
-        }
-        it->first->setColor(it->second);
-        it = markedControls_.erase(it);
-    }
-    for (const auto& [control, color] : marks) {
-        markedControls_.emplace(control, control->color()); // keeps the first own background
-        control->setColor(color);
-    }
+    MarkInputsOnWindows(app_, marks);
 }
 
 // ---- Toolbar ----------------------------------------------------------------------------------

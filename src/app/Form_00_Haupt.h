@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -243,6 +242,8 @@ public:
     void SetBracketVariantItemsEnabled(bool on);
     // The design rule button shows the glyph of the rule (0: the first rule).
     void ShowDesignRule(int designRule);
+    // The design rule button's hint: the rule in force, in the interface language.
+    void ShowDesignRuleHint(const std::string& hint) { SpBtn_BerRegel.setHint(hint); }
     // The bracket drawing page comes to the front.
     void ShowBracketPage();
     // The covers over the drawing and the accordion shown or hidden.
@@ -278,8 +279,6 @@ private:
     ui::Point dragStart_{};            // where the drag began, in the panel's coordinates
     bool dragMoved_ = false;           // the drag has moved its panel (its release clicks nothing)
     int wheelRest_ = 0;                // wheel units not yet stepped
-    // The controls marked by findings, each with the background it had before its mark.
-    std::map<ui::Control*, ui::Color> markedControls_;
     int inputFindingsShown_ = 0;
     void markFindingControls(const InputFindings& findings);
 

@@ -373,3 +373,9 @@ void TFormOptions::ResetControls(const Document& m) {
     for (int q = 1; q <= kProfiles; ++q)
         app_.model().input.userHefPerProfile[static_cast<size_t>(q)] = shown;
 }
+
+// ---- Marks of the findings --------------------------------------------------------------------
+
+void TFormOptions::MarkInputs(const InputMarks& marks) {
+    markedInputs_.Mark(marks, {{InputField::DoubleSerratedBolts, &ChB_Doppelkerbzahnschrauben}});
+}

@@ -4,6 +4,7 @@
 
 #include "panels/BindingTable.h"
 #include "panels/ControlReset.h"
+#include "panels/InputControls.h"
 #include "platform/ui/Form.h"
 
 class App;
@@ -95,4 +96,12 @@ private:
     ui::CheckBox& ChB_maxKcrV;
     ui::Button& BitBtn_KonfWiederher;
     ui::Button& BitBtn_Close;
+
+public:
+    // The findings' marks on the inputs this window shows: each control of a marked input takes the
+    // mark's colour, the others their own background.
+    void MarkInputs(const InputMarks& marks);
+
+private:
+    MarkedControls markedInputs_;
 };

@@ -48,6 +48,8 @@ constexpr FollowUpRow kFollowUps[] = {
     {F::BracketRestraint, {ChannelViews, BracketViewsWithBracket}, waits},
     {F::SerratedWasherThickness, {ChannelViews, BracketViewsWithBracket}, waits},
     {F::SlottedHole, {BracketViewsWithBracket}},
+    // the options window's box commits no input of its own: only a finding of the checks names it
+    {F::DoubleSerratedBolts, {}},
 
     // concrete and edges
     {F::ConcreteClass, {EdgeLegsForConcrete, ChannelViews}},

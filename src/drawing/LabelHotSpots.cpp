@@ -60,57 +60,30 @@ bool Inside(float x, float y, float x1, float x2, float y1, float y2) {
     return x >= x1 && x <= x2 && y >= y1 && y <= y2;
 }
 
-// Ticking a box runs its click handler when the state changes, and once more.
-void Tick(LabelInputActions& a, const std::string& box) {
-    a.SetChecked(box);
-    a.RunClick(box);
-}
-
 void OpenChannelPanel(LabelInputActions& a, int n) {
     a.OpenPanel(n);
     a.CollapsePanel(1);
 }
 
-// One row of the bracket table: the panel and, per variant 1..3, the box to tick and the edit.
-struct BracketInput {
+// The input of each bracket label (record 1..24) and the category panel of the window taking it;
+// a window of a bracket variant without that input leaves it alone.
+struct BracketLabelInput {
     int panel;
-    std::array<const char*, 3> tick;
-    std::array<const char*, 3> edit;
+    InputField input;
 };
 
-const BracketInput& BracketInputOf(int record) {
-    static const std::array<BracketInput, 25> kRows = {{
-        {0, {}, {}},
-        {2, {}, {"E_Anbauteildicke", "E_Anbauteildicke", "E_Anbauteildicke"}},
-        {9, {}, {"E_KonH", "E_2_KonH", nullptr}},
-        {3,
-         {"ChB_Randabstand4", "ChB_Randabstand4", "ChB_Randabstand4"},
-         {"E_Randabstand4", "E_Randabstand4", "E_Randabstand4"}},
-        {9, {}, {"E_KonAr1", "E_2_KonAr1", "E_3_KonAr1"}},
-        {9, {}, {"E_KonAr2", "E_2_KonAr2", "E_3_KonAr2"}},
-        {10, {}, {"E_KonVyd", "E_2_KonVyd", "E_3_KonVyd"}},
-        {10, {}, {"E_KonVxd", "E_2_KonVxd", "E_3_KonVxd"}},
-        {9, {}, {"E_KonDS", "E_2_KonDS", nullptr}},
-        {9, {}, {"E_KonAnz", "E_2_KonAnz", nullptr}},
-        {10, {}, {"E_KonNd", "E_2_KonNd", "E_3_KonNd"}},
-        {3, {}, {"E_BetonDicke", "E_BetonDicke", "E_BetonDicke"}},
-        {2,
-         {"ChB_Langloch", "ChB_Langloch", "ChB_Langloch"},
-         {"E_Zahnschebendicke", "E_Zahnschebendicke", "E_Zahnschebendicke"}},
-        {9, {}, {"E_KonB", "E_2_KonB", "E_3_KonB"}},
-        {10, {}, {"E_KonAx", nullptr, "E_3_KonAx"}},
-        {10, {}, {"E_KonAz", "E_2_KonAz", nullptr}},
-        {9, {"ChB_Druckpunkt", nullptr, "ChB_3_Druckpunkt"}, {"E_KonBp", nullptr, "E_3_KonBp"}},
-        {9, {"ChB_Druckpunkt", nullptr, "ChB_3_Druckpunkt"}, {"E_KonCp", nullptr, "E_3_KonCp"}},
-        {10, {}, {nullptr, "E_2_KonAy", "E_3_KonAy"}},
-        {9, {}, {nullptr, nullptr, "E_3_KonX"}},
-        {10, {}, {nullptr, nullptr, "E_3_KonMzd"}},
-        {10, {}, {nullptr, nullptr, "E_3_KonMyd"}},
-        {10, {}, {nullptr, nullptr, "E_3_KonMxd"}},
-        {3,
-         {"ChB_Randabstand3", "ChB_Randabstand3", "ChB_Randabstand3"},
-         {"E_Randabstand3", "E_Randabstand3", "E_Randabstand3"}},
-        {9, {}, {nullptr, "E_2_KonA", nullptr}},
+const BracketLabelInput& BracketInputOf(int record) {
+    using F = InputField;
+    static const std::array<BracketLabelInput, 25> kRows = {{
+        {0, F::ChannelMaterial}, // no record 0
+        {2, F::FixtureThickness}, {9, F::BracketH},           {3, F::EdgeDistanceC11},
+        {9, F::BracketAr1},       {9, F::BracketAr2},         {10, F::BracketVyd},
+        {10, F::BracketVxd},      {9, F::BracketBoltSpacing}, {9, F::BracketBoltCount},
+        {10, F::BracketNd},       {3, F::MemberThickness},    {2, F::SerratedWasherThickness},
+        {9, F::BracketB},         {10, F::BracketLoadAx},     {10, F::BracketLoadAz},
+        {9, F::BracketBp},        {9, F::BracketCp},          {10, F::BracketLoadAy},
+        {9, F::Bracket3X},        {10, F::BracketMzd},        {10, F::BracketMyd},
+        {10, F::BracketMxd},      {3, F::EdgeDistanceC12},    {9, F::BracketA},
     }};
     return kRows.at(static_cast<std::size_t>(record));
 }
@@ -223,70 +196,51 @@ void ClickBracketLabelAt(const Document& m, DrawingState& v, LabelInputActions& 
 }
 
 void OpenChannelLabelInput(const DrawingState& v, LabelInputActions& a) {
-    auto edge = [&](const char* box, const char* edit) {
-        OpenChannelPanel(a, 3);
-        Tick(a, box);
-        a.FocusEdit(edit);
+    auto open = [&](int panel, InputField input) {
+        OpenChannelPanel(a, panel);
+        a.OpenInput(panel, input);
     };
-    const bool loads = a.LoadTypeIsItem3();
-    const bool design = a.IsChecked("ChB_Bemes");
+    auto load = [&](LoadGridValue value) {
+        if (!a.LoadTypeIsItem3()) return;
+        OpenChannelPanel(a, 7);
+        a.OpenLoadValue(value);
+    };
     switch (v.channelLabelHit) {
     case 1:
-        edge("ChB_Randabstand1", "E_Randabstand1");
+        open(3, InputField::EdgeDistanceC21);
         break;
     case 2:
-        edge("ChB_Randabstand3", "E_Randabstand3");
+        open(3, InputField::EdgeDistanceC12);
         break;
     case 3:
-        edge("ChB_Randabstand4", "E_Randabstand4");
+        open(3, InputField::EdgeDistanceC11);
         break;
     case 4:
-        OpenChannelPanel(a, 2);
-        a.FocusEdit(a.IsVisible("CB_Lange") ? "CB_Lange" : "E_Lange");
+        open(2, InputField::ChannelLength);
         break;
     case 5:
-        edge("ChB_Randabstand2", "E_Randabstand2");
+        open(3, InputField::EdgeDistanceC22);
         break;
     case 6:
-        if (!loads) break;
-        OpenChannelPanel(a, 7);
-        a.SelectLoadGridCell(design ? 2 : 7, 1);
+        load(LoadGridValue::Vy);
         break;
     case 7:
-        if (!loads) break;
-        OpenChannelPanel(a, 7);
-        a.SelectLoadGridCell(design ? 3 : 9, 1);
+        load(LoadGridValue::Vx);
         break;
     case 8:
-        if (!loads) break;
-        OpenChannelPanel(a, 7);
-        a.SetTextToItem("CB_Lasttyp", 3);
-        a.SetItemIndex("CB_Lasttyp", 3);
-        a.RunChange("CB_Lasttyp");
-        a.SelectLoadGridCell(4, 1);
+        load(LoadGridValue::Position);
         break;
     case 9:
-        OpenChannelPanel(a, 2);
-        a.SetItemIndex("CB_TypLange", 1);
-        a.RunChange("CB_TypLange"); // so the length edit shows for the user's length
-        a.SetEnabled("ChB_AnzahlAnker");
-        a.SetChecked("ChB_AnzahlAnker");
-        a.SetEnabled("E_AnzahlAnker");
-        a.FocusEdit("E_AnzahlAnker");
+        open(2, InputField::AnchorCount);
         break;
     case 10:
-        if (!loads) break;
-        OpenChannelPanel(a, 7);
-        a.SelectLoadGridCell(design ? 1 : 5, 1);
+        load(LoadGridValue::N);
         break;
     case 11:
-        OpenChannelPanel(a, 3);
-        a.FocusEdit("E_BetonDicke");
+        open(3, InputField::MemberThickness);
         break;
     case 12:
-        OpenChannelPanel(a, 2);
-        a.SetChecked("ChB_AbstMont");
-        a.FocusEdit("E_Abstand");
+        open(2, InputField::StandoffDistance);
         break;
     default:
         break;
@@ -297,12 +251,11 @@ void OpenBracketLabelInput(const Document& m, const DrawingState& view, LabelInp
     const int record = view.bracketLabelHit;
     const int v = m.input.bracketVariant;
     if (record < 1 || record > 24 || v < 1 || v > 3) return;
-    const BracketInput& row = BracketInputOf(record);
-    const auto k = static_cast<std::size_t>(v - 1);
+    const BracketLabelInput& row = BracketInputOf(record);
     a.OpenPanel(row.panel);
-    if (row.tick[k]) Tick(a, row.tick[k]);
-    if (record == 19 && m.design.results.hasValidResults != 0) return;
-    if (row.edit[k]) a.FocusEdit(row.edit[k]);
+    // the general bracket's offset is not opened while the results are valid
+    if (row.input == InputField::Bracket3X && m.design.results.hasValidResults != 0) return;
+    a.OpenInput(row.panel, row.input);
 }
 
 // ---- View selection ----------------------------------------------------------------------------

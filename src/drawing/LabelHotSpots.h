@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/InputField.h"
 #include "platform/canvas/Canvas.h"
 
 struct DrawingState;
@@ -12,30 +13,20 @@ struct ProjectInput;
 // opens the input that holds its value, a click elsewhere in the three-view layout picks a view.
 namespace drawing {
 
-// What a label click does to the input panels, by control name. Implemented by the main window.
+// What a label click asks of the input panels: a label names the input that holds its value, and
+// the window that takes the input acts on its own control. Implemented by the main window.
 class LabelInputActions {
 public:
     virtual ~LabelInputActions() = default;
     // Expands category panel n of the accordion when it is collapsed.
     virtual void OpenPanel(int n) = 0;
     virtual void CollapsePanel(int n) = 0;
-    // Ticks a check box; its click handler runs when the state changes.
-    virtual void SetChecked(const std::string& checkBox) = 0;
-    // Runs a check box's click handler once more.
-    virtual void RunClick(const std::string& checkBox) = 0;
-    // Gives an edit (or combo box) the focus and selects all its text.
-    virtual void FocusEdit(const std::string& control) = 0;
-    virtual void SetEnabled(const std::string& control) = 0;
-    virtual bool IsVisible(const std::string& control) const = 0;
-    virtual bool IsChecked(const std::string& checkBox) const = 0;
-    // Sets a combo box's item index (no change handler runs).
-    virtual void SetItemIndex(const std::string& combo, int index) = 0;
-    // Sets a combo box's text to its item `item`.
-    virtual void SetTextToItem(const std::string& combo, int item) = 0;
-    virtual void RunChange(const std::string& combo) = 0;
-    // Selects the single cell (column, row) of the load grid and focuses the grid.
-    virtual void SelectLoadGridCell(int column, int row) = 0;
-    // The load panel's load type (CB_Lasttyp) reads its item 3 (arbitrary loads).
+    // The window in category panel n (the bracket panels: of the bracket in use) readies the input
+    // for typing: it ticks the box that enables it and focuses its control.
+    virtual void OpenInput(int panel, InputField input) = 0;
+    // The loads window selects and focuses the cell of the first load's value in its grid.
+    virtual void OpenLoadValue(LoadGridValue value) = 0;
+    // The load panel's arrangement is the arbitrary one (its item 3).
     virtual bool LoadTypeIsItem3() const = 0;
 };
 

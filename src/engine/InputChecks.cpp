@@ -15,13 +15,13 @@
 
 namespace {
 
-void Error(InputCheck& check, const char* control, InputMessage message, int32_t slot = 0) {
+void Error(InputCheck& check, std::optional<InputField> input, InputMessage message, int32_t slot = 0) {
     check.hasInputErrors = 1;
-    check.findings.push_back({control, message, slot, FindingSeverity::Error});
+    check.findings.push_back({input, message, slot, FindingSeverity::Error});
 }
 
-void Warning(InputCheck& check, const char* control, InputMessage message, int32_t slot) {
-    check.findings.push_back({control, message, slot, FindingSeverity::Warning});
+void Warning(InputCheck& check, std::optional<InputField> input, InputMessage message, int32_t slot) {
+    check.findings.push_back({input, message, slot, FindingSeverity::Warning});
 }
 
 size_t Selected(const ProjectInput& input) {
@@ -120,15 +120,15 @@ void KeepCheckedValues(DerivedInput& derived, const InputCheck& check) {
 
 void CheckBracketAnalysisInputs(const Document& m, InputCheck& check) {
     for (bracket::BracketInputError e : bracket::CheckBracketInputs(m))
-        Error(check, "", InputMessage::BracketInputError, static_cast<int32_t>(e));
+        Error(check, std::nullopt, InputMessage::BracketInputError, static_cast<int32_t>(e));
 }
 
 void CheckAnchorSpacing(const Document& m, InputCheck& check) {
     const size_t p = Selected(m.input);
     if (m.derived.anchorSpacingPerProfile[p] < m.catalog.sMinPerProfile[p])
-        Error(check, "E_AnzahlAnker", InputMessage::AnchorSpacingTooSmall);
+        Error(check, InputField::AnchorCount, InputMessage::AnchorSpacingTooSmall);
     if (m.derived.anchorSpacingPerProfile[p] > m.catalog.sMaxPerProfile[p])
-        Error(check, "E_AnzahlAnker", InputMessage::AnchorSpacingTooLarge);
+        Error(check, InputField::AnchorCount, InputMessage::AnchorSpacingTooLarge);
 }
 
 // The per-anchor arrays hold 50 anchors: a channel that needs more cannot be calculated. With the
@@ -142,7 +142,7 @@ void CheckAnchorCount(const ProjectInput& input, InputCheck& check) {
     }
     for (int32_t p = first; p <= last; ++p) {
         if (input.anchorCountPerProfile.at(static_cast<size_t>(p)) > kMaxLoads) {
-            Error(check, "E_Lange", InputMessage::TooManyAnchors);
+            Error(check, InputField::ChannelLength, InputMessage::TooManyAnchors);
             return;
         }
     }
@@ -180,7 +180,7 @@ bool CheckBoltFitsProfile(const Document& m, InputCheck& check) {
     if (boltSize >= 1 && boltSize <= kBoltSizeCount &&
         (!chosen || BoltSizeHasResistance(m, static_cast<int32_t>(p), m.input.boltGrade, boltSize)))
         return true;
-    if (oneProfile) Error(check, "CB_Durchmesser", InputMessage::NoBoltForProfile);
+    if (oneProfile) Error(check, InputField::BoltDiameter, InputMessage::NoBoltForProfile);
     return false;
 }
 
@@ -193,7 +193,7 @@ void CheckBoltLengthForStandOff(const Document& m, InputCheck& check) {
     const float aboveFixture =
         m.catalog.boltDimensionTable[BoltSizeSlot(boltSize)][BoltColumn::LengthAboveFixture];
     if (longest - m.input.fixtureThickness - inChannel - aboveFixture < m.input.standoffDistance)
-        Error(check, "E_Abstand", InputMessage::NoBoltForSpacingAndFixture);
+        Error(check, InputField::StandoffDistance, InputMessage::NoBoltForSpacingAndFixture);
 }
 
 void CheckEdgeDistancesAndThickness(const Document& m, InputCheck& check) {
@@ -203,7 +203,7 @@ void CheckEdgeDistancesAndThickness(const Document& m, InputCheck& check) {
     check.edgeDistanceMinima = EdgeDistanceMinimaInForce(m.input, m.catalog);
     if (m.catalog.profileTable[p][ProfileColumn::Height] + check.anchorLengthBelowChannel >
         m.input.memberThickness)
-        Error(check, "E_BetonDicke", InputMessage::MemberTooThin);
+        Error(check, InputField::MemberThickness, InputMessage::MemberTooThin);
 
     const float cMin = check.edgeDistanceMinima[p];
     const float cMinFromChannelEnd = cMin - m.catalog.anchorEndDistancePerProfile[p];
@@ -211,25 +211,25 @@ void CheckEdgeDistancesAndThickness(const Document& m, InputCheck& check) {
         bool ticked;
         bool tooSmall;
         int32_t override;
-        const char* control;
+        InputField input;
     };
     const std::array<Edge, 4> edges{{
         {m.input.choices.edgeC11Ticked == 1, m.input.edgeDistanceC11 < cMin,
-         m.input.edgeC11MinOverrideEnabled, "E_Randabstand4"},
+         m.input.edgeC11MinOverrideEnabled, InputField::EdgeDistanceC11},
         {m.input.choices.edgeC12Ticked == 1, m.input.edgeDistanceC12 < cMin,
-         m.input.edgeC12MinOverrideEnabled, "E_Randabstand3"},
+         m.input.edgeC12MinOverrideEnabled, InputField::EdgeDistanceC12},
         {m.input.choices.edgeC21Ticked == 1, cMinFromChannelEnd > m.input.edgeDistanceC21,
-         m.input.edgeC21MinOverrideEnabled, "E_Randabstand1"},
+         m.input.edgeC21MinOverrideEnabled, InputField::EdgeDistanceC21},
         {m.input.choices.edgeC22Ticked == 1, cMinFromChannelEnd > m.input.edgeDistanceC22,
-         m.input.edgeC22MinOverrideEnabled, "E_Randabstand2"},
+         m.input.edgeC22MinOverrideEnabled, InputField::EdgeDistanceC22},
     }};
     for (size_t k = 0; k < edges.size(); ++k) {
         if (!edges[k].ticked || !edges[k].tooSmall) continue;
         if (edges[k].override == 1)
-            Warning(check, edges[k].control, InputMessage::EdgeDistanceOutsideApproval,
+            Warning(check, edges[k].input, InputMessage::EdgeDistanceOutsideApproval,
                     static_cast<int32_t>(k));
         else
-            Error(check, edges[k].control, InputMessage::EdgeDistanceTooSmall, static_cast<int32_t>(k));
+            Error(check, edges[k].input, InputMessage::EdgeDistanceTooSmall, static_cast<int32_t>(k));
     }
 }
 
@@ -246,7 +246,7 @@ void CheckSupplementaryReinforcementFits(const Document& m, InputCheck& check) {
 
 void CheckEdgeReinforcementNeedsEdge(const ProjectInput& input, InputCheck& check) {
     if (input.choices.edgeReinforcementItem > 0 && input.edgeC11Present == 0 && input.edgeC12Present == 0)
-        Error(check, "CB_RandBewehrung", InputMessage::EdgeReinforcementNeedsEdge);
+        Error(check, InputField::EdgeReinforcementKind, InputMessage::EdgeReinforcementNeedsEdge);
 }
 
 void CheckEdgeReinforcementLegLength(const ProjectInput& input, InputCheck& check) {
@@ -255,7 +255,7 @@ void CheckEdgeReinforcementLegLength(const ProjectInput& input, InputCheck& chec
     if (input.choices.edgeReinforcementItem == 3 && input.choices.edgeC12Ticked == 1 &&
         input.choices.edgeC11Ticked == 1 && input.choices.plugStirrupsChecked == 1 &&
         input.edgeDistanceC11 + input.edgeDistanceC12 - 2 * input.concreteCover < input.shearLegLengths[p])
-        Error(check, "E_SchenkelLgQ", InputMessage::ShearLegTooLong);
+        Error(check, InputField::EdgeLegLength, InputMessage::ShearLegTooLong);
 }
 
 void CheckLoadPositionsAndFireLimits(const Document& m, InputCheck& check) {
@@ -270,12 +270,12 @@ void CheckLoadPositionsAndFireLimits(const Document& m, InputCheck& check) {
         last = std::max(last, m.input.loadX[j]);
     }
     if (first < e || m.input.channelLength - e < last)
-        Error(check, "E_Lange", InputMessage::LoadsOutsideChannelEnds);
+        Error(check, InputField::ChannelLength, InputMessage::LoadsOutsideChannelEnds);
     if (m.input.fireDesignEnabled == 1) {
         if (m.input.reinforcementType == 1)
-            Error(check, "ChB_Brandbelastung07", InputMessage::FireNeedsReinforcedConcrete);
+            Error(check, InputField::FireDesign, InputMessage::FireNeedsReinforcedConcrete);
         if (m.input.choices.standoffMountingTicked == 1)
-            Error(check, "ChB_AbstMont", InputMessage::FireNoStandoffMounting);
+            Error(check, InputField::StandoffGiven, InputMessage::FireNoStandoffMounting);
     }
 }
 
@@ -292,13 +292,14 @@ void CheckLoadSpacingAndRange(const Document& m, InputCheck& check) {
     std::sort(positions.begin(), positions.begin() + n);
     for (int32_t j = 1; j < n; ++j) {
         if (positions[j] - positions[j - 1] < check.minBoltSpacing) {
-            Error(check, "E_Lastabst", InputMessage::NoBoltForLoadSpacing);
+            Error(check, InputField::LoadSpacing, InputMessage::NoBoltForLoadSpacing);
             break;
         }
     }
 
     const int32_t outside = CheckLoadsWithinChannel(m);
-    if (outside == 1 || outside == 2) Error(check, "E_Lange", InputMessage::LoadsOutsideChannel);
+    if (outside == 1 || outside == 2)
+        Error(check, InputField::ChannelLength, InputMessage::LoadsOutsideChannel);
 }
 
 void CheckLongitudinalLoads(const ProjectInput& input, InputCheck& check) {
@@ -307,9 +308,9 @@ void CheckLongitudinalLoads(const ProjectInput& input, InputCheck& check) {
                                           [](float vx) { return vx != 0; });
     if (!alongChannel) return;
     if (input.doubleSerratedBolts == 0 && input.z4122ChannelEnabled == 0)
-        Error(check, "ChB_Doppelkerbzahnschrauben", InputMessage::LongitudinalLoadNeedsOption);
+        Error(check, InputField::DoubleSerratedBolts, InputMessage::LongitudinalLoadNeedsOption);
     if (input.fireDesignEnabled == 1 && input.z4122ChannelEnabled == 0)
-        Error(check, "ChB_Brandbelastung07", InputMessage::FireNoLongitudinalLoads);
+        Error(check, InputField::FireDesign, InputMessage::FireNoLongitudinalLoads);
 }
 
 void CheckBracketBoltPositions(const Document& m, InputCheck& check) {
@@ -336,14 +337,14 @@ void CheckBracketBoltPositions(const Document& m, InputCheck& check) {
                 wrong = true;
         }
     }
-    if (wrong) Error(check, "", InputMessage::BoltPositionIncorrect);
+    if (wrong) Error(check, std::nullopt, InputMessage::BoltPositionIncorrect);
 
     if (m.input.bracketVariant == 3) {
         const bool findingDropped = m.input.displacementRangeEnabled == 1 && m.input.bracketOffsetDx == 0;
         if (m.input.bracketX < 0 && std::fabs(m.input.bracketX) > m.input.edgeDistanceC21 && !findingDropped)
-            Error(check, "E_3_KonX", InputMessage::BracketBeyondMemberLeft);
+            Error(check, InputField::Bracket3X, InputMessage::BracketBeyondMemberLeft);
         if (m.input.bracketX + m.input.bracketB > m.input.channelLength + m.input.edgeDistanceC22 &&
             !findingDropped)
-            Error(check, "E_3_KonX", InputMessage::BracketBeyondMemberRight);
+            Error(check, InputField::Bracket3X, InputMessage::BracketBeyondMemberRight);
     }
 }

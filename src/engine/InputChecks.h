@@ -2,15 +2,18 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "model/InputField.h"
 
 struct Document;
 struct ProjectInput;
 struct DerivedInput;
 
 // The input checks: they decide whether the position can be calculated. Each failing check gives
-// a finding: the control it concerns, which message it is (with the edge or bracket error it
+// a finding: the input it concerns, which message it is (with the edge or bracket error it
 // names) and its severity. The checks carry no words: the main window turns a finding into the
 // text of the current language when it lists it. Errors also set the result's error flag; warnings
 // (an edge distance below c_min with that edge's override on) leave it alone. The checks read the
@@ -50,7 +53,7 @@ enum class InputMessage {
 const char* InputMessageTextId(InputMessage message);
 
 struct InputFinding {
-    std::string control; // the input control the finding concerns (empty: the position as a whole)
+    std::optional<InputField> input; // the input the finding concerns (none: the position as a whole)
     InputMessage message = InputMessage::AnchorSpacingTooSmall;
     int32_t slot = 0; // the edge or bracket error the message names; 0 for the others
     FindingSeverity severity = FindingSeverity::Error;

@@ -23,6 +23,7 @@ enum class InputField {
     BracketRestraint,        // E_KonsoleEinspanngrad
     SlottedHole,             // ChB_Langloch
     SerratedWasherThickness, // E_Zahnschebendicke
+    DoubleSerratedBolts,     // ChB_Doppelkerbzahnschrauben of the options window
 
     // concrete and edges
     ConcreteClass,   // CB_Beton
@@ -105,3 +106,7 @@ enum class InputField {
     BracketMxd,    // E_3_KonMxd
     BracketMyd,    // E_3_KonMyd
 };
+
+// A value of the first load in the loads window's grid, as a label of the channel's views names it:
+// its position along the channel, its tension load and its two shear loads.
+enum class LoadGridValue { Position, N, Vy, Vx };

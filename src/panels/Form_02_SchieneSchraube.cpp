@@ -902,3 +902,46 @@ bool TForm02_SchieneSchraube::FocusInput(SceneInput input) {
         return false;
     }
 }
+
+// ---- Marks of the findings and labels of the views --------------------------------------------
+
+void TForm02_SchieneSchraube::MarkInputs(const InputMarks& marks) {
+    markedInputs_.Mark(marks, {
+                                  {InputField::AnchorCount, &E_AnzahlAnker},
+                                  {InputField::ChannelLength, &E_Lange},
+                                  {InputField::BoltDiameter, &CB_Durchmesser},
+                                  {InputField::StandoffDistance, &E_Abstand},
+                                  {InputField::StandoffGiven, &ChB_AbstMont},
+                              });
+}
+
+bool TForm02_SchieneSchraube::OpenLabelInput(InputField input) {
+    switch (input) {
+    case InputField::ChannelLength:
+        // the list of standard lengths while it shows, else the user's length
+        if (CB_Lange.visible())
+            FocusAndSelect(CB_Lange);
+        else
+            FocusAndSelect(E_Lange);
+        return true;
+    case InputField::AnchorCount:
+        // a user's length, so that the count's edit shows and takes the user's count
+        CB_TypLange.setItemIndex(1);
+        if (CB_TypLange.OnChange) CB_TypLange.OnChange(CB_TypLange);
+        ChB_AnzahlAnker.setEnabled(true);
+        ChB_AnzahlAnker.setChecked(true);
+        E_AnzahlAnker.setEnabled(true);
+        FocusAndSelect(E_AnzahlAnker);
+        return true;
+    case InputField::StandoffDistance:
+        ChB_AbstMont.setChecked(true);
+        FocusAndSelect(E_Abstand);
+        return true;
+    default:
+        return OpenLabelInputOf(input,
+                                {
+                                    {InputField::FixtureThickness, nullptr, &E_Anbauteildicke},
+                                    {InputField::SerratedWasherThickness, &ChB_Langloch, &E_Zahnschebendicke},
+                                });
+    }
+}

@@ -6,6 +6,7 @@
 #include "panels/BindingTable.h"
 #include "panels/ControlReset.h"
 #include "panels/DocumentView.h"
+#include "panels/InputControls.h"
 #include "panels/SceneInput.h"
 #include "platform/ui/Form.h"
 
@@ -184,4 +185,16 @@ private:
     ui::Edit& E_Zahnschebendicke;
     ui::Label& L_KonsoleEinspanngrad;
     ui::Edit& E_KonsoleEinspanngrad;
+
+public:
+    // The findings' marks on the inputs this window shows: each control of a marked input takes the
+    // mark's colour, the others their own background.
+    void MarkInputs(const InputMarks& marks);
+
+    // A label of the 2D views names an input of this window: the box that enables it is ticked and
+    // its control takes the focus, its text selected. False when the window takes no such input.
+    bool OpenLabelInput(InputField input);
+
+private:
+    MarkedControls markedInputs_;
 };

@@ -636,3 +636,27 @@ void TForm03_Beton::ResetControls(const Document& m) {
     };
     ApplyControlResetRows(*this, ResetRows(), m, options);
 }
+
+// ---- Marks of the findings and labels of the views --------------------------------------------
+
+void TForm03_Beton::MarkInputs(const InputMarks& marks) {
+    markedInputs_.Mark(marks, {
+                                  {InputField::MemberThickness, &E_BetonDicke},
+                                  {InputField::EdgeDistanceC11, &E_Randabstand4},
+                                  {InputField::EdgeDistanceC12, &E_Randabstand3},
+                                  {InputField::EdgeDistanceC21, &E_Randabstand1},
+                                  {InputField::EdgeDistanceC22, &E_Randabstand2},
+                              });
+}
+
+// An edge's label ticks the edge on (it may be off while its label still answers) and focuses its
+// distance.
+bool TForm03_Beton::OpenLabelInput(InputField input) {
+    return OpenLabelInputOf(input, {
+                                       {InputField::MemberThickness, nullptr, &E_BetonDicke},
+                                       {InputField::EdgeDistanceC11, &ChB_Randabstand4, &E_Randabstand4},
+                                       {InputField::EdgeDistanceC12, &ChB_Randabstand3, &E_Randabstand3},
+                                       {InputField::EdgeDistanceC21, &ChB_Randabstand1, &E_Randabstand1},
+                                       {InputField::EdgeDistanceC22, &ChB_Randabstand2, &E_Randabstand2},
+                                   });
+}

@@ -593,3 +593,12 @@ void TForm06_Randbewehrung::ResetControls(const Document& m) {
 void TForm06_Randbewehrung::ResetBarListControls(const Document& m) {
     ApplyControlResetRows(*this, std::span(ResetRows()).subspan(barListRowsStart()), m);
 }
+
+// ---- Marks of the findings --------------------------------------------------------------------
+
+void TForm06_Randbewehrung::MarkInputs(const InputMarks& marks) {
+    markedInputs_.Mark(marks, {
+                                  {InputField::EdgeReinforcementKind, &CB_RandBewehrung},
+                                  {InputField::EdgeLegLength, &E_SchenkelLgQ},
+                              });
+}

@@ -6,6 +6,7 @@
 #include "panels/BindingTable.h"
 #include "panels/ControlReset.h"
 #include "panels/DocumentView.h"
+#include "panels/InputControls.h"
 #include "platform/ui/Form.h"
 
 class PanelContext;
@@ -174,4 +175,12 @@ private:
     ui::ComboBox& CB_DurchmesRand2;
     ui::Label& L_DurchmesRand;
     ui::Label& Label8;
+
+public:
+    // The findings' marks on the inputs this window shows: each control of a marked input takes the
+    // mark's colour, the others their own background.
+    void MarkInputs(const InputMarks& marks);
+
+private:
+    MarkedControls markedInputs_;
 };

@@ -754,3 +754,36 @@ void TForm07_Belastung::ResetControls(const Document& m) {
     ShowFirstLoadInGrid(m);
     ApplyLoadType();
 }
+
+// ---- Marks of the findings and labels of the views --------------------------------------------
+
+void TForm07_Belastung::MarkInputs(const InputMarks& marks) {
+    markedInputs_.Mark(marks, {
+                                  {InputField::FireDesign, &ChB_Brandbelastung07},
+                                  {InputField::LoadSpacing, &E_Lastabst},
+                              });
+}
+
+void TForm07_Belastung::OpenLoadLabel(LoadGridValue value) {
+    const bool design = ChB_Bemes.checked();
+    switch (value) {
+    case LoadGridValue::N:
+        FocusLoadGridCell(design ? 1 : 5, 1);
+        break;
+    case LoadGridValue::Vy:
+        FocusLoadGridCell(design ? 2 : 7, 1);
+        break;
+    case LoadGridValue::Vx:
+        FocusLoadGridCell(design ? 3 : 9, 1);
+        break;
+    case LoadGridValue::Position: {
+        constexpr int kArbitrary = 3;
+        if (kArbitrary < CB_Lasttyp.itemCount())
+            CB_Lasttyp.setText(CB_Lasttyp.items()[static_cast<size_t>(kArbitrary)]);
+        CB_Lasttyp.setItemIndex(kArbitrary);
+        if (CB_Lasttyp.OnChange) CB_Lasttyp.OnChange(CB_Lasttyp);
+        FocusLoadGridCell(4, 1);
+        break;
+    }
+    }
+}

@@ -5,6 +5,7 @@
 #include "panels/BindingTable.h"
 #include "panels/ControlReset.h"
 #include "panels/DocumentView.h"
+#include "panels/InputControls.h"
 #include "panels/LoadPanelEdits.h"
 #include "platform/ui/Form.h"
 
@@ -237,4 +238,16 @@ private:
     ui::StringGrid& StrGrid;
     ui::Button& BitBtn_Hinzufugen;
     ui::Button& BitBtn_Entfernen;
+
+public:
+    // The findings' marks on the inputs this window shows: each control of a marked input takes the
+    // mark's colour, the others their own background.
+    void MarkInputs(const InputMarks& marks);
+    // A label of the channel's views names a value of the first load: the grid shows it and takes
+    // the focus at its cell (the design loads' columns while they are entered, else the
+    // characteristic ones); the position's label chooses the arbitrary arrangement again first.
+    void OpenLoadLabel(LoadGridValue value);
+
+private:
+    MarkedControls markedInputs_;
 };

@@ -342,3 +342,18 @@ bool TForm09_1_Konsolenabmessungen::FocusInput(SceneInput input) {
                                       {SceneInput::BracketBoltSpacing, &E_KonDS},
                                   });
 }
+
+// ---- Labels of the views ----------------------------------------------------------------------
+
+bool TForm09_1_Konsolenabmessungen::OpenLabelInput(InputField input) {
+    return OpenLabelInputOf(input, {
+                                       {InputField::BracketH, nullptr, &E_KonH},
+                                       {InputField::BracketAr1, nullptr, &E_KonAr1},
+                                       {InputField::BracketAr2, nullptr, &E_KonAr2},
+                                       {InputField::BracketBoltSpacing, nullptr, &E_KonDS},
+                                       {InputField::BracketBoltCount, nullptr, &E_KonAnz},
+                                       {InputField::BracketB, nullptr, &E_KonB},
+                                       {InputField::BracketBp, &ChB_Druckpunkt, &E_KonBp},
+                                       {InputField::BracketCp, &ChB_Druckpunkt, &E_KonCp},
+                                   });
+}

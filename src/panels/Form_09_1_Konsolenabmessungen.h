@@ -4,6 +4,7 @@
 #include "panels/BracketDimensionCommit.h"
 #include "panels/ControlReset.h"
 #include "panels/DocumentView.h"
+#include "panels/InputControls.h"
 #include "panels/SceneInput.h"
 #include "platform/ui/Form.h"
 
@@ -97,4 +98,9 @@ private:
     ui::CheckBox& ChB_Kon_Dx;
     ui::Label& Label21; // the sign of the sliding tolerance
     ui::Edit& E_Kon_Dx; // sliding tolerance dx of the bracket
+
+public:
+    // A label of the 2D views names an input of this window: the box that enables it is ticked and
+    // its control takes the focus, its text selected. False when the window takes no such input.
+    bool OpenLabelInput(InputField input);
 };

@@ -301,3 +301,17 @@ bool TForm09_2_Konsolenabmessungen::FocusInput(SceneInput input) {
                                       {SceneInput::BracketBoltSpacing, &E_2_KonDS},
                                   });
 }
+
+// ---- Labels of the views ----------------------------------------------------------------------
+
+bool TForm09_2_Konsolenabmessungen::OpenLabelInput(InputField input) {
+    return OpenLabelInputOf(input, {
+                                       {InputField::BracketH, nullptr, &E_2_KonH},
+                                       {InputField::BracketAr1, nullptr, &E_2_KonAr1},
+                                       {InputField::BracketAr2, nullptr, &E_2_KonAr2},
+                                       {InputField::BracketBoltSpacing, nullptr, &E_2_KonDS},
+                                       {InputField::BracketBoltCount, nullptr, &E_2_KonAnz},
+                                       {InputField::BracketB, nullptr, &E_2_KonB},
+                                       {InputField::BracketA, nullptr, &E_2_KonA},
+                                   });
+}

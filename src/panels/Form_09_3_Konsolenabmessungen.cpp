@@ -372,3 +372,20 @@ bool TForm09_3_Konsolenabmessungen::FocusInput(SceneInput input) {
                                       {SceneInput::BracketBolts, &StrGrid_3_Kon},
                                   });
 }
+
+// ---- Marks of the findings and labels of the views --------------------------------------------
+
+void TForm09_3_Konsolenabmessungen::MarkInputs(const InputMarks& marks) {
+    markedInputs_.Mark(marks, {{InputField::Bracket3X, &E_3_KonX}});
+}
+
+bool TForm09_3_Konsolenabmessungen::OpenLabelInput(InputField input) {
+    return OpenLabelInputOf(input, {
+                                       {InputField::BracketAr1, nullptr, &E_3_KonAr1},
+                                       {InputField::BracketAr2, nullptr, &E_3_KonAr2},
+                                       {InputField::BracketB, nullptr, &E_3_KonB},
+                                       {InputField::BracketBp, &ChB_3_Druckpunkt, &E_3_KonBp},
+                                       {InputField::BracketCp, &ChB_3_Druckpunkt, &E_3_KonCp},
+                                       {InputField::Bracket3X, nullptr, &E_3_KonX},
+                                   });
+}

@@ -6,6 +6,7 @@
 #include "panels/BracketDimensionCommit.h"
 #include "panels/ControlReset.h"
 #include "panels/DocumentView.h"
+#include "panels/InputControls.h"
 #include "panels/SceneInput.h"
 #include "platform/ui/Form.h"
 
@@ -130,4 +131,16 @@ private:
     ui::CheckBox& ChB_3_Kon_Dx;
     ui::Label& Label21;   // the sign of the sliding tolerance
     ui::Edit& E_3_Kon_Dx; // sliding tolerance dx of the bracket
+
+public:
+    // The findings' marks on the inputs this window shows: each control of a marked input takes the
+    // mark's colour, the others their own background.
+    void MarkInputs(const InputMarks& marks);
+
+    // A label of the 2D views names an input of this window: the box that enables it is ticked and
+    // its control takes the focus, its text selected. False when the window takes no such input.
+    bool OpenLabelInput(InputField input);
+
+private:
+    MarkedControls markedInputs_;
 };

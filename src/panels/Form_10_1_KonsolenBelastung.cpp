@@ -149,3 +149,15 @@ bool TForm10_1_KonsolenBelastung::FocusInput(SceneInput input) {
                                       {SceneInput::LoadVyd, &E_KonVyd},
                                   });
 }
+
+// ---- Labels of the views ----------------------------------------------------------------------
+
+bool TForm10_1_KonsolenBelastung::OpenLabelInput(InputField input) {
+    return OpenLabelInputOf(input, {
+                                       {InputField::BracketVyd, nullptr, &E_KonVyd},
+                                       {InputField::BracketVxd, nullptr, &E_KonVxd},
+                                       {InputField::BracketNd, nullptr, &E_KonNd},
+                                       {InputField::BracketLoadAx, nullptr, &E_KonAx},
+                                       {InputField::BracketLoadAz, nullptr, &E_KonAz},
+                                   });
+}

@@ -2,6 +2,7 @@
 
 #include "panels/BracketLoadPanel.h"
 #include "panels/ControlReset.h"
+#include "panels/InputControls.h"
 #include "panels/SceneInput.h"
 
 // Bracket loads panel of the bracket on the slab top: load distances a_x and a_z, the design
@@ -63,4 +64,9 @@ private:
     ui::ComboBox& CB_Feuerwiderst;
     ui::Label& L_Beflammungs;
     ui::ComboBox& CB_Beflammungs;
+
+public:
+    // A label of the 2D views names an input of this window: the box that enables it is ticked and
+    // its control takes the focus, its text selected. False when the window takes no such input.
+    bool OpenLabelInput(InputField input);
 };

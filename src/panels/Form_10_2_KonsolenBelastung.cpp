@@ -173,3 +173,15 @@ bool TForm10_2_KonsolenBelastung::FocusInput(SceneInput input) {
                                       {SceneInput::LoadVyd, &E_2_KonVyd},
                                   });
 }
+
+// ---- Labels of the views ----------------------------------------------------------------------
+
+bool TForm10_2_KonsolenBelastung::OpenLabelInput(InputField input) {
+    return OpenLabelInputOf(input, {
+                                       {InputField::BracketVyd, nullptr, &E_2_KonVyd},
+                                       {InputField::BracketVxd, nullptr, &E_2_KonVxd},
+                                       {InputField::BracketNd, nullptr, &E_2_KonNd},
+                                       {InputField::BracketLoadAz, nullptr, &E_2_KonAz},
+                                       {InputField::BracketLoadAy, nullptr, &E_2_KonAy},
+                                   });
+}

@@ -2,6 +2,7 @@
 
 #include "panels/BracketLoadPanel.h"
 #include "panels/ControlReset.h"
+#include "panels/InputControls.h"
 #include "panels/SceneInput.h"
 
 // Bracket loads panel of the bracket at the slab's front face: load distances a_y and a_z, the
@@ -66,4 +67,9 @@ private:
     ui::ComboBox& CB_2_Feuerwiderst;
     ui::Label& L_2_Beflammungs;
     ui::ComboBox& CB_2_Beflammungs;
+
+public:
+    // A label of the 2D views names an input of this window: the box that enables it is ticked and
+    // its control takes the focus, its text selected. False when the window takes no such input.
+    bool OpenLabelInput(InputField input);
 };

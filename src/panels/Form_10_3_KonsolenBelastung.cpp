@@ -203,3 +203,18 @@ bool TForm10_3_KonsolenBelastung::FocusInput(SceneInput input) {
                                       {SceneInput::LoadMzd, &E_3_KonMzd},
                                   });
 }
+
+// ---- Labels of the views ----------------------------------------------------------------------
+
+bool TForm10_3_KonsolenBelastung::OpenLabelInput(InputField input) {
+    return OpenLabelInputOf(input, {
+                                       {InputField::BracketVyd, nullptr, &E_3_KonVyd},
+                                       {InputField::BracketVxd, nullptr, &E_3_KonVxd},
+                                       {InputField::BracketNd, nullptr, &E_3_KonNd},
+                                       {InputField::BracketLoadAx, nullptr, &E_3_KonAx},
+                                       {InputField::BracketLoadAy, nullptr, &E_3_KonAy},
+                                       {InputField::BracketMzd, nullptr, &E_3_KonMzd},
+                                       {InputField::BracketMyd, nullptr, &E_3_KonMyd},
+                                       {InputField::BracketMxd, nullptr, &E_3_KonMxd},
+                                   });
+}

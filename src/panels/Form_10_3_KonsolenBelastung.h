@@ -2,6 +2,7 @@
 
 #include "panels/BracketLoadPanel.h"
 #include "panels/ControlReset.h"
+#include "panels/InputControls.h"
 #include "panels/SceneInput.h"
 
 // Bracket loads panel of the general bracket: load distances a_x and a_y, the design loads N_d,
@@ -76,4 +77,9 @@ private:
     ui::ComboBox& CB_3_Feuerwiderst;
     ui::Label& L_3_Beflammungs;
     ui::ComboBox& CB_3_Beflammungs;
+
+public:
+    // A label of the 2D views names an input of this window: the box that enables it is ticked and
+    // its control takes the focus, its text selected. False when the window takes no such input.
+    bool OpenLabelInput(InputField input);
 };

@@ -602,3 +602,9 @@ void TFormErgebnis::BuildResultTree() {
         VST.setFocus();
     }
 }
+
+// ---- Marks of the findings --------------------------------------------------------------------
+
+void TFormErgebnis::MarkInputs(const InputMarks& marks) {
+    markedInputs_.Mark(marks, {{InputField::BoltDiameter, &CB_Durchmesser}});
+}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "panels/InputControls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TreeView.h"
 
@@ -127,4 +128,12 @@ private:
     ui::Button& BitBtn_Weiter;
     ui::Panel& Panel_VST;
     ui::TreeView& VST;
+
+public:
+    // The findings' marks on the inputs this window shows: each control of a marked input takes the
+    // mark's colour, the others their own background.
+    void MarkInputs(const InputMarks& marks);
+
+private:
+    MarkedControls markedInputs_;
 };

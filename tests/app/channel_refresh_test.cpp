@@ -147,9 +147,9 @@ TEST_F(InputRefresh, ChecksSeeTheDerivedValues) {
     m.derived.anchorSpacingPerProfile[1] = 0;
     EXPECT_EQ(RefreshChannelViews(m, view, progress, views, views.Place()), InputFindings{});
     m.input.channelLength = 600; // (600 - 50) / 1 = 550 > 200
-    EXPECT_EQ(
-        RefreshChannelViews(m, view, progress, views, views.Place()),
-        (InputFindings{{"E_AnzahlAnker", InputMessage::AnchorSpacingTooLarge, 0, FindingSeverity::Error}}));
+    EXPECT_EQ(RefreshChannelViews(m, view, progress, views, views.Place()),
+              (InputFindings{{InputField::AnchorCount, InputMessage::AnchorSpacingTooLarge, 0,
+                              FindingSeverity::Error}}));
     EXPECT_EQ(m.derived.hasInputErrors, 1);
 }
 

@@ -5,27 +5,17 @@
 
 namespace {
 
-// Records what a click asks of the panels.
+// Records what a click asks of the panels: the panels opened and the inputs named.
 struct RecordingInputs : drawing::LabelInputActions {
     std::vector<std::string> log;
-    bool loadsShown = true, designLoads = true, lengthListShown = false;
+    bool loadsShown = true;
     void OpenPanel(int n) override { log.push_back("open " + std::to_string(n)); }
     void CollapsePanel(int n) override { log.push_back("collapse " + std::to_string(n)); }
-    void SetChecked(const std::string& b) override { log.push_back("tick " + b); }
-    void RunClick(const std::string& b) override { log.push_back("click " + b); }
-    void FocusEdit(const std::string& e) override { log.push_back("focus " + e); }
-    void SetEnabled(const std::string& c) override { log.push_back("enable " + c); }
-    bool IsVisible(const std::string&) const override { return lengthListShown; }
-    bool IsChecked(const std::string&) const override { return designLoads; }
-    void SetItemIndex(const std::string& c, int i) override {
-        log.push_back("index " + c + " " + std::to_string(i));
+    void OpenInput(int panel, InputField input) override {
+        log.push_back("input " + std::to_string(panel) + " " + std::to_string(static_cast<int>(input)));
     }
-    void SetTextToItem(const std::string& c, int i) override {
-        log.push_back("text " + c + " " + std::to_string(i));
-    }
-    void RunChange(const std::string& c) override { log.push_back("change " + c); }
-    void SelectLoadGridCell(int col, int row) override {
-        log.push_back("cell " + std::to_string(col) + "," + std::to_string(row));
+    void OpenLoadValue(LoadGridValue value) override {
+        log.push_back("load " + std::to_string(static_cast<int>(value)));
     }
     bool LoadTypeIsItem3() const override { return loadsShown; }
     std::string joined() const {
@@ -35,6 +25,13 @@ struct RecordingInputs : drawing::LabelInputActions {
         return s;
     }
 };
+
+std::string Input(int panel, InputField input) {
+    return "input " + std::to_string(panel) + " " + std::to_string(static_cast<int>(input));
+}
+std::string Load(LoadGridValue value) {
+    return "load " + std::to_string(static_cast<int>(value));
+}
 
 class HotSpotTest : public BracketTest {
 protected:
@@ -74,37 +71,23 @@ TEST_F(HotSpotTest, HitTestTable) {
     }
 }
 
-// The channel labels: records 1..12 opened as the channel panels hold them, with design loads and
-// the arbitrary load type; the load labels open nothing under another load type (still a hit).
+// The channel labels: records 1..12 open the panel of their input (the first collapses) and name
+// the input; the load labels name a value of the first load, and open nothing under another
+// arrangement than the arbitrary one (still a hit). Which control that is stays the window's
+// business (tested with the program's windows).
 TEST_F(HotSpotTest, ChannelLabelInputs) {
+    using F = InputField;
+    const std::string channel = "open 2; collapse 1; ", concrete = "open 3; collapse 1; ",
+                      loads = "open 7; collapse 1; ";
     const std::map<int, std::string> expected = {
-        {1, "open 3; collapse 1; tick ChB_Randabstand1; click ChB_Randabstand1; focus E_Randabstand1"},
-        {2, "open 3; collapse 1; tick ChB_Randabstand3; click ChB_Randabstand3; focus E_Randabstand3"},
-        {3, "open 3; collapse 1; tick ChB_Randabstand4; click ChB_Randabstand4; focus E_Randabstand4"},
-        {4, "open 2; collapse 1; focus E_Lange"},
-        {5, "open 3; collapse 1; tick ChB_Randabstand2; click ChB_Randabstand2; focus E_Randabstand2"},
-        {6, "open 7; collapse 1; cell 2,1"},
-        {7, "open 7; collapse 1; cell 3,1"},
-        {8, "open 7; collapse 1; text CB_Lasttyp 3; index CB_Lasttyp 3; change CB_Lasttyp; cell 4,1"},
-        {9, "open 2; collapse 1; index CB_TypLange 1; change CB_TypLange; enable ChB_AnzahlAnker; "
-            "tick ChB_AnzahlAnker; enable E_AnzahlAnker; focus E_AnzahlAnker"},
-        {10, "open 7; collapse 1; cell 1,1"},
-        {11, "open 3; collapse 1; focus E_BetonDicke"},
-        {12, "open 2; collapse 1; tick ChB_AbstMont; focus E_Abstand"},
+        {1, concrete + Input(3, F::EdgeDistanceC21)},  {2, concrete + Input(3, F::EdgeDistanceC12)},
+        {3, concrete + Input(3, F::EdgeDistanceC11)},  {4, channel + Input(2, F::ChannelLength)},
+        {5, concrete + Input(3, F::EdgeDistanceC22)},  {6, loads + Load(LoadGridValue::Vy)},
+        {7, loads + Load(LoadGridValue::Vx)},          {8, loads + Load(LoadGridValue::Position)},
+        {9, channel + Input(2, F::AnchorCount)},       {10, loads + Load(LoadGridValue::N)},
+        {11, concrete + Input(3, F::MemberThickness)}, {12, channel + Input(2, F::StandoffDistance)},
     };
     for (const auto& [record, actions] : expected) {
-        inputs.log.clear();
-        view.channelLabelHit = record;
-        drawing::OpenChannelLabelInput(view, inputs);
-        EXPECT_EQ(inputs.joined(), actions) << record;
-    }
-    // characteristic loads pick the other columns; the standard-length list takes the focus
-    inputs.designLoads = false;
-    inputs.lengthListShown = true;
-    for (const auto& [record, actions] : std::map<int, std::string>{{4, "open 2; collapse 1; focus CB_Lange"},
-                                                                    {6, "open 7; collapse 1; cell 7,1"},
-                                                                    {7, "open 7; collapse 1; cell 9,1"},
-                                                                    {10, "open 7; collapse 1; cell 5,1"}}) {
         inputs.log.clear();
         view.channelLabelHit = record;
         drawing::OpenChannelLabelInput(view, inputs);
@@ -117,66 +100,43 @@ TEST_F(HotSpotTest, ChannelLabelInputs) {
         drawing::OpenChannelLabelInput(view, inputs);
         EXPECT_TRUE(inputs.log.empty()) << record;
     }
+    for (int record : {0, 13}) {
+        inputs.log.clear();
+        view.channelLabelHit = record;
+        drawing::OpenChannelLabelInput(view, inputs);
+        EXPECT_TRUE(inputs.log.empty()) << record;
+    }
 }
 
-// The bracket labels 1..24 by variant: the panel opens (only expanded), a box is ticked (and its
-// click handler run once more), the edit focused; "-" where the variant names no edit.
+// The bracket labels 1..24: the panel of the input opens (only expanded) and the input is named to
+// the window of that panel, whatever the variant (a variant without that input leaves it); the
+// general bracket's offset only while no results are valid; no label outside 1..24 or without a
+// bracket opens anything.
 TEST_F(HotSpotTest, BracketLabelInputs) {
+    using F = InputField;
     struct Row {
         int record, panel;
-        const char* v[3];
+        InputField input;
     };
     const Row rows[] = {
-        {1, 2, {"E_Anbauteildicke", "E_Anbauteildicke", "E_Anbauteildicke"}},
-        {2, 9, {"E_KonH", "E_2_KonH", "-"}},
-        {3,
-         3,
-         {"+ChB_Randabstand4 E_Randabstand4", "+ChB_Randabstand4 E_Randabstand4",
-          "+ChB_Randabstand4 E_Randabstand4"}},
-        {4, 9, {"E_KonAr1", "E_2_KonAr1", "E_3_KonAr1"}},
-        {5, 9, {"E_KonAr2", "E_2_KonAr2", "E_3_KonAr2"}},
-        {6, 10, {"E_KonVyd", "E_2_KonVyd", "E_3_KonVyd"}},
-        {7, 10, {"E_KonVxd", "E_2_KonVxd", "E_3_KonVxd"}},
-        {8, 9, {"E_KonDS", "E_2_KonDS", "-"}},
-        {9, 9, {"E_KonAnz", "E_2_KonAnz", "-"}},
-        {10, 10, {"E_KonNd", "E_2_KonNd", "E_3_KonNd"}},
-        {11, 3, {"E_BetonDicke", "E_BetonDicke", "E_BetonDicke"}},
-        {12,
-         2,
-         {"+ChB_Langloch E_Zahnschebendicke", "+ChB_Langloch E_Zahnschebendicke",
-          "+ChB_Langloch E_Zahnschebendicke"}},
-        {13, 9, {"E_KonB", "E_2_KonB", "E_3_KonB"}},
-        {14, 10, {"E_KonAx", "-", "E_3_KonAx"}},
-        {15, 10, {"E_KonAz", "E_2_KonAz", "-"}},
-        {16, 9, {"+ChB_Druckpunkt E_KonBp", "-", "+ChB_3_Druckpunkt E_3_KonBp"}},
-        {17, 9, {"+ChB_Druckpunkt E_KonCp", "-", "+ChB_3_Druckpunkt E_3_KonCp"}},
-        {18, 10, {"-", "E_2_KonAy", "E_3_KonAy"}},
-        {19, 9, {"-", "-", "E_3_KonX"}},
-        {20, 10, {"-", "-", "E_3_KonMzd"}},
-        {21, 10, {"-", "-", "E_3_KonMyd"}},
-        {22, 10, {"-", "-", "E_3_KonMxd"}},
-        {23,
-         3,
-         {"+ChB_Randabstand3 E_Randabstand3", "+ChB_Randabstand3 E_Randabstand3",
-          "+ChB_Randabstand3 E_Randabstand3"}},
-        {24, 9, {"-", "E_2_KonA", "-"}},
+        {1, 2, F::FixtureThickness}, {2, 9, F::BracketH},           {3, 3, F::EdgeDistanceC11},
+        {4, 9, F::BracketAr1},       {5, 9, F::BracketAr2},         {6, 10, F::BracketVyd},
+        {7, 10, F::BracketVxd},      {8, 9, F::BracketBoltSpacing}, {9, 9, F::BracketBoltCount},
+        {10, 10, F::BracketNd},      {11, 3, F::MemberThickness},   {12, 2, F::SerratedWasherThickness},
+        {13, 9, F::BracketB},        {14, 10, F::BracketLoadAx},    {15, 10, F::BracketLoadAz},
+        {16, 9, F::BracketBp},       {17, 9, F::BracketCp},         {18, 10, F::BracketLoadAy},
+        {19, 9, F::Bracket3X},       {20, 10, F::BracketMzd},       {21, 10, F::BracketMyd},
+        {22, 10, F::BracketMxd},     {23, 3, F::EdgeDistanceC12},   {24, 9, F::BracketA},
     };
     for (const Row& row : rows) {
         for (int v = 1; v <= 3; ++v) {
-            std::string want = "open " + std::to_string(row.panel);
-            std::string cell = row.v[v - 1];
-            if (cell[0] == '+') {
-                const auto space = cell.find(' ');
-                const std::string box = cell.substr(1, space - 1);
-                want += "; tick " + box + "; click " + box;
-                cell = cell.substr(space + 1);
-            }
-            if (cell != "-") want += "; focus " + cell;
             inputs.log.clear();
             m.input.bracketVariant = v;
             view.bracketLabelHit = row.record;
             drawing::OpenBracketLabelInput(m, view, inputs);
-            EXPECT_EQ(inputs.joined(), want) << row.record << " v" << v;
+            EXPECT_EQ(inputs.joined(),
+                      "open " + std::to_string(row.panel) + "; " + Input(row.panel, row.input))
+                << row.record << " v" << v;
         }
     }
     // the offset's edit only before a calculation
@@ -186,6 +146,15 @@ TEST_F(HotSpotTest, BracketLabelInputs) {
     view.bracketLabelHit = 19;
     drawing::OpenBracketLabelInput(m, view, inputs);
     EXPECT_EQ(inputs.joined(), "open 9");
+    m.design.results.hasValidResults = 0;
+    const struct { int record, variant; } none[] = {{0, 1}, {25, 1}, {3, 0}, {3, 4}};
+    for (const auto& c : none) {
+        inputs.log.clear();
+        m.input.bracketVariant = c.variant;
+        view.bracketLabelHit = c.record;
+        drawing::OpenBracketLabelInput(m, view, inputs);
+        EXPECT_TRUE(inputs.log.empty()) << c.record << " v" << c.variant;
+    }
 }
 
 // Three-view selection on the channel canvas (mL 100, mT 100, s 1, gaps 200): front 100..600 x
@@ -265,7 +234,7 @@ TEST_F(HotSpotTest, RepaintSkipsLabelsNotShown) {
     const TLabelHotSpot c11 = view.bracketLabelHotSpots[3];
     drawing::ClickBracketLabelAt(m, view, inputs, c11.left + 1, c11.top - 1);
     EXPECT_EQ(view.bracketLabelHit, 3);
-    EXPECT_EQ(inputs.joined(), "open 3; tick ChB_Randabstand4; click ChB_Randabstand4; focus E_Randabstand4");
+    EXPECT_EQ(inputs.joined(), "open 3; " + Input(3, InputField::EdgeDistanceC11));
 }
 
 } // namespace

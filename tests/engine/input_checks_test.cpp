@@ -155,31 +155,20 @@ TEST_F(InputChecks, MessagesInCheckOrder) {
     // The message ids and slots lead to the language table's texts.
     EXPECT_EQ(German(findings[0]), " Der Abstand der Anker ist zu klein!");
     EXPECT_EQ(German(findings[5]), " Achtung! - Der Wert C1,2 liegt außer Zullassung!");
-    // Each finding names the control it concerns; the one below c_min with the override on warns.
-    const std::vector<std::string> controls{"E_AnzahlAnker",
-                                            "E_Lange",
-                                            "E_Abstand",
-                                            "E_BetonDicke",
-                                            "E_Randabstand4",
-                                            "E_Randabstand3",
-                                            "E_Randabstand1",
-                                            "E_Randabstand2",
-                                            "CB_RandBewehrung",
-                                            "E_SchenkelLgQ",
-                                            "E_Lange",
-                                            "ChB_Brandbelastung07",
-                                            "ChB_AbstMont",
-                                            "E_Lastabst",
-                                            "E_Lange",
-                                            "ChB_Doppelkerbzahnschrauben",
-                                            "ChB_Brandbelastung07",
-                                            "",
-                                            "E_3_KonX",
-                                            "E_3_KonX"};
-    ASSERT_EQ(findings.size(), controls.size());
+    // Each finding names the input it concerns; the one below c_min with the override on warns.
+    using F = InputField;
+    const std::vector<std::optional<InputField>> inputs{
+        F::AnchorCount,         F::ChannelLength,   F::StandoffDistance,
+        F::MemberThickness,     F::EdgeDistanceC11, F::EdgeDistanceC12,
+        F::EdgeDistanceC21,     F::EdgeDistanceC22, F::EdgeReinforcementKind,
+        F::EdgeLegLength,       F::ChannelLength,   F::FireDesign,
+        F::StandoffGiven,       F::LoadSpacing,     F::ChannelLength,
+        F::DoubleSerratedBolts, F::FireDesign,      std::nullopt,
+        F::Bracket3X,           F::Bracket3X};
+    ASSERT_EQ(findings.size(), inputs.size());
     for (size_t k = 0; k < findings.size(); ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(findings[k].control, controls[k]);
+        EXPECT_EQ(findings[k].input, inputs[k]);
         EXPECT_EQ(findings[k].severity, k == 5 ? FindingSeverity::Warning : FindingSeverity::Error);
     }
 }

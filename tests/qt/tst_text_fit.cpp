@@ -118,7 +118,7 @@ InputFindings everyInputMessage() {
                              message == InputMessage::EdgeDistanceOutsideApproval ||
                              message == InputMessage::BracketInputError;
         for (int slot = 0; slot < (perSlot ? 4 : 1); ++slot)
-            all.push_back({"", message, slot, FindingSeverity::Error});
+            all.push_back({std::nullopt, message, slot, FindingSeverity::Error});
     }
     return all;
 }
