@@ -70,7 +70,7 @@ std::int64_t hangerDiameterItem(const ProjectInput& in) {
 }
 } // namespace
 
-std::vector<db::Params> TensionReinforcementTable::values(bool insert) {
+std::vector<db::Params> TensionReinforcementTable::rows() {
     const ProjectInput& in = m_.input;
     const size_t sel = selected(in);
     const bool on = in.tensionReinforcementEnabled == 1;
@@ -79,11 +79,9 @@ std::vector<db::Params> TensionReinforcementTable::values(bool insert) {
     v.emplace_back("ZbewehrungEnable", switchText(on));
     v.emplace_back("DurchmesBug", hangerDiameterItem(in));
     v.emplace_back("AnzAnker", whole(in.tensionStirrupCounts.at(sel)) - 1);
-    // Without the reinforcement the insert takes the model's leg, the update leaves the column.
-    if (on)
-        v.emplace_back("minSchenkelLgZ", roundedTo(in.tensionLegLengths.at(sel), 0));
-    else if (insert)
-        v.emplace_back("minSchenkelLgZ", roundedTo(in.tensionLegLengths.at(sel), 0));
+    // The leg of the profile in hand, with the reinforcement or without: the load takes it back
+    // whatever the switch, so the disabled edit shows after Open what it showed here.
+    v.emplace_back("minSchenkelLgZ", roundedTo(in.tensionLegLengths.at(sel), 0));
     v.emplace_back("Verbund", whole(in.bondCondition) - 1);
     v.emplace_back("Bugelform", whole(in.tensionStirrupForms.at(sel)));
     return {v};

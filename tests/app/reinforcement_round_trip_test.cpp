@@ -185,6 +185,15 @@ const RoundTripCase kRoundTripCases[] = {
          typeLegsThenSwitchBack(p);
          p.main().get<ui::SpeedButton>("SpBtn_BerRegel").click();
      }},
+    // a leg typed with the hanger reinforcement (raised to the least it takes), which is then
+    // unticked: the disabled edit keeps showing the leg, and the file keeps it
+    {"hanger leg typed, then the hanger unticked",
+     [](Program& p, const fs::path&) {
+         p.fold(5);
+         Program::tick(hanger(p).get<ui::CheckBox>("ChB_Zbewehrung"), true);
+         p.enter(hanger(p).get<ui::Edit>("E_SchenkelLgZ"), "2");
+         Program::tick(hanger(p).get<ui::CheckBox>("ChB_Zbewehrung"), false);
+     }},
     // the spacing a straight edge bar set does not stay with welded rebar
     {"straight edge bar, then welded rebar",
      [](Program& p, const fs::path&) {
