@@ -197,8 +197,8 @@ void EdgeReinforcementTable::load(const std::vector<db::Row>& rows) {
     setEveryProfile(in.edgeBarDiameters, kEdgeDiameters[static_cast<size_t>(r.integer("DurchmesRand2"))]);
     // "auto" starts welded rebar at 8 mm and every other kind at 6 mm, as the list's choice does
     const std::int64_t barItem = r.integer("DurchmesBug");
-    const float bar =
-        barItem == 0 ? (kind == 4 ? 8.0f : 6.0f) : kEdgeDiameters[static_cast<size_t>(barItem) - 1];
+    const float bar = barItem == 0 ? AutomaticEdgeBarDiameterOfKind(kind)
+                                   : kEdgeDiameters[static_cast<size_t>(barItem) - 1];
     in.edgeBarDiameterAutomatic = barItem == 0 ? 1 : 0;
     setEveryProfile(in.shearBarDiameters, bar);
     setEveryProfile(in.edgeStirrupDiameters, kind == 1 || kind == 2 ? 8.0f : bar);
