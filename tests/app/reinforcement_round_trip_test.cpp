@@ -185,6 +185,23 @@ const RoundTripCase kRoundTripCases[] = {
          typeLegsThenSwitchBack(p);
          p.main().get<ui::SpeedButton>("SpBtn_BerRegel").click();
      }},
+    // the edge leg typed for Z41/22 (a profile of its own), which a switch brings back for it
+    // alone, then "Alle Schienen" (which shows profile 1) designed: the design proposes Z41/22 and
+    // leaves it in hand, and the panels show its legs
+    {"Z41/22 leg typed, a switch, then all channels designed",
+     [](Program& p, const fs::path&) {
+         p.fold(2);
+         Program::tick(p.channel().get<ui::CheckBox>("ChB_VIRN_Z4122"), true);
+         p.fold(6);
+         p.enter(p.edge().get<ui::Edit>("E_SchenkelLgQ"), "400");
+         p.addPosition("B");
+         p.switchTo(1);
+         p.fold(2);
+         Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), 0);
+         Shown shown;
+         ASSERT_TRUE(p.calculate(shown));
+         ASSERT_NE(p.m().input.choices.profileItem, p.m().input.profileIndex);
+     }},
     // a leg typed with the hanger reinforcement (raised to the least it takes), which is then
     // unticked: the disabled edit keeps showing the leg, and the file keeps it
     {"hanger leg typed, then the hanger unticked",
