@@ -249,6 +249,25 @@ TEST_F(InputDataChapter, Variants) {
              EXPECT_EQ(textAtOrEmpty(p, 263, 224), f.t(765));
              EXPECT_EQ(f.m->geometry.barDrawLength, 110);
          }},
+        // The Chinese suffix makes the line Chinese text: its commas are the full-width "，" with no
+        // blank around them.
+        {"welded bar with hook, galvanised, the suffix in Chinese",
+         [](Document& m, ReportPanelValues& v) {
+             m.input.edgeReinforcementKind = 4;
+             m.input.channelMaterial = 1;
+             m.input.shearBarDiameters[1] = 8;
+             m.input.shearStirrupCounts[1] = 2;
+             m.input.shearLegLengths[1] = 150;
+             m.derived.weldedRebarLengthPerProfile[1] = 100;
+             v.bugelform2Index = 1;
+             v.texts["TForm00_Haupt.galvanisedSuffix"] = " 热镀锌";
+         },
+         [](InputDataChapter& f, const std::vector<TextAt>& p) {
+             EXPECT_EQ(textAtOrEmpty(p, 263, 80),
+                       "2x2 Ø8 mm，B500A 热镀锌，a<sub>w</sub> = 3 mm，l<sub>b</sub> = "
+                       "150 mm，L = 360 mm，" +
+                           f.t(834) + "110 mm.");
+         }},
         {"welded bar without hook, stainless",
          [](Document& m, ReportPanelValues&) {
              m.input.edgeReinforcementKind = 4;
