@@ -405,8 +405,8 @@ void ReportBuilder::writeWeldedBarLine() {
     // language's way
     value(kValueColumn, closeUpCommas(F0(at(m.input.anchorCountPerProfile, p)) + "x" +
                                       F0(at(m.input.shearStirrupCounts, p)) + " " + kDiameter + F0(d) +
-                                      " mm, " + steel + ", a<sub>w</sub> = 3 mm, l<sub>b</sub> = " +
-                                      F0(leg) + " mm, L = " + F0(length) + " mm" + hookNote));
+                                      " mm, " + steel + ", a<sub>w</sub> = 3 mm, l<sub>b</sub> = " + F0(leg) +
+                                      " mm, L = " + F0(length) + " mm" + hookNote));
 }
 
 std::string ReportBuilder::edgeValue(bool present, float distance, const char* prefixPresent,
