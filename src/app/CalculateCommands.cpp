@@ -17,6 +17,7 @@
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_Ergebnis.h"
 #include "panels/LoadPanelEdits.h"
+#include "panels/PanelContext.h"
 #include "panels/RuleViews.h"
 #include "platform/ui/Host.h"
 #include "report/ReportWindow.h"
