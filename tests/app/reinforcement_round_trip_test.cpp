@@ -200,7 +200,7 @@ const RoundTripCase kRoundTripCases[] = {
          Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), 0);
          Shown shown;
          ASSERT_TRUE(p.calculate(shown));
-         ASSERT_NE(p.m().input.choices.profileItem, p.m().input.profileIndex);
+         ASSERT_EQ(p.m().input.profileIndex, 3); // Z41/22 proposed
      }},
     // a leg typed with the hanger reinforcement (raised to the least it takes), which is then
     // unticked: the disabled edit keeps showing the leg, and the file keeps it
