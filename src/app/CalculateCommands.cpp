@@ -18,6 +18,8 @@
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_Ergebnis.h"
 #include "panels/LoadPanelEdits.h"
+#include "panels/PanelContext.h"
+#include "panels/RuleViews.h"
 #include "platform/ui/Host.h"
 #include "report/ReportWindow.h"
 #include "texts/InterfaceTexts.h"
@@ -51,8 +53,9 @@ void CalculateWithResultsWindow(App& app, DesignAppEnvironment& env, bool capaci
     if (!capacityTableMode) app.window<TFormErgebnis>().showModal();
     const FinishedDesign finished = FinishDesign(m.input, m.catalog, m.derived, m.design, outcome, env);
     ShowInputOutcome(m.input, finished.shown);
-    // the loads panel shows the range of the profile the run left in hand
-    app.window<TForm07_Belastung>().Show(m);
+    // the loads panel shows the range of the profile the run left in hand, the reinforcement panels
+    // its legs ("Alle Schienen" leaves the profile it proposes)
+    ShowProfileInHand(app.panelContext().services(), m);
     const InputFindings findings = ShowFinishedDesign(env, finished);
     // An edge reinforcement leg the design needs but the member cannot hold, or a profile left
     // without a bolt it takes: no report prints this design as verified; the next calculation is

@@ -8,6 +8,10 @@ float EdgeStirrupSpacingOfKind(int kind) {
     return kind == 1 ? 175.0f : 100.0f;
 }
 
+float AutomaticEdgeBarDiameterOfKind(int kind) {
+    return kind == 4 ? 8.0f : 6.0f;
+}
+
 float RebarLegLength(float diameter) {
     if (diameter == 6) return 80;
     if (diameter == 8) return 110;

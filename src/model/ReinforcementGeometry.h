@@ -19,6 +19,11 @@ void SetRebarLegLength(DrawingParts m, float diameter);
 // straight edge bar (kind 1), 100 for every other kind.
 float EdgeStirrupSpacingOfKind(int kind);
 
+// The bar diameter (mm) of the edge panel's bars (`shearBarDiameters`) while its diameter list is on
+// "auto", as the kind gives it before any design: 8 for welded rebar (kind 4), 6 for every other
+// kind. A design that searches the diameter starts its own search at 6 mm.
+float AutomaticEdgeBarDiameterOfKind(int kind);
+
 // Positions u (mm from the member's C2,1 side, left edge of the stirrup) of the edge stirrups of
 // edge reinforcement kinds 1 and 2 along the top view: from the cover in steps of the stirrup
 // spacing, each step moved off an anchor it would meet (ComputeBarShiftAtAnchor, which leaves its

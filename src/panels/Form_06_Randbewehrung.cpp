@@ -258,6 +258,14 @@ void TForm06_Randbewehrung::CB_RandBewehrungChange() {
     default:
         break;
     }
+    // A kind without bars of its own leaves the diameter list as it stands; on "auto" the bars hold
+    // the kind's own diameter, as a position of the kind opens, not one a welded kind or a design
+    // left behind
+    if (kind <= 2 && m.input.edgeBarDiameterAutomatic == 1) {
+        const float d = AutomaticEdgeBarDiameterOfKind(kind);
+        for (int q = 1; q <= kProfiles; ++q)
+            m.input.shearBarDiameters[q] = m.input.shearBarDiameters2[q] = d;
+    }
     // the spacing is the kind's own: 175 mm for a straight edge bar, else 100 mm (as a position of
     // the kind opens)
     for (int q = 1; q <= kProfiles; ++q)
@@ -399,8 +407,8 @@ void TForm06_Randbewehrung::recomputeLegLengths(InputField changed, bool everyKi
 void TForm06_Randbewehrung::CB_DurchmesBugChange() {
     Document& m = context_.model();
     const bool automatic = CB_DurchmesBug.itemIndex() <= 0;
-    const float welded = m.input.edgeReinforcementKind == 4 ? 8.0f : 6.0f;
-    const float d = automatic ? welded : itemNumber(CB_DurchmesBug);
+    const float d = automatic ? AutomaticEdgeBarDiameterOfKind(m.input.edgeReinforcementKind)
+                              : itemNumber(CB_DurchmesBug);
     for (int q = 1; q <= kProfiles; ++q) {
         m.input.shearBarDiameters[q] = d;
         m.input.edgeStirrupDiameters[q] = d;

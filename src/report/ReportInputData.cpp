@@ -401,10 +401,12 @@ void ReportBuilder::writeWeldedBarLine() {
     }
     lineStep();
     label(13, text(786));
-    value(kValueColumn, F0(at(m.input.anchorCountPerProfile, p)) + "x" +
-                            F0(at(m.input.shearStirrupCounts, p)) + " " + kDiameter + F0(d) + " mm, " +
-                            steel + ", a<sub>w</sub> = 3 mm, l<sub>b</sub> = " + F0(leg) +
-                            " mm, L = " + F0(length) + " mm" + hookNote);
+    // the grade's galvanised suffix is Chinese text in Chinese: the line then sets its commas the
+    // language's way
+    value(kValueColumn, closeUpCommas(F0(at(m.input.anchorCountPerProfile, p)) + "x" +
+                                      F0(at(m.input.shearStirrupCounts, p)) + " " + kDiameter + F0(d) +
+                                      " mm, " + steel + ", a<sub>w</sub> = 3 mm, l<sub>b</sub> = " + F0(leg) +
+                                      " mm, L = " + F0(length) + " mm" + hookNote));
 }
 
 std::string ReportBuilder::edgeValue(bool present, float distance, const char* prefixPresent,

@@ -57,18 +57,16 @@ private:
     TableViews& views_;
 };
 
-// The supplementary tension reinforcement. Every column loads whatever the switch; only the
-// enabling of the controls follows it.
+// The supplementary tension reinforcement. Every column is written and loaded whatever the switch;
+// only the enabling of the controls follows it.
 class TensionReinforcementTable final : public TableBinding {
 public:
     TensionReinforcementTable(Document& m, TableViews& views) : m_(m), views_(views) {}
-    std::vector<db::Params> rows() override { return values(false); }
-    std::vector<db::Params> insertRows() override { return values(true); }
+    std::vector<db::Params> rows() override;
     void load(const std::vector<db::Row>& rows) override;
     std::string damage(const std::vector<db::Row>& rows) override;
 
 private:
-    std::vector<db::Params> values(bool insert);
     Document& m_;
     TableViews& views_;
 };

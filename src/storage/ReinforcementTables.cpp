@@ -70,7 +70,7 @@ std::int64_t hangerDiameterItem(const ProjectInput& in) {
 }
 } // namespace
 
-std::vector<db::Params> TensionReinforcementTable::values(bool insert) {
+std::vector<db::Params> TensionReinforcementTable::rows() {
     const ProjectInput& in = m_.input;
     const size_t sel = selected(in);
     const bool on = in.tensionReinforcementEnabled == 1;
@@ -79,11 +79,9 @@ std::vector<db::Params> TensionReinforcementTable::values(bool insert) {
     v.emplace_back("ZbewehrungEnable", switchText(on));
     v.emplace_back("DurchmesBug", hangerDiameterItem(in));
     v.emplace_back("AnzAnker", whole(in.tensionStirrupCounts.at(sel)) - 1);
-    // Without the reinforcement the insert takes the model's leg, the update leaves the column.
-    if (on)
-        v.emplace_back("minSchenkelLgZ", roundedTo(in.tensionLegLengths.at(sel), 0));
-    else if (insert)
-        v.emplace_back("minSchenkelLgZ", roundedTo(in.tensionLegLengths.at(sel), 0));
+    // The leg of the profile in hand, with the reinforcement or without: the load takes it back
+    // whatever the switch, so the disabled edit shows after Open what it showed here.
+    v.emplace_back("minSchenkelLgZ", roundedTo(in.tensionLegLengths.at(sel), 0));
     v.emplace_back("Verbund", whole(in.bondCondition) - 1);
     v.emplace_back("Bugelform", whole(in.tensionStirrupForms.at(sel)));
     return {v};
@@ -199,8 +197,8 @@ void EdgeReinforcementTable::load(const std::vector<db::Row>& rows) {
     setEveryProfile(in.edgeBarDiameters, kEdgeDiameters[static_cast<size_t>(r.integer("DurchmesRand2"))]);
     // "auto" starts welded rebar at 8 mm and every other kind at 6 mm, as the list's choice does
     const std::int64_t barItem = r.integer("DurchmesBug");
-    const float bar =
-        barItem == 0 ? (kind == 4 ? 8.0f : 6.0f) : kEdgeDiameters[static_cast<size_t>(barItem) - 1];
+    const float bar = barItem == 0 ? AutomaticEdgeBarDiameterOfKind(kind)
+                                   : kEdgeDiameters[static_cast<size_t>(barItem) - 1];
     in.edgeBarDiameterAutomatic = barItem == 0 ? 1 : 0;
     setEveryProfile(in.shearBarDiameters, bar);
     setEveryProfile(in.edgeStirrupDiameters, kind == 1 || kind == 2 ? 8.0f : bar);

@@ -1,8 +1,8 @@
 // The reinforcement panels and the options window show what the document holds, and a file saved
 // and opened in a fresh program brings back what the storing program showed and designed: the leg
 // lengths, the user's h_ef, the welded rebar's grade, the stirrup shape list and its lock, the
-// radio pairs and the edge stirrups' spacing. A text pasted into a whole-number edit of these
-// windows never reaches the user as a programmer's message.
+// radio pairs, the edge stirrups' spacing and the edge bars' diameter. A text pasted into a
+// whole-number edit of these windows never reaches the user as a programmer's message.
 
 #include <gtest/gtest.h>
 
@@ -185,6 +185,32 @@ const RoundTripCase kRoundTripCases[] = {
          typeLegsThenSwitchBack(p);
          p.main().get<ui::SpeedButton>("SpBtn_BerRegel").click();
      }},
+    // the edge leg typed for Z41/22 (a profile of its own), which a switch brings back for it
+    // alone, then "Alle Schienen" (which shows profile 1) designed: the design proposes Z41/22 and
+    // leaves it in hand, and the panels show its legs
+    {"Z41/22 leg typed, a switch, then all channels designed",
+     [](Program& p, const fs::path&) {
+         p.fold(2);
+         Program::tick(p.channel().get<ui::CheckBox>("ChB_VIRN_Z4122"), true);
+         p.fold(6);
+         p.enter(p.edge().get<ui::Edit>("E_SchenkelLgQ"), "400");
+         p.addPosition("B");
+         p.switchTo(1);
+         p.fold(2);
+         Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), 0);
+         Shown shown;
+         ASSERT_TRUE(p.calculate(shown));
+         ASSERT_EQ(p.m().input.profileIndex, 3); // Z41/22 proposed
+     }},
+    // a leg typed with the hanger reinforcement (raised to the least it takes), which is then
+    // unticked: the disabled edit keeps showing the leg, and the file keeps it
+    {"hanger leg typed, then the hanger unticked",
+     [](Program& p, const fs::path&) {
+         p.fold(5);
+         Program::tick(hanger(p).get<ui::CheckBox>("ChB_Zbewehrung"), true);
+         p.enter(hanger(p).get<ui::Edit>("E_SchenkelLgZ"), "2");
+         Program::tick(hanger(p).get<ui::CheckBox>("ChB_Zbewehrung"), false);
+     }},
     // the spacing a straight edge bar set does not stay with welded rebar
     {"straight edge bar, then welded rebar",
      [](Program& p, const fs::path&) {
@@ -355,6 +381,97 @@ TEST(ReinforcementRoundTrip, APastedTextThatIsNoWholeNumberKeepsTheMember) {
             EXPECT_EQ(c.member(p.m()), held);
             EXPECT_EQ(shown, whole(held));
         }
+    }
+}
+
+namespace {
+
+struct BarDiameterCase {
+    const char* name;
+    void (*steps)(Program&, const fs::path& folder);
+    float diameter; // mm, of the edge panel's bars after Calculate
+};
+
+// Edge C1,2 ticked (every kind but 0 asks for an edge), 28/15.
+void edgeAndProfile(Program& p) {
+    p.fold(3);
+    Program::tick(p.concrete().get<ui::CheckBox>("ChB_Randabstand4"), true);
+    chooseProfile(p, "28/15");
+}
+
+const BarDiameterCase kBarDiameterCases[] = {
+    // "auto" gives welded rebar 8 mm and every other kind 6 mm: a kind without bars of its own
+    // does not keep the welded 8
+    {"welded rebar, then an edge bar with stirrups",
+     [](Program& p, const fs::path&) {
+         edgeAndProfile(p);
+         chooseKind(p, 4);
+         chooseKind(p, 2);
+     },
+     6},
+    {"welded rebar, then a straight edge bar",
+     [](Program& p, const fs::path&) {
+         edgeAndProfile(p);
+         chooseKind(p, 4);
+         chooseKind(p, 1);
+     },
+     6},
+    {"welded rebar, then none",
+     [](Program& p, const fs::path&) {
+         edgeAndProfile(p);
+         chooseKind(p, 4);
+         chooseKind(p, 0);
+     },
+     6},
+    // a diameter chosen in the list stays the bars' diameter whatever kind follows
+    {"welded rebar with 12 mm chosen, then an edge bar with stirrups",
+     [](Program& p, const fs::path&) {
+         edgeAndProfile(p);
+         chooseKind(p, 4);
+         Program::choose(p.edge().get<ui::ComboBox>("CB_DurchmesBug"), "12");
+         chooseKind(p, 2);
+     },
+     12},
+    // New puts the list back on "auto" and the bars on its 6 mm
+    {"reinforcement at the anchor with 12 mm chosen, then New",
+     [](Program& p, const fs::path& folder) {
+         edgeAndProfile(p);
+         chooseKind(p, 3);
+         Program::choose(p.edge().get<ui::ComboBox>("CB_DurchmesBug"), "12");
+         newProject(p, folder / "Projects" / "New.qor");
+     },
+     6},
+};
+
+} // namespace
+
+// The edge panel's bar diameter is the document's alone: after the steps the design holds the
+// diameter the kind and the list give, prints it, and a file saved and opened in a fresh program
+// designs and prints the same.
+TEST(ReinforcementRoundTrip, TheEdgeBarDiameterFollowsTheKindAndTheListAlone) {
+    for (const BarDiameterCase& c : kBarDiameterCases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        const fs::path file = folder.path / "Projects" / "Bars.qor";
+        Shown live;
+        {
+            Program p(folder.path);
+            c.steps(p, folder.path);
+            ASSERT_TRUE(p.calculate(live));
+            const auto sel = static_cast<size_t>(p.m().input.profileIndex);
+            EXPECT_EQ(p.m().input.shearBarDiameters[sel], c.diameter);
+            EXPECT_EQ(p.m().input.shearBarDiameters2[sel], c.diameter);
+            p.saveAs(file);
+            p.quit();
+        }
+        Program q(folder.path, {file.string()});
+        Shown reopened;
+        ASSERT_TRUE(q.calculate(reopened));
+        const auto sel = static_cast<size_t>(q.m().input.profileIndex);
+        EXPECT_EQ(q.m().input.shearBarDiameters[sel], c.diameter);
+        EXPECT_EQ(q.m().input.shearBarDiameters2[sel], c.diameter);
+        EXPECT_EQ(reopened, live);
+        EXPECT_TRUE(q.host.exceptions.empty());
     }
 }
 

@@ -78,9 +78,6 @@ ReportPanelValues PanelIn(int language) {
         const std::string window = id.substr(0, dot), key = id.substr(dot + 1);
         if (const char* t = interfaceText(language, window.c_str(), key.c_str())) text = t;
     }
-    // The welded bar's grade is read without the galvanised suffix, as this scan has read it so far:
-    // the Chinese suffix makes its line Chinese text, whose half-width commas are still to be settled.
-    v.texts.erase("TForm00_Haupt.galvanisedSuffix");
     // The lists whose items are texts of their window.
     const std::map<std::string, std::pair<const char*, const char*>> lists = {
         {"TForm03_Beton.CB_Vgrund", {"crackedConcreteText", "uncrackedConcreteText"}},

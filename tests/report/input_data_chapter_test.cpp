@@ -185,6 +185,17 @@ struct Variant {
     int32_t tableMode = 0; // 1: the capacity-table printout
 };
 
+// Two 8 mm bars welded to a galvanised channel, with a hook, leg 150 and welded length 100.
+void galvanisedWeldedBarWithHook(Document& m, ReportPanelValues& v) {
+    m.input.edgeReinforcementKind = 4;
+    m.input.channelMaterial = 1;
+    m.input.shearBarDiameters[1] = 8;
+    m.input.shearStirrupCounts[1] = 2;
+    m.input.shearLegLengths[1] = 150;
+    m.derived.weldedRebarLengthPerProfile[1] = 100;
+    v.bugelform2Index = 1;
+}
+
 TEST_F(InputDataChapter, Variants) {
     const std::vector<Variant> variants = {
         {"stand-off 10 copies slot 790 into 789",
@@ -227,16 +238,7 @@ TEST_F(InputDataChapter, Variants) {
                        "VIRN-ZO 28/15, l = 150mm, 2 Anker (Sonderlänge 48 mm) gem. ETA 19/9386");
              EXPECT_EQ(textAtOrEmpty(p, 263, 62), "h<sub>ef</sub> = 60 mm       " + f.t(1037));
          }},
-        {"welded bar with hook, galvanised",
-         [](Document& m, ReportPanelValues& v) {
-             m.input.edgeReinforcementKind = 4;
-             m.input.channelMaterial = 1;
-             m.input.shearBarDiameters[1] = 8;
-             m.input.shearStirrupCounts[1] = 2;
-             m.input.shearLegLengths[1] = 150;
-             m.derived.weldedRebarLengthPerProfile[1] = 100;
-             v.bugelform2Index = 1;
-         },
+        {"welded bar with hook, galvanised", galvanisedWeldedBarWithHook,
          [](InputDataChapter& f, const std::vector<TextAt>& p) {
              // Hook of an 8 mm bar: 110 mm; L = 150 + 100 + 110 = 360 mm. The welded-bar line comes
              // right after the product lines and moves the rest down by 18.
@@ -248,6 +250,19 @@ TEST_F(InputDataChapter, Variants) {
              EXPECT_EQ(textAtOrEmpty(p, 263, 8), f.t(772) + f.t(775));
              EXPECT_EQ(textAtOrEmpty(p, 263, 224), f.t(765));
              EXPECT_EQ(f.m->geometry.barDrawLength, 110);
+         }},
+        // The Chinese suffix makes the line Chinese text: its commas are the full-width "，" with no
+        // blank around them.
+        {"welded bar with hook, galvanised, the suffix in Chinese",
+         [](Document& m, ReportPanelValues& v) {
+             galvanisedWeldedBarWithHook(m, v);
+             v.texts["TForm00_Haupt.galvanisedSuffix"] = " 热镀锌";
+         },
+         [](InputDataChapter& f, const std::vector<TextAt>& p) {
+             EXPECT_EQ(textAtOrEmpty(p, 263, 80),
+                       "2x2 Ø8 mm，B500A 热镀锌，a<sub>w</sub> = 3 mm，l<sub>b</sub> = "
+                       "150 mm，L = 360 mm，" +
+                           f.t(834) + "110 mm.");
          }},
         {"welded bar without hook, stainless",
          [](Document& m, ReportPanelValues&) {

@@ -146,10 +146,6 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
          "with a typed length the hidden standard length list holds no input and is not stored",
          [](const Where& w) { return w.m.input.choices.lengthTypeItem != 0; }},
         {'d', "edgeStirrupDiameters*", "the welded stirrup diameter 8 is stored as 6", {}},
-        {'d', "shearBarDiameters*",
-         "without edge reinforcement the edge bar diameters are no input of the position: the file "
-         "holds the edge row of a fresh position, and the next kind chosen sets them",
-         [](const Where& w) { return w.m.input.edgeReinforcementKind == 0; }},
         {'d',
          "per-load member beyond the loads in force",
          "the file holds the loads in force, a row per load; a per-load member beyond them is no input of "
