@@ -88,6 +88,30 @@ TEST_F(InputRefresh, CharacteristicLoadsGiveDesignLoadsInEveryProfileRow) {
     EXPECT_NEAR(m.input.loadVxEd[1], 0.675, 1e-5);                                    // 0.5 * 1.35
 }
 
+// With a bracket its bolts are the loads, with the forces its analysis gave them: the hidden grid's
+// characteristic loads (which would give N = 10.05, V_y = 4.35, V_x = 3.75) replace none of them.
+TEST_F(InputRefresh, ABracketsBoltLoadsStandUnderCharacteristicInput) {
+    for (int variant = 1; variant <= 3; ++variant) {
+        SCOPED_TRACE(variant);
+        m.input.bracketVariant = variant;
+        m.input.designLoadsEntered = 0;
+        m.input.loadNg[1] = 3;
+        m.input.loadNq[1] = 4;
+        m.input.loadVyg[1] = 1;
+        m.input.loadVyq[1] = 2;
+        m.input.loadVxq[1] = 2.5f;
+        for (int p = 1; p <= 10; ++p)
+            m.input.loadNEdPerProfile[p][1] = 6;
+        m.input.loadVyEd[1] = 1.25f;
+        m.input.loadVxEd[1] = 0;
+        Refresh();
+        for (int p = 1; p <= 10; ++p)
+            EXPECT_FLOAT_EQ(m.input.loadNEdPerProfile[p][1], 6) << "profile " << p;
+        EXPECT_FLOAT_EQ(m.input.loadVyEd[1], 1.25f);
+        EXPECT_FLOAT_EQ(m.input.loadVxEd[1], 0);
+    }
+}
+
 TEST_F(InputRefresh, DesignInputIsLeftAsEntered) {
     m.input.loadNEdPerProfile[2][1] = 7;
     Refresh();
