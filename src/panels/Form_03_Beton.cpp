@@ -425,7 +425,13 @@ void TForm03_Beton::E_BetonDickeExit() {
 }
 
 void TForm03_Beton::E_BetonDeckungExit() {
-    commitChanged(context_, *this, row("E_BetonDeckung"));
+    Document& m = context_.model();
+    commitBound(*this, row("E_BetonDeckung"), m);
+    // Welded rebar beside the anchor holds its leg across the channel inside the cover: the clear
+    // edges across the channel are fitted to it again, as a position opened with this cover is.
+    if (m.input.edgeReinforcementKind == 4 && !rowsLoading())
+        FitEdgeDistancesToEdgeReinforcement(m, context_.services(), m.input.profileIndex);
+    context_.services().Changed(InputField::ConcreteCover);
 }
 
 // ---- Edges ------------------------------------------------------------------------------------

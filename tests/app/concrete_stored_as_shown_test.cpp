@@ -75,6 +75,29 @@ TEST(ConcreteStoredAsShown, AClearEdgeKeepsItsDistanceThroughSaveAndOpen) {
     }
 }
 
+// Welded rebar (kind 4) fits the clear c1,1 and c1,2 to its leg across the channel, which the cover
+// takes part of: a cover typed afterwards fits them again as a position opened with that cover does,
+// so the edges show after Save as and Open what they showed at the store. Covers: the highest (a
+// typed 99999 held to 100), 60, and the lowest, 20 (the distance fitted for 25 stays).
+TEST(ConcreteStoredAsShown, ACoverTypedAfterTheWeldedRebarFitsTheClearEdgesAsOpenDoes) {
+    for (const char* cover : {"99999", "60", "20"}) {
+        SCOPED_TRACE(cover);
+        ProgramFolder folder;
+        program_run::Program p(folder.path);
+        p.fold(6);
+        program_run::Program::choose(p.edge().get<ui::ComboBox>("CB_RandBewehrung"), 4);
+        const std::vector<EdgeState> fitted = edges(p);
+        p.fold(3);
+        p.enter(p.concrete().get<ui::Edit>("E_BetonDeckung"), cover);
+        const std::vector<EdgeState> stored = edges(p);
+        // a larger cover never gives a shorter distance
+        for (size_t k = 0; k < stored.size(); ++k)
+            EXPECT_GE(stored[k].distance, fitted[k].distance) << "edge " << k + 1;
+        auto q = reopened(p, folder);
+        EXPECT_EQ(edges(*q), stored);
+    }
+}
+
 namespace {
 
 // The position's row of the concrete table in a file, column by column as text.
