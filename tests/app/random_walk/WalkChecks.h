@@ -663,19 +663,20 @@ inline std::vector<std::string> compareCalculated(const Calculated& before, cons
                                                   const Document& stored, const Document& fresh) {
     std::vector<std::string> out;
     const Where w{stored, &fresh};
+    auto listed = [](const std::vector<std::string>& messages) {
+        std::string text;
+        for (const std::string& m : messages)
+            text += "[" + m + "]";
+        return text;
+    };
     if (before.shown != after.shown) {
         out.push_back(std::string("the running program ") + (before.shown ? "designed" : "refused") +
-                      ", the fresh program " + (after.shown ? "designed" : "refused"));
+                      ", the fresh program " + (after.shown ? "designed" : "refused") + ": " +
+                      listed(before.shown ? after.messages : before.messages));
         return out;
     }
     if (!before.shown) {
         if (before.messages != after.messages) {
-            auto listed = [](const std::vector<std::string>& messages) {
-                std::string text;
-                for (const std::string& m : messages)
-                    text += "[" + m + "]";
-                return text;
-            };
             out.push_back("the refusal's messages differ: running " + listed(before.messages) + ", fresh " +
                           listed(after.messages));
         }
