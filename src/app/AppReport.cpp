@@ -8,7 +8,6 @@
 #include "model/WindowNames.h"
 #include "panels/BoltSizeNames.h"
 #include "panels/BracketLoadLayout.h"
-#include "panels/Form_03_Beton.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "report/LongReport.h"
 #include "report/ReportBuilder.h"
@@ -74,11 +73,6 @@ std::string AppReportPanel::listItem(const std::string& window, const std::strin
     const std::vector<std::string> items = listItems(app_, window, list);
     if (index < 0 || index >= static_cast<int32_t>(items.size())) return {};
     return items[static_cast<size_t>(index)];
-}
-
-// Still the concrete panel's: the designation it shows has no member of the document yet.
-std::string AppReportPanel::concreteDesignation() const {
-    return app_.window<TForm03_Beton>().ShownConcrete().designation;
 }
 
 ReportProjectTexts AppReportPanel::projectTexts() const {

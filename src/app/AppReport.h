@@ -22,7 +22,6 @@ public:
     int32_t CB_Bugelform2ItemIndex() const override;
     std::string windowText(const std::string& window, const std::string& key) const override;
     std::string listItem(const std::string& window, const std::string& list, int32_t index) const override;
-    std::string concreteDesignation() const override;
     ReportProjectTexts projectTexts() const override;
     std::string positionName() const override;
     float viewMarginLeft() const override;

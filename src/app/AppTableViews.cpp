@@ -77,17 +77,12 @@ void AppTableViews::fitEdgeDistancesToEdgeReinforcement(Document& m, std::int32_
 
 // ---- the concrete panel
 
-TableViews::ShownConcrete AppTableViews::shownConcrete() {
-    const TForm03_Beton::ShownType shown = app_.window<TForm03_Beton>().ShownConcrete();
-    return {shown.normal, shown.lightweight, shown.densityEnabled, shown.densityItem, shown.designation};
+void AppTableViews::showConcreteType(const Document& m) {
+    app_.window<TForm03_Beton>().ShowConcreteType(m);
 }
 
-void AppTableViews::showConcreteType(const Document& m, bool normal) {
-    app_.window<TForm03_Beton>().ShowConcreteType(m, normal);
-}
-
-void AppTableViews::showConcrete(const Document& m, const std::string& designation) {
-    app_.window<TForm03_Beton>().ShowConcrete(m, designation);
+void AppTableViews::showConcrete(const Document& m) {
+    app_.window<TForm03_Beton>().ShowConcrete(m);
 }
 
 void AppTableViews::showConcreteEdge(const Document& m, int edge) {

@@ -24,9 +24,8 @@ public:
     void showBondCondition() override;
     void fitEdgeDistancesToEdgeReinforcement(Document& m, std::int32_t profile) override;
     // the concrete panel
-    ShownConcrete shownConcrete() override;
-    void showConcreteType(const Document& m, bool normal) override;
-    void showConcrete(const Document& m, const std::string& designation) override;
+    void showConcreteType(const Document& m) override;
+    void showConcrete(const Document& m) override;
     void showConcreteEdge(const Document& m, int edge) override;
     // the load settings
     void showLoadArrangement(const Document& m, int design) override;

@@ -164,6 +164,34 @@ void StartProfilePass(ResultArrays& r, int p) {
     }
 }
 
+// The results as a program that has calculated nothing holds them, but for what this run has
+// worked out before its scan: the bracket's analysis, the legs the reinforcement starts from, the
+// driver's state and the bolt length the results window confirmed.
+void ForgetEarlierScans(ResultArrays& r) {
+    ResultArrays kept{};
+    kept.bracketBoltForces = r.bracketBoltForces;
+    kept.bracketConcreteStress = r.bracketConcreteStress;
+    kept.bracketCornerValues = r.bracketCornerValues;
+    kept.bracketOverhangC11 = r.bracketOverhangC11;
+    kept.bracketBearingWidth = r.bracketBearingWidth;
+    kept.bracketNotConverged = r.bracketNotConverged;
+    kept.bracketAxUsed = r.bracketAxUsed;
+    kept.bracketAyUsed = r.bracketAyUsed;
+    kept.bracketAzUsed = r.bracketAzUsed;
+    kept.tensionLegLengthsWorking = r.tensionLegLengthsWorking;
+    kept.shearLegLengthsWorking = r.shearLegLengthsWorking;
+    kept.confirmedBoltLength = r.confirmedBoltLength;
+    kept.hasValidResults = r.hasValidResults;
+    kept.autoChosenProfile = r.autoChosenProfile;
+    kept.calcProfile = r.calcProfile;
+    kept.raisedBoltSize = r.raisedBoltSize;
+    kept.boltSizeFixed = r.boltSizeFixed;
+    kept.loadComponentCase = r.loadComponentCase;
+    // no profile fails where nothing acts
+    std::fill(kept.designOkPerProfile.begin() + 1, kept.designOkPerProfile.end(), 1);
+    r = kept;
+}
+
 void DistributeStep(Document& m, DesignRules& rules, int p, KeptLoadShares* shares) {
     rules.BeforeStepDistribution(m, p);
     DistributeLoadsToProfileAnchors(m, shares);
@@ -401,6 +429,10 @@ DesignOutcome RunDesign(Document& m, DesignRules& rules, ScanOrder order) {
         for (int p = 1; p <= kProfileCount; ++p)
             if (evaluated[p]) ChooseBoltSize(m, rules, p, allChannels);
     m.design.results.loadComponentCase = ClassifyLoadComponents(m.input, evaluated);
+
+    // Nothing acts: nothing a scan works out (anchor forces, edges checked, the verifications'
+    // values the reports print) comes from an earlier calculation.
+    if (m.design.results.loadComponentCase == 8) ForgetEarlierScans(m.design.results);
 
     // Results from their start values.
     ResetResultArrays(m.design.results);

@@ -117,7 +117,9 @@ void DeriveTrial(Document& m, RefreshProgress& progress) {
         progress.AdvanceProgressBar(27);
         PlaceLoadsAlongChannel(m);
     }
-    if (m.input.designLoadsEntered == 0) {
+    // With a bracket its bolts are the loads, which its own analysis gives: the hidden grid's
+    // characteristic loads are none of them.
+    if (m.input.designLoadsEntered == 0 && m.input.bracketVariant == 0) {
         const DesignLoads d = FormedDesignLoads(m.input);
         m.input.loadNEdPerProfile = d.nEdPerProfile;
         m.input.loadVxEd = d.vxEd;

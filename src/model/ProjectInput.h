@@ -79,6 +79,13 @@ struct PanelChoices {
     // How many rows of loads the loads panel's grid holds, which a position stores: with a bracket
     // its bolts are the loads, and the grid, hidden then, keeps its rows.
     int32_t loadGridRows = 1;
+    // The concrete panel's type: the normal and the lightweight radio as they are checked, and the
+    // lightweight density list's item (-1 none) and whether it takes input. A position stores them;
+    // no calculation reads them.
+    int32_t concreteNormalChecked = 1;
+    int32_t concreteLightweightChecked = 0;
+    int32_t concreteDensityItem = -1;
+    int32_t concreteDensityEnabled = 0;
 
     bool operator==(const PanelChoices&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "model/RulesMember.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -135,6 +136,11 @@ DerivedStrength DeriveConcreteClass(Document& m, int32_t cubeEdited) {
     m.derived.fbdPoor = interpolate(m.catalog.fbdPoorByClass);
     m.derived.psiC = interpolate(m.catalog.psiCByClass);
     return derived;
+}
+
+std::string ConcreteDesignation(const ProjectInput& input) {
+    auto whole = [](float strength) { return std::to_string(std::llround(EditShownValue(strength, 0))); };
+    return "C" + whole(input.fck) + "/" + whole(input.fckCube);
 }
 
 float ComputeSupplementaryReinforcementLegLength(Document& m, int32_t profile) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "model/DrawingParts.h"
 
@@ -66,6 +67,11 @@ enum class DerivedStrength { None, Fck, FckCube };
 // Makes fck, fckCube and concreteClassIndex agree after one strength was typed, and interpolates
 // fbdGood, fbdPoor and psiC. A derived strength is the whole number its edit shows.
 DerivedStrength DeriveConcreteClass(Document& m, int32_t cubeEdited);
+
+// The concrete's designation, which the concrete panel shows, a position stores and the reports
+// print: "C" + fck + "/" + fck,cube, each the whole number its edit shows ("C30/37" for C30/37, and
+// for typed strengths "C31/37"). Every class of the list is named so by its own strengths.
+std::string ConcreteDesignation(const ProjectInput& input);
 
 // Raises tensionLegLengths[p] to the required leg length; returns the reserve (0 when raised).
 float ComputeSupplementaryReinforcementLegLength(Document& m, int32_t profile);

@@ -1,7 +1,6 @@
 #include "panels/Form_03_Beton.h"
 
 #include <array>
-#include <string_view>
 #include <tuple>
 
 #include "model/Document.h"
@@ -261,29 +260,24 @@ void TForm03_Beton::Show(const Document& m) {
     const HeldEvents held(*this);
     ShowEditNumber(E_fck, m.input.fck, 0);
     ShowEditNumber(E_fckcube, m.input.fckCube, 0);
-    E_Betongute.setText("C" + E_fck.text() + "/" + E_fckcube.text());
+    E_Betongute.setText(ConcreteDesignation(m.input));
     ShowEditNumber(E_Randabstand3, m.input.edgeDistanceC12, 0);
     ShowEditNumber(E_Randabstand4, m.input.edgeDistanceC11, 0);
 }
 
 // ---- What a position's stored rows show -------------------------------------------------------
 
-TForm03_Beton::ShownType TForm03_Beton::ShownConcrete() const {
-    return {RB_BetonNormal.checked(), RB_BetonLeicht.checked(), CB_BetonRohdichte.enabled(),
-            CB_BetonRohdichte.itemIndex(), E_Betongute.text()};
-}
-
-void TForm03_Beton::ShowConcreteType(const Document& m, bool normal) {
-    RB_BetonNormal.setChecked(normal);
+void TForm03_Beton::ShowConcreteType(const Document& m) {
+    RB_BetonNormal.setChecked(m.input.choices.concreteNormalChecked == 1);
     ChB_zusBeton.setChecked(m.input.userConcreteStrengthEnabled == 1);
     context_.services().ExpandCategoryPanel(3);
 }
 
-void TForm03_Beton::ShowConcrete(const Document& m, const std::string& designation) {
+void TForm03_Beton::ShowConcrete(const Document& m) {
     const HeldEvents held(*this);
     showWhole(E_fck, m.input.fck);
     showWhole(E_fckcube, m.input.fckCube);
-    E_Betongute.setText(designation);
+    E_Betongute.setText(ConcreteDesignation(m.input));
     const int item = m.input.concreteClassIndex - 1;
     if (item >= 0 && item < static_cast<int>(kClasses.size())) {
         CB_Beton.setText(CB_Beton.itemCount() > item ? CB_Beton.items()[static_cast<size_t>(item)]
@@ -374,13 +368,9 @@ void TForm03_Beton::CB_BetonChange() {
     PanelServices& s = context_.services();
     m.input.concreteClassIndex = CB_Beton.itemIndex() + 1;
     applyClassValues(m.input.concreteClassIndex);
-    E_Betongute.setText(CB_Beton.text());
+    E_Betongute.setText(ConcreteDesignation(m.input));
     s.Changed(InputField::ConcreteClass);
     s.FocusMainWindow();
-}
-
-void TForm03_Beton::ShowClassDesignation() {
-    E_Betongute.setText(CB_Beton.text());
 }
 
 void TForm03_Beton::ChB_zusBetonClick() {
@@ -397,9 +387,9 @@ void TForm03_Beton::ChB_zusBetonClick() {
         CB_Beton.setItemIndex(item);
         CB_Beton.setText(CB_Beton.items()[static_cast<size_t>(item)]);
     }
-    E_Betongute.setText(CB_Beton.text());
     applyClassValues(CB_Beton.itemIndex() + 1);
     m.input.concreteClassIndex = CB_Beton.itemIndex() + 1;
+    E_Betongute.setText(ConcreteDesignation(m.input));
     if (on) {
         E_fck.setFocus();
         E_fck.selectAll();
@@ -435,7 +425,13 @@ void TForm03_Beton::E_BetonDickeExit() {
 }
 
 void TForm03_Beton::E_BetonDeckungExit() {
-    commitChanged(context_, *this, row("E_BetonDeckung"));
+    Document& m = context_.model();
+    commitBound(*this, row("E_BetonDeckung"), m);
+    // Welded rebar beside the anchor holds its leg across the channel inside the cover: the clear
+    // edges across the channel are fitted to it again, as a position opened with this cover is.
+    if (m.input.edgeReinforcementKind == 4 && !rowsLoading())
+        FitEdgeDistancesToEdgeReinforcement(m, context_.services(), m.input.profileIndex);
+    context_.services().Changed(InputField::ConcreteCover);
 }
 
 // ---- Edges ------------------------------------------------------------------------------------
@@ -627,14 +623,9 @@ const std::vector<ControlResetRow>& TForm03_Beton::ResetRows() {
 }
 
 void TForm03_Beton::ResetControls(const Document& m) {
-    // the class's designation, which the reports print and the position stores, names the class
-    // the list shows
-    ControlResetOptions options;
-    options.after = [this](const ControlResetRow& row) {
-        if (row.op == ControlResetRow::Op::Item && std::string_view(row.control) == "CB_Beton")
-            ShowClassDesignation();
-    };
-    ApplyControlResetRows(*this, ResetRows(), m, options);
+    ApplyControlResetRows(*this, ResetRows(), m);
+    // the designation of the strengths the reset designs with
+    E_Betongute.setText(ConcreteDesignation(m.input));
 }
 
 // ---- Marks of the findings and labels of the views --------------------------------------------

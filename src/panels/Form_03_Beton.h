@@ -39,21 +39,12 @@ public:
     void Show(const Document& m);
 
     // ---- What a position's stored rows show
-    // What the window shows that the document holds no member for.
-    struct ShownType {
-        bool normal = true;
-        bool lightweight = false;
-        bool densityEnabled = false;
-        int densityItem = -1;
-        std::string designation;
-    };
-    ShownType ShownConcrete() const;
-    // The concrete type and the document's typed-strengths switch, each ticked as the user ticks
-    // it; then the panel opens as the user would open it.
-    void ShowConcreteType(const Document& m, bool normal);
+    // The document's concrete type and typed-strengths switch, each ticked as the user ticks it;
+    // then the panel opens as the user would open it.
+    void ShowConcreteType(const Document& m);
     // The strengths, the class (when the list has it), the designation, cracked or uncracked,
     // thickness and cover of the document.
-    void ShowConcrete(const Document& m, const std::string& designation);
+    void ShowConcrete(const Document& m);
     // One edge's distance of the document, and its box ticked as the user ticks it.
     void ShowEdge(const Document& m, int n);
 
@@ -65,9 +56,6 @@ public:
     void DockIntoCategoryPanel();
     bool isDocked = false;
 
-    // The class's designation, which the reports print and the position stores, names the class
-    // the list shows.
-    void ShowClassDesignation();
     // A new channel profile: the ticked edges and the thickness committed again within its limits.
     void CommitLimitsForProfile();
     // With hairpins at the anchor and c1,2 no longer given: c1,2 raised so that c1,1 + c1,2 - 2 c_nom

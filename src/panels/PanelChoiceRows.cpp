@@ -56,6 +56,13 @@ constexpr ChoiceRow kRows[] = {
     {"Form03_Beton", "ChB_Randabstand3", [](const ui::Control& c, PanelChoices& s) { s.edgeC12Ticked = tickOf(c); }},
     {"Form03_Beton", "ChB_Randabstand1", [](const ui::Control& c, PanelChoices& s) { s.edgeC21Ticked = tickOf(c); }},
     {"Form03_Beton", "ChB_Randabstand2", [](const ui::Control& c, PanelChoices& s) { s.edgeC22Ticked = tickOf(c); }},
+    {"Form03_Beton", "RB_BetonNormal", [](const ui::Control& c, PanelChoices& s) { s.concreteNormalChecked = tickOf(c); }},
+    {"Form03_Beton", "RB_BetonLeicht", [](const ui::Control& c, PanelChoices& s) { s.concreteLightweightChecked = tickOf(c); }},
+    // the density list: its item, and whether it takes input (only beside lightweight concrete)
+    {"Form03_Beton", "CB_BetonRohdichte", [](const ui::Control& c, PanelChoices& s) {
+         s.concreteDensityItem = itemOf(c);
+         s.concreteDensityEnabled = c.enabled() ? 1 : 0;
+     }},
     {"Form05_Zulagebewehrung", "ChB_Zbewehrung", [](const ui::Control& c, PanelChoices& s) { s.tensionReinforcementTicked = tickOf(c); }},
     {"Form05_Zulagebewehrung", "CB_Bugelform", [](const ui::Control& c, PanelChoices& s) { s.tensionStirrupFormItem = itemOf(c); }},
     {"Form06_Randbewehrung", "CB_RandBewehrung", [](const ui::Control& c, PanelChoices& s) { s.edgeReinforcementItem = itemOf(c); }},

@@ -290,7 +290,7 @@ void ReportBuilder::writeStandoffLine() {
 // Concrete: the two strengths are the numbers of the class designation ("C30/37"); then the member.
 void ReportBuilder::writeConcreteLines() {
     const Document& m = model;
-    const std::string grade = panel.concreteDesignation();
+    const std::string grade = ConcreteDesignation(m.input);
     const size_t slash = grade.find('/');
     const std::string fck = slash == std::string::npos ? grade.substr(std::min<size_t>(1, grade.size()))
                                                        : grade.substr(1, slash - 1);

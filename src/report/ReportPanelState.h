@@ -44,8 +44,6 @@ public:
                                  int32_t /*index*/) const {
         return {};
     }
-    // The concrete class designation the concrete panel shows ("C30/37").
-    virtual std::string concreteDesignation() const { return {}; }
     // The project's data as the project-data dialog holds it.
     virtual ReportProjectTexts projectTexts() const { return {}; }
     // The current position's name (column 0 of the current row of the project tree's grid).
@@ -73,7 +71,6 @@ struct ReportPanelValues : ReportPanelState {
     // Keyed by window + "." + key or list.
     std::map<std::string, std::string> texts;
     std::map<std::string, std::vector<std::string>> items;
-    std::string designation;
     ReportProjectTexts project;
     std::string position;
     float screenMarginLeft = 0;
@@ -90,7 +87,6 @@ struct ReportPanelValues : ReportPanelState {
         if (it == items.end() || index < 0 || index >= static_cast<int32_t>(it->second.size())) return {};
         return it->second[static_cast<size_t>(index)];
     }
-    std::string concreteDesignation() const override { return designation; }
     ReportProjectTexts projectTexts() const override { return project; }
     std::string positionName() const override { return position; }
     float viewMarginLeft() const override { return screenMarginLeft; }

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "model/Document.h"
+#include "model/RulesMember.h"
 #include "storage/ColumnBounds.h"
 #include "storage/PanelTables.h"
 #include "storage/TableValues.h"
@@ -42,11 +43,10 @@ std::string nth(const char* prefix, int n) {
 
 std::vector<db::Params> ConcreteTable::values(bool) {
     const ProjectInput& in = m_.input;
-    // the concrete type and the designation have no member: they are stored as the panel shows them
-    const TableViews::ShownConcrete shown = views_.shownConcrete();
+    const PanelChoices& type = in.choices;
     db::Params v;
-    v.emplace_back("BetonNormal", switchText(shown.normal));
-    v.emplace_back("BetonLeicht", switchText(shown.lightweight));
+    v.emplace_back("BetonNormal", switchText(type.concreteNormalChecked == 1));
+    v.emplace_back("BetonLeicht", switchText(type.concreteLightweightChecked == 1));
     v.emplace_back("zusBetonEnable", switchText(in.userConcreteStrengthEnabled == 1));
     v.emplace_back("Fck", roundedTo(in.fck, 0));
     v.emplace_back("Fckcube", roundedTo(in.fckCube, 0));
@@ -54,9 +54,9 @@ std::vector<db::Params> ConcreteTable::values(bool) {
     v.emplace_back("PsiC", roundedTo(m_.derived.psiC, 2));
     v.emplace_back("Fbd1", roundedTo(m_.derived.fbdGood, 2));
     v.emplace_back("Fbd2", roundedTo(m_.derived.fbdPoor, 2));
-    v.emplace_back("Betongute", shown.designation);
-    v.emplace_back("BetonRohdichteEnable", switchText(shown.densityEnabled));
-    v.emplace_back("BetonRohdichte", std::int64_t{shown.densityItem});
+    v.emplace_back("Betongute", ConcreteDesignation(in));
+    v.emplace_back("BetonRohdichteEnable", switchText(type.concreteDensityEnabled == 1));
+    v.emplace_back("BetonRohdichte", std::int64_t{type.concreteDensityItem});
     v.emplace_back("Vgrund", std::int64_t{in.isCrackedConcrete == 1 ? 0 : 1});
     v.emplace_back("BetonDicke", roundedTo(in.memberThickness, 0));
     v.emplace_back("BetonDeckung", roundedTo(in.concreteCover, 0));
@@ -88,7 +88,8 @@ void ConcreteTable::load(const std::vector<db::Row>& rows) {
     // 1.-3. the concrete type (lightweight concrete is not read), typed strengths or the class's,
     // and the panel opened as the user would open it
     in.userConcreteStrengthEnabled = isOn(r, "zusBetonEnable") ? 1 : 0;
-    views_.showConcreteType(m_, isOn(r, "BetonNormal"));
+    in.choices.concreteNormalChecked = isOn(r, "BetonNormal") ? 1 : 0;
+    views_.showConcreteType(m_);
     // 4. strengths, class and its values
     in.fck = static_cast<float>(r.real("Fck"));
     in.fckCube = static_cast<float>(r.real("Fckcube"));
@@ -101,7 +102,8 @@ void ConcreteTable::load(const std::vector<db::Row>& rows) {
     // 6. member thickness and cover
     in.memberThickness = static_cast<float>(r.real("BetonDicke"));
     in.concreteCover = static_cast<float>(r.real("BetonDeckung"));
-    views_.showConcrete(m_, r.text("Betongute"));
+    // the designation names the strengths: the stored one is not read
+    views_.showConcrete(m_);
     // 7. the edges; a file from before the overrides existed loads them off
     for (const Edge& e : kEdges) {
         const std::string column = nth("Randabstand", e.n);

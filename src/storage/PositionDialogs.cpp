@@ -223,8 +223,9 @@ void TForm01_PositionEntfernen::BitBtn_PosEnt_OKClick() {
     const int n = tree_->positionCount();
     if (n < 2 || removedRow < 1 || removedRow > n) return;
     tree_->removePositionRow(removedRow);
-    // The panels take a new position's inputs and the last position becomes current.
-    steps_->resetInputPanelsForPosition();
+    // The panels take a new position's inputs and the last position becomes current. The reset's
+    // handlers store nothing: the position shown keeps its rows until it is loaded again below.
+    data_->withoutStores([this] { steps_->resetInputPanelsForPosition(); });
     data_->DeletePositionRows(L_PositionEnt.caption());
     tree_->loadCurrentPosition();
     setModalResult(ui::ModalResult::Ok);

@@ -221,6 +221,18 @@ public:
 
     // While set, stores write nothing (New resets the panels before its file is live).
     bool storesSuppressed() const { return suppressStores_ > 0; }
+    // Runs the step with every store held back: a reset of the panels whose handlers would store
+    // its rows under a position they are not the rows of.
+    template <class Step> void withoutStores(Step&& step) {
+        ++suppressStores_;
+        try {
+            step();
+        } catch (...) {
+            --suppressStores_;
+            throw;
+        }
+        --suppressStores_;
+    }
     // True while a table's stored rows are put into the windows.
     bool tableLoadRunning() const { return tableLoads_ > 0; }
     // The override columns of the concrete table that a file from before them lacks, one

@@ -44,21 +44,11 @@ public:
     virtual void fitEdgeDistancesToEdgeReinforcement(Document& m, std::int32_t profile) = 0;
 
     // ---- the concrete panel
-    // What the concrete panel shows that the document holds no member for: the concrete type, the
-    // density list of lightweight concrete and the class designation the position stores.
-    struct ShownConcrete {
-        bool normal = true;
-        bool lightweight = false;
-        bool densityEnabled = false;
-        int densityItem = -1;
-        std::string designation;
-    };
-    virtual ShownConcrete shownConcrete() = 0;
     // The concrete type and the typed-strengths switch of the document, each ticked as the user
     // ticks it; then the panel opens as the user would open it.
-    virtual void showConcreteType(const Document& m, bool normal) = 0;
+    virtual void showConcreteType(const Document& m) = 0;
     // The strengths, the class, its designation, cracked or uncracked, thickness and cover.
-    virtual void showConcrete(const Document& m, const std::string& designation) = 0;
+    virtual void showConcrete(const Document& m) = 0;
     // One edge (4 = c1,1, 3 = c1,2, 1 = c2,1, 2 = c2,2): its distance shown, its box ticked as the
     // user ticks it.
     virtual void showConcreteEdge(const Document& m, int edge) = 0;

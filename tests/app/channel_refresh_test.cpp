@@ -70,22 +70,45 @@ struct RecordingViews : ChannelViewsTarget {
 class InputRefresh : public RulesTest {
 protected:
     void Refresh() { RefreshChannelViews(m, view, progress, views, views.Place()); }
+    // Characteristic input with load 1's permanent and variable parts.
+    void CharacteristicLoad(float ng, float nq, float vyg, float vyq, float vxg, float vxq) {
+        m.input.designLoadsEntered = 0;
+        m.input.loadNg[1] = ng;
+        m.input.loadNq[1] = nq;
+        m.input.loadVyg[1] = vyg;
+        m.input.loadVyq[1] = vyq;
+        m.input.loadVxg[1] = vxg;
+        m.input.loadVxq[1] = vxq;
+    }
     RecordingViews views{m};
 };
 
 TEST_F(InputRefresh, CharacteristicLoadsGiveDesignLoadsInEveryProfileRow) {
-    m.input.designLoadsEntered = 0;
-    m.input.loadNg[1] = 3;
-    m.input.loadNq[1] = 4;
-    m.input.loadVyg[1] = 1;
-    m.input.loadVyq[1] = 2;
-    m.input.loadVxg[1] = 0.5f;
-    m.input.loadVxq[1] = 0;
+    CharacteristicLoad(3, 4, 1, 2, 0.5f, 0);
     Refresh();
     for (int p = 1; p <= 10; ++p)
         EXPECT_NEAR(m.input.loadNEdPerProfile[p][1], 10.05, 1e-5) << "profile " << p; // 3 * 1.35 + 4 * 1.5
     EXPECT_NEAR(m.input.loadVyEd[1], 4.35, 1e-5);                                     // 1.35 + 3
     EXPECT_NEAR(m.input.loadVxEd[1], 0.675, 1e-5);                                    // 0.5 * 1.35
+}
+
+// With a bracket its bolts are the loads, with the forces its analysis gave them: the hidden grid's
+// characteristic loads (which would give N = 10.05, V_y = 4.35, V_x = 3.75) replace none of them.
+TEST_F(InputRefresh, ABracketsBoltLoadsStandUnderCharacteristicInput) {
+    for (int variant = 1; variant <= 3; ++variant) {
+        SCOPED_TRACE(variant);
+        m.input.bracketVariant = variant;
+        CharacteristicLoad(3, 4, 1, 2, 0, 2.5f);
+        for (int p = 1; p <= 10; ++p)
+            m.input.loadNEdPerProfile[p][1] = 6;
+        m.input.loadVyEd[1] = 1.25f;
+        m.input.loadVxEd[1] = 0;
+        Refresh();
+        for (int p = 1; p <= 10; ++p)
+            EXPECT_FLOAT_EQ(m.input.loadNEdPerProfile[p][1], 6) << "profile " << p;
+        EXPECT_FLOAT_EQ(m.input.loadVyEd[1], 1.25f);
+        EXPECT_FLOAT_EQ(m.input.loadVxEd[1], 0);
+    }
 }
 
 TEST_F(InputRefresh, DesignInputIsLeftAsEntered) {

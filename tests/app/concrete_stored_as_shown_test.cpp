@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,136 @@ TEST(ConcreteStoredAsShown, AClearEdgeKeepsItsDistanceThroughSaveAndOpen) {
         q->fold(3);
         program_run::Program::tick(q->concrete().get<ui::CheckBox>("ChB_Randabstand3"), true);
         EXPECT_EQ(q->concrete().get<ui::Edit>("E_Randabstand3").text(), stored[2].text);
+    }
+}
+
+// Welded rebar (kind 4) fits the clear c1,1 and c1,2 to its leg across the channel, which the cover
+// takes part of: a cover typed afterwards fits them again as a position opened with that cover does,
+// so the edges show after Save as and Open what they showed at the store. Covers: the highest (a
+// typed 99999 held to 100), 60, and the lowest, 20 (the distance fitted for 25 stays).
+TEST(ConcreteStoredAsShown, ACoverTypedAfterTheWeldedRebarFitsTheClearEdgesAsOpenDoes) {
+    for (const char* cover : {"99999", "60", "20"}) {
+        SCOPED_TRACE(cover);
+        ProgramFolder folder;
+        program_run::Program p(folder.path);
+        p.fold(6);
+        program_run::Program::choose(p.edge().get<ui::ComboBox>("CB_RandBewehrung"), 4);
+        const std::vector<EdgeState> fitted = edges(p);
+        p.fold(3);
+        p.enter(p.concrete().get<ui::Edit>("E_BetonDeckung"), cover);
+        const std::vector<EdgeState> stored = edges(p);
+        // a larger cover never gives a shorter distance
+        for (size_t k = 0; k < stored.size(); ++k)
+            EXPECT_GE(stored[k].distance, fitted[k].distance) << "edge " << k + 1;
+        auto q = reopened(p, folder);
+        EXPECT_EQ(edges(*q), stored);
+    }
+}
+
+namespace {
+
+// The position's row of the concrete table in a file, column by column as text.
+std::string storedColumn(const fs::path& file, const std::string& column) {
+    db::Database d(file.string(), db::OpenMode::ReadOnly);
+    const auto rows =
+        d.query(db::Sql::composed("SELECT CAST(" + column + " AS TEXT) AS v FROM Menu03_Beton"));
+    return rows.size() == 1 ? rows[0].text("v") : "rows: " + std::to_string(rows.size());
+}
+
+} // namespace
+
+// The concrete's designation names the strengths the design takes: the panel shows it, the file
+// stores it and the report prints it, the strengths chosen by class, typed, or opened from a file
+// whose row names another class than its strengths hold (C25/30 over C30/37's values, as positions
+// saved before they took a class of their own hold them: they design with 30 and 37).
+TEST(ConcreteStoredAsShown, TheDesignationNamesTheStrengthsItIsStoredAndPrintedWith) {
+    using program_run::Program;
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<Program>(ProgramFolder&)> enter;
+        std::string designation;
+        std::string another; // a designation the report must not print
+    };
+    const Case cases[] = {
+        {"class C50/60 from the list",
+         [](ProgramFolder& folder) {
+             auto p = std::make_unique<Program>(folder.path);
+             p->fold(3);
+             Program::choose(p->concrete().get<ui::ComboBox>("CB_Beton"), "C50/60");
+             return p;
+         },
+         "C50/60", "C30/37"},
+        // fck 31 lies in C30/37 as fck,cube 37 does: fck,cube stays
+        {"typed fck 31",
+         [](ProgramFolder& folder) {
+             auto p = std::make_unique<Program>(folder.path);
+             p->fold(3);
+             Program::tick(p->concrete().get<ui::CheckBox>("ChB_zusBeton"), true);
+             p->enter(p->concrete().get<ui::Edit>("E_fck"), "31");
+             return p;
+         },
+         "C31/37", "C30/37"},
+        {"a file naming C25/30 over C30/37's strengths",
+         [](ProgramFolder& folder) {
+             const fs::path file = folder.path / "Projects" / "Named.qor";
+             {
+                 Program p(folder.path);
+                 p.saveAs(file);
+                 p.quit();
+             }
+             {
+                 db::Database d(file.string(), db::OpenMode::ReadWrite);
+                 d.execute(db::Sql::composed("UPDATE Menu03_Beton SET BInd = 4, Betongute = 'C25/30'"));
+             }
+             return std::make_unique<Program>(folder.path, std::vector<std::string>{file.string()});
+         },
+         "C30/37", "C25/30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder folder;
+        const std::unique_ptr<Program> p = c.enter(folder);
+        EXPECT_EQ(p->m().input.fck, std::stof(c.designation.substr(1)));
+        program_run::Shown shown;
+        ASSERT_TRUE(p->calculate(shown));
+        EXPECT_NE(shown.report.find(c.designation), std::string::npos);
+        EXPECT_EQ(shown.report.find(c.another), std::string::npos);
+        const fs::path file = folder.path / "Projects" / "Stored.qor";
+        p->saveAs(file);
+        EXPECT_EQ(storedColumn(file, "Betongute"), c.designation);
+        p->quit();
+        Program q(folder.path, {file.string()});
+        EXPECT_EQ(q.concrete().get<ui::Edit>("E_Betongute").text(), c.designation);
+    }
+}
+
+// The concrete type a file holds is the document's after Open, and the next store writes it again:
+// a row without normal-weight concrete leaves both type radios unchecked.
+TEST(ConcreteStoredAsShown, TheConcreteTypeComesBackThroughTheDocument) {
+    for (const bool normal : {true, false}) {
+        SCOPED_TRACE(normal);
+        ProgramFolder folder;
+        const fs::path file = folder.path / "Projects" / "Type.qor";
+        {
+            program_run::Program p(folder.path);
+            p.saveAs(file);
+            p.quit();
+        }
+        {
+            db::Database d(file.string(), db::OpenMode::ReadWrite);
+            d.execute(db::Sql::composed(std::string("UPDATE Menu03_Beton SET BetonNormal = '") +
+                                        (normal ? "true" : "false") + "'"));
+        }
+        program_run::Program q(folder.path, {file.string()});
+        EXPECT_EQ(q.m().input.choices.concreteNormalChecked, normal ? 1 : 0);
+        EXPECT_EQ(q.concrete().get<ui::RadioButton>("RB_BetonNormal").checked(), normal);
+        EXPECT_FALSE(q.concrete().get<ui::RadioButton>("RB_BetonLeicht").checked());
+        const fs::path again = folder.path / "Projects" / "Again.qor";
+        q.saveAs(again);
+        EXPECT_EQ(storedColumn(again, "BetonNormal"), normal ? "true" : "false");
+        EXPECT_EQ(storedColumn(again, "BetonLeicht"), "false");
+        EXPECT_EQ(storedColumn(again, "BetonRohdichteEnable"), "false");
+        EXPECT_EQ(storedColumn(again, "BetonRohdichte"), "-1");
     }
 }
 

@@ -111,3 +111,45 @@ TEST(LoadsStoredAsDesigned, TheLoadGridNamesItsRowsInTheLanguageShown) {
 }
 
 } // namespace loads_stored_as_designed_tests
+
+namespace loads_stored_as_designed_tests {
+
+// Removing another position keeps the shown one's loads: the panels' reset before the shown
+// position loads again stores nothing, so the shown position opens with the rows it had. Cases: the
+// shown position with two loads of its own (arbitrary, design or characteristic input) and a
+// position with one load above it removed.
+TEST(LoadsStoredAsDesigned, RemovingAnotherPositionKeepsTheShownPositionsLoads) {
+    for (const bool characteristic : {false, true}) {
+        SCOPED_TRACE(characteristic);
+        ProgramFolder folder;
+        program_run::Program p(folder.path);
+        p.addPosition("P2");
+        p.fold(7);
+        program_run::Program::choose(p.loads().get<ui::ComboBox>("CB_Lasttyp"), 3);
+        if (characteristic) p.loads().get<ui::CheckBox>("ChB_Bemes").click();
+        p.loads().get<ui::Button>("BitBtn_Hinzufugen").click();
+        ASSERT_EQ(p.m().input.loadCount, 2);
+        // the loads as the shown position holds them
+        auto shownLoads = [&p] {
+            const std::string all = program_run::shownInput(p);
+            const size_t from = all.find(" | loads");
+            return all.substr(from, all.find(" | profile") - from);
+        };
+        const std::string loads = shownLoads();
+        p.host.messages.clear();
+        p.removePosition(1);
+        for (const auto& m : p.host.messages)
+            ADD_FAILURE() << m.text;
+        ASSERT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
+        EXPECT_EQ(p.tree().positionCount(), 1);
+        EXPECT_EQ(p.tree().currentName(), "P2");
+        EXPECT_EQ(shownLoads(), loads);
+        db::Database d((folder.path / "Projects" / "Project.qor1").string(), db::OpenMode::ReadOnly);
+        EXPECT_EQ(
+            d.query(db::Sql::composed("SELECT LastNames FROM Menu07_LastGrid WHERE PositionNames = 'P2'"))
+                .size(),
+            2u);
+    }
+}
+
+} // namespace loads_stored_as_designed_tests

@@ -11,6 +11,7 @@
 #include "ProgramRun.h"
 #include "app/AppReport.h"
 #include "app/Form_Options.h"
+#include "model/RulesMember.h"
 #include "model/WindowNames.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "platform/printdoc/PrintDocument.h"
@@ -158,8 +159,8 @@ TEST(ReportTexts, TheDocumentHoldsWhatTheWindowsShowAfterTheUsersSteps) {
     EXPECT_EQ(panel.listItem(windows::kHangerReinforcement.className, "CB_Verbund", bond),
               app.window<TForm05_Zulagebewehrung>().get<ui::ComboBox>("CB_Verbund").text());
     EXPECT_EQ(m.input.userHefEnabled, 1);
-    EXPECT_EQ(panel.concreteDesignation(), concrete.get<ui::Edit>("E_Betongute").text());
-    EXPECT_EQ(panel.concreteDesignation(), "C30/37");
+    EXPECT_EQ(ConcreteDesignation(m.input), concrete.get<ui::Edit>("E_Betongute").text());
+    EXPECT_EQ(ConcreteDesignation(m.input), "C30/37");
     const ReportProjectTexts project = panel.projectTexts();
     EXPECT_EQ(project.project, "Halle 3");
     EXPECT_EQ(project.office, "Buero\nZeile 2");

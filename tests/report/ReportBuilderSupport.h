@@ -28,7 +28,6 @@ inline ReportPanelValues GermanPanel() {
                                                          "M16",  "M20", "M24", "M30"};
     v.texts["TForm02_SchieneSchraube.materialTextGalvanised"] = "feuerverzinkt";
     v.texts["TForm02_SchieneSchraube.materialTextStainless"] = "Edelstahl";
-    v.designation = "C30/37";
     v.items["TForm03_Beton.CB_Vgrund"] = {"gerissen", "ungerissen"};
     v.texts["TForm04_Bewehrung.RB_Unbewehrter"] = "unbewehrt";
     v.texts["TForm04_Bewehrung.RB_Normal"] = "normal bewehrt";

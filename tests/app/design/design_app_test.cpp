@@ -238,3 +238,58 @@ TEST(EngineAlone, DesignsWhatTheProgramDesigns) {
         }
     }
 }
+
+// Without any load component nothing is designed, and nothing of an earlier calculation is shown as
+// if it were: no anchor carries a force and no edge line is listed. The earlier calculation is the
+// default position (N = 4, V_y = 3 at 28/15) with the edge C1,1 at 60 mm, whose shear checks the edge;
+// then the loads become zero, or a load that only presses (N = -2), and Calculate again gives the
+// results of the same input calculated in a program that had calculated nothing before.
+TEST(NothingToDesign, NoForceOrEdgeLineOfAnEarlierCalculationStays) {
+    const float pressing[] = {0.0f, -2.0f};
+    for (const float n : pressing) {
+        SCOPED_TRACE(n);
+        auto position = [n](Document& m) {
+            m.input.edgeC11Present = 1;
+            m.input.edgeDistanceC11 = 60;
+            for (int p = 1; p <= 10; ++p)
+                m.input.loadNEdPerProfile[p][1] = n;
+            m.input.loadVyEd[1] = 0;
+            m.input.loadVxEd[1] = 0;
+        };
+        NoChannelViews views;
+        App earlier;
+        Document& m = earlier.model();
+        InitialiseProjectData(m, nullptr);
+        SetUpProgramLists(earlier, 1);
+        m.input.edgeC11Present = 1;
+        m.input.edgeDistanceC11 = 60;
+        DesignAppEnvironment env(earlier, views);
+        CalculateWithResultsWindow(earlier, env, false);
+        ASSERT_GT(m.design.results.anchorNEd[1][1], 0);
+        ASSERT_EQ(m.design.results.edgeCheckC11Required, 1);
+        position(m);
+        CalculateWithResultsWindow(earlier, env, false);
+
+        App fresh;
+        Document& f = fresh.model();
+        InitialiseProjectData(f, nullptr);
+        SetUpProgramLists(fresh, 1);
+        position(f);
+        DesignAppEnvironment freshEnv(fresh, views);
+        CalculateWithResultsWindow(fresh, freshEnv, false);
+
+        const ResultArrays& r = m.design.results;
+        ASSERT_EQ(r.loadComponentCase, 8);
+        for (int p = 1; p <= 10; ++p)
+            for (int i = 1; i <= 50; ++i) {
+                EXPECT_EQ(r.anchorNEd[i][p], 0) << "anchor " << i << " profile " << p;
+                EXPECT_EQ(r.anchorVEdY[i][p], 0) << "anchor " << i << " profile " << p;
+                EXPECT_EQ(r.anchorVEdX[i][p], 0) << "anchor " << i << " profile " << p;
+                EXPECT_EQ(r.anchorVEd[i][p], 0) << "anchor " << i << " profile " << p;
+                EXPECT_EQ(r.anchorNEdMin[i][p], 0) << "anchor " << i << " profile " << p;
+            }
+        EXPECT_EQ(r.edgeCheckC11Required, 0);
+        EXPECT_EQ(r.edgeCheckC12Required + r.edgeCheckC21Required + r.edgeCheckC22Required, 0);
+        EXPECT_EQ(std::memcmp(&r, &f.design.results, sizeof(ResultArrays)), 0);
+    }
+}

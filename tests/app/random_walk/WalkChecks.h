@@ -95,12 +95,6 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
         {'b', "Form02_SchieneSchraube.CB_Schienenprofil",
          "the profile list on \"Alle Schienen\" (item 0) while the document holds the profile in hand",
          [](const Where& w) { return allChannels(w.m); }},
-        // further values storage reads from its windows; they have no binding row, so the check of
-        // bound controls does not reach them until they become document members of their own
-        {'b',
-         "Form03_Beton.E_Betongute",
-         "the concrete's designation is still read from the concrete panel at the store",
-         {}},
         {'b', "per-profile edit under \"Alle Schienen\"",
          "under \"Alle Schienen\" a per-profile edit shows the value typed for the profile in hand, "
          "not the slot of the selected profile",
@@ -355,6 +349,15 @@ inline std::vector<std::string> checkBound(WalkProgram& p) {
             out.push_back(subject + " shows " + shown + ", the document holds " + expected + note);
         }
     }
+    // The concrete's designation, shown in place of the class list while the strengths are typed,
+    // names the document's strengths (it is stored and printed so).
+    if (ui::Form* concrete = p.window("Form03_Beton")) {
+        const ui::Control* shown = concrete->findControl("E_Betongute");
+        const auto* designation = dynamic_cast<const ui::Edit*>(shown);
+        if (designation && shownOrFolded(*designation) && designation->text() != ConcreteDesignation(m.input))
+            out.push_back("Form03_Beton.E_Betongute shows " + designation->text() + ", the document holds " +
+                          ConcreteDesignation(m.input));
+    }
     return out;
 }
 
@@ -515,6 +518,10 @@ inline std::map<std::string, std::string> inputMembers(const ProjectInput& in) {
     WALK_MEMBER(choices.profileListWelded);
     WALK_MEMBER(choices.materialItemCount);
     WALK_MEMBER(choices.loadGridRows);
+    WALK_MEMBER(choices.concreteNormalChecked);
+    WALK_MEMBER(choices.concreteLightweightChecked);
+    WALK_MEMBER(choices.concreteDensityItem);
+    WALK_MEMBER(choices.concreteDensityEnabled);
     WALK_MEMBER(channelMaterial);
     WALK_MEMBER(profileIndex);
     WALK_MEMBER(channelLength);
@@ -652,13 +659,23 @@ inline std::vector<std::string> compareCalculated(const Calculated& before, cons
                                                   const Document& stored, const Document& fresh) {
     std::vector<std::string> out;
     const Where w{stored, &fresh};
+    auto listed = [](const std::vector<std::string>& messages) {
+        std::string text;
+        for (const std::string& m : messages)
+            text += "[" + m + "]";
+        return text;
+    };
     if (before.shown != after.shown) {
         out.push_back(std::string("the running program ") + (before.shown ? "designed" : "refused") +
-                      ", the fresh program " + (after.shown ? "designed" : "refused"));
+                      ", the fresh program " + (after.shown ? "designed" : "refused") + ": " +
+                      listed(before.shown ? after.messages : before.messages));
         return out;
     }
     if (!before.shown) {
-        if (before.messages != after.messages) out.push_back("the refusal's messages differ");
+        if (before.messages != after.messages) {
+            out.push_back("the refusal's messages differ: running " + listed(before.messages) + ", fresh " +
+                          listed(after.messages));
+        }
     } else {
         // Under "Alle Schienen" the stored position designs the profile in use alone: its row is
         // compared.
