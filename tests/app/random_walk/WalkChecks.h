@@ -55,6 +55,15 @@ inline bool allChannels(const Document& m) {
     return m.input.choices.profileItem == 0;
 }
 
+// A position on "Alle Schienen" stored before a design, with a bolt size chosen that 28/15, the
+// profile in hand until a design, does not take.
+inline bool storedUntriedAllChannelsWithABoltProfileOneLacks(const Where& w) {
+    const PanelChoices& c = w.m.input.choices;
+    const int item = c.boltItemChosen >= 0 ? c.boltItemChosen : c.boltItem;
+    return allChannels(w.m) && w.m.design.results.hasValidResults == 0 &&
+           item > SetMaximumBoltSizeIndex(w.m.input, 1);
+}
+
 // The rows, by invariant. Subjects ending in "*" match every subject with that start.
 inline const std::vector<ExceptionRow>& exceptionRows() {
     static const std::vector<ExceptionRow> rows = {
@@ -142,6 +151,14 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
              return allChannels(w.m) || w.m.input.choices.boltItem == 0 ||
                     w.m.input.choices.boltItemChosen != -1;
          }},
+        {'d', "the refusal's messages",
+         "a position on \"Alle Schienen\" stored before a design holds the profile in hand, 28/15, "
+         "and a chosen bolt size 28/15 does not take is refused there with its message",
+         storedUntriedAllChannelsWithABoltProfileOneLacks},
+        {'d', "boltLength",
+         "a position on \"Alle Schienen\" stored before a design holds the profile in hand, 28/15, "
+         "and a chosen bolt size 28/15 does not take is refused there with its message",
+         storedUntriedAllChannelsWithABoltProfileOneLacks},
         {'d', "choices.standardLengthItem",
          "with a typed length the hidden standard length list holds no input and is not stored",
          [](const Where& w) { return w.m.input.choices.lengthTypeItem != 0; }},
@@ -662,7 +679,8 @@ inline std::vector<std::string> compareCalculated(const Calculated& before, cons
         return out;
     }
     if (!before.shown) {
-        if (before.messages != after.messages) out.push_back("the refusal's messages differ");
+        if (before.messages != after.messages && !exceptionFor('d', "the refusal's messages", w))
+            out.push_back("the refusal's messages differ");
     } else {
         // Under "Alle Schienen" the stored position designs the profile in use alone: its row is
         // compared.
