@@ -207,4 +207,32 @@ TEST(ChannelListsKept, AFatiguePositionWithoutPlusOpensOnTheFatigueList) {
     EXPECT_EQ(q.m().input.profileIndex, 3);
 }
 
+// The anchors a 900 mm channel took stay when a length of 100 mm is typed: the position stored so
+// opens with its profile and length (a count beyond what 100 mm holds is the checks' to refuse),
+// not as a damaged row in a fresh position.
+TEST(ChannelListsKept, ATypedLengthShorterThanItsAnchorsTookOpensAsStored) {
+    ProgramFolder folder;
+    const fs::path file = folder.path / "Projects" / "short.qor";
+    int32_t anchors = 0;
+    {
+        Program p(folder.path);
+        p.fold(2);
+        Program::choose(p.channel().get<ui::ComboBox>("CB_Lange"), "900");
+        p.channel().get<ui::CheckBox>("ChB_VIRN_Plus").toggleByUser(true);
+        Program::choose(p.channel().get<ui::ComboBox>("CB_TypLange"), 1);
+        p.enter(p.channel().get<ui::Edit>("E_Lange"), "2");
+        ASSERT_EQ(p.m().input.channelLength, 100);
+        anchors = p.m().input.anchorCountPerProfile[3];
+        ASSERT_GT(anchors, 100 / 50 + 1);
+        p.saveAs(file);
+        p.quit();
+    }
+    Program q(folder.path, {file.string()});
+    EXPECT_TRUE(q.host.messages.empty()) << q.host.messages.front().text;
+    EXPECT_EQ(q.m().input.channelLength, 100);
+    EXPECT_EQ(q.m().input.anchorCountPerProfile[3], anchors);
+    EXPECT_EQ(profileList(q).itemIndex(), 3);
+    EXPECT_NE(profileList(q).text().find("40/26P"), std::string::npos) << profileList(q).text();
+}
+
 } // namespace channel_lists_kept_tests
