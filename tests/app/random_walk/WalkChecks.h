@@ -92,15 +92,6 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
          "the bolt list shows the confirmed profile's size after Weiter while the user's choice is "
          "kept for the next change",
          [](const Where& w) { return w.m.input.choices.boltItemChosen != -1; }},
-        {'b', "Form02_SchieneSchraube.CB_Durchmesser",
-         "after a profile change the bolt list keeps an item the new profile offers, and the design "
-         "takes the list's item; the profile's slot keeps the size chosen before",
-         [](const Where& w) {
-             const ProjectInput& in = w.m.input;
-             const int item = in.choices.boltItem;
-             return item >= 1 && item >= SetMinimumBoltSizeIndex(in, in.profileIndex) &&
-                    item <= SetMaximumBoltSizeIndex(in, in.profileIndex);
-         }},
         {'b', "Form02_SchieneSchraube.CB_Schienenprofil",
          "the profile list on \"Alle Schienen\" (item 0) while the document holds the profile in hand",
          [](const Where& w) { return allChannels(w.m); }},
