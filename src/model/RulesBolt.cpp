@@ -167,8 +167,9 @@ constexpr int32_t kStartBoltSize = 3; // M12, every profile's size at the start
 int32_t BoltSizeBeforeDesign(const ProjectInput& input, int32_t profile, bool validResults) {
     const bool known = profile >= 1 && profile <= kProfileCount;
     if (validResults || !known) return known ? input.boltSizePerProfile[static_cast<size_t>(profile)] : 0;
+    // The list's item: after Weiter the confirmed profile's size, which the position is stored with.
     const PanelChoices& c = input.choices;
-    const int32_t item = c.boltItemChosen >= 0 ? c.boltItemChosen : c.boltItem;
+    const int32_t item = c.boltItem;
     const int32_t smallest = SetMinimumBoltSizeIndex(input, profile);
     const int32_t largest = SetMaximumBoltSizeIndex(input, profile);
     if (item == 0) {
@@ -264,7 +265,7 @@ int32_t LimitBoltDiameterToProfile(Document& m) {
     const int32_t listed = m.input.choices.boltItem;
     if (listed > 0 && (listed < offered.lower || listed > offered.upper))
         apply(size);
-    else if (listed > 0)
-        size = listed; // the profile in hand holds the size the list shows, which the design takes
+    else if (listed > 0 && m.design.results.hasValidResults == 0)
+        size = listed; // the profile in hand holds the size the list shows, which the next design takes
     return shown;
 }

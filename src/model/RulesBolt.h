@@ -37,10 +37,11 @@ void RoundBoltLengthToStandard(ProjectInput& input, float requiredLength);
 int32_t SetMinimumBoltSizeIndex(const ProjectInput& input, int32_t profile);
 
 // The bolt size a profile's bolt length and stand-off check are judged with before a design, from
-// the bolt list's choice alone: a chosen size as the design takes it (over all channels brought
-// into the profile's sizes); on "auto", where the slot holds no choice of the user's (the size an
-// earlier design left, or a placeholder), the start's M12 within the sizes the automatic choice
-// gives the profile. After a design (validResults) the profile's slot, which holds the size in use.
+// the bolt list's item alone, which the position is stored with: a size as the design takes it
+// (over all channels brought into the profile's sizes); on "auto", where the slot holds no choice
+// of the user's (the size an earlier design left, or a placeholder), the start's M12 within the
+// sizes the automatic choice gives the profile. After a design (validResults) the profile's slot,
+// which holds the size in use.
 int32_t BoltSizeBeforeDesign(const ProjectInput& input, int32_t profile, bool validResults);
 
 // Largest bolt size index of the automatic choice (0 for a profile outside 1..10). The bolt grade
