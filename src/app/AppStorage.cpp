@@ -368,12 +368,13 @@ bool AppStorage::tableLoadRunning() const {
     return data_->tableLoadRunning();
 }
 
-void AppStorage::writeRows(const char* table) {
+void AppStorage::writeRows(std::initializer_list<const char*> tables) {
     if (data_->tableLoadRunning() || data_->storesSuppressed() || !data_->hasLiveDatabase()) return;
     if (!data_->mayWriteLive()) return;
     try {
         storage::StoreTransaction tx(data_->live(), "panel rows");
-        data_->updateRows(table);
+        for (const char* table : tables)
+            data_->updateRows(table);
         tx.commit();
     } catch (const db::Error& e) {
         throw data_->fileError(e, data_->liveDatabaseFile);
@@ -381,19 +382,23 @@ void AppStorage::writeRows(const char* table) {
 }
 
 void AppStorage::UpdateMenu_OptionsRow() {
-    writeRows("Menu_Options");
+    writeRows({"Menu_Options"});
+}
+
+void AppStorage::UpdateMenu_OptionsAndChannelRows() {
+    writeRows({"Menu_Options", "Menu02_Schieneschraube"});
 }
 
 // A new load may be sorted in among the others and renames them: the position's load rows are
 // written anew, as every other change of the grid writes them.
 void AppStorage::InsertMenu07_LastGridRow(int) {
-    writeRows("Menu07_LastGrid");
+    writeRows({"Menu07_LastGrid"});
 }
 
 void AppStorage::RewriteMenu07_LastGridRows() {
-    writeRows("Menu07_LastGrid");
+    writeRows({"Menu07_LastGrid"});
 }
 
 void AppStorage::UpdateMenu07_LastGridRows() {
-    writeRows("Menu07_LastGrid");
+    writeRows({"Menu07_LastGrid"});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +68,7 @@ public:
 
     // ---- PanelStorage: the windows' own writes, each in one transaction ----
     void UpdateMenu_OptionsRow() override;
+    void UpdateMenu_OptionsAndChannelRows() override;
     void InsertMenu07_LastGridRow(int load) override;
     void RewriteMenu07_LastGridRows() override;
     void UpdateMenu07_LastGridRows() override;
@@ -74,7 +76,7 @@ public:
 
 private:
     // The current position's rows of a table written anew from the windows, unless a load runs.
-    void writeRows(const char* table);
+    void writeRows(std::initializer_list<const char*> tables);
     void insertStartupRow(StartupRow row);
     void followShownReinforcementType();
     void showChannelVariantsOfModel();

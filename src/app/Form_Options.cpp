@@ -326,8 +326,17 @@ TFormOptions::CalculationOptions TFormOptions::calculationOptions() const {
 void TFormOptions::afterClosing() {
     Document& m = app_.model();
     TForm00_Haupt& main = app_.mainWindow();
+    // The double-serrated tick also moved the channel's material and profile: the channel row is
+    // written with the options row, so that the file never pairs the bolts with a profile the
+    // position does not hold.
+    const bool channelMoved = m.input.doubleSerratedBolts != atShow_.doubleSerratedBolts;
     if (PanelStorage* storage = app_.panelContext().storage())
-        ui::runGuarded(host(), [storage] { storage->UpdateMenu_OptionsRow(); });
+        ui::runGuarded(host(), [storage, channelMoved] {
+            if (channelMoved)
+                storage->UpdateMenu_OptionsAndChannelRows();
+            else
+                storage->UpdateMenu_OptionsRow();
+        });
     // results computed with other options are not this position's any more
     if (!(calculationOptions() == atShow_)) main.InvalidateResults();
     if (m.input.bracketVariant > 0)

@@ -437,12 +437,13 @@ DesignOutcome RunDesign(Document& m, DesignRules& rules, ScanOrder order) {
     // Results from their start values.
     ResetResultArrays(m.design.results);
 
-    // The anchors stand where they stand, and the bolts have their grade, whether or not a load
-    // acts: the reports list them.
+    // The anchors stand where they stand, and the bolts have their grade and size, whether or not
+    // a load acts: the reports list them, and the position is stored with the size in use.
     if (m.design.results.loadComponentCase == 8)
         for (int p = 1; p <= kProfileCount; ++p)
             if (evaluated[p] || (p == m.input.profileIndex && m.input.anchorCountPerProfile[p] >= 2 &&
                                  m.input.anchorCountPerProfile[p] <= kMaxLoads)) {
+                if (evaluated[p] && m.input.bracketVariant == 0) ChooseBoltSize(m, rules, p, allChannels);
                 LayOutAnchors(m, p);
                 m.design.results.boltGradeIndexPerProfile[p] = BoltGradeIndex(m.input);
             }

@@ -165,16 +165,25 @@ constexpr int32_t kStartBoltSize = 3; // M12, every profile's size at the start
 } // namespace
 
 int32_t BoltSizeBeforeDesign(const ProjectInput& input, int32_t profile, bool validResults) {
+    const bool known = profile >= 1 && profile <= kProfileCount;
+    if (validResults || !known) return known ? input.boltSizePerProfile[static_cast<size_t>(profile)] : 0;
+    // The list's item: after Weiter the confirmed profile's size, which the position is stored with.
     const PanelChoices& c = input.choices;
-    const int32_t item = c.boltItemChosen >= 0 ? c.boltItemChosen : c.boltItem;
-    if (!validResults && item == 0) {
+    const int32_t item = c.boltItem;
+    const int32_t smallest = SetMinimumBoltSizeIndex(input, profile);
+    const int32_t largest = SetMaximumBoltSizeIndex(input, profile);
+    if (item == 0) {
         // the start's M12, within the sizes the automatic choice gives the profile
-        const int32_t smallest = SetMinimumBoltSizeIndex(input, profile);
-        const int32_t largest = SetMaximumBoltSizeIndex(input, profile);
         if (smallest >= 1) return std::max(smallest, std::min(kStartBoltSize, largest));
+    } else if (item > 0 && item <= kBoltSizeCount) {
+        // A chosen size is the one the design takes: over all channels brought into each profile's
+        // sizes, on one profile as the list shows it. The slot may still hold a size an earlier
+        // design or another profile left.
+        if (c.profileItem == 0 && largest >= smallest && largest >= 1)
+            return std::clamp(item, std::max(smallest, 1), largest);
+        return item;
     }
-    return profile >= 1 && profile <= kProfileCount ? input.boltSizePerProfile[static_cast<size_t>(profile)]
-                                                    : 0;
+    return input.boltSizePerProfile[static_cast<size_t>(profile)];
 }
 
 int32_t SetMaximumBoltSizeIndex(const ProjectInput& input, int32_t profile) {
@@ -254,6 +263,9 @@ int32_t LimitBoltDiameterToProfile(Document& m) {
     // The list shows a size the item offers: a chosen size it does not offer (raised for another
     // profile) gives way to the profile's own, bounded above; "auto" stays.
     const int32_t listed = m.input.choices.boltItem;
-    if (listed > 0 && (listed < offered.lower || listed > offered.upper)) apply(size);
+    if (listed > 0 && (listed < offered.lower || listed > offered.upper))
+        apply(size);
+    else if (listed > 0 && m.design.results.hasValidResults == 0)
+        size = listed; // the profile in hand holds the size the list shows, which the next design takes
     return shown;
 }

@@ -36,10 +36,12 @@ void RoundBoltLengthToStandard(ProjectInput& input, float requiredLength);
 // Smallest bolt size index of the automatic choice (0 for a profile outside 1..10).
 int32_t SetMinimumBoltSizeIndex(const ProjectInput& input, int32_t profile);
 
-// The bolt size a profile's bolt length and stand-off check are judged with before a design: the
-// profile's slot, except on "auto", where the slot holds no choice of the user's (the size an earlier
-// design left, or a placeholder): there the start's M12 stands for it, within the sizes the automatic
-// choice gives the profile. After a design (validResults) the slot holds the size in use.
+// The bolt size a profile's bolt length and stand-off check are judged with before a design, from
+// the bolt list's item alone, which the position is stored with: a size as the design takes it
+// (over all channels brought into the profile's sizes); on "auto", where the slot holds no choice
+// of the user's (the size an earlier design left, or a placeholder), the start's M12 within the
+// sizes the automatic choice gives the profile. After a design (validResults) the profile's slot,
+// which holds the size in use.
 int32_t BoltSizeBeforeDesign(const ProjectInput& input, int32_t profile, bool validResults);
 
 // Largest bolt size index of the automatic choice (0 for a profile outside 1..10). The bolt grade

@@ -115,9 +115,13 @@ TForm02_SchieneSchraube::TForm02_SchieneSchraube(PanelContext& context)
     E_Lange.hide();
     ChB_AnzahlAnker.setEnabled(false);
     E_AnzahlAnker.setEnabled(false);
+    // the stand-off rows wait for their box, the slotted-hole rows for theirs
     for (ui::Control* c :
          {static_cast<ui::Control*>(&L_Abstand), static_cast<ui::Control*>(&E_Abstand),
-          static_cast<ui::Control*>(&L_Einspanngrad), static_cast<ui::Control*>(&E_Einspanngrad)})
+          static_cast<ui::Control*>(&L_Einspanngrad), static_cast<ui::Control*>(&E_Einspanngrad),
+          static_cast<ui::Control*>(&L_Zahnschebendicke), static_cast<ui::Control*>(&E_Zahnschebendicke),
+          static_cast<ui::Control*>(&L_KonsoleEinspanngrad),
+          static_cast<ui::Control*>(&E_KonsoleEinspanngrad)})
         c->setEnabled(false);
     layOut();
     wireEvents();

@@ -8,6 +8,9 @@ public:
     virtual ~PanelStorage() = default;
     // The current position's row of Menu_Options, from the options window's controls.
     virtual void UpdateMenu_OptionsRow() = 0;
+    // The rows of Menu_Options and Menu02_Schieneschraube of the current position, in one write:
+    // options that moved the channel's inputs store them with the channel.
+    virtual void UpdateMenu_OptionsAndChannelRows() { UpdateMenu_OptionsRow(); }
     // Load j of the per-load arrays stored as a new load row of the current position.
     virtual void InsertMenu07_LastGridRow(int load) = 0;
     // Every stored load row of the current position replaced by the loads of the model.

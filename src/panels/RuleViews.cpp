@@ -13,8 +13,11 @@ void FillChannelProfileList(Document& m, PanelServices& s, int32_t itemToSelect)
     const int32_t profile = m.input.profileIndex;
     FillChannelProfileList(m.input, itemToSelect);
     ShowInWindow(s, windows::kChannelBolt, m);
-    // a list that takes another profile up
-    if (m.input.profileIndex != profile) ShowProfileInHand(s, m);
+    // a list that takes another profile up; the bolt list keeps to the sizes the profile offers
+    if (m.input.profileIndex != profile) {
+        if (m.input.choices.profileItem > 0 && m.input.choices.boltItem > 0) LimitBoltDiameterToProfile(m, s);
+        ShowProfileInHand(s, m);
+    }
 }
 
 void ShowProfileInHand(PanelServices& s, const Document& m) {

@@ -3,6 +3,7 @@
 
 #include "model/Document.h"
 #include "model/InitialState.h"
+#include "model/ProfileLists.h"
 #include "platform/ui/NumberEntry.h"
 #include "storage/PanelTables.h"
 #include "storage/StorageTexts.h"
@@ -104,6 +105,16 @@ void LoadSettingsTable::load(const std::vector<db::Row>& rows) {
     const bool fatigue = isOn(r, "DynamEnable");
     views_.showFatigueTick(fatigue);
     in.fatigueEnabled = fatigue ? 1 : 0;
+    // The channel table filled the profile list without the fatigue design, which is read only
+    // here: a fatigue position shows the fatigue list, on its stored profile where the list offers
+    // it.
+    if (fatigue) {
+        const int32_t profile = in.profileIndex;
+        FillChannelProfileList(in, profile);
+        if (in.profileIndex != profile && ProfileListOffers(in, profile))
+            in.choices.profileItem = in.profileIndex = profile;
+        views_.showChannelBolt(m_);
+    }
     SetConcreteEdgeFactors(m_);
     in.fatigueCycles = static_cast<int32_t>(r.integer("LastwechselzahlN"));
     in.fatigueLoadRange = static_cast<float>(r.real("deltaNEk"));

@@ -115,13 +115,14 @@ std::string ChannelBoltTable::damage(const std::vector<db::Row>& rows) {
     } else {
         return "column Edit_Lange holds " + r.text("Edit_Lange");
     }
-    // The anchor count follows the channel's length (the count typed is taken back to the
-    // smallest spacing of its profile): at most one anchor per smallest spacing of any profile
-    // along the channel, plus one.
+    // The count typed is taken back to the smallest spacing of its profile along the channel as
+    // long as it was then; a shorter length typed later keeps it. So at most one anchor per
+    // smallest spacing of any profile along the longest channel the length edit takes, plus one.
     float smallestSpacing = m.catalog.sMinPerProfile[1];
     for (size_t i = 2; i <= 10; ++i)
         smallestSpacing = std::min(smallestSpacing, m.catalog.sMinPerProfile[i]);
-    const double mostAnchors = std::max(2.0, std::floor(length / smallestSpacing) + 1);
+    const double mostAnchors = std::max(
+        2.0, std::floor(std::max<double>(length, LongestTypedChannel(m.catalog)) / smallestSpacing) + 1);
     if (static_cast<double>(r.integer("AnzahlAnker")) > mostAnchors)
         return "column AnzahlAnker holds " + r.text("AnzahlAnker");
     return {};

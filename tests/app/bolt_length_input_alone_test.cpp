@@ -99,3 +99,114 @@ TEST(BoltLengthInputAlone, TheLengthAndItsMessagesComeBackThroughSaveAndOpen) {
 }
 
 } // namespace bolt_length_input_alone_tests
+
+// The bolt size of the profile in hand and the bolt length follow from the bolt list's choice: a
+// size the list shows is the profile's size, whatever an earlier profile or a list that took
+// another profile up left in its slot, and over all channels the length takes the chosen size as
+// the design brings it into the profile's sizes. A position opened in a fresh program, refused as
+// the storing program refused it, holds the same size, length and messages.
+namespace bolt_size_in_force_tests {
+
+using namespace program_run;
+
+namespace {
+
+struct Case {
+    const char* name;
+    std::function<void(Program&)> steps;
+    float boltLength; // derived by hand
+};
+
+void chooseBolt(Program& p, int item) {
+    p.fold(2);
+    Program::choose(p.channel().get<ui::ComboBox>("CB_Durchmesser"), item);
+}
+
+void thinMember(Program& p, const char* mm) {
+    p.fold(3);
+    p.enter(p.concrete().get<ui::Edit>("E_BetonDicke"), mm);
+}
+
+// Fixture 10 mm. Bolt length taken up in the channel: 28/15 2.2, 40/25 (and Z41/22, 40/26P) 6.0;
+// above the fixture M8 11.3, M12 17.3, M16 21.8. Standard lengths 15..80 in steps of 5.
+const std::vector<Case>& cases() {
+    static const std::vector<Case> c = {
+        // M8 on Z41/22 shows M12 (its smallest size); "Alle Schienen" then designs 28/15 with M12,
+        // which 28/15 takes: 10 + 2.2 + 17.3 = 29.5 -> 30 (the M8 left in 28/15's slot gave
+        // 10 + 2.2 + 11.3 = 23.5 -> 25)
+        {"Z41/22, M8, then all channels",
+         [](Program& p) {
+             thinMember(p, "12");
+             p.fold(2);
+             p.channel().get<ui::CheckBox>("ChB_VIRN_Z4122").click();
+             chooseBolt(p, 1);
+             ASSERT_EQ(p.channel().get<ui::ComboBox>("CB_Durchmesser").itemIndex(), 3);
+             Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), 0);
+         },
+         30},
+        // M16 on 28/15 shows M12; Z41/22 takes 40/25's slot up with the list on M12:
+        // 10 + 6.0 + 17.3 = 33.3 -> 35 (its slot's M16 gave 10 + 6.0 + 21.8 = 37.8 -> 40)
+        {"M16 on 28/15, then Z41/22",
+         [](Program& p) {
+             thinMember(p, "50");
+             chooseBolt(p, 4);
+             ASSERT_EQ(p.channel().get<ui::ComboBox>("CB_Durchmesser").itemIndex(), 3);
+             p.channel().get<ui::CheckBox>("ChB_VIRN_Z4122").click();
+         },
+         35},
+        // fatigue on 40/26P sets M12; 50/30P sets M16; the material list refilled takes 40/26P up
+        // again with the list on M16: 10 + 6.0 + 21.8 = 37.8 -> 40
+        {"fatigue, 50/30P, the material chosen again",
+         [](Program& p) {
+             thinMember(p, "50");
+             p.fold(7);
+             p.loads().get<ui::CheckBox>("ChB_Dynam").toggleByUser(true);
+             p.fold(2);
+             Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), 8);
+             ASSERT_EQ(p.channel().get<ui::ComboBox>("CB_Durchmesser").itemIndex(), 4);
+             Program::choose(p.channel().get<ui::ComboBox>("CB_Material"), 0);
+             ASSERT_EQ(p.m().input.profileIndex, 3);
+         },
+         40},
+    };
+    return c;
+}
+
+} // namespace
+
+TEST(BoltSizeInForce, TheListsSizeIsTheProfilesSizeThroughARefusedCalculationSaveAndOpen) {
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        const fs::path file = folder.path / "Projects" / "bolt.qor";
+        std::vector<std::string> messages;
+        int32_t size = 0;
+        {
+            Program p(folder.path);
+            c.steps(p);
+            const int32_t profile = p.m().input.profileIndex;
+            const int item = p.channel().get<ui::ComboBox>("CB_Durchmesser").itemIndex();
+            Shown shown;
+            ASSERT_FALSE(p.calculate(shown));
+            EXPECT_EQ(p.m().input.boltLength, c.boltLength);
+            size = p.m().input.boltSizePerProfile[static_cast<size_t>(profile)];
+            // on one profile the slot holds the list's size
+            if (p.m().input.choices.profileItem > 0) {
+                EXPECT_EQ(size, item);
+            }
+            messages = p.messageList();
+            p.saveAs(file);
+            p.quit();
+        }
+        Program q(folder.path, {file.string()});
+        Shown shown;
+        ASSERT_FALSE(q.calculate(shown));
+        EXPECT_EQ(q.m().input.boltLength, c.boltLength);
+        if (q.m().input.choices.profileItem > 0) {
+            EXPECT_EQ(q.m().input.boltSizePerProfile[static_cast<size_t>(q.m().input.profileIndex)], size);
+        }
+        EXPECT_EQ(q.messageList(), messages);
+    }
+}
+
+} // namespace bolt_size_in_force_tests

@@ -14,23 +14,28 @@ using namespace program_run;
 
 namespace {
 
-// The two edits' texts.
+// The two edits' texts and whether they take input (only with the slotted hole ticked).
 struct Rows {
     std::string washer, restraint;
+    bool enabled;
     bool operator==(const Rows&) const = default;
 };
 std::ostream& operator<<(std::ostream& os, const Rows& r) {
-    return os << "washer '" << r.washer << "', restraint '" << r.restraint << "'";
+    return os << "washer '" << r.washer << "', restraint '" << r.restraint << "'"
+              << (r.enabled ? " enabled" : " disabled");
 }
 
 Rows shownRows(Program& p) {
-    return {p.channel().get<ui::Edit>("E_Zahnschebendicke").text(),
-            p.channel().get<ui::Edit>("E_KonsoleEinspanngrad").text()};
+    auto& washer = p.channel().get<ui::Edit>("E_Zahnschebendicke");
+    auto& restraint = p.channel().get<ui::Edit>("E_KonsoleEinspanngrad");
+    EXPECT_EQ(washer.enabled(), restraint.enabled());
+    return {washer.text(), restraint.text(), washer.enabled()};
 }
 
 } // namespace
 
-// The start's washer of 5 mm and full restraint (1.0), for each bracket variant, running and opened.
+// The start's washer of 5 mm and full restraint (1.0), for each bracket variant, running and opened;
+// the edits wait for the slotted hole.
 TEST(ChannelBracketRows, TheBracketRowsShowTheDocumentFromTheFirstVariantOn) {
     for (int variant : {1, 2, 3}) {
         SCOPED_TRACE(variant);
@@ -41,16 +46,16 @@ TEST(ChannelBracketRows, TheBracketRowsShowTheDocumentFromTheFirstVariantOn) {
             p.switchVariant(variant);
             EXPECT_EQ(p.m().input.serratedWasherThickness, 5);
             EXPECT_EQ(p.m().input.bracketRestraintFactor, 1.0f);
-            EXPECT_EQ(shownRows(p), (Rows{"5", "1.0"}));
+            EXPECT_EQ(shownRows(p), (Rows{"5", "1.0", false}));
             p.saveAs(file);
             p.quit();
         }
         Program q(folder.path, {file.string()});
         EXPECT_EQ(q.m().input.bracketRestraintFactor, 1.0f);
-        EXPECT_EQ(shownRows(q), (Rows{"5", "1.0"}));
+        EXPECT_EQ(shownRows(q), (Rows{"5", "1.0", false}));
         q.fold(2);
         Program::tick(q.channel().get<ui::CheckBox>("ChB_Langloch"), true);
-        EXPECT_EQ(shownRows(q), (Rows{"5", "1.0"}));
+        EXPECT_EQ(shownRows(q), (Rows{"5", "1.0", true}));
     }
 }
 

@@ -158,4 +158,81 @@ TEST(ChannelListsKept, ANewPositionAfterDoubleSerratedBoltsShowsThePlainLists) {
     EXPECT_EQ(profileList(q).items()[1].find(kPlaceholder), std::string::npos) << profileList(q).items()[1];
 }
 
+// Double-serrated bolts ticked in the options window move the channel to 40/22: the file the
+// window's close writes into holds that profile with the bolts, and opening it again (the running
+// program or a fresh one) shows 40/22, never the double-serrated list's placeholder at item 1.
+TEST(ChannelListsKept, DoubleSerratedBoltsFromTheOptionsWindowOpenOnTheirProfile) {
+    ProgramFolder folder;
+    const fs::path file = folder.path / "Projects" / "serrated.qor";
+    Program p(folder.path);
+    p.saveAs(file);
+    p.tickDoubleSerratedBolts();
+    ASSERT_EQ(p.m().input.profileIndex, 7);
+    p.host.messageAnswers.push_back(ui::ModalResult::No); // the rest not saved
+    p.host.fileAnswers.push_back(file.string());
+    p.main().get<ui::SpeedButton>("SpBtn_PrjOpen").click();
+    ASSERT_EQ(p.m().input.doubleSerratedBolts, 1);
+    EXPECT_EQ(profileList(p).itemIndex(), 7) << profileList(p).text();
+    EXPECT_EQ(profileList(p).text().find(kPlaceholder), std::string::npos) << profileList(p).text();
+    EXPECT_EQ(p.m().input.profileIndex, 7);
+    p.quit();
+    Program q(folder.path, {file.string()});
+    EXPECT_EQ(profileList(q).itemIndex(), 7) << profileList(q).text();
+    EXPECT_EQ(q.m().input.profileIndex, 7);
+}
+
+// Fatigue ticks the Plus channel on; the user takes Plus off again and keeps fatigue: the list
+// stays the fatigue list on 40/26P, and a fresh program opening the position shows the same.
+TEST(ChannelListsKept, AFatiguePositionWithoutPlusOpensOnTheFatigueList) {
+    ProgramFolder folder;
+    const fs::path file = folder.path / "Projects" / "fatigue.qor";
+    std::string shown;
+    {
+        Program p(folder.path);
+        p.fold(7);
+        p.loads().get<ui::CheckBox>("ChB_Dynam").toggleByUser(true);
+        p.fold(2);
+        ASSERT_EQ(p.m().input.plusChannelEnabled, 1);
+        p.channel().get<ui::CheckBox>("ChB_VIRN_Plus").toggleByUser(false);
+        ASSERT_EQ(p.m().input.plusChannelEnabled, 0);
+        ASSERT_EQ(p.m().input.fatigueEnabled, 1);
+        shown = profileList(p).text();
+        EXPECT_NE(shown.find("40/26P"), std::string::npos) << shown;
+        p.saveAs(file);
+        p.quit();
+    }
+    Program q(folder.path, {file.string()});
+    EXPECT_EQ(profileList(q).itemIndex(), 3);
+    EXPECT_EQ(profileList(q).text(), shown);
+    EXPECT_EQ(q.m().input.profileIndex, 3);
+}
+
+// The anchors a 900 mm channel took stay when a length of 100 mm is typed: the position stored so
+// opens with its profile and length (a count beyond what 100 mm holds is the checks' to refuse),
+// not as a damaged row in a fresh position.
+TEST(ChannelListsKept, ATypedLengthShorterThanItsAnchorsTookOpensAsStored) {
+    ProgramFolder folder;
+    const fs::path file = folder.path / "Projects" / "short.qor";
+    int32_t anchors = 0;
+    {
+        Program p(folder.path);
+        p.fold(2);
+        Program::choose(p.channel().get<ui::ComboBox>("CB_Lange"), "900");
+        p.channel().get<ui::CheckBox>("ChB_VIRN_Plus").toggleByUser(true);
+        Program::choose(p.channel().get<ui::ComboBox>("CB_TypLange"), 1);
+        p.enter(p.channel().get<ui::Edit>("E_Lange"), "2");
+        ASSERT_EQ(p.m().input.channelLength, 100);
+        anchors = p.m().input.anchorCountPerProfile[3];
+        ASSERT_GT(anchors, 100 / 50 + 1);
+        p.saveAs(file);
+        p.quit();
+    }
+    Program q(folder.path, {file.string()});
+    EXPECT_TRUE(q.host.messages.empty()) << q.host.messages.front().text;
+    EXPECT_EQ(q.m().input.channelLength, 100);
+    EXPECT_EQ(q.m().input.anchorCountPerProfile[3], anchors);
+    EXPECT_EQ(profileList(q).itemIndex(), 3);
+    EXPECT_NE(profileList(q).text().find("40/26P"), std::string::npos) << profileList(q).text();
+}
+
 } // namespace channel_lists_kept_tests

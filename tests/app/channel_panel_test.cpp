@@ -139,7 +139,9 @@ TEST(ChannelPanel, RestraintEditsKeepOneToTwoWithOneDecimal) {
         f.enter(c.get<ui::Edit>("E_Einspanngrad"), k.typed);
         EXPECT_FLOAT_EQ(f.m().input.restraintFactor, k.stored);
         EXPECT_EQ(c.get<ui::Edit>("E_Einspanngrad").text(), k.shown);
-        // the bracket bolt's restraint commits its own value with the same rule
+        // the bracket bolt's restraint commits its own value with the same rule (its edit takes
+        // input with the slotted hole)
+        c.get<ui::CheckBox>("ChB_Langloch").click();
         f.m().input.bracketRestraintFactor = 1.5f;
         f.enter(c.get<ui::Edit>("E_KonsoleEinspanngrad"), k.typed);
         EXPECT_FLOAT_EQ(f.m().input.bracketRestraintFactor, k.stored);

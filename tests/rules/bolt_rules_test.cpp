@@ -172,6 +172,74 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"item6_stainless_grade_M30_lowered", 6, 0, 2, 0, 7, 6, 6}),
     [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
+// A size the list shows and the profile offers is the profile's size too, whatever size an earlier
+// design or another profile left in its slot: the design takes the list's size.
+TEST_F(BoltRules, TheProfileInHandHoldsTheSizeTheListShows) {
+    struct Case {
+        const char* name;
+        int item, z4122, slot, boltItem;
+        int expectedSize, expectedItem;
+    };
+    const Case cases[] = {
+        // Z41/22 (item 3) offers M12..M16: the list's M12 stays, the M16 left in the slot gives way
+        {"Z41/22, list M12, slot M16", 3, 1, 4, 3, 3, 3},
+        // 49/30 offers M12..M20: the list's M20 stays, the slot's M12 follows it
+        {"49/30, list M20, slot M12", 4, 0, 3, 5, 5, 5},
+        // a list size the profile does not offer still gives way to the slot's, bounded
+        {"28/15, list M20, slot M10", 1, 0, 2, 5, 2, 2},
+        // "auto" keeps its slot
+        {"28/15, auto, slot M12", 1, 0, 3, 0, 3, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        m.input.z4122ChannelEnabled = k.z4122;
+        m.input.channelMaterial = 1;
+        m.input.boltGrade = 1;
+        m.input.choices.materialItem = 0;
+        FillChannelProfileList(m.input, k.item);
+        m.input.profileIndex = k.item;
+        ChooseBolt(k.boltItem);
+        m.input.boltSizePerProfile[k.item] = k.slot;
+        LimitBoltDiameterToProfile(m);
+        EXPECT_EQ(m.input.boltSizePerProfile[k.item], k.expectedSize);
+        EXPECT_EQ(m.input.choices.boltItem, k.expectedItem);
+    }
+}
+
+// Before a design the bolt length and its checks take the size the design will start from, from
+// the bolt list's choice alone; the profile's slot only once a design holds.
+TEST_F(BoltRules, TheSizeBeforeADesignFollowsTheListsChoice) {
+    struct Case {
+        const char* name;
+        int profileItem, profile, boltItem, slot;
+        bool valid;
+        int expected;
+    };
+    const Case cases[] = {
+        // one profile: the list's size, not the slot's
+        {"40/25, M12 chosen, slot M16", 3, 3, 3, 4, false, 3},
+        {"52/34, M16 chosen, slot M20", 9, 9, 4, 5, false, 4},
+        // all channels: the chosen size within the profile's sizes of the automatic choice
+        // (28/15 M8..M12, 72/49 M20..M30)
+        {"all channels, M12 chosen, 28/15, slot M8", 0, 1, 3, 1, false, 3},
+        {"all channels, M20 chosen, 28/15", 0, 1, 5, 5, false, 3},
+        {"all channels, M8 chosen, 72/49", 0, 6, 1, 1, false, 5},
+        // "auto": the start's M12 within the profile's sizes
+        {"auto, 28/15, slot M8", 1, 1, 0, 1, false, 3},
+        {"auto, 72/49", 6, 6, 0, 1, false, 5},
+        // after a design the slot holds the size in use
+        {"40/25 on auto, designed with M16", 3, 3, 0, 4, true, 4},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        m.input.choices.profileItem = k.profileItem;
+        m.input.profileIndex = k.profile;
+        ChooseBolt(k.boltItem);
+        m.input.boltSizePerProfile[k.profile] = k.slot;
+        EXPECT_EQ(BoltSizeBeforeDesign(m.input, k.profile, k.valid), k.expected);
+    }
+}
+
 TEST_F(BoltRules, AllChannelsLeavesTheBoltListAlone) {
     m.input.choices.profileItem = 0;
     m.input.profileIndex = 1;

@@ -55,6 +55,15 @@ inline bool allChannels(const Document& m) {
     return m.input.choices.profileItem == 0;
 }
 
+// A position on "Alle Schienen" stored before a design, with a bolt size chosen that 28/15, the
+// profile in hand until a design, does not take.
+inline bool storedUntriedAllChannelsWithABoltProfileOneLacks(const Where& w) {
+    const PanelChoices& c = w.m.input.choices;
+    const int item = c.boltItemChosen >= 0 ? c.boltItemChosen : c.boltItem;
+    return allChannels(w.m) && w.m.design.results.hasValidResults == 0 &&
+           item > SetMaximumBoltSizeIndex(w.m.input, 1);
+}
+
 // The rows, by invariant. Subjects ending in "*" match every subject with that start.
 inline const std::vector<ExceptionRow>& exceptionRows() {
     static const std::vector<ExceptionRow> rows = {
@@ -83,15 +92,6 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
          "the bolt list shows the confirmed profile's size after Weiter while the user's choice is "
          "kept for the next change",
          [](const Where& w) { return w.m.input.choices.boltItemChosen != -1; }},
-        {'b', "Form02_SchieneSchraube.CB_Durchmesser",
-         "after a profile change the bolt list keeps an item the new profile offers, and the design "
-         "takes the list's item; the profile's slot keeps the size chosen before",
-         [](const Where& w) {
-             const ProjectInput& in = w.m.input;
-             const int item = in.choices.boltItem;
-             return item >= 1 && item >= SetMinimumBoltSizeIndex(in, in.profileIndex) &&
-                    item <= SetMaximumBoltSizeIndex(in, in.profileIndex);
-         }},
         {'b', "Form02_SchieneSchraube.CB_Schienenprofil",
          "the profile list on \"Alle Schienen\" (item 0) while the document holds the profile in hand",
          [](const Where& w) { return allChannels(w.m); }},
@@ -136,6 +136,14 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
              return allChannels(w.m) || w.m.input.choices.boltItem == 0 ||
                     w.m.input.choices.boltItemChosen != -1;
          }},
+        {'d', "the refusal's messages",
+         "a position on \"Alle Schienen\" stored before a design holds the profile in hand, 28/15, "
+         "and a chosen bolt size 28/15 does not take is refused there with its message",
+         storedUntriedAllChannelsWithABoltProfileOneLacks},
+        {'d', "boltLength",
+         "a position on \"Alle Schienen\" stored before a design holds the profile in hand, 28/15, "
+         "and a chosen bolt size 28/15 does not take is refused there with its message",
+         storedUntriedAllChannelsWithABoltProfileOneLacks},
         {'d', "choices.standardLengthItem",
          "with a typed length the hidden standard length list holds no input and is not stored",
          [](const Where& w) { return w.m.input.choices.lengthTypeItem != 0; }},
@@ -672,7 +680,7 @@ inline std::vector<std::string> compareCalculated(const Calculated& before, cons
         return out;
     }
     if (!before.shown) {
-        if (before.messages != after.messages) {
+        if (before.messages != after.messages && !exceptionFor('d', "the refusal's messages", w)) {
             out.push_back("the refusal's messages differ: running " + listed(before.messages) + ", fresh " +
                           listed(after.messages));
         }

@@ -38,6 +38,18 @@ std::string stateOf(const std::string& file) {
     return s;
 }
 
+// Per position, the double-serrated option of its options row and the fixture of its channel row,
+// which the options window's close writes together.
+std::string optionsAndChannelOf(const std::string& file) {
+    db::Database d(file, db::OpenMode::ReadOnly);
+    std::string s;
+    for (const db::Row& r : d.query("SELECT o.PositionNames AS n, o.DoppelkerbzahnschraubenEnable AS ds, "
+                                    "c.Anbauteildicke AS t FROM Menu_Options o JOIN Menu02_Schieneschraube c "
+                                    "ON o.PositionNames = c.PositionNames ORDER BY o.PositionNames"))
+        s += r.text("n") + ":" + r.text("ds") + ":" + r.text("t") + ",";
+    return s;
+}
+
 // What a write of the file leaves when it is cut off: its journal, its temporary file and that
 // file's journal; the ones still there.
 std::vector<std::string> leftoversOf(const std::string& file) {
@@ -64,6 +76,7 @@ enum class Scenario {
     StoreInWorkingCopy,
     SaveAs,
     PanelRows,
+    OptionsAndChannelRows,
     AddPosition,
     RenamePosition,
     RemovePosition,
@@ -95,6 +108,8 @@ const CrashCase kCases[] = {
     {"save_as_renamed", "renamed", Scenario::SaveAs},
     {"panel_rows_row_written", "panel rows: row written", Scenario::PanelRows},
     {"panel_rows_commit", "panel rows: commit", Scenario::PanelRows},
+    {"options_and_channel_rows_row_written", "panel rows: row written", Scenario::OptionsAndChannelRows},
+    {"options_and_channel_rows_commit", "panel rows: commit", Scenario::OptionsAndChannelRows},
     {"add_position_row_written", "add position: row written", Scenario::AddPosition},
     {"add_position_commit", "add position: commit", Scenario::AddPosition},
     {"rename_position_row_written", "rename position: row written", Scenario::RenamePosition},
@@ -330,6 +345,24 @@ TEST_P(storage_crash_point, OldOrNewStateAfterTheKill) {
         }
         const std::string state = openedState(target);
         EXPECT_TRUE(allowed.count(state)) << state;
+        return;
+    }
+    case Scenario::OptionsAndChannelRows: {
+        // The options row and the channel row of the shown position (C) are written as one: both
+        // old or both new.
+        ASSERT_TRUE(killedAt(c.step, [&](const auto& arm) {
+            Program p(folder);
+            prepare(p);
+            p.app->model().input.doubleSerratedBolts = 1;
+            p.app->model().input.fixtureThickness = 33;
+            arm();
+            p.storage().UpdateMenu_OptionsAndChannelRows();
+        }));
+        const std::string state = optionsAndChannelOf(target);
+        const std::set<std::string> both = {" Position  1:false:10,B:false:10,C:false:10,",
+                                            " Position  1:false:10,B:false:10,C:true:33,"};
+        EXPECT_TRUE(both.count(state)) << state;
+        EXPECT_EQ(openedState(target), three + "old|Hall 4");
         return;
     }
     case Scenario::StartUp: {

@@ -144,9 +144,15 @@ TEST_F(ValueBoundsTest, TheProgramsOwnLargestAndSmallestValuesOpenAndOneBeyondIs
         std::vector<const char*> shown; // the outside values as the message shows them
     };
     const Case cases[] = {
-        // The anchor count follows the channel length: at most one anchor per smallest spacing of
-        // any profile (50 mm) along the 1000 mm channel, plus one: 1000 / 50 + 1 = 21; at least 2.
-        {"Menu02_Schieneschraube", "AnzahlAnker", "B", {2, 21}, {1, 22, 328960}, {"1", "22", "328960"}},
+        // The anchor count a channel took stays when a shorter length is typed: at most one anchor
+        // per smallest spacing of any profile (50 mm) along the longest channel the length edit
+        // takes (19670 mm), plus one: 19670 / 50 + 1 = 394 (rounded down); at least 2.
+        {"Menu02_Schieneschraube",
+         "AnzahlAnker",
+         "B",
+         {2, 22, 394},
+         {1, 395, 328960},
+         {"1", "395", "328960"}},
         // The panels' limits (a bracket position's restraint is 0 until one is typed).
         {"Menu02_Schieneschraube", "Einspanngrad", " Position  1", {1.0, 2.0}, {0.9, 2.1}, {"0.9", "2.1"}},
         // (the strengths are checked together: StoredStrengthsAreOneClassOrTypedWithinTheEdits)
@@ -416,16 +422,19 @@ TEST_F(ValueBoundsTest, DependentValuesAndNamesAreCheckedTogether) {
          channel,
          "Edit_Lange",
          ""},
-        // the standard list's longest, 6050: 6050 / 50 + 1 = 122
-        {"most anchors on the longest standard length",
-         {"UPDATE " + channel +
-          " SET TypLange = 0, Lange = 15, AnzahlAnker = 122 WHERE PositionNames = 'B'"}},
+        // a standard length holds the count a longer typed channel took: 394 at most, as above
+        {"most anchors on a standard length",
+         {"UPDATE " + channel + " SET TypLange = 0, Lange = 0, AnzahlAnker = 394 WHERE PositionNames = 'B'"}},
         {"one anchor more on it",
-         {"UPDATE " + channel + " SET TypLange = 0, Lange = 15, AnzahlAnker = 123 WHERE PositionNames = 'B'"},
+         {"UPDATE " + channel + " SET TypLange = 0, Lange = 0, AnzahlAnker = 395 WHERE PositionNames = 'B'"},
          "B",
          channel,
          "AnzahlAnker",
-         "123"},
+         "395"},
+        // 5 anchors a 900 mm channel took, on a typed 100 mm channel
+        {"the anchors of a longer channel on a short typed one",
+         {"UPDATE " + channel +
+          " SET TypLange = 1, Edit_Lange = 100, AnzahlAnker = 5 WHERE PositionNames = 'B'"}},
         // a position name: 25 characters at most, as the position dialogs take it
         {"a name of 25 characters", renamed(std::string(25, 'q'))},
         {"a name of 26 characters", renamed(std::string(26, 'q')), std::string(26, 'q'), "Menu01_Position",
