@@ -44,7 +44,6 @@ ALLOWED = {
     "texts/FormTexts.cpp": "the language texts of a window, applied to its controls by name",
     # Callers to be turned into named steps; each entry goes when its caller does.
     "app/AppBracketViews.cpp": "the 2D label clicks, still by control name (AppLabelInputs)",
-    "app/BracketVariantSwitch.cpp": "the bracket dimension boxes shown and hidden by name",
     "app/Form_00_Haupt.cpp": "the findings' colouring, by the control a finding names",
     "app/AppLanguageSteps.cpp": "the main window's design-rule button after a language switch",
 }
