@@ -325,6 +325,8 @@ void TForm09_1_Konsolenabmessungen::ShowStoredDimensions(const Document& m) {
     // the width as stored, with what follows it; a width the bolts in use no longer fit stays, and
     // the input checks tell it
     Document& doc = context_.model();
+    // the width as its edit shows it, a whole number (the file's column may hold a fraction)
+    doc.input.bracketB = static_cast<float>(ui::textToInt(E_KonB.text()));
     SetMinimumBoltSpacing(doc.derived, doc.input.profileIndex,
                           doc.input.boltSizePerProfile.at(static_cast<size_t>(doc.input.profileIndex)));
     followWidth();
