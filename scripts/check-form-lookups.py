@@ -42,8 +42,6 @@ ALLOWED = {
     "panels/DocumentView.cpp": "the events a window holds while it shows the document",
     "panels/PanelChoiceRows.cpp": "the choice rows of a window, applied to the window",
     "texts/FormTexts.cpp": "the language texts of a window, applied to its controls by name",
-    # Callers to be turned into named steps; each entry goes when its caller does.
-    "app/BracketVariantSwitch.cpp": "the bracket dimension boxes shown and hidden by name",
 }
 LOOKUPS = ("findControl", "find", "get", "controls")
 QUERY = """

@@ -52,10 +52,11 @@ constexpr int kLoadPanelTop = 250;
 constexpr const WindowName* kDimensionWindows[] = {
     nullptr, &windows::kBracketDimensions1, &windows::kBracketDimensions2, &windows::kBracketDimensions3};
 
-// The model's bracket in the variant's edits, as the docks show it; the general bracket's grid
-// refilled from the bolt positions.
+// The model's bracket in the variant's edits and in the channel panel's bracket rows, as the docks
+// show it; the general bracket's grid refilled from the bolt positions.
 void showModelBracket(App& app, int variant, BracketLoadPanel& loads) {
     const Document& m = app.model();
+    app.window<TForm02_SchieneSchraube>().ShowBracketRowValues(m);
     if (ui::Form* window = app.findWindow(*kDimensionWindows[variant]))
         if (const BindingTable* table = bindingTableOf(window->name()))
             for (const ControlBinding& row : table->rows)
@@ -116,14 +117,13 @@ void TForm00_Haupt::KonsoleV0Click() {
             m.input.bracketVariant = 0;
             m.input.loadCount = 1;
             m.input.loadArrangement = 1;
-            m.input.bracketX = 0;
             channel.ChooseFirstProfileAtStandardLength();
             loads.ChooseSingleLoad();
-        } else {
-            // a position stored without a bracket holds no bracket of its own: it holds a new
-            // position's, as the program holds after opening it
-            SetNewPositionBracketInputs(m.input);
         }
+        // a position without a bracket holds no bracket of its own, whether the user took it away
+        // (its rows stay in the file for a switch back) or the position was stored so: it holds a
+        // new position's, as the program holds after opening it
+        SetNewPositionBracketInputs(m.input);
         // 4. the pages: "2D" and "3D"
         if (PageControl1.activePageIndex() == kTab3D) PageControl1.setActivePageIndex(kTab2D);
         TabSheet1.setTabVisible(true);
@@ -167,87 +167,29 @@ void TForm00_Haupt::KonsoleV3Click() {
 
 // The variant's dimension group boxes shown, the other variants' hidden.
 void TForm00_Haupt::arrangeBracketPanels(int variant) {
-    for (int k = 1; k <= 3; ++k) {
-        ui::Form* dimensions = app_.findWindow(*kDimensionWindows[k]);
-        for (const std::string& box :
-             {"GrB_Konsole" + std::to_string(k), "GrB_Schrauben" + std::to_string(k)})
-            if (ui::Control* c = dimensions ? dimensions->findControl(box) : nullptr)
-                c->setVisible(k == variant);
-    }
+    app_.window<TForm09_1_Konsolenabmessungen>().ShowDimensionGroups(variant == 1);
+    app_.window<TForm09_2_Konsolenabmessungen>().ShowDimensionGroups(variant == 2);
+    app_.window<TForm09_3_Konsolenabmessungen>().ShowDimensionGroups(variant == 3);
 }
 
 void TForm00_Haupt::switchToBracket(int n) {
-    Document& m = app_.model();
     ProjectStorage& storage = *app_.services().storage;
     TFormProgressBar& progress = app_.window<TFormProgressBar>();
-    auto& channel = app_.window<TForm02_SchieneSchraube>();
-    BracketLoadPanel* loadPanels[] = {nullptr, &app_.window<TForm10_1_KonsolenBelastung>(),
-                                      &app_.window<TForm10_2_KonsolenBelastung>(),
-                                      &app_.window<TForm10_3_KonsolenBelastung>()};
-    BracketLoadPanel& loadPanel = *loadPanels[n];
-    const VariantLayout& layout = kLayouts[static_cast<size_t>(n)];
-    auto uncover = [&] {
-        Panel_Image_Blink_Aus.hide();
-        accordion_.ShowCover(false);
-        progress.End();
-    };
+    BracketLoadPanel& loadPanel = bracketLoadPanel(n);
     if (app_.session().isLoadingProject == 0) storage.StoreBeforeVariantChange();
     try {
-        // 1. covers, panels folded, menu and button
-        Panel_Image_Blink_Aus.show();
-        accordion_.ShowCover(true);
-        accordion_.CollapseAll();
-        for (int k = 0; k <= 3; ++k)
-            (k == 0 ? KonsoleV0 : k == 1 ? KonsoleV1 : k == 2 ? KonsoleV2 : KonsoleV3).setEnabled(k != n);
-        SpBtn_Konsolen.setGlyph(layout.glyph);
-        // 2. the progress window
+        // 1. covers, panels folded, menu and button; 2. the progress window
+        coverForBracketSwitch(n);
         progress.Start();
-        // 3. a user's switch shows the model's bracket in the variant's panels, so that the rows the
-        // table step writes and the calculation agree; brackets 1 and 2 carry 2 to 10 bolts,
-        // centred on the plate
-        if (app_.session().isLoadingProject == 0) {
-            if (n != 3) m.input.bracketBoltCount = std::clamp(m.input.bracketBoltCount, 2, 10);
-            showModelBracket(app_, n, loadPanel);
-            // the bracket starts without a sliding range, as its box shows it; the range tick of the
-            // loads panel, which shares the member, follows
-            if (n == 1) app_.window<TForm09_1_Konsolenabmessungen>().ShowNoSlidingRange();
-            if (n == 2) app_.window<TForm09_2_Konsolenabmessungen>().ShowNoSlidingRange();
-            if (n == 3) app_.window<TForm09_3_Konsolenabmessungen>().ShowNoSlidingRange();
-        }
-        if (n != 3) bracket_panel::centreBoltsOnPlate(m.input);
+        // 3. a user's switch shows the model's bracket in the variant's panels
+        if (app_.session().isLoadingProject == 0) showUsersBracket(n);
+        if (n != 3) bracket_panel::centreBoltsOnPlate(app_.model().input);
         // 4. before the docks, which act only for their own variant
-        m.input.bracketVariant = n;
-        // 5. the pages: "Konsole" only, for now
-        if (PageControl1.activePageIndex() == kTab3D) PageControl1.setActivePageIndex(kTabBracket);
-        TabSheet3.setTabVisible(false);
-        TabSheet1.setTabVisible(false);
-        TabSheet2.setTabVisible(true);
-        // 6. the bracket rows of the channel panel in the stand-off rows' places; no stand-off
-        channel.ShowBracketRows();
-        channel.UntickStandoffMounting();
-        channel.HideStandoffRows();
-        // 7. the dimensions panel
-        accordion_.Expand(9);
-        arrangeBracketPanels(n);
-        accordion_.SetHeight(9, layout.dimensionHeight);
-        accordion_.SetTop(9, kDimensionPanelTop);
-        if (n == 1) app_.window<TForm09_1_Konsolenabmessungen>().DockIntoCategoryPanel();
-        if (n == 2) app_.window<TForm09_2_Konsolenabmessungen>().DockIntoCategoryPanel();
-        if (n == 3) app_.window<TForm09_3_Konsolenabmessungen>().DockIntoCategoryPanel();
-        // 8. the loads panel
-        if (n == 2) accordion_.Show(10, true);
-        accordion_.Expand(10);
-        for (int k = 1; k <= 3; ++k)
-            loadPanels[k]->ShowGroupBox(k == n);
-        accordion_.SetHeight(10, layout.loadHeight);
-        accordion_.SetTop(10, kLoadPanelTop);
-        loadPanel.DockIntoCategoryPanel();
+        app_.model().input.bracketVariant = n;
+        // 5. to 8. the pages, the channel panel's rows and the two bracket panels
+        arrangeWindowForBracket(n);
         // 9. the bracket's loads on the channel
-        m.design.results.hasValidResults = 0;
-        PlaceLoadsAlongChannel(m, panelServices());
-        ComputeLoadSlidingRange(m, panelServices(), m.input.profileIndex, 1);
-        RefreshBracketViews();
-        if (n == 1) RunInputChecks();
+        placeBracketLoads(n);
         // 10. the tabs read "Konsole", "3D"
         PageControl1.setActivePageIndex(kTabBracket);
         ShowZoomBarForPage();
@@ -255,7 +197,7 @@ void TForm00_Haupt::switchToBracket(int n) {
         // 11. the variant's rows: created, inserted or loaded. The panel shows the position's fire
         // settings first, so that rows inserted now hold what the model holds (stored rows, when
         // the file has them, then set their own).
-        loadPanel.Show(m);
+        loadPanel.Show(app_.model());
         storage.RunBracketTableStep(n);
         storage.FocusPositionTree();
         // 12. covers off, the bracket panels and the channel panel unfolded
@@ -266,9 +208,78 @@ void TForm00_Haupt::switchToBracket(int n) {
         accordion_.Expand(1);
         progress.End();
     } catch (...) {
-        uncover();
+        Panel_Image_Blink_Aus.hide();
+        accordion_.ShowCover(false);
+        progress.End();
         throw;
     }
     // 13. the project remembers the position's bracket variant
     storage.StoreBracketVariant(n);
+}
+
+BracketLoadPanel& TForm00_Haupt::bracketLoadPanel(int variant) {
+    if (variant == 1) return app_.window<TForm10_1_KonsolenBelastung>();
+    if (variant == 2) return app_.window<TForm10_2_KonsolenBelastung>();
+    return app_.window<TForm10_3_KonsolenBelastung>();
+}
+
+void TForm00_Haupt::coverForBracketSwitch(int n) {
+    Panel_Image_Blink_Aus.show();
+    accordion_.ShowCover(true);
+    accordion_.CollapseAll();
+    for (int k = 0; k <= 3; ++k)
+        (k == 0 ? KonsoleV0 : k == 1 ? KonsoleV1 : k == 2 ? KonsoleV2 : KonsoleV3).setEnabled(k != n);
+    SpBtn_Konsolen.setGlyph(kLayouts[static_cast<size_t>(n)].glyph);
+}
+
+// The rows the table step writes and the calculation agree: the variant's panels show the model's
+// bracket; brackets 1 and 2 carry 2 to 10 bolts, centred on the plate; the bracket starts without
+// a sliding range, as its box shows it, and the loads panel's range tick, which shares the member,
+// follows.
+void TForm00_Haupt::showUsersBracket(int n) {
+    Document& m = app_.model();
+    if (n != 3) m.input.bracketBoltCount = std::clamp(m.input.bracketBoltCount, 2, 10);
+    showModelBracket(app_, n, bracketLoadPanel(n));
+    if (n == 1) app_.window<TForm09_1_Konsolenabmessungen>().ShowNoSlidingRange();
+    if (n == 2) app_.window<TForm09_2_Konsolenabmessungen>().ShowNoSlidingRange();
+    if (n == 3) app_.window<TForm09_3_Konsolenabmessungen>().ShowNoSlidingRange();
+}
+
+void TForm00_Haupt::arrangeWindowForBracket(int n) {
+    auto& channel = app_.window<TForm02_SchieneSchraube>();
+    const VariantLayout& layout = kLayouts[static_cast<size_t>(n)];
+    // 5. the pages: "Konsole" only, for now
+    if (PageControl1.activePageIndex() == kTab3D) PageControl1.setActivePageIndex(kTabBracket);
+    TabSheet3.setTabVisible(false);
+    TabSheet1.setTabVisible(false);
+    TabSheet2.setTabVisible(true);
+    // 6. the bracket rows of the channel panel in the stand-off rows' places; no stand-off
+    channel.ShowBracketRows();
+    channel.UntickStandoffMounting();
+    channel.HideStandoffRows();
+    // 7. the dimensions panel
+    accordion_.Expand(9);
+    arrangeBracketPanels(n);
+    accordion_.SetHeight(9, layout.dimensionHeight);
+    accordion_.SetTop(9, kDimensionPanelTop);
+    if (n == 1) app_.window<TForm09_1_Konsolenabmessungen>().DockIntoCategoryPanel();
+    if (n == 2) app_.window<TForm09_2_Konsolenabmessungen>().DockIntoCategoryPanel();
+    if (n == 3) app_.window<TForm09_3_Konsolenabmessungen>().DockIntoCategoryPanel();
+    // 8. the loads panel
+    if (n == 2) accordion_.Show(10, true);
+    accordion_.Expand(10);
+    for (int k = 1; k <= 3; ++k)
+        bracketLoadPanel(k).ShowGroupBox(k == n);
+    accordion_.SetHeight(10, layout.loadHeight);
+    accordion_.SetTop(10, kLoadPanelTop);
+    bracketLoadPanel(n).DockIntoCategoryPanel();
+}
+
+void TForm00_Haupt::placeBracketLoads(int n) {
+    Document& m = app_.model();
+    m.design.results.hasValidResults = 0;
+    PlaceLoadsAlongChannel(m, panelServices());
+    ComputeLoadSlidingRange(m, panelServices(), m.input.profileIndex, 1);
+    RefreshBracketViews();
+    if (n == 1) RunInputChecks();
 }

@@ -741,7 +741,8 @@ void TForm00_Haupt::SpBtn_BerRegelClick() {
         m.derived.anchorSpacingPerProfile[p] =
             (m.input.channelLength - 2 * m.catalog.profileTable[p][ProfileColumn::AnchorEndDistance]) /
             static_cast<float>(anchors - 1);
-    // 7. the channel views
+    // 7. the sliding range of the profile taken up, then the channel views
+    ComputeLoadSlidingRange(m, c, m.input.profileIndex, 1);
     RefreshChannelViews();
 }
 

@@ -18,6 +18,7 @@
 #include "platform/ui/Form.h"
 
 class App;
+class BracketLoadPanel;
 class PanelServices;
 class LoadPanelEdits;
 class TextStore;
@@ -273,7 +274,13 @@ private:
     void wireFileButtons();
     void wireBracketVariantEvents();
     void switchToBracket(int variant);
+    // The named steps of that switch, in their order.
+    BracketLoadPanel& bracketLoadPanel(int variant);
+    void coverForBracketSwitch(int variant);
+    void showUsersBracket(int variant);
+    void arrangeWindowForBracket(int variant);
     void arrangeBracketPanels(int variant);
+    void placeBracketLoads(int variant);
     void setNetworkCommandsEnabled(bool on);
     ui::Control* dragPanel_ = nullptr; // the panel being dragged
     ui::Point dragStart_{};            // where the drag began, in the panel's coordinates

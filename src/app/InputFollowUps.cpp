@@ -35,8 +35,9 @@ constexpr FollowUpRow kFollowUps[] = {
     {F::AnchorCountGiven, {ChannelViews}},
     {F::PlusChannel, {ChannelViews}},
     {F::BoltGrade, {ChannelViews}},
-    {F::ChannelProfile, {ChannelViews, Checks}}, // the redraw's check
-    {F::Z4122Channel, {ChannelViews, Checks}}, // the redraw's check
+    // a profile taken up has its own end distance: the sliding range of the profile in hand
+    {F::ChannelProfile, {SlidingRange, ChannelViews, Checks}}, // the redraw's check
+    {F::Z4122Channel, {SlidingRange, ChannelViews, Checks}}, // the redraw's check
     {F::StandardChannelLength, {PlaceLoads, SlidingRange, ChannelViews, BracketViewsWithBracket, Checks}}, // the redraw's check
     {F::ChannelLength, {BracketViewsWithBracket, PlaceLoads, SlidingRange, ChannelViews, Checks}, waits}, // the redraw's check
     {F::AnchorCount, {ChannelViews, BracketViewsWithBracket, Checks}, waits}, // the redraw's check

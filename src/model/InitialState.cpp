@@ -546,6 +546,13 @@ void setDefaultLoads(ProjectInput& input) {
     input.loadVyq[1] = 4;
 }
 
+// The channel panel's bracket rows of a new position: the serrated washer and the bracket's
+// restraint. A position stores them only with a bracket.
+void setBracketRowsOfChannel(ProjectInput& input) {
+    input.serratedWasherThickness = 5;
+    input.bracketRestraintFactor = 1; // full restraint, as its edit's empty text means
+}
+
 void setBracketInputs(ProjectInput& input) {
     input.bracketAr1 = 35;
     input.bracketAr2 = 140;
@@ -608,6 +615,7 @@ static_assert(std::is_same_v<decltype(Document::catalog), const ProductCatalog&>
 
 void SetNewPositionBracketInputs(ProjectInput& input) {
     setBracketInputs(input);
+    setBracketRowsOfChannel(input);
 }
 
 void SetConcreteEdgeFactors(Document& m) {
@@ -679,8 +687,7 @@ void InitialiseProjectData(Document& m, InitialStateControls* controls) {
     m.input.boltGrade = 1;
     m.input.slottedHoleEnabled = 0;
     m.input.slottedHoleLength = 70;
-    m.input.serratedWasherThickness = 5;
-    m.input.bracketRestraintFactor = 1; // full restraint, as its edit's empty text means
+    setBracketRowsOfChannel(m.input);
     m.input.compressionPointGiven = 0;
 
     m.input.loadArrangement = 1;

@@ -54,7 +54,8 @@ inline constexpr int kInitialCategoryPanelHeights[8] = {210, 382, 374, 110, 210,
 // the 3D state. Reads no file; cannot fail. `controls` may be null.
 void InitialiseProjectData(Document& model, InitialStateControls* controls);
 
-// The bracket's dimensions, bolts and loads of a new position (the bracket variant aside).
+// The bracket's dimensions, bolts and loads of a new position (the bracket variant aside), and the
+// channel panel's bracket rows (serrated washer, bracket restraint).
 void SetNewPositionBracketInputs(ProjectInput& input);
 
 // Flags in alphaPFromExpertReport the profiles whose cracked k12 the raised set of maxKcrVEnabled

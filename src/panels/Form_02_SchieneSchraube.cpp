@@ -655,6 +655,12 @@ void TForm02_SchieneSchraube::ShowBracketRows() {
         }
 }
 
+void TForm02_SchieneSchraube::ShowBracketRowValues(const Document& m) {
+    const HeldEvents held(*this);
+    showNumber(E_Zahnschebendicke, m.input.serratedWasherThickness, 0);
+    showNumber(E_KonsoleEinspanngrad, m.input.bracketRestraintFactor, 1);
+}
+
 void TForm02_SchieneSchraube::HideStandoffRows() {
     for (const char* name : kStandoffControls)
         if (ui::Control* control = findControl(name)) control->hide();

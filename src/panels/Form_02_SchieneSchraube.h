@@ -105,6 +105,8 @@ public:
     void ShowStandoffRows();
     // The bracket rows shown in the places the stand-off rows take without a bracket.
     void ShowBracketRows();
+    // The bracket rows' values as the document holds them (serrated washer, bracket restraint).
+    void ShowBracketRowValues(const Document& m);
     // The stand-off and restraint rows hidden (a bracket has none).
     void HideStandoffRows();
 

@@ -201,6 +201,11 @@ void TForm09_1_Konsolenabmessungen::E_KonBExit() {
                           m.input.boltSizePerProfile.at(static_cast<size_t>(m.input.profileIndex)));
     m.input.bracketB = static_cast<float>(
         commitDimension(context_, E_KonB, m.input.bracketB, bound(2 * m.derived.minBoltSpacing), bound(500)));
+    followWidth();
+}
+
+void TForm09_1_Konsolenabmessungen::followWidth() {
+    Document& m = context_.model();
     centreBoltsOnPlate(m.input);
     centreLoadGroupOnChannel(m.input);
     context_.services().Changed(InputField::BracketB);
@@ -317,7 +322,14 @@ void TForm09_1_Konsolenabmessungen::ShowStoredDimensions(const Document& m) {
         E_Kon_Dx.setText(dxText);
     }
     E_Kon_DxExit();
-    E_KonBExit();
+    // the width as stored, with what follows it; a width the bolts in use no longer fit stays, and
+    // the input checks tell it
+    Document& doc = context_.model();
+    // the width as its edit shows it, a whole number (the file's column may hold a fraction)
+    doc.input.bracketB = static_cast<float>(ui::textToInt(E_KonB.text()));
+    SetMinimumBoltSpacing(doc.derived, doc.input.profileIndex,
+                          doc.input.boltSizePerProfile.at(static_cast<size_t>(doc.input.profileIndex)));
+    followWidth();
 }
 
 void TForm09_1_Konsolenabmessungen::ShowNoSlidingRange() {
@@ -329,6 +341,11 @@ void TForm09_1_Konsolenabmessungen::ShowNoSlidingRange() {
     }
     m.input.displacementRangeEnabled = 0;
     context_.services().Follow(PanelStep::DisplacementShown);
+}
+
+void TForm09_1_Konsolenabmessungen::ShowDimensionGroups(bool shown) {
+    GrB_Konsole1.setVisible(shown);
+    GrB_Schrauben1.setVisible(shown);
 }
 
 // ---- The inputs the 3D view shows ---------------------------------------------------------------

@@ -37,6 +37,9 @@ public:
     // A bracket the user chooses starts without a sliding range: the box cleared, and the member
     // it shares with the loads panel's range tick with it.
     void ShowNoSlidingRange();
+    // The window's two group boxes in the bracket fold: shown while its variant is the position's,
+    // hidden otherwise.
+    void ShowDimensionGroups(bool shown);
     // What the window hands out to have it show the document: that Show, and nothing of the window.
     const DocumentView& view() const { return view_; }
     // An input of the 3D view that this window takes: its control takes the focus. False when the
@@ -60,6 +63,8 @@ private:
     void E_KonHExit();
     // Plate width: at least twice the minimum bolt spacing; bolts and loads centred anew.
     void E_KonBExit();
+    // What follows the plate width, typed or loaded: the bolts and the load group centred anew.
+    void followWidth();
     void E_KonBpExit();
     void E_KonCpExit();
     // Bolt spacing and bolt count: bolts, loads and their arrangement anew.

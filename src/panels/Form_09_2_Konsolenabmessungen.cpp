@@ -180,6 +180,11 @@ void TForm09_2_Konsolenabmessungen::E_2_KonBExit() {
                           m.input.boltSizePerProfile.at(static_cast<size_t>(m.input.profileIndex)));
     m.input.bracketB = static_cast<float>(commitDimension(context_, E_2_KonB, m.input.bracketB,
                                                           bound(2 * m.derived.minBoltSpacing), bound(500)));
+    followWidth();
+}
+
+void TForm09_2_Konsolenabmessungen::followWidth() {
+    Document& m = context_.model();
     centreBoltsOnPlate(m.input);
     centreLoadGroupOnChannel(m.input);
     context_.services().Changed(InputField::BracketB);
@@ -275,7 +280,12 @@ void TForm09_2_Konsolenabmessungen::ShowStoredDimensions(const Document& m) {
         E_2_Kon_Dx.setText(dxText);
     }
     E_2_Kon_DxExit();
-    E_2_KonBExit();
+    // the width as stored, with what follows it; a width the bolts in use no longer fit stays, and
+    // the input checks tell it
+    Document& doc = context_.model();
+    SetMinimumBoltSpacing(doc.derived, doc.input.profileIndex,
+                          doc.input.boltSizePerProfile.at(static_cast<size_t>(doc.input.profileIndex)));
+    followWidth();
 }
 
 void TForm09_2_Konsolenabmessungen::ShowNoSlidingRange() {
@@ -287,6 +297,11 @@ void TForm09_2_Konsolenabmessungen::ShowNoSlidingRange() {
     }
     m.input.displacementRangeEnabled = 0;
     context_.services().Follow(PanelStep::DisplacementShown);
+}
+
+void TForm09_2_Konsolenabmessungen::ShowDimensionGroups(bool shown) {
+    GrB_Konsole2.setVisible(shown);
+    GrB_Schrauben2.setVisible(shown);
 }
 
 // ---- The inputs the 3D view shows ---------------------------------------------------------------

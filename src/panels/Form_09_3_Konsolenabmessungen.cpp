@@ -347,7 +347,9 @@ void TForm09_3_Konsolenabmessungen::ShowStoredDimensions(const Document& m) {
         E_3_Kon_Dx.setText(dxText);
     }
     E_3_Kon_DxExit();
-    E_3_KonBExit();
+    // the width as stored; a width the bolts in use no longer fit stays, and the input checks tell
+    // it
+    context_.services().Changed(InputField::BracketB);
 }
 
 void TForm09_3_Konsolenabmessungen::ShowNoSlidingRange() {
@@ -359,6 +361,11 @@ void TForm09_3_Konsolenabmessungen::ShowNoSlidingRange() {
     }
     m.input.displacementRangeEnabled = 0;
     context_.services().Follow(PanelStep::DisplacementShown);
+}
+
+void TForm09_3_Konsolenabmessungen::ShowDimensionGroups(bool shown) {
+    GrB_Konsole3.setVisible(shown);
+    GrB_Schrauben3.setVisible(shown);
 }
 
 // ---- The inputs the 3D view shows ---------------------------------------------------------------

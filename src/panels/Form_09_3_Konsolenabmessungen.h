@@ -47,6 +47,9 @@ public:
     // A bracket the user chooses starts without a sliding range: the box cleared, and the member
     // it shares with the loads panel's range tick with it.
     void ShowNoSlidingRange();
+    // The window's two group boxes in the bracket fold: shown while its variant is the position's,
+    // hidden otherwise.
+    void ShowDimensionGroups(bool shown);
     // What the window hands out to have it show the document: that Show, and nothing of the window.
     const DocumentView& view() const { return view_; }
     // An input of the 3D view that this window takes: its control takes the focus. False when the

@@ -3,6 +3,7 @@
 // the bracket loads, the bolt grid's names and the bolts after New.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "ProgramRun.h"
@@ -243,6 +244,143 @@ TEST(BracketRoundTrip, APositionWithoutABracketHoldsNoneOfAnothersBracket) {
         EXPECT_EQ(q.m().input.bracketAr2, running.input.bracketAr2);
         EXPECT_EQ(q.m().input.bracketOffsetDx, running.input.bracketOffsetDx);
     }
+}
+
+// A bracket the user takes away leaves none of its inputs in the position: the position holds a new
+// position's bracket, as a fresh program holds it after Open (the file keeps no bracket for a
+// position without one), and so does the channel panel's bracket rows. Chosen again, the bracket
+// comes back from the file as the variant stored it.
+TEST(BracketRoundTrip, ABracketTakenAwayLeavesNoneOfItsInputs) {
+    struct Case {
+        int variant;
+        const char* ar2;  // the front projection's edit
+        const char* load; // a load edit of the variant
+    };
+    for (const Case c : {Case{1, "E_KonAr2", "E_KonNd"}, Case{2, "E_2_KonAr2", "E_2_KonNd"},
+                         Case{3, "E_3_KonAr2", "E_3_KonMzd"}}) {
+        SCOPED_TRACE("variant " + std::to_string(c.variant));
+        Reopen r;
+        DocumentState running;
+        {
+            Program p(r.folder.path);
+            p.switchVariant(c.variant);
+            p.enter(dimensions(p, c.variant).get<ui::Edit>(c.ar2), "1");
+            p.enter(loadPanel(p, c.variant).get<ui::Edit>(c.load), "5");
+            Program::tick(p.channel().get<ui::CheckBox>("ChB_Langloch"), true);
+            p.enter(p.channel().get<ui::Edit>("E_KonsoleEinspanngrad"), "1.7");
+            p.enter(p.channel().get<ui::Edit>("E_Zahnschebendicke"), "8");
+            ASSERT_EQ(p.m().input.bracketAr2, 1.0f);
+            ASSERT_FLOAT_EQ(p.m().input.bracketRestraintFactor, 1.7f);
+            p.switchVariant(0);
+            // a new position's bracket (the defaults of a new position)
+            const ProjectInput& in = p.m().input;
+            EXPECT_EQ(in.bracketAr2, 140.0f);
+            EXPECT_EQ(in.bracketNd, 4.0f);
+            EXPECT_EQ(in.bracketMzd, 0.0f);
+            EXPECT_EQ(in.bracketBoltCount, 2);
+            EXPECT_EQ(in.bracketOffsetDx, 25.0f);
+            EXPECT_EQ(in.bracketRestraintFactor, 1.0f);
+            EXPECT_EQ(in.serratedWasherThickness, 5.0f);
+            running = p.m();
+            p.saveAs(r.file);
+            // chosen again (in a copy of the project), the bracket the file holds for the position
+            p.saveAs(r.folder.path / "Projects" / "Copy.qor");
+            p.switchVariant(c.variant);
+            EXPECT_EQ(p.m().input.bracketAr2, 1.0f);
+            EXPECT_EQ(dimensions(p, c.variant).get<ui::Edit>(c.ar2).text(), "1");
+            p.quit();
+        }
+        Program q = r.open();
+        const ProjectInput& a = running.input;
+        const ProjectInput& b = q.m().input;
+        EXPECT_EQ(b.bracketVariant, 0);
+        EXPECT_EQ(b.bracketAr1, a.bracketAr1);
+        EXPECT_EQ(b.bracketAr2, a.bracketAr2);
+        EXPECT_EQ(b.bracketH, a.bracketH);
+        EXPECT_EQ(b.bracketB, a.bracketB);
+        EXPECT_EQ(b.bracketAy, a.bracketAy);
+        EXPECT_EQ(b.bracketAz, a.bracketAz);
+        EXPECT_EQ(b.bracketBoltCount, a.bracketBoltCount);
+        EXPECT_EQ(b.bracketBoltX, a.bracketBoltX);
+        EXPECT_EQ(b.bracketOffsetDx, a.bracketOffsetDx);
+        EXPECT_EQ(b.bracketNd, a.bracketNd);
+        EXPECT_EQ(b.bracketMzd, a.bracketMzd);
+        EXPECT_EQ(b.bracketRestraintFactor, a.bracketRestraintFactor);
+        EXPECT_EQ(b.serratedWasherThickness, a.serratedWasherThickness);
+    }
+}
+
+// A plate width typed while the bolts fitted it stays what it was through Save as and Open after a
+// larger bolt no longer fits it: the file gives back the width the running program designs with
+// (the input checks tell both programs the same), never a width the load widened on its own. The
+// width typed is the narrowest the smallest bolt takes ("1" is raised to it).
+TEST(BracketRoundTrip, APlateWidthComesBackAsStoredWhenTheBoltsNoLongerFitIt) {
+    const char* widths[] = {nullptr, "E_KonB", "E_2_KonB", "E_3_KonB"};
+    for (int variant : {1, 2, 3}) {
+        SCOPED_TRACE("variant " + std::to_string(variant));
+        Reopen r;
+        std::string narrowest;
+        {
+            Program p(r.folder.path);
+            p.switchVariant(variant);
+            Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), 6);
+            ui::ComboBox& bolt = p.channel().get<ui::ComboBox>("CB_Durchmesser");
+            Program::choose(bolt, 1);
+            ui::Edit& width = dimensions(p, variant).get<ui::Edit>(widths[variant]);
+            p.enter(width, "1");
+            narrowest = width.text();
+            ASSERT_NE(narrowest, "1");
+            // the largest bolt the list offers, which needs a wider plate
+            Program::choose(bolt, bolt.itemCount() - 1);
+            EXPECT_EQ(width.text(), narrowest);
+            EXPECT_EQ(p.m().input.bracketB, std::stof(narrowest));
+            r.save(p);
+        }
+        Program q = r.open();
+        EXPECT_EQ(q.m().input.bracketB, std::stof(narrowest));
+        EXPECT_EQ(dimensions(q, variant).get<ui::Edit>(widths[variant]).text(), narrowest);
+    }
+}
+
+// Without a sliding range the bracket's Δx edit shows the range the channel leaves the bolt group,
+// which the profile's end distance gives: a profile taken up by the list, by the Z41/22 box or by
+// the design-rule button shows its own range at once, as Open in a fresh program shows it. The
+// channel has a typed length of 1000, so no length change recomputes the range on the way; two
+// bolts 100 apart (the new bracket's) leave Δx = (1000 - 100 - 2 e) / 2 = 450 - e, e the end
+// distance of the profile taken up.
+TEST(BracketRoundTrip, TheSlidingRangeFollowsTheProfileTakenUp) {
+    const char* dxEdits[] = {nullptr, "E_Kon_Dx", "E_2_Kon_Dx", "E_3_Kon_Dx"};
+    enum class Step { ProfileList, Z4122Box, DesignRule };
+    for (int variant : {1, 2, 3})
+        for (Step step : {Step::ProfileList, Step::Z4122Box, Step::DesignRule}) {
+            SCOPED_TRACE("variant " + std::to_string(variant) + " step " + std::to_string(int(step)));
+            Reopen r;
+            float running = 0;
+            {
+                Program p(r.folder.path);
+                Program::choose(p.channel().get<ui::ComboBox>("CB_TypLange"), 1);
+                p.enter(p.channel().get<ui::Edit>("E_Lange"), "1000");
+                p.switchVariant(variant);
+                const std::int32_t profile = p.m().input.profileIndex;
+                if (step == Step::ProfileList)
+                    Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), 5);
+                if (step == Step::Z4122Box) p.channel().get<ui::CheckBox>("ChB_VIRN_Z4122").click();
+                if (step == Step::DesignRule) p.main().get<ui::SpeedButton>("SpBtn_BerRegel").click();
+                ASSERT_NE(p.m().input.profileIndex, profile);
+                ASSERT_EQ(p.m().input.channelLength, 1000.0f);
+                const auto taken = static_cast<size_t>(p.m().input.profileIndex);
+                const float e = p.m().catalog.profileTable[taken][ProfileColumn::AnchorEndDistance];
+                running = p.m().input.bracketOffsetDx;
+                EXPECT_EQ(running, 450 - e) << "profile " << taken;
+                EXPECT_EQ(dimensions(p, variant).get<ui::Edit>(dxEdits[variant]).text(),
+                          std::to_string(static_cast<int>(std::lround(running))));
+                r.save(p);
+            }
+            Program q = r.open();
+            EXPECT_EQ(q.m().input.bracketOffsetDx, running);
+            EXPECT_EQ(dimensions(q, variant).get<ui::Edit>(dxEdits[variant]).text(),
+                      std::to_string(static_cast<int>(std::lround(running))));
+        }
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 #include "PanelTestSupport.h"
 #include "app/Form_ProgressBar.h"
 #include "panels/Form_07_Belastung.h"
+#include "panels/Form_09_1_Konsolenabmessungen.h"
+#include "panels/Form_09_2_Konsolenabmessungen.h"
+#include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "panels/Form_10_1_KonsolenBelastung.h"
 #include "panels/Form_10_2_KonsolenBelastung.h"
 #include "panels/Form_10_3_KonsolenBelastung.h"
@@ -37,6 +40,19 @@ struct SwitchFixture : PanelFixture {
         auto* box = loadPanel(v).find<ui::GroupBox>("GrB_KonsoleBelastung" + std::to_string(v));
         if (!box) throw std::logic_error("no load group box of variant " + std::to_string(v));
         return *box;
+    }
+    // The two group boxes of that variant's dimension panel.
+    ui::Form& dimensionPanel(int v) {
+        if (v == 1) return app->window<TForm09_1_Konsolenabmessungen>();
+        if (v == 2) return app->window<TForm09_2_Konsolenabmessungen>();
+        return app->window<TForm09_3_Konsolenabmessungen>();
+    }
+    bool dimensionBoxesShown(int v) {
+        const std::string n = std::to_string(v);
+        const bool bracket = dimensionPanel(v).get<ui::GroupBox>("GrB_Konsole" + n).visible();
+        const bool bolts = dimensionPanel(v).get<ui::GroupBox>("GrB_Schrauben" + n).visible();
+        EXPECT_EQ(bracket, bolts) << "variant " << v;
+        return bracket && bolts;
     }
     // The storage's calls of the switch, in order.
     std::vector<std::string> storageCalls() const {
@@ -119,6 +135,18 @@ TEST(BracketVariantSwitch, EachVariantArrangesTheWindowAndStoresAfterItsTableSte
     }
 }
 
+// Switching from bracket to bracket, the dimension fold shows the chosen variant's two group boxes
+// and hides those of the variants docked before.
+TEST(BracketVariantSwitch, TheDimensionFoldShowsTheChosenVariantsBoxesAlone) {
+    SwitchFixture f;
+    for (int variant : {3, 1, 2, 3, 1, 2}) {
+        SCOPED_TRACE(variant);
+        f.item(variant).click();
+        for (int v = 1; v <= 3; ++v)
+            EXPECT_EQ(f.dimensionBoxesShown(v), v == variant) << v;
+    }
+}
+
 // Variant 1 with 3 bolts at 100 mm on a 200 mm plate: x_i = (i - 1) s + (b - (n - 1) s) / 2
 // = 0, 100, 200.
 TEST(BracketVariantSwitch, BracketsOneAndTwoCentreTheirBoltsOnThePlate) {
@@ -142,12 +170,13 @@ TEST(BracketVariantSwitch, UsersSwitchShowsTheModelsBracket) {
     auto& p1 = f.app->window<TForm10_1_KonsolenBelastung>();
     f.main().ApplyBracketVariant(1);
     p1.get<ui::Edit>("E_KonAx").setText("77");
+    // (the bracket taken away holds a new position's; the model's bracket is set after that)
+    f.main().ApplyBracketVariant(0);
     m.input.bracketAx = 35;
     m.input.bracketNd = -20;
     m.input.bracketBoltCount = 12;
     m.input.bracketBoltSpacing = 50;
     m.input.bracketB = 500;
-    f.main().ApplyBracketVariant(0);
     f.main().ApplyBracketVariant(1);
     EXPECT_EQ(p1.get<ui::Edit>("E_KonAx").text(), "35");
     EXPECT_EQ(p1.get<ui::Edit>("E_KonNd").text(), "-20.00");

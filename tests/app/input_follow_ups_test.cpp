@@ -156,10 +156,11 @@ std::vector<Case> followUpCases() {
         // channel and bolt
         // stainless steel: the welded bar of the edge reinforcement turns stainless on the way
         {"CB_Material", [](F& f) { f.pick(kChannel, "CB_Material", 1); }, {{W, {views}}, {I, {views}}}},
-        // another profile: the member thickness is committed again on the way
+        // another profile: the member thickness is committed again on the way; the profile taken
+        // up has its own sliding range
         {"CB_Schienenprofil",
          [](F& f) { f.pick(kChannel, "CB_Schienenprofil", 2); },
-         {{W, {bracketB, views}}, {I, {views}}}},
+         {{W, {bracketB, views}}, {I, {range, views}}}},
         {"CB_TypLange", [](F& f) { f.pick(kChannel, "CB_TypLange", 1); }, {{I, {views}}}},
         {"CB_Lange",
          [](F& f) { f.pick(kChannel, "CB_Lange", 1); },
@@ -178,7 +179,7 @@ std::vector<Case> followUpCases() {
          [](F& f) { f.type(kChannel, "E_Anbauteildicke", "20"); },
          {{W, {views, bracketB, checksB}}}},
         {"ChB_VIRN_Plus", [](F& f) { f.click(kChannel, "ChB_VIRN_Plus"); }, {{I, {views}}}},
-        {"ChB_VIRN_Z4122", [](F& f) { f.click(kChannel, "ChB_VIRN_Z4122"); }, {{I, {views}}}},
+        {"ChB_VIRN_Z4122", [](F& f) { f.click(kChannel, "ChB_VIRN_Z4122"); }, {{I, {range, views}}}},
         {"CB_Werkstoffgute", [](F& f) { f.pick(kChannel, "CB_Werkstoffgute", 1); }, {{I, {views}}}},
         {"CB_Durchmesser",
          [](F& f) { f.pick(kChannel, "CB_Durchmesser", 1); },
