@@ -1,6 +1,7 @@
 #include "engine/CharacteristicValues.h"
 
 #include "model/Document.h"
+#include "model/RulesMember.h"
 
 #include <algorithm>
 
@@ -9,12 +10,6 @@ namespace {
 // Characteristic spacing under TR 047: s_cr,N = 2 (2.8 - 1.3 h_ef/180) h_ef, at least 3 h_ef.
 float Tr047Scr(float hef) {
     return std::max(2.0f * (2.8f - 1.3f * hef / 180.0f) * hef, 3.0f * hef);
-}
-
-// The user's h_ef of a profile: one value for every profile, but never less than that profile's
-// own channel height.
-float UserHef(const Document& m, int p) {
-    return std::max(m.input.userHefPerProfile[p], m.catalog.profileTable[p][ProfileColumn::Height]);
 }
 
 int MaterialIndex(const ProjectInput& input) {
@@ -91,15 +86,12 @@ void SelectCharacteristicValues(Document& m) {
     for (int p = 1; p <= kProfileCount; ++p) {
         if (!tr047) {
             m.design.calc.slNPerProfile[p] = m.catalog.slNCenTsPerProfile[p];
-            m.design.calc.hefPerProfile[p] =
-                m.input.userHefEnabled == 1 ? UserHef(m, p) : m.catalog.hefCenTsPerProfile[p];
+            m.design.calc.hefPerProfile[p] = HefInForce(m.input, m.catalog, p);
             m.design.calc.scrNPerProfile[p] = m.catalog.scrNCenTsPerProfile[p];
             m.design.calc.ccrNPerProfile[p] = m.catalog.ccrNCenTsPerProfile[p];
         } else {
             m.design.calc.slNPerProfile[p] = m.catalog.slNTr047PerProfile[p];
-            m.design.calc.hefPerProfile[p] = m.input.userHefEnabled == 1 ? UserHef(m, p)
-                                             : plus                      ? m.catalog.hefTr047PlusPerProfile[p]
-                                                                         : m.catalog.hefTr047PerProfile[p];
+            m.design.calc.hefPerProfile[p] = HefInForce(m.input, m.catalog, p);
             m.design.calc.scrNPerProfile[p] = Tr047Scr(m.design.calc.hefPerProfile[p]);
             m.design.calc.ccrNPerProfile[p] = m.design.calc.scrNPerProfile[p] / 2.0f;
         }
@@ -169,8 +161,7 @@ void ApplyZ4122CharacteristicValues(Document& m) {
     m.design.calc.gammaMsAnchorPerProfile[q] = z.gammaMsAnchor;
     m.design.calc.k1PerProfile[q] =
         m.input.isCrackedConcrete == 1 ? m.catalog.z4122K1Cracked : m.catalog.z4122K1Uncracked;
-    m.design.calc.hefPerProfile[q] =
-        m.input.userHefEnabled == 1 ? m.input.userHefPerProfile[q] : m.catalog.z4122Hef;
+    m.design.calc.hefPerProfile[q] = HefInForce(m.input, m.catalog, q);
     m.design.calc.scrNPerProfile[q] = Tr047Scr(m.design.calc.hefPerProfile[q]);
     m.design.calc.ccrNPerProfile[q] = m.design.calc.scrNPerProfile[q] / 2.0f;
 }

@@ -44,9 +44,19 @@ float ShownStrength(float strength) {
 
 } // namespace
 
+float HefInForce(const ProjectInput& input, const ProductCatalog& catalog, int32_t profile) {
+    const size_t p = ProfileSlot(profile);
+    const bool user = input.userHefEnabled == 1;
+    if (IsZ4122Profile(input, profile)) return user ? input.userHefPerProfile[p] : catalog.z4122Hef;
+    if (user) return std::max(input.userHefPerProfile[p], catalog.profileTable[p][ProfileColumn::Height]);
+    if (input.designRule != 1) return catalog.hefCenTsPerProfile[p];
+    const bool plus = input.fatigueEnabled == 1 || input.plusChannelEnabled == 1;
+    return plus ? catalog.hefTr047PlusPerProfile[p] : catalog.hefTr047PerProfile[p];
+}
+
 float AnchorLengthBelowChannel(const Document& m, int32_t profile) {
     const size_t p = ProfileSlot(profile);
-    return m.design.calc.hefPerProfile[p] + m.catalog.anchorHeadThicknessPerProfile[p] -
+    return HefInForce(m.input, m.catalog, profile) + m.catalog.anchorHeadThicknessPerProfile[p] -
            m.catalog.profileTable[p][ProfileColumn::Height];
 }
 

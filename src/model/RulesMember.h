@@ -20,8 +20,15 @@ struct InputLimits {
     float highest = 0;
 };
 
-// Depth of the anchor below the channel back: h_ef + anchor head thickness - channel height. The
-// refresh, the member-thickness check and the thickness limits all use this one formula.
+// The effective anchorage depth h_ef of profile slot p (1..10) for this input: the user's h_ef (at
+// least the channel height; on the Z41/22 slot as typed), else the Z41/22 channel's own, else the
+// design rule's row (TR 047 with the Plus row for Plus and fatigue). The design's characteristic
+// values and every check before a design take it from here, so none depends on an earlier run.
+float HefInForce(const ProjectInput& input, const ProductCatalog& catalog, int32_t profile);
+
+// Depth of the anchor below the channel back: h_ef + anchor head thickness - channel height, with
+// the h_ef in force. The refresh, the member-thickness check and the thickness limits all use this
+// one formula.
 float AnchorLengthBelowChannel(const Document& m, int32_t profile);
 
 // The values of profile slot p (1..10) that the Z41/22 option and the fire design decide, as they

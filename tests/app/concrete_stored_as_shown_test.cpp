@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -95,6 +96,55 @@ TEST(ConcreteStoredAsShown, ACoverTypedAfterTheWeldedRebarFitsTheClearEdgesAsOpe
             EXPECT_GE(stored[k].distance, fitted[k].distance) << "edge " << k + 1;
         auto q = reopened(p, folder);
         EXPECT_EQ(edges(*q), stored);
+    }
+}
+
+// The member thickness check asks for h_ef + anchor head (the anchor's depth below the channel back
+// plus the channel height) with the h_ef the input puts in force, whatever an earlier calculation or
+// the options window left as the working h_ef. On 40/25 (head 2 mm): TR 047 h_ef 79, Plus 94,
+// Z41/22 70. The running program and the position opened in a fresh program list the same messages.
+TEST(ConcreteStoredAsShown, TheMemberThicknessCheckTakesTheHefInForce) {
+    struct Case {
+        const char* name;
+        bool z4122;
+        bool plus;
+        bool calculateFirst;
+        const char* thickness;
+        bool tooThin; // derived by hand
+    };
+    const std::vector<Case> cases = {
+        // 79 + 2 = 81 > 80
+        {"40/25, 80", false, false, false, "80", true},
+        {"40/25, 81", false, false, false, "81", false},
+        // Z41/22: 70 + 2 = 72 <= 75, before and after a calculation
+        {"Z41/22, 75", true, false, false, "75", false},
+        {"Z41/22, a calculation, then 75", true, false, true, "75", false},
+        {"Z41/22, 71", true, false, true, "71", true},
+        // Plus: 94 + 2 = 96 > 90
+        {"Plus, 90", false, true, false, "90", true},
+        {"Plus, a calculation, then 96", false, true, true, "96", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        program_run::Program p(folder.path);
+        p.fold(2);
+        program_run::Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), 3);
+        if (c.z4122) p.channel().get<ui::CheckBox>("ChB_VIRN_Z4122").click();
+        if (c.plus) p.channel().get<ui::CheckBox>("ChB_VIRN_Plus").click();
+        ASSERT_EQ(p.m().input.profileIndex, 3);
+        if (c.calculateFirst) {
+            program_run::Shown shown;
+            ASSERT_TRUE(p.calculate(shown)) << ::testing::PrintToString(p.messageList());
+        }
+        p.fold(3);
+        p.enter(p.concrete().get<ui::Edit>("E_BetonDicke"), c.thickness);
+        const std::string tooThin = p.app->texts().text(kMainWindow, "msgMemberTooThin", 0);
+        const std::vector<std::string> messages = p.messageList();
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), tooThin), c.tooThin ? 1 : 0)
+            << ::testing::PrintToString(messages);
+        auto q = reopened(p, folder);
+        EXPECT_EQ(q->messageList(), messages);
     }
 }
 
