@@ -12,7 +12,7 @@
 
 namespace run_checks {
 
-// A new project on 28/15 with M12 and h_ef = 60 mm; a bolt length far beyond the bolt's range and
+// A new project on 28/15 with M12 and a user h_ef of 60 mm; a bolt length far beyond the bolt's range and
 // an anchor length below the channel no refresh has formed yet.
 TEST(RunChecks, LeaveTheInputAndKeepWhatTheyJudgedBy) {
     auto m = std::make_unique<Document>();
@@ -21,7 +21,8 @@ TEST(RunChecks, LeaveTheInputAndKeepWhatTheyJudgedBy) {
     m->input.boltSizePerProfile[1] = 3;
     m->input.boltLength = 500;
     m->input.memberThickness = 70;
-    m->design.calc.hefPerProfile[1] = 60;
+    m->input.userHefEnabled = 1; // a user h_ef of 60 mm
+    m->input.userHefPerProfile.fill(60);
     m->derived.anchorLengthBelowChannelPerProfile[1] = 0;
     const ProjectInput entered = m->input;
 

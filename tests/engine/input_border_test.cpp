@@ -110,9 +110,11 @@ TEST(EngineInput, CalculationLeavesTheInputAndReturnsWhatItChose) {
 TEST(EngineInput, DeriveReadsValidityConfirmedLengthAndEffectiveDepth) {
     NoProgress progress;
     {
-        SCOPED_TRACE("h_ef of the results");
+        SCOPED_TRACE("the h_ef in force");
         auto m = NewPosition();
-        m->design.calc.hefPerProfile[1] = 60; // a user h_ef: 60 + 2 (head) - 15 (channel) = 47 mm
+        m->input.userHefEnabled = 1; // a user h_ef: 60 + 2 (head) - 15 (channel) = 47 mm
+        m->input.userHefPerProfile[1] = 60;
+        m->design.calc.hefPerProfile[1] = 90; // an earlier calculation's h_ef counts for nothing
         m->derived.anchorLengthBelowChannelPerProfile[1] = 0;
         Derive(m->input, m->catalog, m->design, m->geometry, m->derived, progress);
         EXPECT_FLOAT_EQ(m->derived.anchorLengthBelowChannelPerProfile[1], 47.0f);

@@ -41,8 +41,10 @@ TEST_F(MemberRules, MemberThicknessLimits) {
     }
 }
 
-TEST_F(MemberRules, ThicknessLimitFollowsTheWorkingEffectiveDepth) {
-    m.design.calc.hefPerProfile.fill(100); // a user h_ef of 100 in force
+TEST_F(MemberRules, ThicknessLimitFollowsTheEffectiveDepthInForce) {
+    m.input.userHefEnabled = 1; // a user h_ef of 100 in force
+    m.input.userHefPerProfile.fill(100);
+    m.design.calc.hefPerProfile.fill(60); // what an earlier calculation left counts for nothing
     m.input.choices.profileItem = 0;
     EXPECT_FLOAT_EQ(SetMemberThicknessLimits(m).lowest, 102); // 100 + 2
 }
