@@ -214,12 +214,18 @@ LoadSlidingRangeFit ComputeLoadSlidingRange(Document& m, int32_t profile, int32_
         break;
     }
 
+    // What the panels' call stores: half the scanned range, or with a displacement range the range that
+    // fits on both sides of load 1. A range whose end was cut at the last anchor keeps that value: taking
+    // half the cut range would shorten it again at each later refresh, and a reopened file would design
+    // with another range than the running program.
+    float storedRange = 0;
     if (known) {
         float start = 0;
         float end = 0;
         if (m.input.displacementRangeEnabled != 1) {
             start = e - lowOffset;
             end = length - e - groupWidth;
+            storedRange = (end - start) / 2;
         } else {
             const float dx = m.input.displacementRangePerProfile.at(p);
             float left = dx;
@@ -239,15 +245,17 @@ LoadSlidingRangeFit ComputeLoadSlidingRange(Document& m, int32_t profile, int32_
                 fit.shortened = 1;
                 fit.reserve = centredStart - e;
             }
+            storedRange = range;
         }
         m.derived.slidingRangeStart.at(p) = start;
         m.derived.slidingRangeEnd.at(p) = end;
+    } else {
+        storedRange = (m.derived.slidingRangeEnd.at(p) - m.derived.slidingRangeStart.at(p)) / 2;
     }
 
     if (writeBack == 1) {
-        const float half = (m.derived.slidingRangeEnd.at(p) - m.derived.slidingRangeStart.at(p)) / 2;
-        m.input.displacementRangePerProfile[p] = half;
-        if (m.input.bracketVariant >= 1) m.input.bracketOffsetDx = half;
+        m.input.displacementRangePerProfile[p] = storedRange;
+        if (m.input.bracketVariant >= 1) m.input.bracketOffsetDx = storedRange;
     }
     return fit;
 }

@@ -240,6 +240,55 @@ TEST_F(PlacementRules, SlidingRangeOfArbitraryLoadsListedRightToLeft) {
     EXPECT_FLOAT_EQ(m.input.displacementRangePerProfile[1], 75);
 }
 
+TEST_F(PlacementRules, TheStoredRangeStaysThroughEveryLaterRefresh) {
+    // The panels run the sliding range with write-back after almost every input change, and Open runs it
+    // once more: the range they store must give the same range, the same scan and the same flags again.
+    struct Case {
+        const char* name;
+        int loadType; // 0 single, 1 two loads
+        float length, x1, spacing, dx;
+        float stored, start, end;
+    };
+    const Case cases[] = {
+        // L 300, e 25, load at 270, dx 20: left and right fit (150 - 20 >= 25, 150 + 20 <= 275), the end
+        // 290 is cut to 275: the range 20 stays, the scan 250 .. 275 (half of it, 12.5, would become 8.75,
+        // 6.875, ... at each refresh).
+        {"end cut at the last anchor", 0, 300, 270, 0, 20, 20, 250, 275},
+        // Two loads, spacing -5 on L 150 (load 1 at 77.5, load 2 at 72.5), e 25, dx 50:
+        // c0 = 75 + 2.5 = 77.5, g = -5: left 77.5 - 50 >= 25, right 77.5 - 5 + 50 <= 125: both 50;
+        // end 127.5 cut to 125.
+        {"two loads at a negative spacing", 1, 150, 77.5f, -5, 50, 50, 27.5f, 125},
+        // no cut: centred single load, 150 +- 20
+        {"fits", 0, 300, 150, 0, 20, 20, 130, 170},
+        // cut on both sides to 150 - 25 = 125: 25 .. 275
+        {"cut at both ends", 0, 300, 150, 0, 200, 125, 25, 275},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        m.input.channelLength = k.length;
+        m.input.loadCount = k.loadType == 1 ? 2 : 1;
+        m.input.loadSpacing = k.spacing;
+        m.input.loadArrangement = k.loadType + 1; // a bracket leaves the arrangement as the analysis set it
+        m.input.displacementRangeEnabled = 1;
+        m.input.displacementRangePerProfile[1] = k.dx;
+        m.input.bracketVariant = 1;
+        for (int refresh = 1; refresh <= 3; ++refresh) {
+            SCOPED_TRACE(refresh);
+            m.input.loadX[1] = k.x1;
+            m.input.loadX[2] = k.x1 + k.spacing;
+            ComputeLoadSlidingRange(m, 1, 1);
+            EXPECT_FLOAT_EQ(m.input.displacementRangePerProfile[1], k.stored);
+            EXPECT_FLOAT_EQ(m.input.bracketOffsetDx, k.stored);
+            EXPECT_FLOAT_EQ(m.derived.slidingRangeStart[1], k.start);
+            EXPECT_FLOAT_EQ(m.derived.slidingRangeEnd[1], k.end);
+        }
+        // the calculation's own call scans the same range
+        ComputeLoadSlidingRange(m, 1, 0);
+        EXPECT_FLOAT_EQ(m.derived.slidingRangeStart[1], k.start);
+        EXPECT_FLOAT_EQ(m.derived.slidingRangeEnd[1], k.end);
+    }
+}
+
 TEST_F(PlacementRules, WriteBackReachesTheBracketOffset) {
     m.input.channelLength = 300;
     m.input.loadX[1] = 150;
