@@ -5,6 +5,7 @@
 #include "app/DrawingPages.h"
 #include "app/Form_00_Haupt.h"
 #include "app/PanelFollowUps.h"
+#include "bracket/BracketModelAdapter.h"
 #include "model/Document.h"
 #include "panels/PanelContext.h"
 #include "panels/RuleViews.h"
@@ -62,6 +63,9 @@ void InputChangeAnswer::Answer(InputField field) {
     Steps steps(app_);
     for (InputStep step : RunAnswer(plan, waits, steps))
         ran.push_back(step);
+    // A bracket's bolt tensions hang on inputs that redraw nothing (the concrete, fire design): they
+    // follow every change, as a reopened file gives them.
+    bracket::SetBoltTensionsBeforeDesign(m);
     if (answered) answered(field, change.whileCalculating, ran);
 }
 

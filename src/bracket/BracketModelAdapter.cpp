@@ -1,6 +1,10 @@
 #include "bracket/BracketModelAdapter.h"
 
+#include <algorithm>
+
+#include "model/BoltResistance.h"
 #include "model/Document.h"
+#include "model/RulesBolt.h"
 
 namespace bracket {
 
@@ -37,6 +41,34 @@ BracketAnalysisInput BracketInputFromModel(const Document& m) {
     return in;
 }
 
+namespace {
+
+// The bolt size whose tensions the bolts carry before a calculation: the size fire design fixes
+// (M16 on profile 1, M20 on the others, within the profile's sizes; Z41/22 keeps its own), otherwise
+// the size the bolt list gives the profile. 0 when the profile takes none.
+int TensionBoltSize(const ProjectInput& input, int p) {
+    if (input.fireDesignEnabled == 1 && !IsZ4122Profile(input, p)) {
+        const int lo = SetMinimumBoltSizeIndex(input, p);
+        const int hi = SetMaximumBoltSizeIndex(input, p);
+        return hi >= lo && hi >= 1 ? std::clamp(p == 1 ? 3 : 4, std::max(lo, 1), hi) : 0;
+    }
+    return BoltSizeBeforeDesign(input, p, false);
+}
+
+// Until a calculation gives them for the bolt size it takes, each bolt carries the tension the
+// analysis gives for the size the inputs give the profile: the loads panel and the views show no
+// tension of an earlier calculation, and a reopened file shows what the running program showed.
+void TakeBoltTensions(const BracketAnalysisResult& r, ProjectInput& input) {
+    for (int p = 1; p <= kProfileCount; ++p) {
+        const int size = TensionBoltSize(input, p);
+        if (size < 1 || size > kBoltSizeCount) continue;
+        for (int i = 1; i <= r.loadCount; ++i)
+            input.loadNEdPerProfile[p][i] = r.bracketBoltForces[size][i];
+    }
+}
+
+} // namespace
+
 void StoreBracketResults(const BracketAnalysisResult& r, Document& m) {
     // The outline of every size is cleared at the start of a run, also when nothing can be computed.
     m.design.results.bracketCornerValues = {};
@@ -60,6 +92,13 @@ void StoreBracketResults(const BracketAnalysisResult& r, Document& m) {
     }
     m.input.loadCount = nb;
     m.input.loadArrangement = r.loadArrangement;
+    if (m.design.results.hasValidResults != 1) TakeBoltTensions(r, m.input);
+}
+
+void SetBoltTensionsBeforeDesign(Document& m) {
+    if (m.input.bracketVariant < 1 || m.design.results.hasValidResults == 1) return;
+    const BracketAnalysisResult r = AnalyseBracket(BracketInputFromModel(m));
+    if (r.computed) TakeBoltTensions(r, m.input);
 }
 
 BracketAnalysisResult ComputeBracketBoltForces(Document& m, BracketAnalysisHooks* hooks) {

@@ -37,6 +37,11 @@ BracketAnalysisInput BracketInputFromModel(const Document& model);
 // bolts 1..n_b (load count, shears, load arrangement). Table slots of bolts above n_b are kept.
 void StoreBracketResults(const BracketAnalysisResult& result, Document& model);
 
+// Before a calculation (no valid results), each bolt's tension for every profile as the analysis of
+// the inputs gives it for the bolt size the profile takes before a design; the input refresh runs it
+// after every input change. A calculation sets the tensions of the profiles it evaluates itself.
+void SetBoltTensionsBeforeDesign(Document& model);
+
 // The bracket load analysis of the current position: the one entry point for the bracket views and
 // the design driver (which runs it at the start of every calculation with a bracket). Reads the model,
 // stores the results, selects the load type, runs the input checks when a load acts along the channel

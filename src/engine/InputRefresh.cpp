@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bracket/BracketModelAdapter.h"
 #include "engine/OutcomeAudit.h"
 #include "engine/TrialDocument.h"
 #include "engine/TrialRefresh.h"
@@ -117,8 +118,9 @@ void DeriveTrial(Document& m, RefreshProgress& progress) {
         progress.AdvanceProgressBar(27);
         PlaceLoadsAlongChannel(m);
     }
-    // With a bracket its bolts are the loads, which its own analysis gives: the hidden grid's
-    // characteristic loads are none of them.
+    // With a bracket its bolts are the loads, which its own analysis gives (the tensions here, the
+    // shears with the bracket views): the hidden grid's characteristic loads are none of them.
+    if (m.design.results.hasValidResults == 0) bracket::SetBoltTensionsBeforeDesign(m);
     if (m.input.designLoadsEntered == 0 && m.input.bracketVariant == 0) {
         const DesignLoads d = FormedDesignLoads(m.input);
         m.input.loadNEdPerProfile = d.nEdPerProfile;

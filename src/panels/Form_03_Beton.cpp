@@ -401,12 +401,20 @@ void TForm03_Beton::E_fckExit() {
     Document& m = context_.model();
     commitBound(*this, row("E_fck"), m);
     DeriveConcreteClass(m, context_.services(), 0);
+    followConcreteWithBracket();
 }
 
 void TForm03_Beton::E_fckcubeExit() {
     Document& m = context_.model();
     commitBound(*this, row("E_fckcube"), m);
     DeriveConcreteClass(m, context_.services(), 1);
+    followConcreteWithBracket();
+}
+
+// A bracket's analysis takes the concrete's modulus: its views and its bolts' tensions follow the
+// class a typed strength gives.
+void TForm03_Beton::followConcreteWithBracket() {
+    if (context_.model().input.bracketVariant > 0) context_.services().RefreshBracketViews();
 }
 
 void TForm03_Beton::CB_VgrundChange() {

@@ -165,5 +165,7 @@ public:
     bool OpenLabelInput(InputField input);
 
 private:
+    void followConcreteWithBracket();
+
     MarkedControls markedInputs_;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "ProgramRun.h"
@@ -384,3 +385,96 @@ TEST(BracketRoundTrip, TheSlidingRangeFollowsTheProfileTakenUp) {
 }
 
 } // namespace
+
+// A bracket's bolts carry the tensions its analysis gives for the bolt size the profile takes: an
+// input they hang on, changed after a calculation, leaves no tension of that calculation on a bolt, so
+// the running program shows the bolts' tensions (loads grid, 3D labels) as a fresh program shows them
+// after Open, where the file holds the grid's rows only. The bracket's tension load, fire design (which
+// fixes the bolt size) and a typed concrete strength (the analysis takes the concrete's modulus; the
+// edit redraws nothing of its own) each change the tensions.
+TEST(BracketRoundTrip, TheBoltsTensionsFollowTheirInputsAfterACalculation) {
+    struct Change {
+        const char* name;
+        std::function<void(Program&, int)> apply;
+    };
+    const Change changes[] = {
+        {"tension load 4 -> 8 kN",
+         [](Program& p, int variant) {
+             p.fold(10); // the bracket's loads panel opened: the results are stale
+             p.enter(loadPanel(p, variant).get<ui::Edit>(variant == 1 ? "E_KonNd" : "E_2_KonNd"), "8");
+         }},
+        {"fire design",
+         [](Program& p, int variant) {
+             p.fold(10);
+             Program::tick(
+                 loadPanel(p, variant)
+                     .get<ui::CheckBox>(variant == 1 ? "ChB_Brandbelastung" : "ChB_2_Brandbelastung"),
+                 true);
+         }},
+        {"typed concrete strength",
+         [](Program& p, int) {
+             p.fold(3);
+             Program::tick(p.concrete().get<ui::CheckBox>("ChB_zusBeton"), true);
+             p.enter(p.concrete().get<ui::Edit>("E_fckcube"), "100");
+         }},
+    };
+    // (variant 3's new bracket is refused until its bolts are placed on the channel)
+    for (int variant : {1, 2}) {
+        for (const Change& change : changes) {
+            SCOPED_TRACE("variant " + std::to_string(variant) + ", " + change.name);
+            Reopen r;
+            ProfileByLoad running{};
+            int bolts = 0;
+            {
+                Program p(r.folder.path);
+                p.switchVariant(variant);
+                program_run::Shown shown;
+                ASSERT_TRUE(p.calculate(shown))
+                    << (p.host.messages.empty() ? "" : p.host.messages.back().text);
+                const ProfileByLoad designed = p.m().input.loadNEdPerProfile;
+                change.apply(p, variant);
+                ASSERT_EQ(p.m().design.results.hasValidResults, 0);
+                running = p.m().input.loadNEdPerProfile;
+                bolts = p.m().input.loadCount;
+                ASSERT_GE(bolts, 2);
+                const auto pi = static_cast<size_t>(p.m().input.profileIndex);
+                EXPECT_NE(running[pi][1], designed[pi][1]);
+                r.save(p);
+            }
+            Program q = r.open();
+            ASSERT_EQ(q.m().input.loadCount, bolts);
+            const auto pi = static_cast<size_t>(q.m().input.profileIndex);
+            for (size_t j = 1; j <= static_cast<size_t>(bolts); ++j)
+                EXPECT_FLOAT_EQ(q.m().input.loadNEdPerProfile[pi][j], running[pi][j]) << "bolt " << j;
+        }
+    }
+}
+
+// Taking the bracket away after a calculation leaves its first bolt's loads to the channel's single
+// load, which holds them as the loads grid shows them (two decimals): the design takes what the grid
+// shows, and a reopened file the same.
+TEST(BracketRoundTrip, TheSingleLoadAfterTheBracketHoldsWhatTheGridShows) {
+    for (int variant : {1, 2}) {
+        SCOPED_TRACE("variant " + std::to_string(variant));
+        Reopen r;
+        Program p(r.folder.path);
+        p.switchVariant(variant);
+        program_run::Shown shown;
+        ASSERT_TRUE(p.calculate(shown));
+        p.switchVariant(0);
+        const ProjectInput& in = p.m().input;
+        ASSERT_EQ(in.loadCount, 1);
+        ui::StringGrid& grid = p.loads().get<ui::StringGrid>("StrGrid");
+        const auto cell = [&grid](int col) { return std::stof(grid.cell(col, 1)); };
+        const auto pi = static_cast<size_t>(in.profileIndex);
+        EXPECT_FLOAT_EQ(in.loadNEdPerProfile[pi][1], cell(1));
+        EXPECT_FLOAT_EQ(in.loadVyEd[1], cell(2));
+        EXPECT_FLOAT_EQ(in.loadVxEd[1], cell(3));
+        for (size_t q = 1; q <= 10; ++q)
+            EXPECT_FLOAT_EQ(in.loadNEdPerProfile[q][1], in.loadNEdPerProfile[pi][1]) << "profile " << q;
+        const float nEd = in.loadNEdPerProfile[pi][1];
+        r.save(p);
+        Program q = r.open();
+        EXPECT_FLOAT_EQ(q.m().input.loadNEdPerProfile[pi][1], nEd);
+    }
+}

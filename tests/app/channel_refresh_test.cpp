@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -92,20 +93,24 @@ TEST_F(InputRefresh, CharacteristicLoadsGiveDesignLoadsInEveryProfileRow) {
     EXPECT_NEAR(m.input.loadVxEd[1], 0.675, 1e-5);                                    // 0.5 * 1.35
 }
 
-// With a bracket its bolts are the loads, with the forces its analysis gave them: the hidden grid's
-// characteristic loads (which would give N = 10.05, V_y = 4.35, V_x = 3.75) replace none of them.
+// With a bracket its bolts are the loads, with the forces its analysis gives them: the hidden grid's
+// characteristic loads (which would give N = 10.05, V_y = 4.35, V_x = 3.75) replace none of them, and
+// other characteristic loads leave the bolts' tensions as they were.
 TEST_F(InputRefresh, ABracketsBoltLoadsStandUnderCharacteristicInput) {
     for (int variant = 1; variant <= 3; ++variant) {
         SCOPED_TRACE(variant);
         m.input.bracketVariant = variant;
         CharacteristicLoad(3, 4, 1, 2, 0, 2.5f);
-        for (int p = 1; p <= 10; ++p)
-            m.input.loadNEdPerProfile[p][1] = 6;
         m.input.loadVyEd[1] = 1.25f;
         m.input.loadVxEd[1] = 0;
         Refresh();
-        for (int p = 1; p <= 10; ++p)
-            EXPECT_FLOAT_EQ(m.input.loadNEdPerProfile[p][1], 6) << "profile " << p;
+        const ProfileByLoad tensions = m.input.loadNEdPerProfile;
+        CharacteristicLoad(30, 40, 1, 2, 0, 2.5f);
+        Refresh();
+        for (int p = 1; p <= 10; ++p) {
+            EXPECT_FLOAT_EQ(m.input.loadNEdPerProfile[p][1], tensions[p][1]) << "profile " << p;
+            EXPECT_GT(std::fabs(m.input.loadNEdPerProfile[p][1] - 10.05f), 0.01f) << "profile " << p;
+        }
         EXPECT_FLOAT_EQ(m.input.loadVyEd[1], 1.25f);
         EXPECT_FLOAT_EQ(m.input.loadVxEd[1], 0);
     }
