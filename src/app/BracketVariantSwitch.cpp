@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 
 #include "app/App.h"
@@ -64,6 +65,41 @@ void showModelBracket(App& app, int variant, BracketLoadPanel& loads) {
                     showBound(*window, row, m);
     if (variant == 3) app.window<TForm09_3_Konsolenabmessungen>().ShowBoltRows();
     loads.ShowModelValues();
+}
+
+// The bracket members each variant's panels show and its rows store; the others are no input of a
+// position with that variant.
+using BracketMember = float ProjectInput::*;
+constexpr BracketMember kHeldBy1[] = {&ProjectInput::bracketH,  &ProjectInput::bracketBp,
+                                      &ProjectInput::bracketCp, &ProjectInput::bracketBoltSpacing,
+                                      &ProjectInput::bracketAx, &ProjectInput::bracketAz};
+constexpr BracketMember kHeldBy2[] = {&ProjectInput::bracketH, &ProjectInput::bracketA,
+                                      &ProjectInput::bracketBoltSpacing, &ProjectInput::bracketAy,
+                                      &ProjectInput::bracketAz};
+constexpr BracketMember kHeldBy3[] = {&ProjectInput::bracketX,   &ProjectInput::bracketBp,
+                                      &ProjectInput::bracketCp,  &ProjectInput::bracketAx,
+                                      &ProjectInput::bracketAy,  &ProjectInput::bracketMzd,
+                                      &ProjectInput::bracketMxd, &ProjectInput::bracketMyd};
+// The members held by one variant and not by another.
+constexpr BracketMember kVariantMembers[] = {
+    &ProjectInput::bracketH,   &ProjectInput::bracketA,   &ProjectInput::bracketX,
+    &ProjectInput::bracketBp,  &ProjectInput::bracketCp,  &ProjectInput::bracketBoltSpacing,
+    &ProjectInput::bracketAx,  &ProjectInput::bracketAy,  &ProjectInput::bracketAz,
+    &ProjectInput::bracketMzd, &ProjectInput::bracketMxd, &ProjectInput::bracketMyd};
+
+// A variant takes a new position's values for the members it does not show: the file holds them
+// only in another variant's rows, so a fresh program opens the position with these values, and a
+// value typed for another variant or left by another position must not be drawn or printed here.
+void takeNewMembersOutsideVariant(ProjectInput& input, int variant) {
+    ProjectInput fresh;
+    SetNewPositionBracketInputs(fresh);
+    std::span<const BracketMember> held = variant == 1   ? std::span<const BracketMember>(kHeldBy1)
+                                          : variant == 2 ? std::span<const BracketMember>(kHeldBy2)
+                                                         : std::span<const BracketMember>(kHeldBy3);
+    for (BracketMember member : kVariantMembers)
+        if (std::find(held.begin(), held.end(), member) == held.end()) input.*member = fresh.*member;
+    // the compression point: brackets 1 and 3 give one, the front bracket none
+    if (variant == 2) input.compressionPointGiven = 0;
 }
 
 } // namespace
@@ -181,7 +217,9 @@ void TForm00_Haupt::switchToBracket(int n) {
         // 1. covers, panels folded, menu and button; 2. the progress window
         coverForBracketSwitch(n);
         progress.Start();
-        // 3. a user's switch shows the model's bracket in the variant's panels
+        // 3. the members the variant does not hold are a new position's; a user's switch shows the
+        // model's bracket in the variant's panels
+        takeNewMembersOutsideVariant(app_.model().input, n);
         if (app_.session().isLoadingProject == 0) showUsersBracket(n);
         if (n != 3) bracket_panel::centreBoltsOnPlate(app_.model().input);
         // 4. before the docks, which act only for their own variant

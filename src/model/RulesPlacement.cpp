@@ -253,6 +253,9 @@ LoadSlidingRangeFit ComputeLoadSlidingRange(Document& m, int32_t profile, int32_
         storedRange = (m.derived.slidingRangeEnd.at(p) - m.derived.slidingRangeStart.at(p)) / 2;
     }
 
+    // A group longer than the room between the end distances scans a backward range, which the design
+    // takes as no travel: the range stored and shown is then 0, never a negative length.
+    storedRange = std::max(storedRange, 0.0f);
     if (writeBack == 1) {
         m.input.displacementRangePerProfile[p] = storedRange;
         if (m.input.bracketVariant >= 1) m.input.bracketOffsetDx = storedRange;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ProgramRun.h"
 #include "panels/BindingTable.h"
@@ -382,6 +383,80 @@ TEST(BracketRoundTrip, TheSlidingRangeFollowsTheProfileTakenUp) {
             EXPECT_EQ(dimensions(q, variant).get<ui::Edit>(dxEdits[variant]).text(),
                       std::to_string(static_cast<int>(std::lround(running))));
         }
+}
+
+// The bracket members one variant's panels show and store and another's do not (the upright's
+// height and a_z of brackets 1 and 2, the front bracket's a, the general bracket's x and moments,
+// the compression point of brackets 1 and 3) are a new position's once the position takes a variant
+// without them, by the bracket menu or by a switch to a position that has it: the file keeps them
+// only in the rows of the variant that shows them, so a fresh program opens the position with a new
+// position's values. Before, the running program kept the values typed in the other variant: a
+// general bracket drew and printed the height typed for a front bracket.
+TEST(BracketRoundTrip, AVariantHoldsNoneOfTheMembersAnotherVariantAloneShows) {
+    struct Typed {
+        bool dimension; // in the dimension window, else in the loads window
+        const char* edit;
+        const char* text;
+    };
+    struct Case {
+        int from, to;
+        bool byPositionSwitch; // the other variant is another position's, reached by a switch
+        std::vector<Typed> typed;
+    };
+    const std::vector<Case> cases = {
+        {2, 3, false, {{true, "E_2_KonH", "12"}, {true, "E_2_KonA", "60"}, {true, "E_2_KonDS", "90"}}},
+        {1, 3, false, {{true, "E_KonH", "70"}, {false, "E_KonAz", "20"}}},
+        {3, 1, false, {{true, "E_3_KonX", "-20"}, {false, "E_3_KonAy", "60"}, {false, "E_3_KonMzd", "2"}}},
+        {1, 2, false, {{true, "E_KonBp", "30"}, {true, "E_KonCp", "15"}, {false, "E_KonAx", "60"}}},
+        {3, 2, false, {{true, "E_3_KonX", "15"}, {false, "E_3_KonMxd", "1.5"}, {false, "E_3_KonAx", "70"}}},
+        {2, 1, false, {{true, "E_2_KonA", "60"}, {false, "E_2_KonAy", "90"}}},
+        {2, 3, true, {{true, "E_2_KonH", "12"}, {true, "E_2_KonA", "60"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("variant " + std::to_string(c.from) + " to " + std::to_string(c.to) +
+                     (c.byPositionSwitch ? " by a position switch" : ""));
+        Reopen r;
+        DocumentState running;
+        {
+            Program p(r.folder.path);
+            if (c.byPositionSwitch) {
+                // position 2 takes the variant first, then position 1 the other and the typing
+                p.addPosition("Second");
+                p.switchVariant(c.to);
+                p.switchTo(1);
+            }
+            p.switchVariant(c.from);
+            for (const Typed& t : c.typed) {
+                ui::Form& w = t.dimension ? dimensions(p, c.from) : loadPanel(p, c.from);
+                p.enter(w.get<ui::Edit>(t.edit), t.text);
+            }
+            if (c.byPositionSwitch)
+                p.switchTo(2);
+            else
+                p.switchVariant(c.to);
+            ASSERT_EQ(p.m().input.bracketVariant, c.to);
+            running = p.m();
+            r.save(p);
+        }
+        Program q = r.open();
+        if (c.byPositionSwitch) q.switchTo(2);
+        const ProjectInput& a = running.input;
+        const ProjectInput& b = q.m().input;
+        ASSERT_EQ(b.bracketVariant, c.to);
+        EXPECT_EQ(b.bracketH, a.bracketH);
+        EXPECT_EQ(b.bracketA, a.bracketA);
+        EXPECT_EQ(b.bracketX, a.bracketX);
+        EXPECT_EQ(b.bracketBp, a.bracketBp);
+        EXPECT_EQ(b.bracketCp, a.bracketCp);
+        EXPECT_EQ(b.bracketBoltSpacing, a.bracketBoltSpacing);
+        EXPECT_EQ(b.bracketAx, a.bracketAx);
+        EXPECT_EQ(b.bracketAy, a.bracketAy);
+        EXPECT_EQ(b.bracketAz, a.bracketAz);
+        EXPECT_EQ(b.bracketMzd, a.bracketMzd);
+        EXPECT_EQ(b.bracketMxd, a.bracketMxd);
+        EXPECT_EQ(b.bracketMyd, a.bracketMyd);
+        EXPECT_EQ(b.compressionPointGiven, a.compressionPointGiven);
+    }
 }
 
 } // namespace

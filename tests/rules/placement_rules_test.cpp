@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "model/RulesPlacement.h"
 #include "rules/RulesFixture.h"
 
@@ -162,6 +164,27 @@ TEST_F(PlacementRules, SlidingRangeWithoutDisplacementRange) {
     EXPECT_FLOAT_EQ(m.derived.slidingRangeEnd[1], 275);
     EXPECT_FLOAT_EQ(m.input.displacementRangePerProfile[1], 125);
     EXPECT_FLOAT_EQ(m.input.bracketOffsetDx, 7); // no bracket: its offset is left alone
+}
+
+// A group longer than the channel leaves between its end distances has no room to slide: the
+// range scanned runs backwards, which the design takes as no travel, and the range the panels show
+// and store is 0, not a negative length.
+TEST_F(PlacementRules, AGroupThatDoesNotFitHasNoSlidingRange) {
+    for (const int variant : {0, 1, 3}) {
+        SCOPED_TRACE("bracket variant " + std::to_string(variant));
+        m.input.bracketVariant = variant;
+        m.input.bracketOffsetDx = 7;
+        m.input.channelLength = 300;
+        m.input.loadCount = 3;
+        m.input.loadSpacing = 200;
+        ChooseLoadType(2);
+        ComputeLoadSlidingRange(m, 1, 1);
+        // e = 25, group width 2 x 200 = 400: from 25 to 300 - 25 - 400 = -125, half range -75.
+        EXPECT_FLOAT_EQ(m.derived.slidingRangeStart[1], 25);
+        EXPECT_FLOAT_EQ(m.derived.slidingRangeEnd[1], -125);
+        EXPECT_FLOAT_EQ(m.input.displacementRangePerProfile[1], 0);
+        EXPECT_FLOAT_EQ(m.input.bracketOffsetDx, variant == 0 ? 7 : 0);
+    }
 }
 
 TEST_F(PlacementRules, SlidingRangeOfRegularLoadsLeavesRoomForTheGroup) {
