@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "ProgramRun.h"
+#include "panels/Form_06_Randbewehrung.h"
+#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_10_2_KonsolenBelastung.h"
+#include "panels/Form_10_3_KonsolenBelastung.h"
 #include "platform/db/Database.h"
 
 namespace loads_stored_as_designed_tests {
@@ -150,6 +154,72 @@ TEST(LoadsStoredAsDesigned, RemovingAnotherPositionKeepsTheShownPositionsLoads) 
                 .size(),
             2u);
     }
+}
+
+} // namespace loads_stored_as_designed_tests
+
+namespace loads_stored_as_designed_tests {
+
+// A value typed with more decimals than its edit shows is designed as the edit shows it, and the
+// file gives that value back: the load spacing with one decimal (as a stored position shows it),
+// the partial factors and the fatigue load range with two.
+TEST(LoadsStoredAsDesigned, ATypedValueIsDesignedAsItsEditShowsIt) {
+    struct Case {
+        const char* edit;
+        const char* typed;
+        const char* shown;
+        float ProjectInput::*member;
+        float designed; // the shown text read back
+    };
+    // The edit shows the typed number with its decimals: 12.75 and 1.125 are exact in binary and
+    // round half away from zero (12.8, 1.13); 1.355 reads 1.35499999999999998 (1.35), 1.505 reads
+    // 1.50499999999999989 (1.50), 2.345 reads 2.34500000000000020 (2.35). A float member holding the
+    // typed 1.355 (1.35500002) would be stored as "1.36".
+    const Case cases[] = {
+        {"E_Lastabst", "12.75", "12.8", &ProjectInput::loadSpacing, 12.8f},
+        {"E_Lastabst", "100", "100.0", &ProjectInput::loadSpacing, 100.0f},
+        {"E_WertYG", "1.355", "1.35", &ProjectInput::gammaG, 1.35f},
+        {"E_WertYQ", "1.505", "1.50", &ProjectInput::gammaQ, 1.5f},
+        {"E_WertYFatf", "1.125", "1.13", &ProjectInput::gammaFFat, 1.13f},
+        {"E_Lastschwingbreite", "2.345", "2.35", &ProjectInput::fatigueLoadRange, 2.35f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.edit) + " " + c.typed);
+        ProgramFolder folder;
+        program_run::Program p(folder.path);
+        p.fold(7);
+        // a load pair opens the spacing, characteristic input the factors, the fatigue box its edits
+        program_run::Program::choose(p.loads().get<ui::ComboBox>("CB_Lasttyp"), 1);
+        p.loads().get<ui::CheckBox>("ChB_Bemes").click();
+        program_run::Program::tick(p.loads().get<ui::CheckBox>("ChB_Dynam"), true);
+        ui::Edit& edit = p.loads().get<ui::Edit>(c.edit);
+        ASSERT_TRUE(edit.enabled());
+        p.enter(edit, c.typed);
+        EXPECT_EQ(edit.text(), c.shown);
+        EXPECT_EQ(p.m().input.*c.member, c.designed);
+        auto q = reopened(p, folder, "Typed.qor");
+        EXPECT_EQ(q->m().input.*c.member, c.designed);
+        EXPECT_EQ(q->loads().get<ui::Edit>(c.edit).text(), c.shown);
+    }
+}
+
+// The spacing the popup item fits between the end distances is designed as the edit shows it, with
+// one decimal: four regular loads on the fresh 150 mm channel (end distance 25) are spaced
+// (150 - 2 x 25) / (4 - 1) = 33.33 mm, shown "33.3".
+TEST(LoadsStoredAsDesigned, TheFittedSpacingIsDesignedAsShown) {
+    ProgramFolder folder;
+    program_run::Program p(folder.path);
+    p.fold(7);
+    program_run::Program::choose(p.loads().get<ui::ComboBox>("CB_Lasttyp"), 2);
+    p.enter(p.loads().get<ui::Edit>("E_AnzahlLast"), "4");
+    p.enter(p.loads().get<ui::Edit>("E_Lastabst"), "400");
+    ASSERT_EQ(p.m().input.channelLength, 150.0f);
+    p.loads().get<ui::MenuItem>("Anpassen1").click();
+    EXPECT_EQ(p.loads().get<ui::Edit>("E_Lastabst").text(), "33.3");
+    EXPECT_EQ(p.m().input.loadSpacing, 33.3f);
+    auto q = reopened(p, folder, "Fitted.qor");
+    EXPECT_EQ(q->m().input.loadSpacing, 33.3f);
+    EXPECT_EQ(q->loads().get<ui::Edit>("E_Lastabst").text(), "33.3");
 }
 
 } // namespace loads_stored_as_designed_tests
