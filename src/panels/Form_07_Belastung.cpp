@@ -564,6 +564,17 @@ void TForm07_Belastung::ChooseSingleLoad() {
     ApplyLoadType();
     m.input.loadCount = 1;
     E_AnzahlLast.setText("1");
+    // The single load keeps the loads of the bracket's bolt 1 at its last analysis as its grid row
+    // shows them, with the grid's two decimals (each profile's tension as its cell would show it).
+    const char sep = ui().decimalSeparator();
+    const auto asInCell = [sep](float value) {
+        return shownNumber(ui::formatFixed(value, 15, 2, sep), value, sep);
+    };
+    for (auto& profile : m.input.loadNEdPerProfile)
+        profile[1] = asInCell(profile[1]);
+    m.input.loadVyEd[1] = asInCell(m.input.loadVyEd[1]);
+    m.input.loadVxEd[1] = asInCell(m.input.loadVxEd[1]);
+    showLoadRow(1, 1);
     // The single load has a displacement range exactly while the range box shows one: a bracket's
     // sliding range, given in the bracket's box that shares the member, is no range of the channel's
     // load once the bracket is gone.

@@ -222,4 +222,28 @@ TEST(LoadsStoredAsDesigned, TheFittedSpacingIsDesignedAsShown) {
     EXPECT_EQ(q->loads().get<ui::Edit>("E_Lastabst").text(), "33.3");
 }
 
+// After the bracket is taken away, the single load carries bracket bolt 1's loads of the last
+// analysis as the grid shows them, and a file gives them back so: the general bracket 5 mm below
+// the bolt line (a_r2 = -5) with V_x,d = 1.5 kN leaves bolt 1 a V_y,d with more decimals than the
+// grid's two.
+TEST(LoadsStoredAsDesigned, TheLoadsABracketLeavesAreDesignedAsTheGridShowsThem) {
+    ProgramFolder folder;
+    program_run::Program p(folder.path);
+    p.switchVariant(3);
+    p.enter(p.app->window<TForm09_3_Konsolenabmessungen>().get<ui::Edit>("E_3_KonAr2"), "-5");
+    p.enter(p.app->window<TForm10_3_KonsolenBelastung>().get<ui::Edit>("E_3_KonVxd"), "1.5");
+    p.switchVariant(0);
+    const auto& grid = p.loads().get<ui::StringGrid>("StrGrid");
+    const ProjectInput& in = p.m().input;
+    const auto shown = [&grid](int col) { return std::stof(grid.cell(col, 1)); };
+    EXPECT_NE(in.loadVyEd[1], 0.0f);
+    EXPECT_EQ(in.loadVyEd[1], shown(2)) << grid.cell(2, 1);
+    EXPECT_EQ(in.loadVxEd[1], shown(3)) << grid.cell(3, 1);
+    EXPECT_EQ(in.loadNEdPerProfile[static_cast<size_t>(in.profileIndex)][1], shown(1)) << grid.cell(1, 1);
+    const ProjectInput held = in;
+    auto q = reopened(p, folder, "Bracket.qor");
+    EXPECT_EQ(q->m().input.loadVyEd[1], held.loadVyEd[1]);
+    EXPECT_EQ(q->m().input.loadVxEd[1], held.loadVxEd[1]);
+}
+
 } // namespace loads_stored_as_designed_tests
