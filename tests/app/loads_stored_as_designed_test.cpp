@@ -246,4 +246,30 @@ TEST(LoadsStoredAsDesigned, TheLoadsABracketLeavesAreDesignedAsTheGridShowsThem)
     EXPECT_EQ(q->m().input.loadVxEd[1], held.loadVxEd[1]);
 }
 
+// A bracket load typed and not yet left is committed by Calculate; when the calculation is refused
+// (welded edge reinforcement under a bracket is an input error), the bolts still carry the typed
+// load, as the file opened in a fresh program gives them: V_y,d = -5 kN shared by the two bolts of
+// bracket 1, -2.5 kN each.
+TEST(LoadsStoredAsDesigned, ARefusedCalculationLeavesTheBoltsWithTheTypedBracketLoad) {
+    ProgramFolder folder;
+    program_run::Program p(folder.path);
+    p.switchVariant(2);
+    p.fold(6);
+    program_run::Program::choose(p.edge().get<ui::ComboBox>("CB_RandBewehrung"), 4);
+    ui::Edit& vy = p.app->window<TForm10_2_KonsolenBelastung>().get<ui::Edit>("E_2_KonVyd");
+    vy.setFocus();
+    vy.setText("-5");
+    p.host.messageAnswers.push_back(ui::ModalResult::Ok);
+    p.main().get<ui::SpeedButton>("SpBtn_Calc").click();
+    ASSERT_FALSE(p.host.messages.empty());
+    EXPECT_EQ(p.host.messages.back().text, p.app->texts().text(kMainWindow, "msgRemoveErrors"));
+    const ProjectInput& in = p.m().input;
+    ASSERT_EQ(in.bracketBoltCount, 2);
+    EXPECT_FLOAT_EQ(in.loadVyEd[1], -2.5f);
+    EXPECT_FLOAT_EQ(in.loadVyEd[2], -2.5f);
+    auto q = reopened(p, folder, "Refused.qor");
+    EXPECT_FLOAT_EQ(q->m().input.loadVyEd[1], -2.5f);
+    EXPECT_FLOAT_EQ(q->m().input.loadVyEd[2], -2.5f);
+}
+
 } // namespace loads_stored_as_designed_tests
