@@ -1,5 +1,6 @@
-// What the loads panel shows and the design counts is what a file gives back: the fatigue cycles
-// and a displacement range the panel shortened to a half millimetre.
+// What the loads panel shows and the design counts is what a file gives back: the fatigue cycles, a
+// displacement range the panel shortened to a half millimetre, values typed with more decimals than
+// their edits show, and the loads a bracket leaves on the channel.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@
 #include <vector>
 
 #include "ProgramRun.h"
-#include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "panels/Form_10_2_KonsolenBelastung.h"
 #include "panels/Form_10_3_KonsolenBelastung.h"
