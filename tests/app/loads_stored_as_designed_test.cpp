@@ -249,7 +249,7 @@ TEST(LoadsStoredAsDesigned, TheLoadsABracketLeavesAreDesignedAsTheGridShowsThem)
 // A bracket load typed and not yet left is committed by Calculate; when the calculation is refused
 // (welded edge reinforcement under a bracket is an input error), the bolts still carry the typed
 // load, as the file opened in a fresh program gives them: V_y,d = -5 kN shared by the two bolts of
-// bracket 1, -2.5 kN each.
+// bracket variant 2, -2.5 kN each.
 TEST(LoadsStoredAsDesigned, ARefusedCalculationLeavesTheBoltsWithTheTypedBracketLoad) {
     ProgramFolder folder;
     program_run::Program p(folder.path);
