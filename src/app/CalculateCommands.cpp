@@ -96,6 +96,9 @@ void TForm00_Haupt::CategoryPanel8Expand() {
     RunInputChecks();
     if (m.derived.hasInputErrors != 0) {
         accordion_.Collapse(8);
+        // A bracket load typed and committed above left the bracket's analysis to the calculation:
+        // refused, the bolts take the typed loads now, as the position opened again gives them.
+        if (m.input.bracketVariant > 0) RefreshBracketViews();
         app_.host().messageBox(app_.texts().text(kMainWindow, "msgRemoveErrors"), kCaption,
                                ui::MessageIcon::Error, ui::mbOk);
         return;

@@ -33,7 +33,8 @@ constexpr ControlBinding kRows[] = {
     // a negative factor or load range would turn the fatigue load range negative
     {"E_WertYFatf", BindingKind::DecimalEdit, member<&ProjectInput::gammaFFat>(), 0, 2, 0, kNoLimit, 0,
      "L_WertYFatf", "WertYFatf", 6, InputField::PartialFactorFatigue},
-    {"E_Lastabst", BindingKind::DecimalEdit, member<&ProjectInput::loadSpacing>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    // one decimal, as a stored position and the fitted spacing show it
+    {"E_Lastabst", BindingKind::DecimalEdit, member<&ProjectInput::loadSpacing>(), 0, 1, -kNoLimit, kNoLimit, 0,
      "L_Lastabst", "Lastabst", 6, InputField::LoadSpacing},
     // the per-load arrays hold 50 loads
     {"E_AnzahlLast", BindingKind::WholeNumberEdit, member<&ProjectInput::loadCount>(), 0, 0, 1, 50, 0,
@@ -52,6 +53,25 @@ constexpr ControlBinding kRows[] = {
 
 const ControlBinding& row(const char* control) {
     return *TForm07_Belastung::bindings.find(control);
+}
+
+// The number a text shows (an edit's or a grid cell's), or `held` when the text shows none.
+float shownNumber(const std::string& text, float held, char sep) {
+    try {
+        return static_cast<float>(ui::textToFloat(ui::normaliseNumericText(text, sep), sep));
+    } catch (const ui::ConversionError&) {
+        return held;
+    }
+}
+
+// The generic commit of a decimal edit, the member then holding the value the edit writes back: a
+// value typed with more decimals than the edit shows is designed, and stored, as shown.
+void commitAsShown(PanelContext& context, ui::Form& window, const ui::Edit& edit, const ControlBinding& row) {
+    Document& m = context.model();
+    const auto typed = static_cast<float>(commitBound(window, row, m));
+    row.member.write(m, bindingIndex(row, m.input),
+                     shownNumber(edit.text(), typed, edit.ui().decimalSeparator()));
+    context.services().Changed(*row.field);
 }
 
 void selectItem(ui::ComboBox& box, int item) {
@@ -355,7 +375,7 @@ void TForm07_Belastung::DockIntoCategoryPanel() {
     };
     shown(E_WertYQ, m.input.gammaQ, 2);
     shown(E_WertYG, m.input.gammaG, 2);
-    shown(E_Lastabst, m.input.loadSpacing, 0);
+    shown(E_Lastabst, m.input.loadSpacing, 1);
     shown(E_VerschibDef, m.input.displacementRangePerProfile.at(static_cast<size_t>(m.input.profileIndex)),
           0);
     E_VerschibDef.setEnabled(false);
@@ -547,10 +567,20 @@ void TForm07_Belastung::ChooseSingleLoad() {
     ApplyLoadType();
     m.input.loadCount = 1;
     E_AnzahlLast.setText("1");
-    // The bracket's first bolt leaves its loads to the single load, which holds them as its grid row
-    // shows them: the design takes what the grid shows, as a reopened file does.
+    // The single load keeps the loads of the bracket's bolt 1 at its last analysis as its grid row
+    // shows them, with the grid's two decimals; every profile takes the tension the row shows, as a
+    // reopened file gives it.
+    const char sep = ui().decimalSeparator();
+    const auto asInCell = [sep](float value) {
+        return shownNumber(ui::formatFixed(value, 15, 2, sep), value, sep);
+    };
+    const float nEd = asInCell(
+        m.input.loadNEdPerProfile.at(static_cast<size_t>(std::clamp(m.input.profileIndex, 1, 10)))[1]);
+    for (size_t p = 1; p <= 10; ++p)
+        m.input.loadNEdPerProfile[p][1] = nEd;
+    m.input.loadVyEd[1] = asInCell(m.input.loadVyEd[1]);
+    m.input.loadVxEd[1] = asInCell(m.input.loadVxEd[1]);
     showLoadRow(1, 1);
-    copyRowToModel(1);
     // The single load has a displacement range exactly while the range box shows one: a bracket's
     // sliding range, given in the bracket's box that shares the member, is no range of the channel's
     // load once the bracket is gone.
@@ -582,7 +612,7 @@ void TForm07_Belastung::ShowFirstLoadInGrid(const Document& m) {
 
 void TForm07_Belastung::ShowLoadSpacing() {
     const HeldEvents held(*this);
-    ShowEditNumber(E_Lastabst, context_.model().input.loadSpacing, 0);
+    ShowEditNumber(E_Lastabst, context_.model().input.loadSpacing, 1);
 }
 
 void TForm07_Belastung::ShowLoadCount() {
@@ -642,19 +672,19 @@ void TForm07_Belastung::ChB_DynamClick() {
 // ---- Edits ------------------------------------------------------------------------------------
 
 void TForm07_Belastung::E_WertYGExit() {
-    commitChanged(context_, *this, row("E_WertYG"));
+    commitAsShown(context_, *this, E_WertYG, row("E_WertYG"));
 }
 
 void TForm07_Belastung::E_WertYQExit() {
-    commitChanged(context_, *this, row("E_WertYQ"));
+    commitAsShown(context_, *this, E_WertYQ, row("E_WertYQ"));
 }
 
 void TForm07_Belastung::E_WertYFatfExit() {
-    commitChanged(context_, *this, row("E_WertYFatf"));
+    commitAsShown(context_, *this, E_WertYFatf, row("E_WertYFatf"));
 }
 
 void TForm07_Belastung::E_LastabstExit() {
-    commitChanged(context_, *this, row("E_Lastabst"));
+    commitAsShown(context_, *this, E_Lastabst, row("E_Lastabst"));
 }
 
 void TForm07_Belastung::E_AnzahlLastExit() {
@@ -673,7 +703,7 @@ void TForm07_Belastung::E_LastwechselzahlExit() {
 }
 
 void TForm07_Belastung::E_LastschwingbreiteExit() {
-    commitChanged(context_, *this, row("E_Lastschwingbreite"));
+    commitAsShown(context_, *this, E_Lastschwingbreite, row("E_Lastschwingbreite"));
 }
 
 void TForm07_Belastung::Anpassen1Click() {
@@ -687,8 +717,10 @@ void TForm07_Belastung::Anpassen1Click() {
     if (CheckLoadsWithinChannel(m) != 0 && m.input.loadCount >= 2)
         m.input.loadSpacing =
             (m.input.channelLength - 2 * endDistance()) / static_cast<float>(m.input.loadCount - 1);
-    // 3. the loads placed and shown
-    E_Lastabst.setText(ui::formatFixed(m.input.loadSpacing, 6, 1, ui().decimalSeparator()));
+    // 3. the spacing shown and designed as shown, the loads placed
+    const char sep = ui().decimalSeparator();
+    E_Lastabst.setText(ui::formatFixed(m.input.loadSpacing, 6, 1, sep));
+    m.input.loadSpacing = shownNumber(E_Lastabst.text(), m.input.loadSpacing, sep);
     s.Changed(InputField::LoadsFitted);
 }
 

@@ -121,8 +121,9 @@ TEST(LoadsPanel, EditsKeepTheirLimitsAndFormats) {
         {"E_WertYFatf", "-1", "0.00", [](const Document& m) { return m.input.gammaFFat; }, 0},
         {"E_WertYFatf", "7", "7.00", [](const Document& m) { return m.input.gammaFFat; }, 7},
         {"E_Lastschwingbreite", "-1", "0.00", [](const Document& m) { return m.input.fatigueLoadRange; }, 0},
+        // the value as the edit shows it
         {"E_Lastschwingbreite", "12.345", "12.35", [](const Document& m) { return m.input.fatigueLoadRange; },
-         12.345},
+         12.35},
         // more than six digits before the point: the general exponent form
         {"E_Lastwechselzahl", "2000000", "2E6", [](const Document& m) { return m.input.fatigueCycles; },
          2000000},
@@ -149,7 +150,7 @@ TEST(LoadsPanel, EmptiedSpacingShowsTheStoredValueAndStillPlaces) {
     ASSERT_TRUE(f.loads().get<ui::Edit>("E_Lastabst").enabled());
     f.m().input.loadX[1] = f.m().input.loadX[2] = -1;
     f.enter(f.loads().get<ui::Edit>("E_Lastabst"), "");
-    EXPECT_EQ(f.loads().get<ui::Edit>("E_Lastabst").text(), "100");
+    EXPECT_EQ(f.loads().get<ui::Edit>("E_Lastabst").text(), "100.0");
     // L 150, a 100: x1 = (150 - 100) / 2 = 25, x2 = 125
     EXPECT_FLOAT_EQ(f.m().input.loadX[1], 25);
     EXPECT_FLOAT_EQ(f.m().input.loadX[2], 125);

@@ -1,5 +1,6 @@
-// What the loads panel shows and the design counts is what a file gives back: the fatigue cycles
-// and a displacement range the panel shortened to a half millimetre.
+// What the loads panel shows and the design counts is what a file gives back: the fatigue cycles, a
+// displacement range the panel shortened to a half millimetre, values typed with more decimals than
+// their edits show, and the loads a bracket leaves on the channel.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,9 @@
 #include <vector>
 
 #include "ProgramRun.h"
+#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_10_2_KonsolenBelastung.h"
+#include "panels/Form_10_3_KonsolenBelastung.h"
 #include "platform/db/Database.h"
 
 namespace loads_stored_as_designed_tests {
@@ -150,6 +154,122 @@ TEST(LoadsStoredAsDesigned, RemovingAnotherPositionKeepsTheShownPositionsLoads) 
                 .size(),
             2u);
     }
+}
+
+} // namespace loads_stored_as_designed_tests
+
+namespace loads_stored_as_designed_tests {
+
+// A value typed with more decimals than its edit shows is designed as the edit shows it, and the
+// file gives that value back: the load spacing with one decimal (as a stored position shows it),
+// the partial factors and the fatigue load range with two.
+TEST(LoadsStoredAsDesigned, ATypedValueIsDesignedAsItsEditShowsIt) {
+    struct Case {
+        const char* edit;
+        const char* typed;
+        const char* shown;
+        float ProjectInput::*member;
+        float designed; // the shown text read back
+    };
+    // The edit shows the typed number with its decimals: 12.75 and 1.125 are exact in binary and
+    // round half away from zero (12.8, 1.13); 1.355 reads 1.35499999999999998 (1.35), 1.505 reads
+    // 1.50499999999999989 (1.50), 2.345 reads 2.34500000000000020 (2.35). A float member holding the
+    // typed 1.355 (1.35500002) would be stored as "1.36".
+    const Case cases[] = {
+        {"E_Lastabst", "12.75", "12.8", &ProjectInput::loadSpacing, 12.8f},
+        {"E_Lastabst", "100", "100.0", &ProjectInput::loadSpacing, 100.0f},
+        {"E_WertYG", "1.355", "1.35", &ProjectInput::gammaG, 1.35f},
+        {"E_WertYQ", "1.505", "1.50", &ProjectInput::gammaQ, 1.5f},
+        {"E_WertYFatf", "1.125", "1.13", &ProjectInput::gammaFFat, 1.13f},
+        {"E_Lastschwingbreite", "2.345", "2.35", &ProjectInput::fatigueLoadRange, 2.35f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.edit) + " " + c.typed);
+        ProgramFolder folder;
+        program_run::Program p(folder.path);
+        p.fold(7);
+        // a load pair opens the spacing, characteristic input the factors, the fatigue box its edits
+        program_run::Program::choose(p.loads().get<ui::ComboBox>("CB_Lasttyp"), 1);
+        p.loads().get<ui::CheckBox>("ChB_Bemes").click();
+        program_run::Program::tick(p.loads().get<ui::CheckBox>("ChB_Dynam"), true);
+        ui::Edit& edit = p.loads().get<ui::Edit>(c.edit);
+        ASSERT_TRUE(edit.enabled());
+        p.enter(edit, c.typed);
+        EXPECT_EQ(edit.text(), c.shown);
+        EXPECT_EQ(p.m().input.*c.member, c.designed);
+        auto q = reopened(p, folder, "Typed.qor");
+        EXPECT_EQ(q->m().input.*c.member, c.designed);
+        EXPECT_EQ(q->loads().get<ui::Edit>(c.edit).text(), c.shown);
+    }
+}
+
+// The spacing the popup item fits between the end distances is designed as the edit shows it, with
+// one decimal: four regular loads on the fresh 150 mm channel (end distance 25) are spaced
+// (150 - 2 x 25) / (4 - 1) = 33.33 mm, shown "33.3".
+TEST(LoadsStoredAsDesigned, TheFittedSpacingIsDesignedAsShown) {
+    ProgramFolder folder;
+    program_run::Program p(folder.path);
+    p.fold(7);
+    program_run::Program::choose(p.loads().get<ui::ComboBox>("CB_Lasttyp"), 2);
+    p.enter(p.loads().get<ui::Edit>("E_AnzahlLast"), "4");
+    p.enter(p.loads().get<ui::Edit>("E_Lastabst"), "400");
+    ASSERT_EQ(p.m().input.channelLength, 150.0f);
+    p.loads().get<ui::MenuItem>("Anpassen1").click();
+    EXPECT_EQ(p.loads().get<ui::Edit>("E_Lastabst").text(), "33.3");
+    EXPECT_EQ(p.m().input.loadSpacing, 33.3f);
+    auto q = reopened(p, folder, "Fitted.qor");
+    EXPECT_EQ(q->m().input.loadSpacing, 33.3f);
+    EXPECT_EQ(q->loads().get<ui::Edit>("E_Lastabst").text(), "33.3");
+}
+
+// After the bracket is taken away, the single load carries bracket bolt 1's loads of the last
+// analysis as the grid shows them, and a file gives them back so: the general bracket 5 mm below
+// the bolt line (a_r2 = -5) with V_x,d = 1.5 kN leaves bolt 1 a V_y,d with more decimals than the
+// grid's two.
+TEST(LoadsStoredAsDesigned, TheLoadsABracketLeavesAreDesignedAsTheGridShowsThem) {
+    ProgramFolder folder;
+    program_run::Program p(folder.path);
+    p.switchVariant(3);
+    p.enter(p.app->window<TForm09_3_Konsolenabmessungen>().get<ui::Edit>("E_3_KonAr2"), "-5");
+    p.enter(p.app->window<TForm10_3_KonsolenBelastung>().get<ui::Edit>("E_3_KonVxd"), "1.5");
+    p.switchVariant(0);
+    const auto& grid = p.loads().get<ui::StringGrid>("StrGrid");
+    const ProjectInput& in = p.m().input;
+    const auto shown = [&grid](int col) { return std::stof(grid.cell(col, 1)); };
+    EXPECT_NE(in.loadVyEd[1], 0.0f);
+    EXPECT_EQ(in.loadVyEd[1], shown(2)) << grid.cell(2, 1);
+    EXPECT_EQ(in.loadVxEd[1], shown(3)) << grid.cell(3, 1);
+    EXPECT_EQ(in.loadNEdPerProfile[static_cast<size_t>(in.profileIndex)][1], shown(1)) << grid.cell(1, 1);
+    const ProjectInput held = in;
+    auto q = reopened(p, folder, "Bracket.qor");
+    EXPECT_EQ(q->m().input.loadVyEd[1], held.loadVyEd[1]);
+    EXPECT_EQ(q->m().input.loadVxEd[1], held.loadVxEd[1]);
+}
+
+// A bracket load typed and not yet left is committed by Calculate; when the calculation is refused
+// (welded edge reinforcement under a bracket is an input error), the bolts still carry the typed
+// load, as the file opened in a fresh program gives them: V_y,d = -5 kN shared by the two bolts of
+// bracket variant 2, -2.5 kN each.
+TEST(LoadsStoredAsDesigned, ARefusedCalculationLeavesTheBoltsWithTheTypedBracketLoad) {
+    ProgramFolder folder;
+    program_run::Program p(folder.path);
+    p.switchVariant(2);
+    p.fold(6);
+    program_run::Program::choose(p.edge().get<ui::ComboBox>("CB_RandBewehrung"), 4);
+    ui::Edit& vy = p.app->window<TForm10_2_KonsolenBelastung>().get<ui::Edit>("E_2_KonVyd");
+    vy.setFocus();
+    vy.setText("-5");
+    p.host.messageAnswers.push_back(ui::ModalResult::Ok);
+    p.main().get<ui::SpeedButton>("SpBtn_Calc").click();
+    ASSERT_FALSE(p.host.messages.empty());
+    EXPECT_EQ(p.host.messages.back().text, p.app->texts().text(kMainWindow, "msgRemoveErrors"));
+    const ProjectInput& in = p.m().input;
+    ASSERT_EQ(in.bracketBoltCount, 2);
+    EXPECT_FLOAT_EQ(in.loadVyEd[1], -2.5f);
+    EXPECT_FLOAT_EQ(in.loadVyEd[2], -2.5f);
+    auto q = reopened(p, folder, "Refused.qor");
+    EXPECT_FLOAT_EQ(q->m().input.loadVyEd[1], -2.5f);
+    EXPECT_FLOAT_EQ(q->m().input.loadVyEd[2], -2.5f);
 }
 
 } // namespace loads_stored_as_designed_tests

@@ -114,11 +114,6 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
          "the typed length alone, and going back to standard lengths takes the one the typed length "
          "rounds to",
          [](const Where& w) { return w.m.input.choices.lengthTypeItem != 0; }},
-        {'e',
-         "Form07_Belastung.E_Lastabst",
-         "the load spacing is stored with one decimal and shown as stored (\"100\" as typed, \"100.0\" "
-         "once opened)",
-         {}},
 
         // (d) members that differ after Save as and Open by decision
         {'d', "choices.profileItem", "a position on \"Alle Schienen\" is stored with the profile in use",
