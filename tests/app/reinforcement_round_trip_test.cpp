@@ -515,6 +515,18 @@ void thinMemberHangersZ4122Bracket(Program& p) {
     p.switchVariant(1);
 }
 
+// Design loads, edge C1,2, reinforcement at the anchor (kind 3) with its bars on "auto", a Plus
+// channel.
+void edgeBarsAtThePlusChannel(Program& p) {
+    p.fold(7);
+    p.loads().get<ui::CheckBox>("ChB_Bemes").click();
+    p.fold(3);
+    Program::tick(p.concrete().get<ui::CheckBox>("ChB_Randabstand4"), true);
+    chooseKind(p, 3);
+    p.fold(2);
+    p.channel().get<ui::CheckBox>("ChB_VIRN_Plus").click();
+}
+
 const AutomaticDiameterCase kAutomaticDiameterCases[] = {
     // The leg below the anchor head has h - h_ef - c = 100 - 70 - 25 = 5 mm of room; the bracket's
     // anchor tension needs 6 mm of it with 6 mm stirrups and, the length going with 1/d, 4 mm with
@@ -527,6 +539,17 @@ const AutomaticDiameterCase kAutomaticDiameterCases[] = {
          p.enter(p.app->window<TForm09_1_Konsolenabmessungen>().get<ui::Edit>("E_KonAr2"), "1");
      },
      true,
+     {6, 6, 6}},
+    // The edge bars at the Plus channel grow to 8 mm; a member of 50 mm is then refused by the
+    // checks: no design is in force, and "auto" holds its 6 mm.
+    {"edge bars grown by a design, then a refused calculation",
+     edgeBarsAtThePlusChannel,
+     {6, 8, 8},
+     [](Program& p) {
+         p.fold(3);
+         p.enter(p.concrete().get<ui::Edit>("E_BetonDicke"), "50");
+     },
+     false,
      {6, 6, 6}},
 };
 
