@@ -25,6 +25,16 @@ void StartAutomaticDiameters(ProjectInput& input) {
     }
 }
 
+float HangerDiameterOfInput(const ProjectInput& input, int q) {
+    return input.hangerDiameterAutomatic == 1 ? 6.0f
+                                              : input.tensionStirrupDiameters.at(static_cast<size_t>(q));
+}
+
+float EdgeBarDiameterOfInput(const ProjectInput& input, int q) {
+    return input.edgeBarDiameterAutomatic == 1 ? AutomaticEdgeBarDiameterOfKind(input.edgeReinforcementKind)
+                                               : input.shearBarDiameters.at(static_cast<size_t>(q));
+}
+
 float RebarLegLength(float diameter) {
     if (diameter == 6) return 80;
     if (diameter == 8) return 110;

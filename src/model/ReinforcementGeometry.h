@@ -31,6 +31,12 @@ float AutomaticEdgeBarDiameterOfKind(int kind);
 // is left alone. What an automatic search found belongs to the design of the input it searched for.
 void StartAutomaticDiameters(ProjectInput& input);
 
+// The diameter (mm) the input gives profile q's hanger stirrups and edge bars: the chosen one, or
+// on "auto" what the list gives before any design (the leg minimums of the panels take these, so a
+// typed leg does not depend on what an earlier design's search found).
+float HangerDiameterOfInput(const ProjectInput& input, int q);
+float EdgeBarDiameterOfInput(const ProjectInput& input, int q);
+
 // Positions u (mm from the member's C2,1 side, left edge of the stirrup) of the edge stirrups of
 // edge reinforcement kinds 1 and 2 along the top view: from the cover in steps of the stirrup
 // spacing, each step moved off an anchor it would meet (ComputeBarShiftAtAnchor, which leaves its

@@ -588,4 +588,47 @@ TEST(ReinforcementRoundTrip, TheAutomaticDiametersFollowTheInputAlone) {
     }
 }
 
+// A leg typed after a design takes its minimum from the diameter the input gives ("auto": 6 mm),
+// not from the one the design's search found: the program that designed and a fresh program that
+// opened its file store the same leg for the same text.
+TEST(ReinforcementRoundTrip, ATypedLegTakesTheDiameterTheInputGives) {
+    struct LegCase {
+        const char* name;
+        void (*design)(Program&);
+        int fold;
+        const char* edit;
+        const char* shown; // the leg shown after "50" is typed
+    };
+    // Hanger leg, straight stirrups: h_ef - max(c, h_ch) + 10 d = 70 - 25 + 10 * 6 = 105, with
+    // Z41/22's h_ef of 70 (the design's 8 mm would give 125).
+    // Edge leg, straight bars: 10 d + c1,2 - c = 10 * 6 + 150 - 25 = 185 (8 mm: 205).
+    const LegCase cases[] = {
+        {"hanger leg", thinMemberHangersZ4122Bracket, 5, "E_SchenkelLgZ", "105"},
+        {"edge leg", edgeBarsAtThePlusChannel, 6, "E_SchenkelLgQ", "185"},
+    };
+    for (const LegCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        const fs::path file = folder.path / "Projects" / "Legs.qor";
+        auto edit = [&](Program& p) -> ui::Edit& {
+            p.fold(c.fold);
+            return c.fold == 5 ? hanger(p).get<ui::Edit>(c.edit) : p.edge().get<ui::Edit>(c.edit);
+        };
+        {
+            Program p(folder.path);
+            c.design(p);
+            Shown designed;
+            ASSERT_TRUE(p.calculate(designed));
+            p.saveAs(file);
+            p.enter(edit(p), "50");
+            EXPECT_EQ(edit(p).text(), c.shown);
+            p.quit();
+        }
+        Program q(folder.path, {file.string()});
+        q.enter(edit(q), "50");
+        EXPECT_EQ(edit(q).text(), c.shown);
+        EXPECT_TRUE(q.host.exceptions.empty());
+    }
+}
+
 } // namespace reinforcement_round_trip_tests
