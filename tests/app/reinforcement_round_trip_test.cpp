@@ -515,11 +515,11 @@ void thinMemberHangersZ4122Bracket(Program& p) {
     p.switchVariant(1);
 }
 
-// Design loads, edge C1,2, reinforcement at the anchor (kind 3) with its bars on "auto", a Plus
-// channel.
+// Characteristic loads (design loads unticked), edge C1,2, reinforcement at the anchor (kind 3)
+// with its bars on "auto", a Plus channel.
 void edgeBarsAtThePlusChannel(Program& p) {
     p.fold(7);
-    p.loads().get<ui::CheckBox>("ChB_Bemes").click();
+    Program::tick(p.loads().get<ui::CheckBox>("ChB_Bemes"), false);
     p.fold(3);
     Program::tick(p.concrete().get<ui::CheckBox>("ChB_Randabstand4"), true);
     chooseKind(p, 3);
