@@ -19,11 +19,14 @@ inline constexpr float kNoAnchorageRatio = 10.0f;
 // grow to the largest any step needed, so they suit every position of the sliding range and do not
 // depend on the order of the steps; the recomputation at the governing position takes its ratios
 // at those stored values (results.reinforcementAtStoredValues).
+//
+// At the start of a calculation every profile's automatic diameters hold what "auto" gives
+// (StartAutomaticDiameters): a profile no pass evaluates, and a calculation where nothing acts,
+// keep nothing an earlier calculation found.
 void BeginReinforcementCalculation(Document& m);
 void FinishReinforcementCalculation(Document& m);
 // Start of a profile pass: the working legs from the entered ones (under TR 047 the hanger leg
-// from 0), the used legs from 0 and the automatic diameters from the first one. A profile no pass
-// evaluates keeps what it had.
+// from 0), the used legs from 0 and the automatic diameters from the first one.
 void StartReinforcementPass(Document& m, int p);
 
 // Leg length rules of the hanger and the edge reinforcement of profile p: raise the working leg

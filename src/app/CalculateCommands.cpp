@@ -14,6 +14,7 @@
 #include "engine/InputRefresh.h"
 #include "model/Document.h"
 #include "model/InputOutcome.h"
+#include "model/ReinforcementGeometry.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_Ergebnis.h"
@@ -30,6 +31,19 @@ namespace {
 constexpr const char* kCaption = "Qorvane";
 // Fixed in every language.
 constexpr const char* kLoadTypeRefused = "Dieser belastungstyp kann nicht berücksicht werden";
+
+// A calculation the checks refuse leaves no design in force: the automatic diameters hold what
+// "auto" gives, as the position opens, not what the last design found for other input. True when
+// a diameter changed.
+bool ForgetSearchedDiameters(Document& m) {
+    const InputOutcome::Reinforcement before = ReinforcementOf(m.input);
+    StartAutomaticDiameters(m.input);
+    const InputOutcome::Reinforcement after = ReinforcementOf(m.input);
+    return before.tensionStirrupDiameters != after.tensionStirrupDiameters ||
+           before.shearBarDiameters != after.shearBarDiameters ||
+           before.shearBarDiameters2 != after.shearBarDiameters2 ||
+           before.edgeStirrupDiameters != after.edgeStirrupDiameters;
+}
 
 LoadPanelEdits* loadEdits(App& app) {
     if (app.mainWindow().loadPanelEdits) return app.mainWindow().loadPanelEdits;
@@ -95,6 +109,7 @@ void TForm00_Haupt::CategoryPanel8Expand() {
     CommitOpenEditForCalculation();
     RunInputChecks();
     if (m.derived.hasInputErrors != 0) {
+        if (ForgetSearchedDiameters(m)) RefreshChannelViews();
         accordion_.Collapse(8);
         // A bracket load typed and committed above left the bracket's analysis to the calculation:
         // refused, the bolts take the typed loads now, as the position opened again gives them.
@@ -119,6 +134,7 @@ void TForm00_Haupt::CategoryPanel8Expand() {
         DesignAppEnvironment env(app_, pages_);
         CalculateWithResultsWindow(app_, env, capacityTableMode_);
     } else {
+        ForgetSearchedDiameters(m);
         RefreshChannelViews();
         if (m.input.bracketVariant > 0) RefreshBracketViews();
     }

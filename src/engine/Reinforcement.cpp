@@ -4,6 +4,7 @@
 #include "engine/SteelFailure.h"
 #include "engine/VerificationSteps.h"
 #include "model/Document.h"
+#include "model/ReinforcementGeometry.h"
 #include "model/RulesMember.h"
 
 #include <algorithm>
@@ -134,6 +135,10 @@ void StartReinforcementPass(Document& m, int p) {
 }
 
 void BeginReinforcementCalculation(Document& m) {
+    // An automatic diameter is the one this calculation's search finds; a profile no pass
+    // evaluates, or a calculation where nothing acts, holds what "auto" gives, not what an earlier
+    // calculation found for other input
+    StartAutomaticDiameters(m.input);
     m.design.results.tensionLegLengthsWorking = m.input.tensionLegLengths;
     m.design.results.shearLegLengthsWorking = m.input.shearLegLengths;
 }

@@ -12,6 +12,29 @@ float AutomaticEdgeBarDiameterOfKind(int kind) {
     return kind == 4 ? 8.0f : 6.0f;
 }
 
+void StartAutomaticDiameters(ProjectInput& input) {
+    const int kind = input.edgeReinforcementKind;
+    const float bars = AutomaticEdgeBarDiameterOfKind(kind);
+    for (int q = 1; q <= kProfileCount; ++q) {
+        if (input.hangerDiameterAutomatic == 1) input.tensionStirrupDiameters[q] = 6.0f;
+        if (input.edgeBarDiameterAutomatic == 1) {
+            input.shearBarDiameters[q] = input.shearBarDiameters2[q] = bars;
+            if ((kind == 3 || kind == 4) && input.closedEdgeStirrups == 1)
+                input.edgeStirrupDiameters[q] = bars;
+        }
+    }
+}
+
+float HangerDiameterOfInput(const ProjectInput& input, int q) {
+    return input.hangerDiameterAutomatic == 1 ? 6.0f
+                                              : input.tensionStirrupDiameters.at(static_cast<size_t>(q));
+}
+
+float EdgeBarDiameterOfInput(const ProjectInput& input, int q) {
+    return input.edgeBarDiameterAutomatic == 1 ? AutomaticEdgeBarDiameterOfKind(input.edgeReinforcementKind)
+                                               : input.shearBarDiameters.at(static_cast<size_t>(q));
+}
+
 float RebarLegLength(float diameter) {
     if (diameter == 6) return 80;
     if (diameter == 8) return 110;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/DrawingParts.h"
+#include "model/ProjectInput.h"
 
 // Drawn geometry of the reinforcement that the top view, the section view, the report sketches
 // and the 3D scene share. Each caller runs these on its own value copy of the model, holding the
@@ -23,6 +24,18 @@ float EdgeStirrupSpacingOfKind(int kind);
 // "auto", as the kind gives it before any design: 8 for welded rebar (kind 4), 6 for every other
 // kind. A design that searches the diameter starts its own search at 6 mm.
 float AutomaticEdgeBarDiameterOfKind(int kind);
+
+// The diameters of every profile that a list on "auto" gives before any design searches them: the
+// hanger stirrups 6 mm, the edge bars the kind's (AutomaticEdgeBarDiameterOfKind; with closed
+// stirrups of kinds 3 and 4 the stirrups too, as a design stores them). A list on a chosen diameter
+// is left alone. What an automatic search found belongs to the design of the input it searched for.
+void StartAutomaticDiameters(ProjectInput& input);
+
+// The diameter (mm) the input gives profile q's hanger stirrups and edge bars: the chosen one, or
+// on "auto" what the list gives before any design (the leg minimums of the panels take these, so a
+// typed leg does not depend on what an earlier design's search found).
+float HangerDiameterOfInput(const ProjectInput& input, int q);
+float EdgeBarDiameterOfInput(const ProjectInput& input, int q);
 
 // Positions u (mm from the member's C2,1 side, left edge of the stirrup) of the edge stirrups of
 // edge reinforcement kinds 1 and 2 along the top view: from the cover in steps of the stirrup

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/Document.h"
+#include "model/ReinforcementGeometry.h"
 #include "model/RulesMember.h"
 #include "model/WindowNames.h"
 #include "panels/PanelContext.h"
@@ -238,7 +239,7 @@ void TForm05_Zulagebewehrung::CB_VerbundChange() {
 void TForm05_Zulagebewehrung::CB_BugelformChange() {
     Document& m = context_.model();
     const auto p = static_cast<size_t>(m.input.profileIndex);
-    const float d = m.input.tensionStirrupDiameters.at(p);
+    const float d = HangerDiameterOfInput(m.input, static_cast<int>(p));
     const int shape = CB_Bugelform.itemIndex();
     // 1. straight: 10 d; hooked: 55 mm, 74 mm from 12 mm on
     const float least = shape == 1 ? (d >= 12 ? 74.0f : 55.0f) : 10.0f * d;
@@ -260,12 +261,13 @@ void TForm05_Zulagebewehrung::E_SchenkelLgZExit() {
     // 1.-2. empty (or unreadable) text: the selected profile's stored length
     ForgetUnreadableWholeNumber(E_SchenkelLgZ);
     const float entered = static_cast<float>(commitBound(*this, row("E_SchenkelLgZ"), m));
-    // 3. each profile's required length: h_ef - max(c_nom, h_ch) + k d
+    // 3. each profile's required length: h_ef - max(c_nom, h_ch) + k d, with the h_ef and the
+    // diameter the input puts in force (not what an earlier calculation worked with)
     const float k = CB_Bugelform.itemIndex() == 1 ? 7.0f : 10.0f;
     for (int q = 1; q <= kProfiles; ++q) {
         const float below = std::max(m.input.concreteCover, ChannelHeightInForce(m.input, m.catalog, q));
         const float required =
-            m.design.calc.hefPerProfile[q] - below + k * m.input.tensionStirrupDiameters[q];
+            HefInForce(m.input, m.catalog, q) - below + k * HangerDiameterOfInput(m.input, q);
         m.input.tensionLegLengths[q] = required > entered ? required : entered;
     }
     // 4. the selected profile's length shown

@@ -319,7 +319,7 @@ void TForm06_Randbewehrung::E_SchenkelLgQExit() {
     const float c = m.input.edgeC11Present == 1 ? m.input.edgeDistanceC11 : m.input.edgeDistanceC12;
     // 3. each profile's required leg, at least the entered length
     for (int q = 1; q <= kProfiles; ++q) {
-        const float d = m.input.shearBarDiameters[q];
+        const float d = EdgeBarDiameterOfInput(m.input, q);
         float leg = (hooked ? 7.0f : 10.0f) * d + c - m.input.concreteCover;
         if (kind == 4) {
             // anchorage length alpha 0.25 d f_yk / (n f_bd), taken to the next 100 mm above

@@ -13,6 +13,7 @@
 
 #include "ProgramRun.h"
 #include "panels/Form_05_Zulagebewehrung.h"
+#include "panels/Form_09_1_Konsolenabmessungen.h"
 
 namespace reinforcement_round_trip_tests {
 
@@ -471,6 +472,161 @@ TEST(ReinforcementRoundTrip, TheEdgeBarDiameterFollowsTheKindAndTheListAlone) {
         EXPECT_EQ(q.m().input.shearBarDiameters[sel], c.diameter);
         EXPECT_EQ(q.m().input.shearBarDiameters2[sel], c.diameter);
         EXPECT_EQ(reopened, live);
+        EXPECT_TRUE(q.host.exceptions.empty());
+    }
+}
+
+namespace {
+
+// The automatic diameters after the steps' last Calculate, of the profile in hand.
+struct AutomaticDiameters {
+    float hanger = 0;
+    float edgeBars = 0;
+    float edgeBars2 = 0;
+    bool operator==(const AutomaticDiameters&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const AutomaticDiameters& d) {
+    return os << "hanger " << d.hanger << ", edge bars " << d.edgeBars << "/" << d.edgeBars2;
+}
+
+AutomaticDiameters automaticDiameters(const Document& m) {
+    const auto p = static_cast<size_t>(m.input.profileIndex);
+    return {m.input.tensionStirrupDiameters[p], m.input.shearBarDiameters[p], m.input.shearBarDiameters2[p]};
+}
+
+struct AutomaticDiameterCase {
+    const char* name;
+    void (*design)(Program&); // the steps up to a design that grows an automatic diameter
+    AutomaticDiameters grown; // what that design settled on
+    void (*change)(Program&); // an input change after it
+    bool designed;            // whether the next Calculate designs (else the checks refuse it)
+    AutomaticDiameters after; // the diameters after that Calculate
+};
+
+// Member thickness 100, hanger stirrups on "auto", Z41/22 (h_ef 70), bracket variant 1.
+void thinMemberHangersZ4122Bracket(Program& p) {
+    p.fold(3);
+    p.enter(p.concrete().get<ui::Edit>("E_BetonDicke"), "100");
+    p.fold(5);
+    Program::tick(hanger(p).get<ui::CheckBox>("ChB_Zbewehrung"), true);
+    p.fold(2);
+    p.channel().get<ui::CheckBox>("ChB_VIRN_Z4122").click();
+    p.switchVariant(1);
+}
+
+// Characteristic loads (design loads unticked), edge C1,2, reinforcement at the anchor (kind 3)
+// with its bars on "auto", a Plus channel.
+void edgeBarsAtThePlusChannel(Program& p) {
+    p.fold(7);
+    Program::tick(p.loads().get<ui::CheckBox>("ChB_Bemes"), false);
+    p.fold(3);
+    Program::tick(p.concrete().get<ui::CheckBox>("ChB_Randabstand4"), true);
+    chooseKind(p, 3);
+    p.fold(2);
+    p.channel().get<ui::CheckBox>("ChB_VIRN_Plus").click();
+}
+
+const AutomaticDiameterCase kAutomaticDiameterCases[] = {
+    // The leg below the anchor head has h - h_ef - c = 100 - 70 - 25 = 5 mm of room; the bracket's
+    // anchor tension needs 6 mm of it with 6 mm stirrups and, the length going with 1/d, 4 mm with
+    // 8 mm: the search takes 8 mm. A bracket arm of 1 mm then leaves no load acting: no pass
+    // searches, and "auto" holds its 6 mm as the list gives it and a file opens it.
+    {"hanger grown by a design, then nothing acts",
+     thinMemberHangersZ4122Bracket,
+     {8, 6, 6},
+     [](Program& p) {
+         p.enter(p.app->window<TForm09_1_Konsolenabmessungen>().get<ui::Edit>("E_KonAr2"), "1");
+     },
+     true,
+     {6, 6, 6}},
+    // The edge bars at the Plus channel grow to 8 mm; a member of 50 mm is then refused by the
+    // checks: no design is in force, and "auto" holds its 6 mm.
+    {"edge bars grown by a design, then a refused calculation",
+     edgeBarsAtThePlusChannel,
+     {6, 8, 8},
+     [](Program& p) {
+         p.fold(3);
+         p.enter(p.concrete().get<ui::Edit>("E_BetonDicke"), "50");
+     },
+     false,
+     {6, 6, 6}},
+};
+
+} // namespace
+
+// An automatic diameter is what the design of the input in hand settles on, or what "auto" gives
+// where no design searches it: the diameter an earlier design found does not outlive the input it
+// was found for, and a file saved and opened in a fresh program calculates the same diameters.
+TEST(ReinforcementRoundTrip, TheAutomaticDiametersFollowTheInputAlone) {
+    for (const AutomaticDiameterCase& c : kAutomaticDiameterCases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        const fs::path file = folder.path / "Projects" / "Auto.qor";
+        Shown live;
+        {
+            Program p(folder.path);
+            c.design(p);
+            Shown first;
+            ASSERT_TRUE(p.calculate(first));
+            EXPECT_EQ(automaticDiameters(p.m()), c.grown) << first;
+            c.change(p);
+            ASSERT_EQ(p.calculate(live), c.designed);
+            EXPECT_EQ(automaticDiameters(p.m()), c.after);
+            if (!c.designed) {
+                EXPECT_FALSE(p.main().get<ui::MenuItem>("Kurzform").enabled());
+            }
+            p.saveAs(file);
+            p.quit();
+        }
+        Program q(folder.path, {file.string()});
+        Shown reopened;
+        ASSERT_EQ(q.calculate(reopened), c.designed);
+        EXPECT_EQ(automaticDiameters(q.m()), c.after);
+        EXPECT_EQ(reopened, live);
+        EXPECT_TRUE(q.host.exceptions.empty());
+    }
+}
+
+// A leg typed after a design takes its minimum from the diameter the input gives ("auto": 6 mm),
+// not from the one the design's search found: the program that designed and a fresh program that
+// opened its file store the same leg for the same text.
+TEST(ReinforcementRoundTrip, ATypedLegTakesTheDiameterTheInputGives) {
+    struct LegCase {
+        const char* name;
+        void (*design)(Program&);
+        int fold;
+        const char* edit;
+        const char* shown; // the leg shown after "50" is typed
+    };
+    // Hanger leg, straight stirrups: h_ef - max(c, h_ch) + 10 d = 70 - 25 + 10 * 6 = 105, with
+    // Z41/22's h_ef of 70 (the design's 8 mm would give 125).
+    // Edge leg, straight bars: 10 d + c1,2 - c = 10 * 6 + 150 - 25 = 185 (8 mm: 205).
+    const LegCase cases[] = {
+        {"hanger leg", thinMemberHangersZ4122Bracket, 5, "E_SchenkelLgZ", "105"},
+        {"edge leg", edgeBarsAtThePlusChannel, 6, "E_SchenkelLgQ", "185"},
+    };
+    for (const LegCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        const fs::path file = folder.path / "Projects" / "Legs.qor";
+        auto edit = [&](Program& p) -> ui::Edit& {
+            p.fold(c.fold);
+            return c.fold == 5 ? hanger(p).get<ui::Edit>(c.edit) : p.edge().get<ui::Edit>(c.edit);
+        };
+        {
+            Program p(folder.path);
+            c.design(p);
+            Shown designed;
+            ASSERT_TRUE(p.calculate(designed));
+            p.saveAs(file);
+            p.enter(edit(p), "50");
+            EXPECT_EQ(edit(p).text(), c.shown);
+            p.quit();
+        }
+        Program q(folder.path, {file.string()});
+        q.enter(edit(q), "50");
+        EXPECT_EQ(edit(q).text(), c.shown);
         EXPECT_TRUE(q.host.exceptions.empty());
     }
 }
