@@ -405,10 +405,6 @@ void TForm07_Belastung::DockIntoCategoryPanel() {
     enable({&BitBtn_Hinzufugen, &BitBtn_Entfernen}, false);
     m.input.loadCount = 1;
     E_AnzahlLast.setText("1");
-    // The bracket's first bolt leaves its loads to the single load, which holds them as its grid row
-    // shows them: the design takes what the grid shows, as a reopened file does.
-    showLoadRow(1, 1);
-    copyRowToModel(1);
     enable({&L_Lastabst, &Label1, &E_Lastabst, &L_AnzahlLast, &Label2, &E_AnzahlLast}, false);
     ChB_VerschibDef.setEnabled(true);
     ChB_VerschibDef.setChecked(false);
