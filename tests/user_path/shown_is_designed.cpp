@@ -48,43 +48,53 @@ QString seenText(RunningProgram& p, ui::Control& control) {
 }
 
 // What Calculate brought up: the results window's rows ("designation | utilisation") and its
-// channel and bolt, or the text of the box that came instead.
+// channel and bolt; the text of a box that came in its place or after Weiter.
 struct Calculated {
     bool resultsWindow = false;
-    QString refusal;
+    QString box;
     QStringList rows;
     QString channel;
     QString bolt;
+    // the results window came and Weiter closed it without a box
+    bool designed() const { return resultsWindow && box.isEmpty(); }
 };
 
 Calculated calculateAndRead(RunningProgram& p, const QString& step) {
     Calculated out;
     auto& results = p.app().window<TFormErgebnis>();
-    whenModal([&](QWidget* window) {
-        if (isMessageBox(window)) {
-            out.refusal = boxText(window);
-            shot(step + QStringLiteral("-refused"));
-            QVERIFY(clickBoxButton(window, QMessageBox::Ok));
-            return;
-        }
-        out.resultsWindow = window == p.widget(results);
-        QVERIFY(out.resultsWindow);
-        auto* tree = qobject_cast<QTreeWidget*>(p.widget(results.get<ui::TreeView>("VST")));
-        QVERIFY(tree);
-        QVERIFY(waitFor([&] { return tree->topLevelItemCount() > 0; }));
-        for (int i = 0; i < tree->topLevelItemCount(); ++i)
-            out.rows << tree->topLevelItem(i)->text(0).simplified() + QStringLiteral(" | ") +
-                            tree->topLevelItem(i)->text(1).simplified();
-        out.channel = seenText(p, results.get<ui::Label>("L_Schiene_Bez"));
-        out.bolt = seenText(p, results.get<ui::Label>("L_Schraube_Bez"));
-        shot(step + QStringLiteral("-results"));
-        QVERIFY(p.click(results.get<ui::Button>("BitBtn_Weiter")));
-    });
-    if (!p.click(p.main().get<ui::SpeedButton>("SpBtn_Calc"))) return out;
-    waitFor(
-        [&] { return (out.resultsWindow || !out.refusal.isEmpty()) && !QApplication::activeModalWidget(); },
-        30000);
-    return out;
+    QWidget* resultsWindow = p.widget(results);
+    auto answerBox = [&out, step](QWidget* box) {
+        out.box = boxText(box);
+        shot(step + QStringLiteral("-box"));
+        QVERIFY(clickBoxButton(box, QMessageBox::Ok));
+    };
+    whenModal(
+        [&](QWidget* window) {
+            if (isMessageBox(window)) {
+                answerBox(window);
+                return;
+            }
+            out.resultsWindow = true;
+            auto* tree = qobject_cast<QTreeWidget*>(p.widget(results.get<ui::TreeView>("VST")));
+            QVERIFY(tree);
+            QVERIFY(waitFor([&] { return tree->topLevelItemCount() > 0; }));
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                out.rows << tree->topLevelItem(i)->text(0).simplified() + QStringLiteral(" | ") +
+                                tree->topLevelItem(i)->text(1).simplified();
+            out.channel = seenText(p, results.get<ui::Label>("L_Schiene_Bez"));
+            out.bolt = seenText(p, results.get<ui::Label>("L_Schraube_Bez"));
+            shot(step + QStringLiteral("-results"));
+            QVERIFY(p.click(results.get<ui::Button>("BitBtn_Weiter")));
+        },
+        [resultsWindow](QWidget* w) { return isMessageBox(w) || w == resultsWindow; });
+    // a box once the results window has gone (the calculation finishes after Weiter)
+    QPointer<QTimer> afterWeiter =
+        whenModal(answerBox, [&out](QWidget* w) { return out.resultsWindow && isMessageBox(w); });
+    const bool clicked = p.click(p.main().get<ui::SpeedButton>("SpBtn_Calc"));
+    waitFor([&] { return (out.resultsWindow || !out.box.isEmpty()) && !QApplication::activeModalWidget(); },
+            30000);
+    delete afterWeiter.data(); // no box came
+    return clicked ? out : Calculated{};
 }
 
 // The short report's texts, through the print button's menu; the window is left by its exit button.
@@ -110,15 +120,6 @@ QString shortReport(RunningProgram& p, const QString& step) {
 QString rangeSlot(RunningProgram& p) {
     const ProjectInput& in = p.app().model().input;
     return QString::number(in.displacementRangePerProfile.at(static_cast<size_t>(in.profileIndex)));
-}
-
-// Row `row` of the load grid typed from its N cell on, Return after each value.
-bool typeLoad(RunningProgram& p, int row, const QStringList& values) {
-    auto& loads = p.app().window<TForm07_Belastung>();
-    if (!clickCell(p.widget(loads.get<ui::StringGrid>("StrGrid")), row, 1)) return false;
-    for (const QString& value : values)
-        if (!typeText(value) || !pressKey(Qt::Key_Return)) return false;
-    return true;
 }
 
 // The welded rebar's two grade radios as the user sees them.
@@ -178,7 +179,7 @@ private slots:
             QVERIFY(p.enter(range, "40"));
             QCOMPARE(seenText(p, range), QStringLiteral("40"));
             const Calculated first = calculateAndRead(p, QStringLiteral("72-49"));
-            QVERIFY2(first.resultsWindow, qPrintable(first.refusal));
+            QVERIFY2(first.designed(), qPrintable(first.box));
 
             QVERIFY(p.openFold(2));
             QVERIFY(p.choose(channel.get<ui::ComboBox>("CB_Schienenprofil"), "40/25"));
@@ -191,7 +192,7 @@ private slots:
             // Calculate with the loads fold closed, as the user goes back to the channel
             QVERIFY(p.openFold(2));
             const Calculated second = calculateAndRead(p, QStringLiteral("40-25"));
-            QVERIFY2(second.resultsWindow, qPrintable(second.refusal));
+            QVERIFY2(second.designed(), qPrintable(second.box));
             QCOMPARE(second.rows.size(), 1);
             QVERIFY2(second.rows.first().contains(QStringLiteral("40/25")), qPrintable(second.rows.first()));
             designed = second.rows.first();
@@ -210,7 +211,7 @@ private slots:
         QCOMPARE(seenText(q, q.app().window<TForm07_Belastung>().get<ui::Edit>("E_VerschibDef")), shownRange);
         QCOMPARE(rangeSlot(q), shownRange);
         const Calculated again = calculateAndRead(q, QStringLiteral("after-open"));
-        QVERIFY2(again.resultsWindow, qPrintable(again.refusal));
+        QVERIFY2(again.designed(), qPrintable(again.box));
         QCOMPARE(again.rows, QStringList{designed});
         QVERIFY(q.exit());
     }
@@ -240,7 +241,7 @@ private slots:
         QVERIFY2(seenText(p, profiles).contains(QStringLiteral("40/25")), qPrintable(seenText(p, profiles)));
         QCOMPARE(seenText(p, bolts), QStringLiteral("M16"));
         const Calculated outcome = calculateAndRead(p, QStringLiteral("bolt-chinese"));
-        QVERIFY2(outcome.resultsWindow, qPrintable(outcome.refusal));
+        QVERIFY2(outcome.designed(), qPrintable(outcome.box));
         QVERIFY2(outcome.bolt.contains(QStringLiteral("M16")), qPrintable(outcome.bolt));
         QVERIFY2(outcome.channel.contains(QStringLiteral("40-0550")), qPrintable(outcome.channel));
         QCOMPARE(seenText(p, bolts), QStringLiteral("M16"));
@@ -262,20 +263,8 @@ private slots:
         QVERIFY2(seenText(p, profiles).contains(QStringLiteral("Z41/22")), qPrintable(seenText(p, profiles)));
 
         const QString file = projectFile("NewUnderZ4122.qor");
-        bool dialog = false;
-        QPointer<QTimer> question =
-            whenModal([](QWidget* box) { QVERIFY(clickBoxButton(box, QMessageBox::No)); }, isMessageBox);
-        whenModal(
-            [&](QWidget* window) {
-                dialog = true;
-                QVERIFY(enterFileName(window, file));
-            },
-            isFileDialog);
-        QVERIFY(p.click(p.main().get<ui::SpeedButton>("SpBtn_PrjNew")));
-        QVERIFY(waitFor([&] { return dialog; }));
+        QVERIFY(newProject(p, file));
         QVERIFY(waitFor([&] { return p.app().session().projectFilePath == file.toStdString(); }, 20000));
-        QVERIFY(waitFor([] { return !QApplication::activeModalWidget(); }));
-        delete question.data(); // no question came
         QVERIFY(p.openFold(2));
         shot(QStringLiteral("new-under-z41-22"));
         QVERIFY(p.app().model().input.z4122ChannelEnabled == 1);
@@ -284,7 +273,7 @@ private slots:
         QVERIFY2(shown.contains(QStringLiteral("Z41/22")), qPrintable(shown));
 
         const Calculated outcome = calculateAndRead(p, QStringLiteral("z41-22"));
-        QVERIFY2(outcome.resultsWindow, qPrintable(outcome.refusal));
+        QVERIFY2(outcome.designed(), qPrintable(outcome.box));
         QVERIFY(!outcome.rows.isEmpty());
         for (const QString& row : outcome.rows) {
             QVERIFY2(!row.contains(kPlaceholder), qPrintable(row));
