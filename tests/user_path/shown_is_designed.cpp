@@ -23,8 +23,6 @@
 #include "panels/Form_Ergebnis.h"
 #include "platform/printdoc/PrintDocument.h"
 #include "report/ReportWindow.h"
-#include "texts/InterfaceTexts.h"
-#include "texts/TextStore.h"
 
 using namespace userpath;
 
