@@ -10,6 +10,7 @@
 #include "user_path/UserPath.h"
 
 #include "model/Document.h"
+#include "panels/Form_07_Belastung.h"
 #include "panels/Form_Ergebnis.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Controls.h"
@@ -140,8 +141,9 @@ inline bool saveAs(RunningProgram& p, const QString& path) {
            waitFor([] { return !QApplication::activeModalWidget(); }) && QFileInfo::exists(path);
 }
 
-// Open through the toolbar: the save question, when it comes, answered No; then Qt's file dialog.
-inline bool openProject(RunningProgram& p, const QString& path) {
+// A file command of the toolbar that names a project file (Open, New): the save question, when it
+// comes, answered No; then Qt's file dialog, `path` typed.
+inline bool fileCommand(RunningProgram& p, const char* button, const QString& path) {
     bool dialog = false;
     // both windows open from the click's handler, one after the other
     QPointer<QTimer> question =
@@ -152,11 +154,29 @@ inline bool openProject(RunningProgram& p, const QString& path) {
             QVERIFY(enterFileName(window, path));
         },
         isFileDialog);
-    const bool opened = p.click(p.main().get<ui::SpeedButton>("SpBtn_PrjOpen")) &&
-                        waitFor([&] { return dialog; }) &&
-                        waitFor([] { return !QApplication::activeModalWidget(); }, 20000);
+    const bool done = p.click(p.main().get<ui::SpeedButton>(button)) && waitFor([&] { return dialog; }) &&
+                      waitFor([] { return !QApplication::activeModalWidget(); }, 20000);
     delete question.data(); // no question came
-    return opened;
+    return done;
+}
+
+// Open through the toolbar.
+inline bool openProject(RunningProgram& p, const QString& path) {
+    return fileCommand(p, "SpBtn_PrjOpen", path);
+}
+
+// New through the toolbar: the new project's file is `path`.
+inline bool newProject(RunningProgram& p, const QString& path) {
+    return fileCommand(p, "SpBtn_PrjNew", path);
+}
+
+// Row `row` of the loads panel's grid typed from its N cell on, Return after each value.
+inline bool typeLoad(RunningProgram& p, int row, const QStringList& values) {
+    auto& loads = p.app().window<TForm07_Belastung>();
+    if (!clickCell(p.widget(loads.get<ui::StringGrid>("StrGrid")), row, 1)) return false;
+    for (const QString& value : values)
+        if (!typeText(value) || !pressKey(Qt::Key_Return)) return false;
+    return true;
 }
 
 // What the panels docked in the main window show: one line per input control (edits, lists,

@@ -16,15 +16,6 @@ QString projectFile() {
     return dataFolder() + QStringLiteral("/Projects/TwoLoads.qor");
 }
 
-// Row `row` of the load grid typed from its N cell on, Return after each value.
-bool typeLoad(RunningProgram& p, int row, const QStringList& values) {
-    auto& loads = p.app().window<TForm07_Belastung>();
-    if (!clickCell(p.widget(loads.get<ui::StringGrid>("StrGrid")), row, 1)) return false;
-    for (const QString& value : values)
-        if (!typeText(value) || !pressKey(Qt::Key_Return)) return false;
-    return true;
-}
-
 // A 300 mm channel and "beliebige Last" with the loads 8 / 4 at 80 and 6 / 2 at 200; the second
 // load added with the add button.
 bool twoArbitraryLoads(RunningProgram& p) {
