@@ -327,9 +327,10 @@ void TForm07_Belastung::ShowStoredLoadGrid(const Document& m, int loads) {
     {
         const HeldEvents held(*this);
         const char sep = ui().decimalSeparator();
-        // Each value as the cell shows a stored value: six significant digits, the column's decimals.
+        // Each value as a cell shows what is typed into it: the column's decimals, every digit before
+        // them (six significant digits would show 10710.15 as 10710.20 over the 10710.15 designed).
         auto put = [&](int col, int row, float value, int decimals) {
-            StrGrid.setCell(col, row, ui::formatFixed(value, 6, decimals, sep));
+            StrGrid.setCell(col, row, ui::formatFixed(value, 15, decimals, sep));
         };
         if (StrGrid.colCount() < 12) StrGrid.setColCount(12);
         StrGrid.setCell(1, 1, ui::formatFixed(0.0, 6, 2, sep));
@@ -589,7 +590,7 @@ void TForm07_Belastung::SelectLoadTypeItem(int item) {
 
 void TForm07_Belastung::ShowFirstLoadInGrid(const Document& m) {
     const auto fixed = [this](float value, int decimals) {
-        return ui::formatFixed(value, 6, decimals, ui().decimalSeparator());
+        return ui::formatFixed(value, 15, decimals, ui().decimalSeparator());
     };
     const auto p = static_cast<size_t>(std::clamp(m.input.profileIndex, 0, 10));
     if (StrGrid.colCount() < 12) StrGrid.setColCount(12);

@@ -36,7 +36,7 @@ double asInEdit(float value, int decimals) {
 // separator gives the same number).
 float asInCell(double value, int decimals) {
     try {
-        return static_cast<float>(ui::textToFloat(ui::formatFixed(value, 6, decimals, '.'), '.'));
+        return static_cast<float>(ui::textToFloat(ui::formatFixed(value, 15, decimals, '.'), '.'));
     } catch (const ui::ConversionError&) {
         return static_cast<float>(value);
     }

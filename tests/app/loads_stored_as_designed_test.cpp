@@ -222,6 +222,26 @@ TEST(LoadsStoredAsDesigned, TheFittedSpacingIsDesignedAsShown) {
     EXPECT_EQ(q->loads().get<ui::Edit>("E_Lastabst").text(), "33.3");
 }
 
+// A load with more than six significant digits (10710.15 kN) is stored and shown after Open with its
+// two decimals, as the grid showed it when it was typed: the file designs what the running program did.
+TEST(LoadsStoredAsDesigned, ALoadOfMoreThanSixDigitsComesBackAsTheGridShowedIt) {
+    ProgramFolder folder;
+    program_run::Program p(folder.path);
+    p.fold(7);
+    p.typeLoad(1, {"10710.15", "-1234.56", "0.75"});
+    const auto& grid = p.loads().get<ui::StringGrid>("StrGrid");
+    ASSERT_EQ(grid.cell(1, 1), "10710.15");
+    ASSERT_EQ(grid.cell(2, 1), "-1234.56");
+    const ProjectInput held = p.m().input;
+    auto q = reopened(p, folder, "Large.qor");
+    const auto& shown = q->loads().get<ui::StringGrid>("StrGrid");
+    EXPECT_EQ(shown.cell(1, 1), "10710.15");
+    EXPECT_EQ(shown.cell(2, 1), "-1234.56");
+    const auto pi = static_cast<size_t>(held.profileIndex);
+    EXPECT_EQ(q->m().input.loadNEdPerProfile[pi][1], held.loadNEdPerProfile[pi][1]);
+    EXPECT_EQ(q->m().input.loadVyEd[1], held.loadVyEd[1]);
+}
+
 // After the bracket is taken away, the single load carries bracket bolt 1's loads of the last
 // analysis as the grid shows them, and a file gives them back so: the general bracket 5 mm below
 // the bolt line (a_r2 = -5) with V_x,d = 1.5 kN leaves bolt 1 a V_y,d with more decimals than the

@@ -449,13 +449,13 @@ TEST_F(TableLoad, LoadSettingsDisplacementAndGridRowsLoadAsTheyAreShown) {
     EXPECT_EQ(m().input.designLoadsEntered, shown);
 }
 
-// A stored grid value loads as its cell shows a stored value (six significant digits, the column's
-// decimals) and gives it back: the member is that number, the same under either decimal separator.
+// A stored grid value loads as its cell shows it (the column's decimals, every digit before them, as a
+// typed value shows) and gives it back: the member is that number, the same under either decimal
+// separator.
 // A single load's row is named in the language shown, whatever name the file holds.
 TEST_F(TableLoad, GridValuesLoadAsTheirCellsGiveThemBackUnderEitherSeparator) {
     auto& loads = s->app->window<TForm07_Belastung>();
-    // 2.675 is held as 2.67499..., 1234567.891 has more digits than a cell shows (1.23457E6),
-    // -0.004 shows no digit
+    // 2.675 is held as 2.67499..., 1234567.891 shows two decimals (1234567.89), -0.004 shows no digit
     const double stored[] = {2.675, 1234567.891, -0.004, 120.5};
     const int decimals[] = {2, 2, 2, 0};
     std::vector<float> members[2];
@@ -469,7 +469,7 @@ TEST_F(TableLoad, GridValuesLoadAsTheirCellsGiveThemBackUnderEitherSeparator) {
                               m().input.gridLoadX[1]};
         for (int k = 0; k < 4; ++k) {
             SCOPED_TRACE(std::string("column ") + std::to_string(k + 1) + ", separator " + sep);
-            const std::string shown = ui::formatFixed(stored[k], 6, decimals[k], sep);
+            const std::string shown = ui::formatFixed(stored[k], 15, decimals[k], sep);
             EXPECT_EQ(held[k], static_cast<float>(ui::textToFloat(shown, sep)));
             EXPECT_EQ(
                 static_cast<float>(ui::textToFloat(loads.get<ui::StringGrid>("StrGrid").cell(k + 1, 1), sep)),
@@ -482,7 +482,7 @@ TEST_F(TableLoad, GridValuesLoadAsTheirCellsGiveThemBackUnderEitherSeparator) {
         switchTo(*s, 2);
     }
     EXPECT_EQ(members[0], members[1]);
-    EXPECT_EQ(members[0][1], 1234570.0f);
+    EXPECT_EQ(members[0][1], 1234567.89f);
 }
 
 TEST_F(TableLoad, OptionsLoadUtilisationOptionsRuleAndBoltsWithoutProductSwitchOver) {
