@@ -178,7 +178,15 @@ inline bool clickAt(QWidget* target, std::optional<QPoint> local = std::nullopt,
     // the mouse goes there first (what it leaves reacts, a picture hint goes), then the user looks
     QTest::mouseMove(target, point);
     QTest::qWait(30);
-    QWidget* hit = widgetSeenAt(global);
+    // A window just shown may take the screen's top a moment later on a busy machine: the user waits
+    // for it, a while.
+    QWidget* hit = nullptr;
+    waitFor(
+        [&] {
+            hit = widgetSeenAt(global);
+            return hit == target || target->isAncestorOf(hit);
+        },
+        2000);
     if (hit != target && !target->isAncestorOf(hit))
         return stepFailed(QStringLiteral("clickAt: at (%1,%2) the user sees %3, not %4")
                               .arg(global.x())
