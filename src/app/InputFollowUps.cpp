@@ -33,9 +33,10 @@ constexpr FollowUpRow kFollowUps[] = {
     {F::ChannelMaterial, {ChannelViews}},
     {F::ChannelLengthMode, {ChannelViews}},
     {F::AnchorCountGiven, {ChannelViews}},
-    {F::PlusChannel, {ChannelViews}},
     {F::BoltGrade, {ChannelViews}},
-    // a profile taken up has its own end distance: the sliding range of the profile in hand
+    // a profile taken up has its own end distance: the sliding range of the profile in hand (the
+    // Plus box takes up the Plus list's profile)
+    {F::PlusChannel, {SlidingRange, ChannelViews}},
     {F::ChannelProfile, {SlidingRange, ChannelViews, Checks}}, // the redraw's check
     {F::Z4122Channel, {SlidingRange, ChannelViews, Checks}}, // the redraw's check
     {F::StandardChannelLength, {PlaceLoads, SlidingRange, ChannelViews, BracketViewsWithBracket, Checks}}, // the redraw's check

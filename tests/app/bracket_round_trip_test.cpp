@@ -352,9 +352,10 @@ TEST(BracketRoundTrip, APlateWidthComesBackAsStoredWhenTheBoltsNoLongerFitIt) {
 // distance of the profile taken up.
 TEST(BracketRoundTrip, TheSlidingRangeFollowsTheProfileTakenUp) {
     const char* dxEdits[] = {nullptr, "E_Kon_Dx", "E_2_Kon_Dx", "E_3_Kon_Dx"};
-    enum class Step { ProfileList, Z4122Box, DesignRule };
+    // the Plus box takes up the Plus list's one profile
+    enum class Step { ProfileList, Z4122Box, DesignRule, PlusBox };
     for (int variant : {1, 2, 3})
-        for (Step step : {Step::ProfileList, Step::Z4122Box, Step::DesignRule}) {
+        for (Step step : {Step::ProfileList, Step::Z4122Box, Step::DesignRule, Step::PlusBox}) {
             SCOPED_TRACE("variant " + std::to_string(variant) + " step " + std::to_string(int(step)));
             Reopen r;
             float running = 0;
@@ -363,11 +364,14 @@ TEST(BracketRoundTrip, TheSlidingRangeFollowsTheProfileTakenUp) {
                 Program::choose(p.channel().get<ui::ComboBox>("CB_TypLange"), 1);
                 p.enter(p.channel().get<ui::Edit>("E_Lange"), "1000");
                 p.switchVariant(variant);
+                if (step == Step::PlusBox)
+                    Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), 5);
                 const std::int32_t profile = p.m().input.profileIndex;
                 if (step == Step::ProfileList)
                     Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), 5);
                 if (step == Step::Z4122Box) p.channel().get<ui::CheckBox>("ChB_VIRN_Z4122").click();
                 if (step == Step::DesignRule) p.main().get<ui::SpeedButton>("SpBtn_BerRegel").click();
+                if (step == Step::PlusBox) p.channel().get<ui::CheckBox>("ChB_VIRN_Plus").click();
                 ASSERT_NE(p.m().input.profileIndex, profile);
                 ASSERT_EQ(p.m().input.channelLength, 1000.0f);
                 const auto taken = static_cast<size_t>(p.m().input.profileIndex);

@@ -178,7 +178,7 @@ std::vector<Case> followUpCases() {
         {"E_Anbauteildicke",
          [](F& f) { f.type(kChannel, "E_Anbauteildicke", "20"); },
          {{W, {views, bracketB, checksB}}}},
-        {"ChB_VIRN_Plus", [](F& f) { f.click(kChannel, "ChB_VIRN_Plus"); }, {{I, {views}}}},
+        {"ChB_VIRN_Plus", [](F& f) { f.click(kChannel, "ChB_VIRN_Plus"); }, {{I, {range, views}}}},
         {"ChB_VIRN_Z4122", [](F& f) { f.click(kChannel, "ChB_VIRN_Z4122"); }, {{I, {range, views}}}},
         {"CB_Werkstoffgute", [](F& f) { f.pick(kChannel, "CB_Werkstoffgute", 1); }, {{I, {views}}}},
         {"CB_Durchmesser",

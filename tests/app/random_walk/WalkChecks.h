@@ -12,6 +12,7 @@
 //  (e) after Open in a fresh program every input control shows the same text, item, tick and
 //      enabled state as the running program showed at its store.
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "WalkProgram.h"
+#include "engine/InputChecks.h"
 #include "model/Bindings.h"
 #include "model/ProfileLists.h"
 #include "model/RulesBolt.h"
@@ -62,6 +64,23 @@ inline bool storedUntriedAllChannelsWithABoltProfileOneLacks(const Where& w) {
     const int item = c.boltItemChosen >= 0 ? c.boltItemChosen : c.boltItem;
     return allChannels(w.m) && w.m.design.results.hasValidResults == 0 &&
            item > SetMaximumBoltSizeIndex(w.m.input, 1);
+}
+
+// A bracket whose bolts keep the clearance of the smallest bolt, which the checks take on "auto" or
+// "Alle Schienen", but not of the bolt size in use, which the position is stored with: the fresh
+// program judges the bolts by that size alone.
+inline bool bracketBoltsFitTheSmallestBoltAlone(const Where& w) {
+    if (!w.fresh || w.fresh->input.bracketVariant == 0) return false;
+    if (w.m.input.choices.boltItem != 0 && !allChannels(w.m)) return false;
+    auto refusesTheBolts = [](const Document& d) {
+        const InputFindings f = Check(d).findings;
+        return std::any_of(f.begin(), f.end(), [](const InputFinding& x) {
+            return x.message == InputMessage::BoltPositionIncorrect;
+        });
+    };
+    Document onAuto = *w.fresh;
+    onAuto.input.choices.boltItem = 0;
+    return refusesTheBolts(*w.fresh) && !refusesTheBolts(onAuto);
 }
 
 // The rows, by invariant. Subjects ending in "*" match every subject with that start.
@@ -109,6 +128,21 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
          "a position on \"auto\" or \"Alle Schienen\" is stored with the bolt size in use and opens on "
          "it; a bolt the user chose on a single profile ends at the first design and is not stored",
          {}},
+        {'e', "Form09_1_Konsolenabmessungen.E_Kon_Dx",
+         "on \"Alle Schienen\" the derived sliding range is the one of the profile in hand before the "
+         "calculation, which leaves it while its results hold; the position is stored with the profile in "
+         "use and opens with that profile's range",
+         [](const Where& w) { return allChannels(w.m) && w.m.input.displacementRangeEnabled == 0; }},
+        {'e', "Form09_2_Konsolenabmessungen.E_2_Kon_Dx",
+         "on \"Alle Schienen\" the derived sliding range is the one of the profile in hand before the "
+         "calculation, which leaves it while its results hold; the position is stored with the profile in "
+         "use and opens with that profile's range",
+         [](const Where& w) { return allChannels(w.m) && w.m.input.displacementRangeEnabled == 0; }},
+        {'e', "Form09_3_Konsolenabmessungen.E_3_Kon_Dx",
+         "on \"Alle Schienen\" the derived sliding range is the one of the profile in hand before the "
+         "calculation, which leaves it while its results hold; the position is stored with the profile in "
+         "use and opens with that profile's range",
+         [](const Where& w) { return allChannels(w.m) && w.m.input.displacementRangeEnabled == 0; }},
         {'e', "Form02_SchieneSchraube.CB_Lange",
          "with a typed length the standard length list is hidden and holds no input: the file stores "
          "the typed length alone, and going back to standard lengths takes the one the typed length "
@@ -139,6 +173,15 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
          "a position on \"Alle Schienen\" stored before a design holds the profile in hand, 28/15, "
          "and a chosen bolt size 28/15 does not take is refused there with its message",
          storedUntriedAllChannelsWithABoltProfileOneLacks},
+        {'d', "bracketOffsetDx",
+         "on \"Alle Schienen\" the derived sliding range is the one of the profile in hand before the "
+         "calculation, which leaves it while its results hold; the position is stored with the profile in "
+         "use and opens with that profile's range",
+         [](const Where& w) { return allChannels(w.m) && w.m.input.displacementRangeEnabled == 0; }},
+        {'d', "the refusal of the bracket's bolt positions",
+         "on \"auto\" or \"Alle Schienen\" the bolts keep the clearance of the smallest bolt; the position "
+         "is stored with the bolt size in use, whose clearance the fresh program checks",
+         bracketBoltsFitTheSmallestBoltAlone},
         {'d', "choices.standardLengthItem",
          "with a typed length the hidden standard length list holds no input and is not stored",
          [](const Where& w) { return w.m.input.choices.lengthTypeItem != 0; }},
@@ -669,6 +712,9 @@ inline std::vector<std::string> compareCalculated(const Calculated& before, cons
         return text;
     };
     if (before.shown != after.shown) {
+        if (before.shown && after.messages.size() == 1 &&
+            exceptionFor('d', "the refusal of the bracket's bolt positions", w))
+            return out;
         out.push_back(std::string("the running program ") + (before.shown ? "designed" : "refused") +
                       ", the fresh program " + (after.shown ? "designed" : "refused") + ": " +
                       listed(before.shown ? after.messages : before.messages));
