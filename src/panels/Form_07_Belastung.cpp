@@ -492,9 +492,15 @@ void TForm07_Belastung::CB_LasttypChange() {
 
 void TForm07_Belastung::ChB_BemesClick() {
     Document& m = context_.model();
+    const bool design = ChB_Bemes.checked();
+    // The design loads the characteristic input formed become the input as the grid shows them,
+    // with two decimals, as a file gives them back: every load in use, the copies of load 1 that a
+    // pair or regular loads place too.
+    if (design && m.input.designLoadsEntered == 0 && m.input.bracketVariant == 0)
+        for (int j = 1; j <= std::clamp(std::max(m.input.loadCount, loadRows()), 0, kMaxLoads); ++j)
+            takeDesignLoadsAsShown(static_cast<size_t>(j));
     for (int r = 1; r <= loadRows(); ++r)
         showLoadRow(r, r);
-    const bool design = ChB_Bemes.checked();
     m.input.designLoadsEntered = design ? 1 : 0;
     enable({&L_WertYG, &L_WertYQ, &Label3, &Label4, &Label5, &Label6, &E_WertYG, &E_WertYQ}, !design);
     // the input refresh checks the new arrangement
@@ -565,23 +571,27 @@ void TForm07_Belastung::ChooseSingleLoad() {
     m.input.loadCount = 1;
     E_AnzahlLast.setText("1");
     // The single load keeps the loads of the bracket's bolt 1 at its last analysis as its grid row
-    // shows them, with the grid's two decimals; every profile takes the tension the row shows, as a
-    // reopened file gives it.
-    const char sep = ui().decimalSeparator();
-    const auto asInCell = [sep](float value) {
-        return shownNumber(ui::formatFixed(value, 15, 2, sep), value, sep);
-    };
-    const float nEd = asInCell(
-        m.input.loadNEdPerProfile.at(static_cast<size_t>(std::clamp(m.input.profileIndex, 1, 10)))[1]);
-    for (size_t p = 1; p <= 10; ++p)
-        m.input.loadNEdPerProfile[p][1] = nEd;
-    m.input.loadVyEd[1] = asInCell(m.input.loadVyEd[1]);
-    m.input.loadVxEd[1] = asInCell(m.input.loadVxEd[1]);
+    // shows them, as a reopened file gives them.
+    takeDesignLoadsAsShown(1);
     showLoadRow(1, 1);
     // The single load has a displacement range exactly while the range box shows one: a bracket's
     // sliding range, given in the bracket's box that shares the member, is no range of the channel's
     // load once the bracket is gone.
     m.input.displacementRangeEnabled = ChB_VerschibDef.checked() ? 1 : 0;
+}
+
+void TForm07_Belastung::takeDesignLoadsAsShown(size_t j) {
+    ProjectInput& in = context_.model().input;
+    const char sep = ui().decimalSeparator();
+    const auto asInCell = [sep](float value) {
+        return shownNumber(ui::formatFixed(value, 15, 2, sep), value, sep);
+    };
+    const float nEd =
+        asInCell(in.loadNEdPerProfile.at(static_cast<size_t>(std::clamp(in.profileIndex, 1, 10)))[j]);
+    for (size_t p = 1; p <= 10; ++p)
+        in.loadNEdPerProfile[p][j] = nEd;
+    in.loadVyEd.at(j) = asInCell(in.loadVyEd[j]);
+    in.loadVxEd.at(j) = asInCell(in.loadVxEd[j]);
 }
 
 void TForm07_Belastung::SelectLoadTypeItem(int item) {

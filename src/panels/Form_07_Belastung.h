@@ -161,6 +161,9 @@ private:
     // One grid row from the model's load j, in every column the grid has.
     void showLoadRow(int row, int load);
     void showLoadCell(int col, int row, int load);
+    // The design loads of load j (N of every profile as the selected profile's, V_y, V_x) as the
+    // grid's cells show them, with two decimals.
+    void takeDesignLoadsAsShown(size_t j);
     // Row j of the grid copied into the model's load j by the mode's columns.
     void copyRowToModel(int row);
     void copyAllRowsToModel();

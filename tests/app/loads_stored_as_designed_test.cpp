@@ -292,4 +292,68 @@ TEST(LoadsStoredAsDesigned, ARefusedCalculationLeavesTheBoltsWithTheTypedBracket
     EXPECT_FLOAT_EQ(q->m().input.loadVyEd[2], -2.5f);
 }
 
+// Design loads the characteristic input formed are designed, once the box turns to design input, as
+// the grid shows them with two decimals, and a file gives them back so. gamma_G = 1.35 and
+// gamma_Q = 1.5, the fresh load 1 N_g 3, N_q 4, V_y,g 3, V_y,q 4, V_x 0:
+// - N_g 1.01: 1.01 x 1.35 + 4 x 1.5 = 7.3635 ("7.36");
+// - V_y,q 0.35: 3 x 1.35 + 0.35 x 1.5 = 4.575 (the float sum 4.57500029, "4.58");
+// - V_x,g 3.5: 3.5 x 1.35 = 4.725 (4.7249999, "4.72"), also for a load pair, whose load 2 is a copy of
+//   load 1;
+// - two arbitrary loads, the added one with V_x,q 0.07: 0.07 x 1.5 = 0.105 (0.105000004, "0.11").
+TEST(LoadsStoredAsDesigned, FormedDesignLoadsAreDesignedAsTheGridShowsThem) {
+    struct Case {
+        int loadType; // item of the load-type list: 0 single load, 1 load pair, 3 arbitrary loads
+        int row;
+        int column; // the characteristic column typed
+        const char* typed;
+        PerLoad ProjectInput::*member; // null: N of every profile
+        int shownColumn;
+        float designed;
+    };
+    const Case cases[] = {
+        {0, 1, 5, "1.01", nullptr, 1, 7.36f},
+        {0, 1, 8, "0.35", &ProjectInput::loadVyEd, 2, 4.58f},
+        {0, 1, 9, "3.5", &ProjectInput::loadVxEd, 3, 4.72f},
+        {1, 1, 9, "3.5", &ProjectInput::loadVxEd, 3, 4.72f},
+        {3, 2, 10, "0.07", &ProjectInput::loadVxEd, 3, 0.11f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("load type " + std::to_string(c.loadType) + ", " + c.typed + " in column " +
+                     std::to_string(c.column) + ", row " + std::to_string(c.row));
+        ProgramFolder folder;
+        program_run::Program p(folder.path);
+        p.fold(7);
+        program_run::Program::choose(p.loads().get<ui::ComboBox>("CB_Lasttyp"), c.loadType);
+        if (c.loadType == 3) p.loads().get<ui::Button>("BitBtn_Hinzufugen").click();
+        ui::CheckBox& design = p.loads().get<ui::CheckBox>("ChB_Bemes");
+        design.click();
+        ASSERT_FALSE(design.checked());
+        p.typeCell(c.column, c.row, c.typed);
+        design.click();
+        ASSERT_TRUE(design.checked());
+        const ProjectInput& in = p.m().input;
+        // the loads that carry the typed one: the row's, and a pair's both
+        const int last = c.loadType == 1 ? 2 : c.row;
+        ASSERT_EQ(in.loadCount, std::max(last, c.loadType == 3 ? 2 : 1));
+        const auto designed = [&c](const ProjectInput& input, size_t j) {
+            return c.member ? (input.*c.member)[j]
+                            : input.loadNEdPerProfile[static_cast<size_t>(input.profileIndex)][j];
+        };
+        const auto& grid = p.loads().get<ui::StringGrid>("StrGrid");
+        EXPECT_EQ(std::stof(grid.cell(c.shownColumn, c.row)), c.designed);
+        for (int j = c.row; j <= last; ++j) {
+            const auto jj = static_cast<size_t>(j);
+            EXPECT_EQ(designed(in, jj), c.designed) << "load " << j;
+            if (!c.member) {
+                for (size_t k = 1; k <= 10; ++k)
+                    EXPECT_EQ(in.loadNEdPerProfile[k][jj], c.designed) << "load " << j << ", profile " << k;
+            }
+        }
+        auto q = reopened(p, folder, "Formed.qor");
+        for (int j = c.row; j <= last; ++j)
+            EXPECT_EQ(designed(q->m().input, static_cast<size_t>(j)), c.designed)
+                << "load " << j << ", opened";
+    }
+}
+
 } // namespace loads_stored_as_designed_tests
