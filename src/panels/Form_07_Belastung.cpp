@@ -582,10 +582,7 @@ void TForm07_Belastung::ChooseSingleLoad() {
 
 void TForm07_Belastung::takeDesignLoadsAsShown(size_t j) {
     ProjectInput& in = context_.model().input;
-    const char sep = ui().decimalSeparator();
-    const auto asInCell = [sep](float value) {
-        return shownNumber(ui::formatFixed(value, 15, 2, sep), value, sep);
-    };
+    const auto asInCell = [](float value) { return static_cast<float>(ui::asFormattedFixed(value, 15, 2)); };
     const float nEd =
         asInCell(in.loadNEdPerProfile.at(static_cast<size_t>(std::clamp(in.profileIndex, 1, 10)))[j]);
     for (size_t p = 1; p <= 10; ++p)

@@ -35,11 +35,7 @@ double asInEdit(float value, int decimals) {
 // A load grid value as its cell shows it and a load takes it back from the cell (either decimal
 // separator gives the same number).
 float asInCell(double value, int decimals) {
-    try {
-        return static_cast<float>(ui::textToFloat(ui::formatFixed(value, 15, decimals, '.'), '.'));
-    } catch (const ui::ConversionError&) {
-        return static_cast<float>(value);
-    }
+    return static_cast<float>(ui::asFormattedFixed(value, 15, decimals));
 }
 
 } // namespace

@@ -130,6 +130,14 @@ std::string formatFixed(double value, int precision, int decimals, char decimalS
     return sign + intPart + (decimals > 0 ? std::string(1, decimalSeparator) + fracPart : std::string());
 }
 
+double asFormattedFixed(double value, int precision, int decimals) {
+    try {
+        return textToFloat(formatFixed(value, precision, decimals, '.'), '.');
+    } catch (const ConversionError&) {
+        return value;
+    }
+}
+
 void decimalKeyFilter(Control& sender, char32_t& key) {
     if (isDigit(key) || key == keyBackspace) return;
     if (key != U'+' && key != U'-' && key != U'.' && key != U',') {

@@ -31,6 +31,10 @@ int textToInt(const std::string& text);
 // decimal point than `precision` is written in exponent form ("1.23457E+6").
 std::string formatFixed(double value, int precision, int decimals, char decimalSeparator);
 
+// The number formatFixed's text of `value` shows (a value held with more digits than the text shows,
+// taken as shown); `value` itself where the text is no number.
+double asFormattedFixed(double value, int precision, int decimals);
+
 // The shortest general form of a single-precision value: the fewest digits that read back as the
 // same value, without trailing zeros or a trailing separator ("150", "87.5", "-0.25").
 std::string formatGeneral(float value, char decimalSeparator);
