@@ -130,7 +130,7 @@ TEST(ChannelPanel, RestraintEditsKeepOneToTwoWithOneDecimal) {
         std::string shown;
     };
     for (const Case& k : std::vector<Case>{
-             {"2.5", 2.0f, "2.0"}, {"0,7", 1.0f, "1.0"}, {"", 1.0f, "1.0"}, {"1.55", 1.55f, "1.6"}}) {
+             {"2.5", 2.0f, "2.0"}, {"0,7", 1.0f, "1.0"}, {"", 1.0f, "1.0"}, {"1.55", 1.6f, "1.6"}}) {
         SCOPED_TRACE(k.typed);
         PanelFixture f;
         auto& c = f.channel();

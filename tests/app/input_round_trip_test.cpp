@@ -191,6 +191,16 @@ Step switchedAwayAndBack() {
         ASSERT_EQ(p.tree().currentPositionRow, row);
     };
 }
+// A stand-off mount with its distance and restraint factor typed (the factor with more decimals than
+// its edit shows).
+Step standoff(const std::string& distance, const std::string& restraint) {
+    return [distance, restraint](Program& p) {
+        p.fold(2);
+        Program::tick(p.channel().get<ui::CheckBox>("ChB_AbstMont"), true);
+        p.enter(p.channel().get<ui::Edit>("E_Abstand"), distance);
+        p.enter(p.channel().get<ui::Edit>("E_Einspanngrad"), restraint);
+    };
+}
 Step fatigue() {
     return [](Program& p) {
         p.fold(7);
@@ -239,6 +249,9 @@ const std::vector<Position>& positions() {
           load(1, {"25", "10", "0"})}},
         {"StainlessLoad",
          {stainless(), profile("40/25"), length("300"), bolt("M12"), load(1, {"4", "2", "0"})}},
+        // 1.23 in an edit of one decimal: shown, designed and stored as 1.2
+        {"RestraintAsShown",
+         {profile("40/25"), length("300"), bolt("M12"), standoff("20", "1.23"), load(1, {"2", "1.5", "0"})}},
         {"Uncracked", {profile("49/30"), length("300"), bolt("M16"), uncracked(), load(1, {"8", "4", "0"})}},
         {"Unreinforced",
          {profile("40/25"), length("300"), bolt("M12"), reinforcement("RB_Unbewehrter"),

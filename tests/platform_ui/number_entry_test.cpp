@@ -183,9 +183,10 @@ TEST_F(NumberEntry, CommitRestoresReadsLimitsAndWritesBack) {
     // stored value 12.5, limits 10 .. 100, two decimals
     const Case cases[] = {
         {"empty edit shows the stored value", '.', "", 12.5, "12.50"},
-        {"in range", '.', "20.125", 20.125, "20.13"},
+        // a typed value is taken as shown (and as the project file stores it)
+        {"in range", '.', "20.125", 20.13, "20.13"},
         // 20.12|4996: rounded once at the second decimal; 20.1250 at six digits would give 20.13
-        {"on a rounding edge", '.', "20.124996", 20.124996, "20.12"},
+        {"on a rounding edge", '.', "20.124996", 20.12, "20.12"},
         {"comma under an English locale", '.', "20,5", 20.5, "20.50"},
         {"point under a German locale", ',', "20.5", 20.5, "20,50"},
         {"leading separator", '.', ".5e2", 50.0, "50.00"},

@@ -187,20 +187,31 @@ void tellNotANumber(Edit& edit, const std::string& text, const ConversionError& 
 
 } // namespace
 
+namespace {
+// the digits a stored number keeps before its decimals
+constexpr int kStoredDigits = 15;
+} // namespace
+
 double commitDecimalEdit(Edit& edit, const NumericEdit& format, double stored, double lower, double upper) {
     const char sep = edit.ui().decimalSeparator();
     // an empty edit gets the stored value back, unchanged (not the rounded text of it); so does an
     // unreadable one, after the box that tells it
     double value = stored;
+    bool typed = false;
     if (!holdsNoNumber(edit.text())) {
         try {
             value = textToFloat(normaliseNumericText(edit.text(), sep), sep);
+            typed = true;
         } catch (const ConversionError& e) {
             tellNotANumber(edit, edit.text(), e);
         }
     }
     if (value < lower) value = lower;
     if (value > upper) value = upper;
+    // a typed value is taken at the edit's decimals, as the project file stores it: 1.23 in an edit
+    // of one decimal is designed, shown and stored as 1.2 (a count shown in exponent form keeps its
+    // digits: the decimals round, the significant digits of the text do not)
+    if (typed) value = asFormattedFixed(value, kStoredDigits, format.decimals);
     edit.setText(formatFixed(value, format.precision, format.decimals, sep));
     return value;
 }

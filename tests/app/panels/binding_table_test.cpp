@@ -171,10 +171,11 @@ TEST_F(BindingTables, CommitOfEditsByCase) {
     };
     const Case cases[] = {
         // 1.5 stored as typed, shown with 0 decimals (rounded half away from zero)
-        {"Form07_Belastung", "E_VerschibDef", "1,5", 50, 1.5f, "2"},
-        {"Form07_Belastung", "E_VerschibDef", "1.5", 50, 1.5f, "2"},
+        // a typed value is taken as shown (and as the file stores it), halves away from zero
+        {"Form07_Belastung", "E_VerschibDef", "1,5", 50, 2.0f, "2"},
+        {"Form07_Belastung", "E_VerschibDef", "1.5", 50, 2.0f, "2"},
         {"Form07_Belastung", "E_VerschibDef", "", 50, 50, "50"},
-        {"Form09_1_Konsolenabmessungen", "E_Kon_Dx", "12,4", 0, 12.4f, "12"},
+        {"Form09_1_Konsolenabmessungen", "E_Kon_Dx", "12,4", 0, 12.0f, "12"},
         {"Form09_2_Konsolenabmessungen", "E_2_Kon_Dx", "", 25, 25, "25"},
         // fck 12 .. 90: "5" gives 12, "95" gives 90; fck,cube "200" gives 105
         {"Form03_Beton", "E_fck", "5", 30, 12, "12"},
