@@ -71,10 +71,6 @@ void AppTableViews::showBondCondition() {
     services().Follow(PanelStep::BondConditionShown);
 }
 
-void AppTableViews::fitEdgeDistancesToEdgeReinforcement(Document& m, std::int32_t profile) {
-    FitEdgeDistancesToEdgeReinforcement(m, services(), profile);
-}
-
 // ---- the concrete panel
 
 void AppTableViews::showConcreteType(const Document& m) {

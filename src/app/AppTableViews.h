@@ -22,7 +22,6 @@ public:
     void showChannelBolt(const Document& m) override;
     void readReinforcementChoices() override;
     void showBondCondition() override;
-    void fitEdgeDistancesToEdgeReinforcement(Document& m, std::int32_t profile) override;
     // the concrete panel
     void showConcreteType(const Document& m) override;
     void showConcrete(const Document& m) override;

@@ -102,6 +102,14 @@ void takeNewMembersOutsideVariant(ProjectInput& input, int variant) {
     if (variant == 2) input.compressionPointGiven = 0;
 }
 
+// The channel panel's bracket rows in the stand-off rows' places; no stand-off.
+void showChannelRowsForBracket(App& app) {
+    auto& channel = app.window<TForm02_SchieneSchraube>();
+    channel.ShowBracketRows();
+    channel.UntickStandoffMounting();
+    channel.HideStandoffRows();
+}
+
 } // namespace
 
 void TForm00_Haupt::wireBracketVariantEvents() {
@@ -237,6 +245,10 @@ void TForm00_Haupt::switchToBracket(int n) {
         // the file has them, then set their own).
         loadPanel.Show(app_.model());
         storage.RunBracketTableStep(n);
+        // The reloaded channel row was stored before this switch, so it may say "no bracket" (the
+        // position had none, or "Keine Konsole" came just before): the channel panel is laid out
+        // for the bracket being chosen, as step 6 laid it out, whatever that row says.
+        showChannelRowsForBracket(app_);
         storage.FocusPositionTree();
         // 12. covers off, the bracket panels and the channel panel unfolded
         Panel_Image_Blink_Aus.hide();
@@ -284,7 +296,6 @@ void TForm00_Haupt::showUsersBracket(int n) {
 }
 
 void TForm00_Haupt::arrangeWindowForBracket(int n) {
-    auto& channel = app_.window<TForm02_SchieneSchraube>();
     const VariantLayout& layout = kLayouts[static_cast<size_t>(n)];
     // 5. the pages: "Konsole" only, for now
     if (PageControl1.activePageIndex() == kTab3D) PageControl1.setActivePageIndex(kTabBracket);
@@ -292,9 +303,7 @@ void TForm00_Haupt::arrangeWindowForBracket(int n) {
     TabSheet1.setTabVisible(false);
     TabSheet2.setTabVisible(true);
     // 6. the bracket rows of the channel panel in the stand-off rows' places; no stand-off
-    channel.ShowBracketRows();
-    channel.UntickStandoffMounting();
-    channel.HideStandoffRows();
+    showChannelRowsForBracket(app_);
     // 7. the dimensions panel
     accordion_.Expand(9);
     arrangeBracketPanels(n);

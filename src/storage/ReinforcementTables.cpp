@@ -213,10 +213,7 @@ void EdgeReinforcementTable::load(const std::vector<db::Row>& rows) {
     views_.showEdgeReinforcement(m_);
     views_.showBondCondition();
     views_.readReinforcementChoices();
-    // 4. welded rebar: the edge distances as its leg fitted them (an edge not ticked is stored as
-    // it was before the fit)
-    if (kind == 4) views_.fitEdgeDistancesToEdgeReinforcement(m_, in.profileIndex);
-    // 5. the channel profile list, loaded before the kind, names the series of the loaded kind;
+    // 4. the channel profile list, loaded before the kind, names the series of the loaded kind;
     // its items and the loaded profile stay
     NameSeriesOfEdgeReinforcement(in);
     views_.showChannelBolt(m_);

@@ -40,8 +40,6 @@ public:
     virtual void readReinforcementChoices() = 0;
     // The bond condition shown on both reinforcement panels.
     virtual void showBondCondition() = 0;
-    // The edge distances fitted to the welded rebar's leg of the profile, and shown.
-    virtual void fitEdgeDistancesToEdgeReinforcement(Document& m, std::int32_t profile) = 0;
 
     // ---- the concrete panel
     // The concrete type and the typed-strengths switch of the document, each ticked as the user

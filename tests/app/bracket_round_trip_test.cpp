@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -557,3 +558,109 @@ TEST(BracketRoundTrip, TheSingleLoadAfterTheBracketHoldsWhatTheGridShows) {
         EXPECT_FLOAT_EQ(q.m().input.loadNEdPerProfile[pi][1], nEd);
     }
 }
+
+// A bracket chosen again after "Keine Konsole" (or another bracket after it) shows the boxes a
+// fresh choice of that bracket shows: the file then holds the position's rows, stored without a
+// bracket, and their reload must not lay the channel panel out for no bracket (the stand-off box
+// shown, the slotted-hole box hidden).
+
+namespace bracket_variant_again_tests {
+
+namespace {
+
+struct Shown {
+    bool visible = false; // seen: the control and every box around it up to its fold
+    bool enabled = false;
+    bool operator==(const Shown&) const = default;
+};
+
+using Boxes = std::map<std::string, Shown>;
+
+void walk(const ui::Control& parent, bool parentVisible, Boxes& out) {
+    for (const ui::Control* c : parent.children()) {
+        const bool visible = parentVisible && c->visible();
+        if (!c->name().empty()) out[c->name()] = {visible, c->enabled()};
+        walk(*c, visible, out);
+    }
+}
+
+// The channel panel's fold and the two bracket folds with every control docked into them, and the
+// folds themselves.
+Boxes boxes(program_run::Program& p) {
+    Boxes out;
+    for (int n : {2, 9, 10}) {
+        const auto& fold = p.main().get<ui::CategoryPanel>("CategoryPanel" + std::to_string(n));
+        out[fold.name()] = {fold.visible(), fold.enabled()};
+        walk(fold, fold.visible(), out);
+    }
+    // the loads fold, hidden under a bracket
+    const auto& loads = p.main().get<ui::CategoryPanel>("CategoryPanel7");
+    out[loads.name()] = {loads.visible(), loads.enabled()};
+    return out;
+}
+
+// Every control a fresh choice shows is shown alike, with the same enabled state; a control the
+// fresh program has not docked (another variant's, docked by an earlier choice) is not seen.
+void expectSameBoxes(const Boxes& fresh, const Boxes& again) {
+    for (const auto& [name, shown] : again) {
+        const auto it = fresh.find(name);
+        if (it == fresh.end()) {
+            EXPECT_FALSE(shown.visible) << name << " is seen, and a fresh choice has no such control";
+            continue;
+        }
+        EXPECT_EQ(shown.visible, it->second.visible) << name << " visible";
+        EXPECT_EQ(shown.enabled, it->second.enabled) << name << " enabled";
+    }
+    for (const auto& [name, shown] : fresh)
+        EXPECT_TRUE(again.count(name) == 1) << name << " missing";
+}
+
+} // namespace
+
+TEST(BracketVariantAgain, ABracketChosenAfterNoBracketShowsTheBoxesOfAFreshChoice) {
+    for (int first = 1; first <= 3; ++first)
+        for (int then = 1; then <= 3; ++then) {
+            SCOPED_TRACE("bracket " + std::to_string(first) + ", none, bracket " + std::to_string(then));
+            ProgramFolder freshFolder;
+            program_run::Program fresh(freshFolder.path);
+            fresh.switchVariant(then);
+            ASSERT_EQ(fresh.m().input.bracketVariant, then);
+            const Boxes expected = boxes(fresh);
+            // the fixture's point: a fresh bracket shows the slotted-hole box, not the stand-off box
+            ASSERT_TRUE(expected.at("ChB_Langloch").visible);
+            ASSERT_FALSE(expected.at("ChB_AbstMont").visible);
+
+            ProgramFolder folder;
+            program_run::Program p(folder.path);
+            p.switchVariant(first);
+            p.switchVariant(0);
+            ASSERT_EQ(p.m().input.bracketVariant, 0);
+            p.switchVariant(then);
+            ASSERT_EQ(p.m().input.bracketVariant, then);
+            expectSameBoxes(expected, boxes(p));
+            // what the model holds follows what is shown: no stand-off under a bracket
+            EXPECT_EQ(p.m().input.choices.standoffMountingTicked, 0);
+            EXPECT_EQ(p.m().input.standoffDistance, 0.0f);
+        }
+}
+
+// A stand-off typed while the position has no bracket is taken out of force by the bracket chosen
+// again, as by a bracket chosen the first time.
+TEST(BracketVariantAgain, AStandOffTickedWithoutABracketEndsWithTheBracketChosenAgain) {
+    ProgramFolder folder;
+    program_run::Program p(folder.path);
+    p.switchVariant(2);
+    p.switchVariant(0);
+    p.fold(2);
+    program_run::Program::tick(p.channel().get<ui::CheckBox>("ChB_AbstMont"), true);
+    p.enter(p.channel().get<ui::Edit>("E_Abstand"), "20");
+    ASSERT_EQ(p.m().input.standoffDistance, 20.0f);
+    p.switchVariant(2);
+    EXPECT_FALSE(p.channel().get<ui::CheckBox>("ChB_AbstMont").checked());
+    EXPECT_FALSE(p.channel().get<ui::CheckBox>("ChB_AbstMont").visible());
+    EXPECT_TRUE(p.channel().get<ui::CheckBox>("ChB_Langloch").visible());
+    EXPECT_EQ(p.m().input.choices.standoffMountingTicked, 0);
+    EXPECT_EQ(p.m().input.standoffDistance, 0.0f);
+}
+
+} // namespace bracket_variant_again_tests

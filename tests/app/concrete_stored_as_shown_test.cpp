@@ -99,6 +99,67 @@ TEST(ConcreteStoredAsShown, ACoverTypedAfterTheWeldedRebarFitsTheClearEdgesAsOpe
     }
 }
 
+// Welded rebar (kind 4) fits an edge across the channel when one of its steps runs (the kind chosen,
+// an edge ticked, a distance, the leg or the cover typed); clearing an edge fits nothing. Open shows
+// the distances as stored, fitting nothing either, so a cleared edge shows after Open what it showed
+// at the store, and ticking it again gives both programs the same distance to design with.
+// c1,1 and c1,2 ticked (150 each) and kind 4: c1,2 is fitted to leg + cover = 400 + 25 = 425 (leg:
+// auto bar 8 mm, one bar, alpha 1, f_bd 3.04 of C30/37: 0.25 x 8 x 500 / 3.04 = 329, the next 100
+// above); c1,1 then cleared stays 150. Only c1,2 ticked when kind 4 is chosen: the clear c1,1 is
+// fitted to 425 and keeps it through a tick and a clear.
+TEST(ConcreteStoredAsShown, AnEdgeClearedUnderWeldedRebarComesBackAsShown) {
+    struct Step {
+        int edge; // 3 c1,2, 4 c1,1, 0 the kind 4 chosen
+        bool on;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        const char* c11; // c1,1 shown at the store, by hand
+    };
+    const std::vector<Case> cases = {
+        {"c1,1 and c1,2 ticked, welded rebar, c1,1 cleared",
+         {{4, true}, {3, true}, {0, true}, {4, false}},
+         "150"},
+        {"c1,2 ticked, welded rebar, c1,1 ticked and cleared",
+         {{3, true}, {0, true}, {4, true}, {4, false}},
+         "425"},
+    };
+    const auto play = [](program_run::Program& p, const std::vector<Step>& steps) {
+        for (const Step& step : steps) {
+            if (step.edge == 0) {
+                p.fold(6);
+                program_run::Program::choose(p.edge().get<ui::ComboBox>("CB_RandBewehrung"), 4);
+            } else {
+                p.fold(3);
+                program_run::Program::tick(
+                    p.concrete().get<ui::CheckBox>("ChB_Randabstand" + std::to_string(step.edge)), step.on);
+            }
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        program_run::Program p(folder.path);
+        play(p, c.steps);
+        const std::vector<EdgeState> stored = edges(p);
+        EXPECT_EQ(stored[3].text, c.c11);
+        EXPECT_EQ(stored[2].text, "425");
+        auto q = reopened(p, folder);
+        EXPECT_EQ(edges(*q), stored);
+        // c1,1 ticked again in the reopened program and in a running one after the same steps
+        ProgramFolder otherFolder;
+        program_run::Program running(otherFolder.path);
+        play(running, c.steps);
+        for (program_run::Program* r : {&running, q.get()}) {
+            r->fold(3);
+            program_run::Program::tick(r->concrete().get<ui::CheckBox>("ChB_Randabstand4"), true);
+        }
+        EXPECT_EQ(edges(*q), edges(running));
+        EXPECT_EQ(q->m().input.edgeDistanceC11, running.m().input.edgeDistanceC11);
+    }
+}
+
 // The member thickness check asks for h_ef + anchor head (the anchor's depth below the channel back
 // plus the channel height) with the h_ef the input puts in force, whatever an earlier calculation or
 // the options window left as the working h_ef. On 40/25 (head 2 mm): TR 047 h_ef 79, Plus 94,
