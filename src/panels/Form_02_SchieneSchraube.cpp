@@ -451,6 +451,13 @@ void TForm02_SchieneSchraube::E_AnzahlAnkerExit() {
     // the typed count, as a float, at least 2
     const double r =
         ui::commitDecimalEdit(E_AnzahlAnker, {0, 6}, m.input.anchorCountPerProfile.at(selected), 2, kNoLimit);
+    countAnchorsOfEveryProfile(r);
+    ShowAnchorCount();
+    s.Changed(InputField::AnchorCount);
+}
+
+void TForm02_SchieneSchraube::countAnchorsOfEveryProfile(double r) {
+    Document& m = context_.model();
     for (size_t i = 1; i <= 10; ++i) {
         const double free = m.input.channelLength - 2.0 * m.catalog.anchorEndDistancePerProfile[i];
         double count = r;
@@ -464,8 +471,6 @@ void TForm02_SchieneSchraube::E_AnzahlAnkerExit() {
         if (count < 2) count = 2;
         m.input.anchorCountPerProfile[i] = static_cast<int32_t>(count);
     }
-    ShowAnchorCount();
-    s.Changed(InputField::AnchorCount);
 }
 
 void TForm02_SchieneSchraube::E_AnbauteildickeExit() {
@@ -554,17 +559,22 @@ void TForm02_SchieneSchraube::ShowLoadedRow(const Document& m, bool bracket,
         const HeldEvents held(*this);
         showNumber(E_Lange, loaded.channelLength, 0);
     }
-    // 5. the anchor count (the loaded count stays the selected profile's whatever the box's click
-    // counted)
+    // 5. the anchor count as stored. The box is set without its click: the click commits the
+    // count's edit and focuses it, so that leaving the edit commits it again, which takes the
+    // count into the spacing limits at the loaded length: a count the session refused (2 anchors
+    // typed before a longer length) would come back as another. It stays, and is refused alike.
+    // Where the box changes, the other profiles count from it as the click counts them.
     const bool countTyped = c.anchorCountTyped != 0;
     const int32_t count = loaded.anchorCountPerProfile.at(sel);
-    ChB_AnzahlAnker.setChecked(countTyped);
-    E_AnzahlAnker.setEnabled(countTyped);
-    doc.input.anchorCountPerProfile.at(sel) = count;
+    const bool boxChanges = ChB_AnzahlAnker.checked() != countTyped;
     {
         const HeldEvents held(*this);
+        ChB_AnzahlAnker.setChecked(countTyped);
+        E_AnzahlAnker.setEnabled(countTyped);
         E_AnzahlAnker.setText(std::to_string(count));
     }
+    if (boxChanges) countAnchorsOfEveryProfile(count);
+    doc.input.anchorCountPerProfile.at(sel) = count;
     if (countTyped) updateSelectedSpacing();
     // 6. fixture, bolt grade and size
     {

@@ -136,6 +136,9 @@ private:
     void ChB_AnzahlAnkerClick();
     // The anchor count typed, per profile within the profile's spacing limits.
     void E_AnzahlAnkerExit();
+    // Every profile's count from a count `r`, within that profile's spacing limits at the length in
+    // force (at least 2).
+    void countAnchorsOfEveryProfile(double r);
     void E_AnbauteildickeExit();
     // Plus and Z41/22 act only on the user's own toggle.
     void ChB_VIRN_PlusClick();

@@ -3,6 +3,7 @@
 #include "storage/ColumnBounds.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -84,9 +85,9 @@ constexpr ColumnBound kBounds[] = {
     {"Menu03_Beton", "Fck", ByBinding},
     {"Menu03_Beton", "Fckcube", ByBinding},
     {"Menu03_Beton", "BInd", ByBinding},
-    {"Menu03_Beton", "PsiC", ClassValue},
-    {"Menu03_Beton", "Fbd1", ClassValue},
-    {"Menu03_Beton", "Fbd2", ClassValue},
+    {"Menu03_Beton", "PsiC", ByBinding},
+    {"Menu03_Beton", "Fbd1", ByBinding},
+    {"Menu03_Beton", "Fbd2", ByBinding},
     {"Menu03_Beton", "Betongute", ClassName},
     {"Menu03_Beton", "BetonRohdichteEnable", NotRead},
     {"Menu03_Beton", "BetonRohdichte", NotRead},
@@ -285,11 +286,23 @@ std::pair<double, double> ruleLimits(std::string_view column, const BindingTable
     if (column == "Randabstand1" || column == "Randabstand2")
         return {-kNoLimit, SetEdgeDistanceLimits(m).highest};
     // the edges across the channel: the fit to an edge reinforcement of kind 3 or 4 raises them to
-    // the leg plus up to twice the cover, past the edit's maximum
+    // the leg plus up to twice the cover, past the edit's maximum (and c1,2 further with a leg a
+    // design raised: raisedByDesign)
     if (column == "Randabstand3" || column == "Randabstand4")
         return {-kNoLimit, std::max<double>(SetEdgeDistanceLimits(m).highest,
                                             ui::kLargestWholeNumber + 2 * upperOf("BetonDeckung"))};
     return {-kNoLimit, kNoLimit};
+}
+
+// A column whose value a design raises past its edit's limits: the reinforcement verification
+// raises the hanger and edge reinforcement legs to what the loads need (a design load of 1e6 kN
+// needs legs of millions of millimetres) and stores them, and the design's fit to a calculated edge
+// reinforcement with c1,1 alone raises c1,2 to such a leg plus twice the cover less c1,1. Bounded by
+// the float its member holds alone.
+bool raisedByDesign(std::string_view table, std::string_view column) {
+    return (table == "Menu05_Zulagebewehrung" && column == "minSchenkelLgZ") ||
+           (table == "Menu06_Rbewehrung" && column == "minSchenkelLgQ") ||
+           (table == "Menu03_Beton" && column == "Randabstand3");
 }
 
 // The range of an edit's column: the limits the panel's commit holds the edit to; where the program
@@ -307,23 +320,9 @@ std::pair<double, double> editRange(const ColumnBound& c, const Document& m) {
         lower = std::max<double>(lower, -ui::kLargestWholeNumber);
         if (std::isinf(upper)) upper = ui::kLargestWholeNumber;
     }
+    if (raisedByDesign(c.table, column)) upper = kNoLimit;
     // values are stored as shown, rounded to the edit's decimals
     return {lower - kStoredSlack, upper + kStoredSlack};
-}
-
-// The range of a value of the concrete class table: the start value and every class's, rounded to
-// the two decimals it is stored with.
-std::pair<double, double> classValueRange(std::string_view column, const Document& m) {
-    const auto& byClass = column == "PsiC"   ? m.catalog.psiCByClass
-                          : column == "Fbd1" ? m.catalog.fbdGoodByClass
-                                             : m.catalog.fbdPoorByClass;
-    double lower = kNoLimit, upper = -kNoLimit;
-    for (std::size_t k = 1; k < byClass.size(); ++k)
-        if (byClass[k] > 0) {
-            lower = std::min(lower, static_cast<double>(byClass[k]));
-            upper = std::max(upper, static_cast<double>(byClass[k]));
-        }
-    return {lower - 0.005, upper + 0.005};
 }
 
 // "C", digits, "/", digits: a class of the list or the class typed strengths make.
@@ -384,10 +383,28 @@ std::string concreteStrengthDamage(const db::Row& r, const Document& m) {
     };
     for (const char* column : {"Fck", "Fckcube"})
         if (r.isNull(column)) return holds(column);
+    const ProductCatalog& c = m.catalog;
     if (table_values::isOn(r, "zusBetonEnable")) {
         const auto [fck, cube] = typedStrengths(m);
         if (!fck.holds(r.real("Fck"))) return holds("Fck");
         if (!cube.holds(r.real("Fckcube"))) return holds("Fckcube");
+        // Typed strengths hold the class a strength falls in (never C100/115) and its values
+        // interpolated at the stored fck between that class and the next. A cube strength typed
+        // near the top of its class gives an fck of the next class (74 in C55/67: fck 61), so the
+        // share passes 1 and the values pass the next class's (psi_c 3.05 over C60/75's 3.0): the
+        // row holds what the class rule gives, to the two decimals it is stored with.
+        constexpr std::int64_t kHighestStrengthClass = kConcreteClassCount - 1;
+        if (std::string why = table_values::outside(r, "BInd", 1, kHighestStrengthClass); !why.empty())
+            return why;
+        const auto k = static_cast<std::size_t>(r.integer("BInd"));
+        const double share = (r.real("Fck") - c.fckByClass[k]) / (c.fckByClass[k + 1] - c.fckByClass[k]);
+        const std::pair<const char*, const std::array<float, kConcreteClassCount + 1>&> interpolated[] = {
+            {"PsiC", c.psiCByClass}, {"Fbd1", c.fbdGoodByClass}, {"Fbd2", c.fbdPoorByClass}};
+        for (const auto& [column, byClass] : interpolated) {
+            if (r.isNull(column)) return holds(column);
+            const double value = byClass[k] + (static_cast<double>(byClass[k + 1]) - byClass[k]) * share;
+            if (!(std::abs(r.real(column) - value) <= 0.005 + kStoredSlack)) return holds(column);
+        }
         return {};
     }
     // Without typed strengths the strengths are the class's own: the row of the stored class (the
@@ -399,7 +416,6 @@ std::string concreteStrengthDamage(const db::Row& r, const Document& m) {
     if (std::string why = table_values::outside(r, "BInd", 1, kConcreteClassCount); !why.empty()) return why;
     constexpr std::size_t kResetClass = 5; // C30/37
     const auto storedClass = static_cast<std::size_t>(r.integer("BInd"));
-    const ProductCatalog& c = m.catalog;
     struct ClassColumn {
         const char* column;
         const std::array<float, kConcreteClassCount + 1>& byClass;
@@ -476,10 +492,7 @@ RowCheck::RowCheck(const TableDef& t, const std::vector<std::string>& resultColu
             // within the range of its bound
             const double limit = integerColumn ? 2147483647.0 : 3.4e38;
             std::pair<double, double> range{-kNoLimit, kNoLimit};
-            if (bound && bound->bound == Edit)
-                range = editRange(*bound, m);
-            else if (bound && bound->bound == ClassValue)
-                range = classValueRange(bound->column, m);
+            if (bound && bound->bound == Edit) range = editRange(*bound, m);
             column.lower = std::max(-limit - (integerColumn ? 1 : 0), range.first);
             column.upper = std::min(limit, range.second);
         }

@@ -30,9 +30,6 @@ enum class Bound {
     Edit,
     // A fixed range the program writes: a flag, a slot number, a quantity.
     Range,
-    // A value of the concrete class table (interpolated between classes): within the table's
-    // range.
-    ClassValue,
     // A concrete class as the concrete panel names it: "C", fck, "/", fck,cube.
     ClassName,
     // An item of its panel's list, or a value checked together with the columns it depends on (a
@@ -68,9 +65,11 @@ const ControlBinding* editOf(const ColumnBound& c);
 // without it, Fck, Fckcube, Fbd1, Fbd2 and PsiC are together the class table's values of the stored
 // class BInd, as the class list and the switch write them, or of C30/37, which a new position's
 // reset wrote under any class's name; with it, the strengths lie within the edits' limits, widened
-// to what the class rule derives from a strength typed. Empty when sound; otherwise "column X holds
-// Y" for the first column outside its range, or that differs from the one of the two classes whose
-// values the row holds in more columns (the stored class of equals).
+// to what the class rule derives from a strength typed, and PsiC, Fbd1 and Fbd2 are what the class
+// rule interpolates at the stored Fck in the stored class BInd (two decimals). Empty when sound;
+// otherwise "column X holds Y" for the first column outside its range, or that differs from what
+// the rule gives or from the one of the two classes whose values the row holds in more columns
+// (the stored class of equals).
 std::string concreteStrengthDamage(const db::Row& r, const Document& m);
 
 // The check of the stored rows (of a position's table) read by one query: the first value of a row

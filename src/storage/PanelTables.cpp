@@ -36,6 +36,18 @@ const std::vector<std::string> kStandardLengths = {"100", "150", "200", "250", "
                                                    "550", "650", "800", "850", "900", "1050", "3050", "6050"};
 constexpr int kEndDistanceColumn = 3;
 
+// The profile item nearest to `item` that the filled profile list offers: `item` itself where it
+// is offered, else the nearest offered below it, else above it (the rule of a profile choice); no
+// item offered: `item`.
+int offeredProfileItem(const ProjectInput& in, int item) {
+    if (ProfileListOffers(in, item)) return item;
+    for (int below = std::min(item - 1, kProfileCount); below >= 1; --below)
+        if (ProfileListOffers(in, below)) return below;
+    for (int above = item + 1; above <= kProfileCount; ++above)
+        if (ProfileListOffers(in, above)) return above;
+    return item;
+}
+
 // The shortest length the length edit takes with any profile.
 double shortestTypedChannel(const ProductCatalog& catalog) {
     const auto& lengths = catalog.minChannelLengthPerProfile;
@@ -154,8 +166,12 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
     in.z4122ChannelEnabled = isOn(r, "VIRN_Z4122Enable") ? 1 : 0;
     FillChannelProfileList(in, in.profileIndex);
     in.fatigueEnabled = fatigueBefore;
-    // 3. profile, as a selection does (an item the list lacks selects none)
-    const std::int64_t profile = r.integer("Schienenprofil");
+    // 3. profile, as a selection does. A stored profile the list does not offer (its placeholder
+    // item, or an item past its end) is no profile: the list's nearest offered item is taken, as a
+    // choice of the user takes it. A file of an earlier version holds such an item: a position
+    // added after a Z41/22 one stored the Z41/22 list's item 1.
+    std::int64_t profile = r.integer("Schienenprofil");
+    if (profile >= 1) profile = offeredProfileItem(in, static_cast<int>(profile));
     const int32_t item = profile < ProfileListItemCount(in) ? static_cast<int32_t>(profile) : -1;
     if (item != c.profileItem) c.boltItemChosen = -1;
     c.profileItem = item;

@@ -181,9 +181,11 @@ TEST_F(ValueBoundsTest, TheProgramsOwnLargestAndSmallestValuesOpenAndOneBeyondIs
         {"Menu03_Beton", "Randabstand1", "", {2000.0}, {2001.0, 1.0e9}, {"2001", "1000000000"}},
         {"Menu03_Beton", "Randabstand2", "", {2000.0}, {2001.0}, {"2001"}},
         // The edges across the channel: the fit to an edge reinforcement raises them past the
-        // edit's 2000 to the leg plus twice the cover, with the leg's six digits at most
-        // 999999 + 2 * 100 = 1000199.
-        {"Menu03_Beton", "Randabstand3", "", {2700.0}, {1000200.0, 1.0e9}, {"1000200", "1000000000"}},
+        // edit's 2000 to the leg plus twice the cover, with a typed leg's six digits at most
+        // 999999 + 2 * 100 = 1000199; c1,2 further with the leg a design raised, which grows with
+        // the loads (WrittenFilesReopenTest.LegsAndEdgesADesignRaisedOpen): any float above, the
+        // whole-number edit's -999999 below.
+        {"Menu03_Beton", "Randabstand3", "", {2700.0, 1.0e9}, {-1000000.0}, {"-1000000"}},
         {"Menu03_Beton", "Randabstand4", "", {2700.0}, {1000200.0}, {"1000200"}},
         // The member thickness: at most 1000, the rule's limit.
         {"Menu03_Beton", "BetonDicke", "", {1000.0}, {1001.0, 1.0e9}, {"1001", "1000000000"}},
@@ -237,8 +239,10 @@ TEST_F(ValueBoundsTest, TheProgramsOwnLargestAndSmallestValuesOpenAndOneBeyondIs
 // class table holds them, or C30/37's: files saved before a new position took its own class hold
 // C30/37's values under another class's name, and design as they did; a stronger or weaker class's
 // values under a class's name are refused. With typed strengths, fck lies within its edit's 12..90
-// and fck,cube within 15..105 or at the 106 that fck 89 derives. Anything else is refused, naming
-// the first column that differs from the nearer of the two rows.
+// and fck,cube within 15..105 or at the 106 that fck 89 derives, the class is one a strength falls
+// in (1 to 14), and psi_c and f_bd are the class's values interpolated at fck between the stored
+// class and the next, to two decimals. Anything else is refused, naming the first column that
+// differs from the nearer of the two rows or from the interpolated values.
 TEST_F(ValueBoundsTest, StoredStrengthsAreOneClassOrTypedWithinTheEdits) {
     struct Case {
         const char* what;
@@ -273,14 +277,28 @@ TEST_F(ValueBoundsTest, StoredStrengthsAreOneClassOrTypedWithinTheEdits) {
         {"C20/25's name holding C30/37's values", false, c20},
         // nearer C30/37's row than C20/25's: the column that differs from C30/37's is named
         {"C30/37's values with C20/25's f_bd poor under C20/25", false, c20 + ", Fbd2 = 1.6", "Fbd2", "1.6"},
-        {"typed fck 90", true, "Fck = 90"},
+        // C90/105's own values
+        {"typed fck 90", true, "Fck = 90, Fckcube = 105, BInd = 14, PsiC = 3, Fbd1 = 4.6, Fbd2 = 3.4"},
         {"typed fck 91", true, "Fck = 91", "Fck", "91"},
         {"typed fck 100", true, "Fck = 100", "Fck", "100"},
-        {"typed fck 12", true, "Fck = 12"},
+        {"typed fck 12", true, "Fck = 12, Fckcube = 15, BInd = 1, PsiC = 0.6, Fbd1 = 1.6, Fbd2 = 1.1"},
         {"typed fck 11", true, "Fck = 11", "Fck", "11"},
         {"typed fck,cube 15", true, "Fckcube = 15"},
         {"typed fck,cube 14", true, "Fckcube = 14", "Fckcube", "14"},
-        {"fck,cube 106 derived from fck 89", true, "Fck = 89, Fckcube = 106"},
+        // fck 89 in C80/95, share (89 - 80) / (90 - 80) = 0.9: f_bd poor 3.3 + 0.9 * 0.1 = 3.39
+        {"fck,cube 106 derived from fck 89", true,
+         "Fck = 89, Fckcube = 106, BInd = 13, PsiC = 3, Fbd1 = 4.6, Fbd2 = 3.39"},
+        // fck,cube 74 typed in C55/67 gives fck 61 (74 * 55 / 67 = 60.75): share (61 - 55) / 5 = 1.2,
+        // psi_c 2.75 + 1.2 * 0.25 = 3.05, f_bd good 4.4 + 1.2 * 0.2 = 4.64, poor 3.1 + 1.2 * 0.1 = 3.22
+        {"fck,cube 74 typed", true,
+         "Fck = 61, Fckcube = 74, BInd = 10, PsiC = 3.05, Fbd1 = 4.64, Fbd2 = 3.22"},
+        {"fck,cube 74's psi_c held at C60/75's 3", true,
+         "Fck = 61, Fckcube = 74, BInd = 10, PsiC = 3, Fbd1 = 4.64, Fbd2 = 3.22", "PsiC", "3"},
+        {"fck,cube 74's f_bd poor one hundredth off", true,
+         "Fck = 61, Fckcube = 74, BInd = 10, PsiC = 3.05, Fbd1 = 4.64, Fbd2 = 3.23", "Fbd2", "3.23"},
+        {"C30/37's values typed under C35/45", true, "BInd = 6, Betongute = 'C35/45'", "Fbd1", "3"},
+        // no strength falls in C100/115
+        {"typed strengths under C100/115", true, "BInd = 15", "BInd", "15"},
         {"fck,cube 107", true, "Fckcube = 107", "Fckcube", "107"},
         {"typed strengths without fck,cube", true, "Fckcube = NULL", "Fckcube"},
     };
@@ -679,19 +697,21 @@ TEST_F(ValueBoundsTest, EveryColumnReadIsBoundedByWhatTheProgramWrites) {
         {"Menu02_Schieneschraube", "Zahnschebendicke", "V3", -kWhole, kWhole, 1},
         {"Menu02_Schieneschraube", "Anbauteildicke", " Position  1", 0, kWhole, 1},
         {"Menu02_Schieneschraube", "Abstand", " Position  1", 0, kWhole, 1},
-        // with typed strengths, the values interpolated in the concrete class table, stored with
-        // two decimals: psi_c 0.6 (C12/15) to 3 (C60/75 on), f_bd good 1.6 to 4.6, poor 1.1 to 3.4
-        {"Menu03_Beton", "PsiC", "V1", 0.6, 3.0, 0.01},
-        {"Menu03_Beton", "Fbd1", "V1", 1.6, 4.6, 0.01},
-        {"Menu03_Beton", "Fbd2", "V1", 1.1, 3.4, 0.01},
+        // with typed strengths, the values the class table gives at the stored fck, stored with two
+        // decimals: V1 ticked them at C30/37, fck 30, so psi_c 1.5, f_bd good 3, poor 2.1
+        // (StoredStrengthsAreOneClassOrTypedWithinTheEdits holds the interpolated ones)
+        {"Menu03_Beton", "PsiC", "V1", 1.5, 1.5, 0.01},
+        {"Menu03_Beton", "Fbd1", "V1", 3.0, 3.0, 0.01},
+        {"Menu03_Beton", "Fbd2", "V1", 2.1, 2.1, 0.01},
         // an edge's override of the approval's minimum: off or on
         {"Menu03_Beton", "MinRandabstand1", " Position  1", 0, 1, 1},
         {"Menu03_Beton", "MinRandabstand4", " Position  1", 0, 1, 1},
-        // the legs the design used grow with the loads; the legs typed are whole numbers
+        // the legs the design used grow with the loads; the legs typed are whole numbers, which a
+        // design raises to what the loads need, past the edit's six digits
         {"Menu05_Zulagebewehrung", "zbzLb", " Position  1", -kFloat, kFloat, 0},
-        {"Menu05_Zulagebewehrung", "minSchenkelLgZ", " Position  1", -kWhole, kWhole, 1},
+        {"Menu05_Zulagebewehrung", "minSchenkelLgZ", " Position  1", -kWhole, kFloat, 1},
         {"Menu06_Rbewehrung", "rbqLbZ", " Position  1", -kFloat, kFloat, 0},
-        {"Menu06_Rbewehrung", "minSchenkelLgQ", " Position  1", -kWhole, kWhole, 1},
+        {"Menu06_Rbewehrung", "minSchenkelLgQ", " Position  1", -kWhole, kFloat, 1},
         // the loads panel's edits: the factors 0 to 5 and the fatigue factor, load range and
         // cycles at least 0; the spacing of the loads has no limit
         {"Menu07_Belastung", "WertYQ", " Position  1", 0, 5, 0.01},
