@@ -2,7 +2,9 @@
 
 #include "app/App.h"
 #include "app/Form_Options.h"
+#include "engine/InputRefresh.h"
 #include "model/Document.h"
+#include "model/InputOutcome.h"
 #include "model/ProfileLists.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
@@ -83,6 +85,11 @@ void RunPanelStep(App& app, PanelStep step) {
     case PanelStep::ConfirmedBoltSize:
         app.window<TForm02_SchieneSchraube>().ShowConfirmedBoltSize();
         break;
+    case PanelStep::DerivedBoltLength: {
+        Document& m = app.model();
+        ShowInputOutcome(m.input, DeriveBoltLength(m.input, m.catalog, m.design));
+        break;
+    }
     case PanelStep::ConcreteLimitsForProfile:
         app.window<TForm03_Beton>().CommitLimitsForProfile();
         break;

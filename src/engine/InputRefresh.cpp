@@ -43,9 +43,14 @@ void DeriveBoltLengthOf(Document& m, size_t p, int32_t boltSize) {
         m.catalog.boltDimensionTable[static_cast<size_t>(boltSize)][BoltColumn::LengthAboveFixture] +
         (m.input.slottedHoleEnabled == 1 ? m.input.serratedWasherThickness : 0.0f);
     RoundBoltLengthToStandard(m.input, required);
-    if (m.design.results.hasValidResults != 0 && m.design.results.confirmedBoltLength > 0)
-        m.input.boltLength = m.design.results.confirmedBoltLength;
     ClampBoltLength(m.input, m.input.profileIndex, boltSize);
+    // A longer length the user chose in the results window stays while its results hold; a shorter
+    // one than the bolt needs never does.
+    const float chosen = m.design.results.confirmedBoltLength;
+    if (m.design.results.hasValidResults != 0 && chosen > m.input.boltLength) {
+        m.input.boltLength = chosen;
+        ClampBoltLength(m.input, m.input.profileIndex, boltSize);
+    }
 }
 
 // The design loads: those of the slots in use formed from the characteristic loads with the partial

@@ -17,7 +17,7 @@ InputOutcome Derive(const ProjectInput& input, const ProductCatalog& catalog, co
                     const DrawingGeometry& geometry, DerivedInput& derived, RefreshProgress& progress);
 
 // The bolt length the selected profile's bolt needs (fixture, stand-off, washer), rounded to a
-// standard length and brought into its admissible range; while valid results hold a length the
-// user confirmed in the results window, that length instead. Returned as the outcome's bolt length.
+// standard length and brought into its admissible range; while valid results hold a longer length
+// the user chose in the results window, that length instead. Returned as the outcome's bolt length.
 InputOutcome DeriveBoltLength(const ProjectInput& input, const ProductCatalog& catalog,
                               const DesignResults& design);

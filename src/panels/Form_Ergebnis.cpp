@@ -1,8 +1,9 @@
 // The results window at the end of a calculation: its layout on the screen, the designations of
 // channel and bolt with the bolt length list, and the results tree, one row per evaluated profile
 // (its edge checks, or its anchors and load points with their verifications). Focusing a profile's
-// row makes it the project's profile; Weiter confirms the bolt length and closes the window, and
-// the calculation's finish then places the loads for that profile.
+// row makes it the project's profile and shows the bolt length that profile needs (a longer one can
+// be chosen in the length list); Weiter closes the window, and the calculation's finish then places
+// the loads for that profile.
 #include "panels/Form_Ergebnis.h"
 
 #include <algorithm>
@@ -259,14 +260,20 @@ void TFormErgebnis::fillGradeList() {
 void TFormErgebnis::FillBoltLengthList() {
     Document& m = context_.model();
     const int p = m.input.profileIndex;
+    // The length the profile in hand needs with its bolt, as the input refresh derives it: the one
+    // shown, the shortest offered. A longer one the user chose in the list for it stays.
+    context_.services().Follow(PanelStep::DerivedBoltLength);
     const auto [lowest, highest] =
         ClampBoltLength(m.input, p, m.input.boltSizePerProfile[static_cast<size_t>(p)]);
+    const float needed = m.input.boltLength;
+    const float chosenLength = m.design.results.confirmedBoltLength;
+    if (chosenLength > needed && chosenLength <= highest) m.input.boltLength = chosenLength;
     // the list goes to the window in one piece (item by item, the shown list is refilled each time)
     std::vector<std::string> lengths;
     int chosen = -1;
     for (int length : kBoltLengths) {
         const auto l = static_cast<float>(length);
-        if (l >= m.input.boltLength && l >= lowest && l <= highest) {
+        if (l >= needed && l >= lowest && l <= highest) {
             if (l == m.input.boltLength) chosen = static_cast<int>(lengths.size());
             lengths.push_back(std::to_string(length));
         }
@@ -280,6 +287,8 @@ void TFormErgebnis::CB_LangeChange() {
     if (CB_Lange.itemIndex() < 0) return;
     m.input.boltLength =
         static_cast<float>(std::atoi(CB_Lange.items()[static_cast<size_t>(CB_Lange.itemIndex())].c_str()));
+    // the user's choice: the finish and every redraw while these results hold keep it
+    m.design.results.confirmedBoltLength = m.input.boltLength;
     UpdateDesignations();
 }
 
@@ -335,6 +344,8 @@ void TFormErgebnis::VSTFocusChanged(ui::TreeNode* node) {
     if (shownProfileCount != 1) {
         if (!node->parent && m.input.profileIndex != record(*node).profile) {
             m.input.profileIndex = record(*node).profile;
+            // a length chosen in the list was for the profile left: the one picked takes its own
+            m.design.results.confirmedBoltLength = 0;
             // the loads panel shows the range of the profile picked, the reinforcement panels its legs
             ShowProfileInHand(context_.services(), m);
         }
@@ -360,7 +371,6 @@ bool TFormErgebnis::profileFits() const {
 }
 
 void TFormErgebnis::BitBtn_WeiterClick() {
-    Document& m = context_.model();
     GrB_Optim.setEnabled(false);
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&GrB_Beschr, &L_Durcmesser, &L_Gute, &L_Lange, &CB_Lange,
@@ -371,7 +381,6 @@ void TFormErgebnis::BitBtn_WeiterClick() {
     selectedProfileRow = nullptr;
     // No report prints a profile that does not fit the member or its edges as verified.
     setReportItemsEnabled(profileFits());
-    m.design.results.confirmedBoltLength = m.input.boltLength;
     // The calculation's finish places the loads where the profile left here governs, and its
     // redraw checks the inputs for that profile.
     close();

@@ -8,6 +8,9 @@ enum class PanelStep {
     FatigueOff,
     // the channel panel: the bolt list shows the confirmed profile's size
     ConfirmedBoltSize,
+    // the bolt length the profile in hand needs with the bolt size it holds, as the input refresh
+    // derives it (fixture, stand-off, washer; a standard length within the admissible range)
+    DerivedBoltLength,
     // the concrete panel: its ticked edges and the thickness committed again within the limits of
     // the profile just chosen
     ConcreteLimitsForProfile,

@@ -462,32 +462,38 @@ TEST(ResultsWindow, WeiterOnAProfileBelowItsEdgeMinimumOffersNoReport) {
     EXPECT_FALSE(f.main().get<ui::MenuItem>("Kurzform").enabled());
 }
 
-// Bolt length lists: the candidates at or above the length within the profile's range.
+// Bolt length lists: the candidates at or above the length the profile in hand needs with its bolt,
+// within the profile's range, that length selected; a length another profile left counts for nothing.
 TEST(ResultsWindow, BoltLengthList) {
     ResultsFixture f;
     Document& m = f.m();
     struct Case {
         int profile, boltSize;
-        float length;
+        float fixture;
+        float needed;
         std::vector<std::string> items;
         int selected;
     };
     const Case cases[] = {
-        // 28/15 with M8: 15 to 200; 15 is no candidate, so nothing is selected
+        // 28/15 with M8 (15 to 200), fixture 1: 1 + 2.2 + 11.3 = 14.5 -> 15; 15 is no candidate, so
+        // nothing is selected
         {1,
+         1,
          1,
          15,
          {"20", "25", "30", "35", "40", "45", "50", "55", "60", "65", "70", "75", "80", "100", "125", "150",
           "200"},
          -1},
-        // 38/17 with M16: 30 to 300
-        {2, 4, 60, {"60", "65", "70", "75", "80", "100", "125", "150", "200", "250", "300"}, 0},
+        // 38/17 with M16 (30 to 300), fixture 35: 35 + 3 + 21.8 = 59.8 -> 60
+        {2, 4, 35, 60, {"60", "65", "70", "75", "80", "100", "125", "150", "200", "250", "300"}, 0},
     };
     for (const Case& c : cases) {
         m.input.profileIndex = c.profile;
         m.input.boltSizePerProfile[static_cast<size_t>(c.profile)] = c.boltSize;
-        m.input.boltLength = c.length;
+        m.input.fixtureThickness = c.fixture;
+        m.input.boltLength = 25; // what another profile left
         f.results().FillBoltLengthList();
+        EXPECT_FLOAT_EQ(m.input.boltLength, c.needed);
         EXPECT_EQ(f.results().get<ui::ComboBox>("CB_Lange").items(), c.items);
         EXPECT_EQ(f.results().get<ui::ComboBox>("CB_Lange").itemIndex(), c.selected);
     }

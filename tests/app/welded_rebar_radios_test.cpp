@@ -12,6 +12,8 @@
 namespace welded_rebar_radios_tests {
 
 using namespace program_run;
+// (a test batched with this file may declare a Program of its own at namespace scope)
+using program_run::Program;
 
 namespace {
 
