@@ -197,8 +197,8 @@ struct ResultArrays {
     int32_t bracketBoltRetryRequested = 0;
     int32_t maxBoltSize = 0;
     int32_t hasValidResults = 0;
-    // The bolt length confirmed in the results window (0 = none): while the results are valid
-    // the input refresh keeps it, so the views and the reports show the length the user saw.
+    // The bolt length the user chose in the results window's length list (0 = none): while the
+    // results are valid the input refresh keeps it where it is at least the length the bolt needs.
     float confirmedBoltLength = 0;
     PerProfileInt designOkPerProfile{};
     // Positions of the loads at the current step of the scan along the channel, [j] (mm).
