@@ -12,9 +12,12 @@
 #include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 
+namespace written_files_reopen_tests {
 namespace {
 
 using namespace program_run;
+// the program of the shared steps, not the storage tests' program in a folder of the same batch
+using program_run::Program;
 
 // What the session showed of a position and what Calculate made of it.
 struct Seen {
@@ -288,3 +291,4 @@ TEST(WrittenFilesReopenTest, LegsAndEdgesADesignRaisedOpen) {
 }
 
 } // namespace
+} // namespace written_files_reopen_tests
