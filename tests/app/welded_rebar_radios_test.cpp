@@ -12,6 +12,8 @@
 namespace welded_rebar_radios_tests {
 
 using namespace program_run;
+// (named here: a batch of the unity build may bring another Program into the global namespace)
+using program_run::Program;
 
 namespace {
 
