@@ -143,28 +143,37 @@ TEST(OlderFile, TheLoadDerivesBracketTensionsTheFileDoesNotHold) {
     }
 }
 
-// Writable: every position clicked down the list and up again leaves the file byte-equal, with no
-// box; Open and New then ask no save question.
+// Writable, opened from the command line or with Open: every position clicked down the list and up
+// again leaves the file byte-equal, with no box; Open and New then ask no save question.
 TEST(OlderFile, LookingThroughWritesNothingAndOpenAndNewAskNothing) {
-    for (const bool newAfter : {false, true}) {
-        SCOPED_TRACE(newAfter ? "New" : "Open");
-        OlderProject o;
-        const std::string before = bytesOf(o.file);
-        const auto rows = program_run::storedRows(o.file);
-        Program p(o.folder.path, {o.file.string()});
-        ASSERT_EQ(p.tree().currentName(), "V1");
-        clickThrough(p);
-        EXPECT_TRUE(noBox(p)) << boxes(p);
-        EXPECT_TRUE(bytesOf(o.file) == before) << "the file was written by looking at it\n"
-                                               << changedRows(rows, o.file);
-        // nothing typed: no question, the file dialog comes (and is cancelled)
-        const size_t dialogs = p.host.fileRequests.size();
-        p.host.fileAnswers.push_back(std::nullopt);
-        p.main().get<ui::SpeedButton>(newAfter ? "SpBtn_PrjNew" : "SpBtn_PrjOpen").click();
-        EXPECT_EQ(p.host.fileRequests.size(), dialogs + 1);
-        EXPECT_TRUE(noBox(p)) << boxes(p);
-        EXPECT_TRUE(bytesOf(o.file) == before);
-    }
+    for (const bool withOpen : {false, true})
+        for (const bool newAfter : {false, true}) {
+            SCOPED_TRACE(std::string(withOpen ? "opened with Open" : "named on the command line") +
+                         (newAfter ? ", then New" : ", then Open"));
+            OlderProject o;
+            const std::string before = bytesOf(o.file);
+            const auto rows = program_run::storedRows(o.file);
+            Program p(o.folder.path, withOpen ? std::vector<std::string>{} : std::vector{o.file.string()});
+            if (withOpen) {
+                // the fresh program's project has no file of its own: its question answered "Nein"
+                p.host.messageAnswers = {ui::ModalResult::No};
+                p.host.fileAnswers.push_back(o.file.string());
+                p.main().get<ui::SpeedButton>("SpBtn_PrjOpen").click();
+                p.host.messages.clear();
+            }
+            ASSERT_EQ(p.tree().currentName(), "V1");
+            clickThrough(p);
+            EXPECT_TRUE(noBox(p)) << boxes(p);
+            EXPECT_TRUE(bytesOf(o.file) == before) << "the file was written by looking at it\n"
+                                                   << changedRows(rows, o.file);
+            // nothing typed: no question, the file dialog comes (and is cancelled)
+            const size_t dialogs = p.host.fileRequests.size();
+            p.host.fileAnswers.push_back(std::nullopt);
+            p.main().get<ui::SpeedButton>(newAfter ? "SpBtn_PrjNew" : "SpBtn_PrjOpen").click();
+            EXPECT_EQ(p.host.fileRequests.size(), dialogs + 1);
+            EXPECT_TRUE(noBox(p)) << boxes(p);
+            EXPECT_TRUE(bytesOf(o.file) == before);
+        }
 }
 
 // Read-only for the user (another user's project on a share): the clicks bring no box and the tree
