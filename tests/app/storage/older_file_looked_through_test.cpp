@@ -6,7 +6,8 @@
 // every load, so what the windows hold after a load differs from the file although the user has
 // done nothing. Looking through such a project writes nothing and asks nothing, on a writable file
 // and on a read-only one, and Open and New ask no save question afterwards. The user's next change
-// is written, and with it what the load derived.
+// is written, and with it what the load derived. And a value the user typed back is stored when a
+// window's own write has put another one into the file meanwhile.
 
 #include <gtest/gtest.h>
 
@@ -243,6 +244,40 @@ TEST(OlderFile, TheNextChangeIsWrittenWithWhatTheLoadDerived) {
     ASSERT_EQ(again.tree().currentName(), "V1");
     EXPECT_EQ(again.concrete().get<ui::Edit>("E_BetonDicke").text(), "333");
     EXPECT_NEAR(shownTension(again), derived, 0.005);
+}
+
+// What a store compares with is the input after the last load or store, as long as nothing has been
+// written since. A window's own write (the load grid's press stores its rows) comes between: a value
+// typed back to what the file held before the press is then still stored, for the file holds the one
+// the press wrote. (Characteristic loads: a committed cell there changes no other input.)
+TEST(StoreBaseline, AValueTypedBackAfterTheGridPressWroteAnotherIsStored) {
+    ProgramFolder folder;
+    const fs::path file = folder.path / "Projects" / "grid.qor";
+    Program p(folder.path);
+    p.fold(7);
+    Program::tick(p.loads().get<ui::CheckBox>("ChB_Bemes"), false);
+    ASSERT_EQ(p.m().input.designLoadsEntered, 0);
+    p.saveAs(file);
+    const std::string position = p.tree().currentName();
+    const auto before = stored(file, "Menu07_LastGrid", "LastNq", position);
+    ASSERT_TRUE(before);
+    ui::StringGrid& grid = p.loads().get<ui::StringGrid>("StrGrid");
+    grid.setFocus();
+    grid.selectCell(6, 1);
+    grid.editCellByUser(6, 1, "7.5");
+    // the press into another cell takes the value over and stores the grid's rows
+    grid.selectCell(5, 1);
+    grid.mouseActivate(ui::MouseButton::Left, {}, 10, 20);
+    ASSERT_EQ(stored(file, "Menu07_LastGrid", "LastNq", position), 7.5);
+    // typed back and taken over with Return, which stores nothing itself
+    grid.selectCell(6, 1);
+    grid.editCellByUser(6, 1, std::to_string(*before));
+    grid.keyDown(ui::keyReturn);
+    ASSERT_EQ(p.m().input.loadNq[1], static_cast<float>(*before));
+    ASSERT_EQ(stored(file, "Menu07_LastGrid", "LastNq", position), 7.5);
+    p.main().get<ui::SpeedButton>("SpBtn_Save").click();
+    EXPECT_TRUE(noBox(p)) << boxes(p);
+    EXPECT_EQ(stored(file, "Menu07_LastGrid", "LastNq", position), before);
 }
 
 } // namespace older_file_tests
