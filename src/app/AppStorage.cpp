@@ -369,7 +369,9 @@ bool AppStorage::tableLoadRunning() const {
 }
 
 void AppStorage::writeRows(std::initializer_list<const char*> tables) {
-    if (data_->tableLoadRunning() || data_->storesSuppressed() || !data_->hasLiveDatabase()) return;
+    if (data_->tableLoadRunning() || data_->storesSuppressed() || data_->positionLoadRunning() ||
+        !data_->hasLiveDatabase())
+        return;
     if (!data_->mayWriteLive()) return;
     try {
         storage::StoreTransaction tx(data_->live(), "panel rows");

@@ -242,27 +242,34 @@ void TForm01_Projektverwaltung::VST_Form01ColumnClick(int column) {
         return;
     }
     if (i == 0 || column != 0) return;
-    if (i != currentPositionRow) {
-        // a refused switch leaves the tree on the position the panels show
-        try {
-            switchToPosition(i);
-        } catch (...) {
-            selectShownPosition();
-            throw;
-        }
-    }
-    if (steps_) steps_->refreshAfterPositionLoad();
-    if (data_) data_->loadRows("Menu07_deltaX");
-    if (steps_) steps_->showDocumentInEveryWindow();
-    if (data_) data_->files().isLoadingProject = 0;
+    loadPosition(i, i != currentPositionRow);
 }
 
 void TForm01_Projektverwaltung::loadCurrentPosition() {
-    switchToPosition(currentPositionRow);
-    if (steps_) steps_->refreshAfterPositionLoad();
-    if (data_) data_->loadRows("Menu07_deltaX");
-    if (steps_) steps_->showDocumentInEveryWindow();
-    if (data_) data_->files().isLoadingProject = 0;
+    loadPosition(currentPositionRow, true);
+}
+
+void TForm01_Projektverwaltung::loadPosition(int row, bool fromFile) {
+    const auto load = [&] {
+        if (fromFile) {
+            // a refused switch leaves the tree on the position the panels show
+            try {
+                switchToPosition(row);
+            } catch (...) {
+                selectShownPosition();
+                throw;
+            }
+        }
+        if (steps_) steps_->refreshAfterPositionLoad();
+        if (data_) data_->loadRows("Menu07_deltaX");
+        if (steps_) steps_->showDocumentInEveryWindow();
+        if (data_) data_->files().isLoadingProject = 0;
+    };
+    // the load and its follow-ups store nothing of what they derive
+    if (data_)
+        data_->asPositionLoad(load, !fromFile);
+    else
+        load();
 }
 
 void TForm01_Projektverwaltung::switchToPosition(int row) {

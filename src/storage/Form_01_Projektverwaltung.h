@@ -105,6 +105,9 @@ private:
     // The rebuild; `keepCurrent` selects the current position's node instead of the last one.
     void rebuildTree(bool keepCurrent);
     void switchToPosition(int row);
+    // The position of a list row shown: loaded from the file (`fromFile`, a switch) or only its
+    // follow-up steps run again (a click on the position shown), as one load.
+    void loadPosition(int row, bool fromFile);
     // The tree's selection, the list's and the caption on the position the panels show.
     void selectShownPosition();
     void setCaptionForCurrent();

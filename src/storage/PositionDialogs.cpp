@@ -222,6 +222,9 @@ void TForm01_PositionEntfernen::BitBtn_PosEnt_OKClick() {
     refuseReadOnlyFile();
     const int n = tree_->positionCount();
     if (n < 2 || removedRow < 1 || removedRow > n) return;
+    // The position shown afterwards is the last one left. One that cannot be loaded is refused
+    // before anything changes, as a switch to it is: the list, the windows and the file stay.
+    data_->CheckPositionRows(tree_->positionName(removedRow == n ? n - 1 : n));
     tree_->removePositionRow(removedRow);
     // The panels take a new position's inputs and the last position becomes current. The reset's
     // handlers store nothing: the position shown keeps its rows until it is loaded again below.

@@ -111,6 +111,7 @@ void TDataModule1::StoreAddedPosition() {
     } catch (const db::Error& e) {
         throw fileError(e, liveDatabaseFile);
     }
+    takeStoreBaseline();
 }
 
 void TDataModule1::CreateMenu01_PositionTable() {

@@ -142,6 +142,7 @@ bool TDataModule1::takeIdenticalFileAtPath() {
     if (fresh.isReadOnly() || !holds()) return false;
     // The file renamed away is left as the program last wrote it: its connection closes, no write.
     knownRows_.reset();
+    baseline_.reset();
     liveColumns_.clear();
     keyRows_.clear();
     live_ = std::move(fresh);
@@ -179,6 +180,7 @@ void TDataModule1::reopenLiveDatabase() {
         db::Database fresh(live_.path(),
                            live_.isReadOnly() ? db::OpenMode::ReadOnly : db::OpenMode::ReadWrite);
         knownRows_.reset();
+        baseline_.reset();
         liveColumns_.clear();
         keyRows_.clear();
         live_ = std::move(fresh);
@@ -249,6 +251,7 @@ void TDataModule1::restoreState(LiveState& s) {
     files_.projectFolder = s.projectFolder;
     liveDatabaseFile = s.liveDatabaseFile;
     knownRows_.reset();
+    baseline_.reset();
     liveColumns_.clear();
     keyRows_.clear();
     if (s.live.isOpen()) live_ = std::move(s.live);
@@ -257,6 +260,7 @@ void TDataModule1::restoreState(LiveState& s) {
 void TDataModule1::makeLive(const std::string& path, int lock) {
     db::Database d(path, db::OpenMode::ReadWrite);
     knownRows_.reset();
+    baseline_.reset();
     liveColumns_.clear();
     keyRows_.clear();
     live_ = std::move(d);
@@ -360,6 +364,7 @@ bool TDataModule1::NewProject() {
     steps_.setCaption(files_.windowTitle + target);
     steps_.expandProjectPanel();
     tree_.storedPositionKey = tree_.currentName();
+    takeStoreBaseline();
     if (file.unprotected())
         tellUnprotected(target, true);
     else
@@ -471,6 +476,7 @@ void TDataModule1::loadOpenedProject() {
     loadRows("Menu07_deltaX");
     steps_.showDocumentInEveryWindow();
     files_.isLoadingProject = 0;
+    takeStoreBaseline();
 }
 
 bool TDataModule1::OpenProjectFile(const std::string& given) {
@@ -508,6 +514,7 @@ bool TDataModule1::OpenProjectFile(const std::string& given) {
         return false;
     }
     knownRows_.reset();
+    baseline_.reset();
     liveColumns_.clear();
     LiveState old = captureState();
     old.live = std::move(live_);
@@ -579,9 +586,65 @@ std::vector<std::string> TDataModule1::storedTables() {
     return tables;
 }
 
+std::map<std::string, std::vector<db::Params>> TDataModule1::storeInput() {
+    // the values storeInto writes, from the same places
+    std::map<std::string, std::vector<db::Params>> input;
+    const int row = tree_.currentPositionRow;
+    if (row >= 1 && row <= tree_.positionCount())
+        input["Menu01_Position"] = {{{"PositionNames", tree_.positionName(row)},
+                                     {"PositionStuk", tree_.positionQuantity(row)},
+                                     {"KonBerJ", tree_.positionVariant(row)}}};
+    const TForm01_Projektdaten::Texts texts = projectData_.texts();
+    input["Menu01_Projektverwaltung"] = {{{"Bauvorhaben", texts.title},
+                                          {"Bauteil", texts.component},
+                                          {"BuroFirma", texts.office},
+                                          {"Bearbeiter", texts.personInCharge},
+                                          {"Datum", texts.date}}};
+    std::vector<std::string> tables{"Menu_Options"};
+    for (const std::string& n : panelBaseTables())
+        tables.push_back(n);
+    const int variant = model_.input.bracketVariant;
+    if (variant >= 1 && variant <= 3)
+        for (const storage::TableDef& t : storage::tablesOf(storage::variantKind(variant)))
+            tables.emplace_back(t.name);
+    for (const std::string& table : tables) {
+        const auto it = bindings_.find(table);
+        if (it == bindings_.end() || !it->second) continue;
+        input[table] = storage::tableDef(table).multiRow() ? it->second->insertRows() : it->second->rows();
+    }
+    return input;
+}
+
+void TDataModule1::takeStoreBaseline() {
+    baseline_.reset();
+    const std::string name = tree_.currentName();
+    if (!live_.isOpen() || name.empty() || name != tree_.storedPositionKey) return;
+    try {
+        baseline_ = StoreBaseline{live_.path(), name, live_.writeMark(), storeInput()};
+    } catch (const std::exception&) {
+        // input that cannot be told: every store compares with the file
+        baseline_.reset();
+    }
+}
+
+bool TDataModule1::inputAsAtBaseline() {
+    if (!baseline_ || !live_.isOpen()) return false;
+    const std::string name = tree_.currentName();
+    if (baseline_->file != live_.path() || baseline_->position != name || name != tree_.storedPositionKey ||
+        baseline_->mark != live_.writeMark())
+        return false;
+    try {
+        return storeInput() == baseline_->input;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool TDataModule1::shownPositionUnstored() {
     // without a database nothing can be stored
     if (!live_.isOpen() || probe_) return false;
+    // nothing the user did since the position's last load or store
+    if (inputAsAtBaseline()) return false;
     try {
         // What the file holds of the shown position, where the program does not know it: read,
         // not written.
@@ -607,12 +670,11 @@ bool TDataModule1::shownPositionUnstored() {
 bool TDataModule1::OpenProject() {
     bool answered = false;
     if (model_.design.results.hasValidResults == 1 || !hasOwnProjectFile(files_) || shownPositionUnstored()) {
+        // Cancel ends Open with nothing changed, as at New: no file dialog, the input stays shown.
         const auto r = askToSaveProject();
-        if (!r) return false;
-        if (r == ui::ModalResult::Yes || r == ui::ModalResult::No) {
-            steps_.writeSettingsFile();
-            answered = true;
-        }
+        if (r != ui::ModalResult::Yes && r != ui::ModalResult::No) return false;
+        steps_.writeSettingsFile();
+        answered = true;
     }
     const auto path = askFile(false, "SpBtn_PrjOpen");
     if (!path) return false;
@@ -662,6 +724,8 @@ bool TDataModule1::saveAsChosenFile(const std::string& titleKey) {
     makeLive(target, lock);
     files_.projectFilePath = target;
     files_.projectFolder = folderOf(*path);
+    // the new file holds the shown position as it stands
+    takeStoreBaseline();
     // the new file's name with the position still shown, as a switch of position writes it
     steps_.setCaption(tree_.positionCaption());
     if (wasWorkingCopy) DeleteWorkingCopies();
@@ -710,12 +774,18 @@ bool TDataModule1::SaveProjectAs() {
 }
 
 void TDataModule1::StoreCurrentPosition() {
-    if (suppressStores_ > 0) return;
+    // a load's own store: what it would write the load derived or replaced by itself
+    if (suppressStores_ > 0 || positionLoads_ > 0) return;
     live();
+    // Input as it stood after the position's last load or store writes nothing and asks nothing,
+    // whatever the load derived meanwhile (a read-only project can be looked through).
+    if (inputAsAtBaseline()) return;
     // A store that would leave every row as it is writes nothing and asks nothing, whatever the
-    // file (the switch to a position stores the one left and, at the end of its loads, the one
-    // shown; a read-only project can be looked through).
-    if (writesNothing([this] { storeInto(live_); })) return;
+    // file.
+    if (writesNothing([this] { storeInto(live_); })) {
+        takeStoreBaseline();
+        return;
+    }
     if (!liveTakesWrites()) {
         // Saved elsewhere: the Save as wrote the shown position whole into the new file, which
         // holds everything the session has; the store is not run again there.
@@ -736,6 +806,7 @@ void TDataModule1::StoreCurrentPosition() {
     } catch (const db::Error& e) {
         throw fileError(e, liveDatabaseFile);
     }
+    takeStoreBaseline();
 }
 
 bool TDataModule1::liveTakesWrites() {

@@ -235,6 +235,34 @@ public:
     }
     // True while a table's stored rows are put into the windows.
     bool tableLoadRunning() const { return tableLoads_ > 0; }
+    // A position's load with its follow-up steps (the variant step, the refresh, the windows shown):
+    // the stores and the windows' own writes that run inside it write nothing and ask nothing, for
+    // what a load derives or replaces by itself is no input of the user's. Afterwards the shown
+    // position's input becomes what its next store compares with (takeStoreBaseline). Loading the
+    // position shown again (`samePosition`) takes it only when nothing was pending before, so that
+    // input a refused store left stays to be stored.
+    template <class Step> void asPositionLoad(Step&& step, bool samePosition = false) {
+        const bool retake = !samePosition || inputAsAtBaseline();
+        ++positionLoads_;
+        try {
+            step();
+        } catch (...) {
+            --positionLoads_;
+            throw;
+        }
+        --positionLoads_;
+        if (retake) takeStoreBaseline();
+    }
+    bool positionLoadRunning() const { return positionLoads_ > 0; }
+    // The shown position's input as the store would write it now becomes its baseline: until the
+    // input differs from it, a store writes nothing and asks nothing, and Open and New ask no save
+    // question for it. Taken after a position's whole load and after every store of it; dropped
+    // with the live database. What a load derived (an older file's bracket tensions, a clamp) then
+    // stays in memory and is written with the user's next change.
+    void takeStoreBaseline();
+    // Whether the shown position's input is its baseline, with nothing written into the live
+    // database since it was taken (a window's own write, a rename: the file is compared with then).
+    bool inputAsAtBaseline();
     // The override columns of the concrete table that a file from before them lacks, one
     // ALTER TABLE each, together; a complete table is left alone. Runs before the first write of
     // the concrete table, so that a load writes nothing.
@@ -435,6 +463,18 @@ private:
     std::optional<StoreProbe> probe_;
     int suppressStores_ = 0;
     int tableLoads_ = 0;
+    int positionLoads_ = 0;
+    // What a store of the shown position would write (table by table, as the windows give it), as
+    // it stood right after the position's last load or store, with the live database's write mark
+    // then.
+    struct StoreBaseline {
+        std::string file;
+        std::string position;
+        std::pair<std::int64_t, std::int64_t> mark;
+        std::map<std::string, std::vector<db::Params>> input;
+    };
+    std::optional<StoreBaseline> baseline_;
+    std::map<std::string, std::vector<db::Params>> storeInput();
     // The user declined to save the read-only live database under another name for a window's
     // own write (asked once per file).
     bool readOnlyDeclined_ = false;

@@ -858,18 +858,22 @@ TEST(PositionTables, AnOlderFileGetsTheOverrideColumnsOnceAndACompleteFileIsNotA
         EXPECT_EQ(t.app->model().input.edgeC21MinOverrideEnabled, 0);
         EXPECT_EQ(t.app->model().input.edgeC11MinOverrideEnabled, 0);
         db::Database d(saved, db::OpenMode::ReadOnly);
-        // Open writes nothing; the first store adds the columns.
+        // Open writes nothing, nor do switches with nothing changed; the first store of a change
+        // adds the columns.
         const auto opened = d.columnsOf("Menu03_Beton");
         EXPECT_EQ(std::count(opened.begin(), opened.end(), "MinRandabstand1"), 0);
         switchTo(t, 1);
+        switchTo(t, 2);
+        EXPECT_EQ(d.columnsOf("Menu03_Beton"), opened);
+        t.app->model().input.edgeC11MinOverrideEnabled = 1;
+        projectData(t).StoreCurrentPosition();
         const auto columns = d.columnsOf("Menu03_Beton");
         EXPECT_EQ(std::count(columns.begin(), columns.end(), "MinRandabstand1"), 1);
         EXPECT_EQ(std::count(columns.begin(), columns.end(), "MinRandabstand4"), 1);
         // Every column once more: the stores and loads of further positions add nothing.
+        switchTo(t, 1);
         switchTo(t, 2);
         EXPECT_EQ(d.columnsOf("Menu03_Beton").size(), columns.size());
-        t.app->model().input.edgeC11MinOverrideEnabled = 1;
-        projectData(t).StoreCurrentPosition();
         const auto r = d.query("SELECT MinRandabstand4 FROM Menu03_Beton WHERE PositionNames = 'P2'");
         ASSERT_EQ(r.size(), 1u);
         EXPECT_EQ(r[0].integer("MinRandabstand4"), 1);

@@ -175,8 +175,9 @@ TEST_F(BadFileTest, ALockedFileIsRefusedAsInUseAndAStoreIntoItSaysSo) {
               "The project file " + path("second.qor") +
                   " is in use by another program. Please close it and try again.");
     EXPECT_EQ(program.projectFilePath, path("good.qor"));
-    // Another program takes the open project: the store is refused with the same words.
+    // Another program takes the open project: the store of a change is refused with the same words.
     other.execute("BEGIN EXCLUSIVE");
+    projectData.get<ui::Edit>("E_Bearbeiter").setText("changed while locked");
     try {
         data.StoreCurrentPosition();
         ADD_FAILURE() << "stored into a locked file";

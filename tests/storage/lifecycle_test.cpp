@@ -115,13 +115,13 @@ TEST_F(LifeCycleTest, OpenQuestionOutcomes) {
          true,
          false,
          true},
-        {"unsaved, Cancel: dialog follows, nothing saved",
+        {"unsaved, Cancel: Open ends, no dialog, nothing saved",
          false,
          0,
          {ModalResult::Cancel},
-         {"*"},
+         {},
          true,
-         true,
+         false,
          true},
         {"unsaved, No: working copy goes once the file is live",
          false,
@@ -140,7 +140,7 @@ TEST_F(LifeCycleTest, OpenQuestionOutcomes) {
          false,
          true},
         {"file without results: no question", true, 0, {}, {"*"}, false, true, false},
-        {"file with results, Cancel", true, 1, {ModalResult::Cancel}, {"*"}, true, true, false},
+        {"file with results, Cancel: Open ends", true, 1, {ModalResult::Cancel}, {}, true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,8 +1,8 @@
 // Open and New leave the shown project: whatever the user has typed into it since its last store
 // (an edit left with Tab or still being typed, a choice list, a load grid cell, a bracket
 // dimension), with or without a Calculate before, is not dropped without the save question. "Ja"
-// stores it and goes on, "Nein" goes on and leaves the file as it was, Cancel goes on to the file
-// dialog at Open (a file chosen there drops the input) and ends New with nothing changed. A
+// stores it and goes on, "Nein" goes on and leaves the file as it was, Cancel ends Open and New
+// alike with nothing changed (no file dialog, the input still shown). A
 // read-only file meets the same question, then the offer to save elsewhere. A project whose file
 // holds everything shown is left as before: without a question unless the results are valid or
 // the project has no file of its own (Open only).
@@ -256,10 +256,10 @@ TEST(OpenNewSaveQuestion, TypedInputIsNeverDroppedWithoutTheQuestion) {
                         // Nein, or Cancel: the file as it was
                         EXPECT_TRUE(bytesOf(t.first) == before) << "first.qor was written";
                     }
-                    const bool goesOn = !(command == Command::New && answer == Answer::Cancel);
+                    const bool goesOn = answer != Answer::Cancel;
                     EXPECT_EQ(p.host.fileRequests.size(), dialogs + (goesOn ? 1 : 0));
                     if (!goesOn) {
-                        // New ended: the project and its input as they were
+                        // Open or New ended: the project and its input as they were
                         EXPECT_FALSE(fs::exists(t.fresh));
                         EXPECT_EQ(in.shown(p), typed);
                         EXPECT_EQ(part(p), "FIRST");
