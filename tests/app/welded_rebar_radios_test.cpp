@@ -12,6 +12,8 @@
 namespace welded_rebar_radios_tests {
 
 using namespace program_run;
+// (the program of this header, also where a test batched with this one names another)
+using program_run::Program;
 
 namespace {
 
