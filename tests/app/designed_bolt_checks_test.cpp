@@ -111,8 +111,9 @@ TEST(DesignedBoltChecks, FixtureThicknessOnEveryBoltChoiceDesignsWhatTheFileDesi
         const char* profile;
         const char* bolt;
         const char* fixture;
-        int size;   // the size designed, 0 when refused
-        int length; // the bolt length designed
+        int size;                      // the size designed, 0 when refused
+        int length;                    // the bolt length designed
+        const char* tension = nullptr; // load 1's N_Ed (kN); the fresh program's load otherwise
     };
     const Case cases[] = {
         // 60 + 2.2 + 11.3 = 73.5 -> 75; 113.5 -> 125; 163.5 -> 200 (the controls: M8, 55.38 %)
@@ -129,6 +130,11 @@ TEST(DesignedBoltChecks, FixtureThicknessOnEveryBoltChoiceDesignsWhatTheFileDesi
         // 60 + 2.2 + 17.3 = 79.5 -> 80; 250 + 19.5 = 269.5 -> 300
         {"28/15", "M12", "60", 3, 80},
         {"28/15", "M12", "250", 3, 300},
+        // 38/17 (a = 3, "auto" M10..M16): M12 spans 279.7, M16 275.2. A tension of 30 kN needs M16:
+        // with 60, 60 + 3 + 21.8 = 84.8 -> 100; 278 leaves M10 and M12, so the load needs a size
+        // the fixture refuses
+        {"38/17", "auto", "60", 4, 100, "30"},
+        {"38/17", "auto", "278", 0, 0, "30"},
         // 150 + 6 + 13.9 = 169.9 -> 200; 269.9 -> 300
         {"40/25", "auto", "150", 2, 200},
         {"40/25", "auto", "250", 2, 300},
@@ -137,13 +143,18 @@ TEST(DesignedBoltChecks, FixtureThicknessOnEveryBoltChoiceDesignsWhatTheFileDesi
         {"40/25", "M16", "250", 4, 300},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.profile) + " " + c.bolt + " fixture " + c.fixture);
+        SCOPED_TRACE(std::string(c.profile) + " " + c.bolt + " fixture " + c.fixture + " N " +
+                     (c.tension ? c.tension : "-"));
         ProgramFolder folder;
         Program p(folder.path);
         p.fold(2);
         Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), c.profile);
         Program::choose(p.channel().get<ui::ComboBox>("CB_Durchmesser"), c.bolt);
         p.enter(p.channel().get<ui::Edit>("E_Anbauteildicke"), c.fixture);
+        if (c.tension) {
+            p.fold(7);
+            p.typeLoad(1, {c.tension});
+        }
         const Calculated running = calculate(p);
         const std::string refusal = text(p, "msgNoBoltForSpacingAndFixture");
         if (c.size == 0) {
@@ -157,7 +168,7 @@ TEST(DesignedBoltChecks, FixtureThicknessOnEveryBoltChoiceDesignsWhatTheFileDesi
             EXPECT_EQ(running.boltSize, c.size);
             EXPECT_EQ(running.boltLength, static_cast<float>(c.length));
         }
-        if (std::string(c.profile) == "28/15" && c.size == 1) {
+        if (std::string(c.profile) == "28/15" && c.size == 1 && !c.tension) {
             ASSERT_FALSE(running.rows.empty());
             EXPECT_NE(running.rows[0].find("55.38"), std::string::npos) << running.rows[0];
         }
@@ -194,6 +205,9 @@ TEST(DesignedBoltChecks, BracketBoltsKeepTheClearanceOfTheDesignedSize) {
             cases.push_back({"54/33", b, loads[n], b == 130 ? "" : ratios54[k][n]});
             cases.push_back({"72/49", b, loads[n], nullptr});
         }
+    // a tension whose bracket bolt needs M16 (18 mm) on the plate of 134 (17 mm): refused
+    cases.push_back({"49/30", 134, "300", ""});
+    cases.push_back({"54/33", 134, "300", ""});
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.profile) + " b " + std::to_string(c.b) + " Nd " + c.nd);
         ProgramFolder folder;
