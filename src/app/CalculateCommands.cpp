@@ -8,6 +8,7 @@
 #include "app/CapacityTableSearch.h"
 #include "app/ChannelRedraw.h"
 #include "app/DesignAppEnvironment.h"
+#include "app/DrawingPages.h"
 #include "app/Form_00_Haupt.h"
 #include "app/InputChangeAnswer.h"
 #include "engine/DesignDriver.h"
@@ -45,6 +46,49 @@ bool ForgetSearchedDiameters(Document& m) {
            before.edgeStirrupDiameters != after.edgeStirrupDiameters;
 }
 
+// The design's own input checks: those of the position as it stands after the design, with the
+// profile list on the profile in use and the bolt list on the size in use (the length as it took
+// it), as the position is stored and opens again. True when they list an error, or the profile in
+// use was left without a bolt.
+bool DesignFailsItsOwnChecks(const Document& m) {
+    const int p = m.input.profileIndex;
+    if (p < 1 || p > kProfileCount) return true;
+    const int size = m.input.boltSizePerProfile[static_cast<size_t>(p)];
+    if (size < 1 || size > kBoltSizeCount) return true;
+    Document taken = m;
+    taken.input.choices.profileItem = p;
+    taken.input.choices.boltItem = size;
+    taken.input.choices.boltItemChosen = -1;
+    return Check(taken).hasInputErrors != 0;
+}
+
+// The finding of the check whose refusal left the profile without a bolt. The checks before the
+// design listed warnings at most (the edge distances'), which the bolt length check precedes and the
+// bracket's bolt position check follows.
+void ListRefusal(InputFindings& findings, BoltChoiceRefusal refusal) {
+    if (refusal == BoltChoiceRefusal::BoltTooShort)
+        findings.insert(findings.begin(),
+                        InputFinding{InputField::StandoffDistance, InputMessage::NoBoltForSpacingAndFixture,
+                                     0, FindingSeverity::Error});
+    else
+        findings.push_back(
+            InputFinding{std::nullopt, InputMessage::BoltPositionIncorrect, 0, FindingSeverity::Error});
+}
+
+// A design the automatic bolt choice refused: as a calculation the checks refuse, nothing of it is
+// in force; the message list holds the refusing check's message, the reports stay disabled.
+void RefuseDesign(App& app, BoltChoiceRefusal refusal) {
+    Document& m = app.model();
+    m.design.results.hasValidResults = 0;
+    ForgetSearchedDiameters(m);
+    app.drawingPages().RefreshChannelViews();
+    if (m.input.bracketVariant > 0) app.drawingPages().RefreshBracketViews();
+    InputFindings findings = RunChecks(m);
+    ListRefusal(findings, refusal);
+    app.mainWindow().ShowInputFindings(findings);
+    app.mainWindow().DisableReportItems();
+}
+
 LoadPanelEdits* loadEdits(App& app) {
     if (app.mainWindow().loadPanelEdits) return app.mainWindow().loadPanelEdits;
     return dynamic_cast<LoadPanelEdits*>(&app.window<TForm07_Belastung>());
@@ -60,6 +104,10 @@ void CalculateWithResultsWindow(App& app, DesignAppEnvironment& env, bool capaci
     // and loads, then the finish's load group and fitted edges) is written into the input where each
     // engine call returns: the results window and the finish read it there.
     const DesignOutcome outcome = Design(m.input, m.catalog, m.derived, m.design, env);
+    if (outcome.refusal != BoltChoiceRefusal::None) {
+        RefuseDesign(app, outcome.refusal);
+        return;
+    }
     ShowInputOutcome(m.input, outcome.shown);
     // The bolt length for the size and the profile the run chose, as every later refresh derives it
     // (the one derived before the run was for the size the bolt list showed then).
@@ -71,12 +119,16 @@ void CalculateWithResultsWindow(App& app, DesignAppEnvironment& env, bool capaci
     // its legs ("Alle Schienen" leaves the profile it proposes)
     ShowProfileInHand(app.panelContext().services(), m);
     const InputFindings findings = ShowFinishedDesign(env, finished);
-    // An edge reinforcement leg the design needs but the member cannot hold, or a profile left
-    // without a bolt it takes: no report prints this design as verified; the next calculation is
+    // An edge reinforcement leg the design needs but the member cannot hold, a profile left without
+    // a bolt it takes, or any error of the design's own checks (which the position stored now and
+    // opened again lists): no report prints this design as verified; the next calculation is
     // refused until the inputs change.
-    if (std::any_of(findings.begin(), findings.end(), [](const InputFinding& f) {
-            return f.message == InputMessage::ShearLegTooLong || f.message == InputMessage::NoBoltForProfile;
-        }))
+    if (std::any_of(findings.begin(), findings.end(),
+                    [](const InputFinding& f) {
+                        return f.message == InputMessage::ShearLegTooLong ||
+                               f.message == InputMessage::NoBoltForProfile;
+                    }) ||
+        DesignFailsItsOwnChecks(m))
         app.mainWindow().DisableReportItems();
 }
 
@@ -133,6 +185,13 @@ void TForm00_Haupt::CategoryPanel8Expand() {
         // redraw, which checks the inputs once more for that profile.
         DesignAppEnvironment env(app_, pages_);
         CalculateWithResultsWindow(app_, env, capacityTableMode_);
+        // The design refused the position (no bolt size the checks take carries its loads): as
+        // the checks' refusal, with the reason in the message list.
+        if (m.design.results.hasValidResults == 0) {
+            accordion_.Collapse(8);
+            app_.host().messageBox(app_.texts().text(kMainWindow, "msgRemoveErrors"), kCaption,
+                                   ui::MessageIcon::Error, ui::mbOk);
+        }
     } else {
         ForgetSearchedDiameters(m);
         RefreshChannelViews();

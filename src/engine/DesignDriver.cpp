@@ -87,21 +87,74 @@ void ClearRatioArrays(Document& m) {
         m.derived.tensionLegLengthsUsed[p] = m.derived.shearLegLengthsUsed[p] = 0;
 }
 
+// The bolt sizes the automatic choice may take on profile p: the sizes of the profile's own range
+// whose longest bolt spans the fixture and the stand-off and, with a bracket, whose clearance the
+// bracket's bolts keep from the plate's edges (the input checks that read the bolt size). A design
+// with any other size is one the program's own checks refuse as soon as the position names it.
+struct AutomaticBoltSizes {
+    std::array<bool, kBoltSizeCount + 1> taken{};
+    // by size: the first of those checks that the size fails
+    std::array<BoltChoiceRefusal, kBoltSizeCount + 1> fails{};
+    int smallest = kNoValidBoltSize;
+    // Set when the profile is left without a bolt: no size passes, or its loads need one that
+    // does not.
+    BoltChoiceRefusal refusal = BoltChoiceRefusal::None;
+
+    bool Takes(int size) const { return size >= 1 && size <= kBoltSizeCount && taken[size]; }
+    // Why a size the loads need is refused (None: it is taken).
+    BoltChoiceRefusal RefusalOf(int size) const {
+        return size < 1 || size > kBoltSizeCount || Takes(size) ? BoltChoiceRefusal::None : fails[size];
+    }
+};
+
+// The sizes of profile p the checks take, where the automatic choice searches the size: on "auto",
+// unless fire design fixes the size, for a profile that takes bolts at all. Empty elsewhere: the
+// size is the user's, or fire design's.
+std::optional<AutomaticBoltSizes> SizesTheChecksTake(const Document& m, DesignRules& rules, int p) {
+    const PanelChoices& choices = m.input.choices;
+    const int item = choices.boltItemChosen >= 0 ? choices.boltItemChosen : choices.boltItem;
+    if (item > 0 || FireBoltSizeIndex(m.input, rules, p)) return std::nullopt;
+    const int lo = std::max(rules.MinimumBoltSizeIndex(m.input, p), 1);
+    const int hi = std::min(rules.MaximumBoltSizeIndex(m.input, p), kBoltSizeCount);
+    if (lo > hi) return std::nullopt;
+    AutomaticBoltSizes sizes;
+    for (int size = lo; size <= hi; ++size) {
+        if (!BoltSpansFixture(m.input, m.catalog, p, size))
+            sizes.fails[size] = BoltChoiceRefusal::BoltTooShort;
+        else if (m.input.bracketVariant > 0 && !BracketBoltsClearFor(m.input, m.catalog, size))
+            sizes.fails[size] = BoltChoiceRefusal::BracketBoltPositions;
+        else
+            sizes.taken[size] = true;
+        if (sizes.taken[size] && sizes.smallest == kNoValidBoltSize) sizes.smallest = size;
+    }
+    if (sizes.smallest == kNoValidBoltSize) sizes.refusal = sizes.fails[lo];
+    return sizes;
+}
+
 // Bolt size of profile p at the start of its pass (and after a bracket bolt restart); sets
 // boltSizeFixed and maxBoltSize. Each profile's size follows from the user's choice in the bolt list
 // alone, so one profile's pass never changes another's start, nor one calculation the next: over all
 // channels, a size the list shows for the profile an earlier calculation confirmed is not the choice.
-void ChooseBoltSize(Document& m, DesignRules& rules, int p, bool allChannels) {
+// On "auto" (`automatic`) the pass starts from the smallest size the checks take; a profile left
+// without one gets no bolt. The search may go up to the profile's largest size, so that a load that
+// needs more than the checks take is seen (EvaluateProfile).
+void ChooseBoltSize(Document& m, DesignRules& rules, int p, bool allChannels,
+                    const AutomaticBoltSizes* automatic) {
     const PanelChoices& choices = m.input.choices;
     // The list may show the size the results window confirmed; the user's choice is the start.
     const int item = choices.boltItemChosen >= 0 ? choices.boltItemChosen : choices.boltItem;
-    if (m.input.bracketVariant > 0 && item == 0 && m.design.results.raisedBoltSize != 0) {
+    if (automatic && automatic->refusal != BoltChoiceRefusal::None) {
+        m.input.boltSizePerProfile[p] = kNoValidBoltSize;
+        m.design.results.boltSizeFixed = 0;
+        m.design.results.maxBoltSize = rules.MaximumBoltSizeIndex(m.input, p);
+    } else if (m.input.bracketVariant > 0 && item == 0 && m.design.results.raisedBoltSize != 0) {
         m.input.boltSizePerProfile[p] = m.design.results.raisedBoltSize;
         m.design.results.boltSizeFixed = 0;
         m.design.results.maxBoltSize = rules.MaximumBoltSizeIndex(m.input, p);
     } else if (item <= 0) {
         m.design.results.boltSizeFixed = 0;
-        m.input.boltSizePerProfile[p] = rules.MinimumBoltSizeIndex(m.input, p);
+        m.input.boltSizePerProfile[p] =
+            automatic ? automatic->smallest : rules.MinimumBoltSizeIndex(m.input, p);
         m.design.results.maxBoltSize = rules.MaximumBoltSizeIndex(m.input, p);
     } else {
         int size = item;
@@ -166,8 +219,11 @@ void StartProfilePass(ResultArrays& r, int p) {
 
 // The results as a program that has calculated nothing holds them, but for what this run has
 // worked out before its scan: the bracket's analysis, the legs the reinforcement starts from, the
-// driver's state and the bolt length the results window confirmed.
-void ForgetEarlierScans(ResultArrays& r) {
+// driver's state and the bolt length the results window confirmed. No load group travels either:
+// the sliding range of an earlier scan is none of this run's.
+void ForgetEarlierScans(Document& m) {
+    m.derived.loadTravelPerProfile.fill(0.0f);
+    ResultArrays& r = m.design.results;
     ResultArrays kept{};
     kept.bracketBoltForces = r.bracketBoltForces;
     kept.bracketConcreteStress = r.bracketConcreteStress;
@@ -261,10 +317,10 @@ void ConcreteMaximaOfTheScan(Document& m, DesignRules& rules, int p, const ScanR
 // recomputation at the governing position. Returns false when a bracket bolt asks for the next
 // bolt size, which starts the pass again.
 bool RunProfilePass(Document& m, DesignRules& rules, int p, bool allChannels, const PerLoad& userLoadX,
-                    ScanOrder order) {
+                    ScanOrder order, const AutomaticBoltSizes* automatic) {
     ResultArrays& r = m.design.results;
     m.design.results.bracketBoltRetryRequested = 0;
-    ChooseBoltSize(m, rules, p, allChannels);
+    ChooseBoltSize(m, rules, p, allChannels, automatic);
     StartProfilePass(m.design.results, p);
     StartReinforcementPass(m, p);
     // The concrete maxima of the scan.
@@ -341,13 +397,28 @@ bool RunProfilePass(Document& m, DesignRules& rules, int p, bool allChannels, co
     return true;
 }
 
-// One profile pass; starts again from the bolt size while a bracket bolt needs the next size.
+// One profile pass; starts again from the bolt size while a bracket bolt needs the next size. On
+// "auto" (`automatic`) a size the loads need that the checks refuse (the bracket's next size, or the
+// size the bolt search took) leaves the profile without a bolt: its pass is made again so, and its
+// row fails.
 void EvaluateProfile(Document& m, DesignRules& rules, int p, bool allChannels, const PerLoad& userLoadX,
-                     ScanOrder order) {
+                     ScanOrder order, AutomaticBoltSizes* automatic) {
     m.design.results.calcProfile = p;
-    bool bracketBoltNeedsNextSize = true;
-    while (bracketBoltNeedsNextSize)
-        bracketBoltNeedsNextSize = !RunProfilePass(m, rules, p, allChannels, userLoadX, order);
+    for (;;) {
+        const bool complete = RunProfilePass(m, rules, p, allChannels, userLoadX, order, automatic);
+        if (automatic == nullptr || automatic->refusal != BoltChoiceRefusal::None) {
+            if (complete) return;
+            continue;
+        }
+        const int needed = complete ? m.input.boltSizePerProfile[p] : m.design.results.raisedBoltSize;
+        const BoltChoiceRefusal refusal = automatic->RefusalOf(needed);
+        if (refusal == BoltChoiceRefusal::None) {
+            if (complete) return;
+            continue;
+        }
+        automatic->refusal = refusal;
+        m.design.results.raisedBoltSize = 0;
+    }
 }
 
 } // namespace
@@ -425,14 +496,20 @@ DesignOutcome RunDesign(Document& m, DesignRules& rules, ScanOrder order) {
     rules.PlaceLoadsAtTypedPositions(m);
     const PerLoad userLoadX = m.input.loadX;
     m.design.results.raisedBoltSize = 0;
+    // On "auto", the bolt sizes each profile's input checks take (the bracket's bolt forces are at
+    // hand for its checks).
+    std::array<std::optional<AutomaticBoltSizes>, kProfileCount + 1> automatic{};
+    for (int p = 1; p <= kProfileCount; ++p)
+        if (evaluated[p]) automatic[p] = SizesTheChecksTake(m, rules, p);
+    auto automaticOf = [&automatic](int p) { return automatic[p] ? &*automatic[p] : nullptr; };
     if (m.input.bracketVariant > 0)
         for (int p = 1; p <= kProfileCount; ++p)
-            if (evaluated[p]) ChooseBoltSize(m, rules, p, allChannels);
+            if (evaluated[p]) ChooseBoltSize(m, rules, p, allChannels, automaticOf(p));
     m.design.results.loadComponentCase = ClassifyLoadComponents(m.input, evaluated);
 
     // Nothing acts: nothing a scan works out (anchor forces, edges checked, the verifications'
     // values the reports print) comes from an earlier calculation.
-    if (m.design.results.loadComponentCase == 8) ForgetEarlierScans(m.design.results);
+    if (m.design.results.loadComponentCase == 8) ForgetEarlierScans(m);
 
     // Results from their start values.
     ResetResultArrays(m.design.results);
@@ -443,7 +520,8 @@ DesignOutcome RunDesign(Document& m, DesignRules& rules, ScanOrder order) {
         for (int p = 1; p <= kProfileCount; ++p)
             if (evaluated[p] || (p == m.input.profileIndex && m.input.anchorCountPerProfile[p] >= 2 &&
                                  m.input.anchorCountPerProfile[p] <= kMaxLoads)) {
-                if (evaluated[p] && m.input.bracketVariant == 0) ChooseBoltSize(m, rules, p, allChannels);
+                if (evaluated[p] && m.input.bracketVariant == 0)
+                    ChooseBoltSize(m, rules, p, allChannels, automaticOf(p));
                 LayOutAnchors(m, p);
                 m.design.results.boltGradeIndexPerProfile[p] = BoltGradeIndex(m.input);
             }
@@ -451,7 +529,7 @@ DesignOutcome RunDesign(Document& m, DesignRules& rules, ScanOrder order) {
     // The profile passes.
     if (m.design.results.loadComponentCase != 8) {
         for (int p = 1; p <= kProfileCount; ++p)
-            if (evaluated[p]) EvaluateProfile(m, rules, p, allChannels, userLoadX, order);
+            if (evaluated[p]) EvaluateProfile(m, rules, p, allChannels, userLoadX, order, automaticOf(p));
 
         // Proposal: the lowest-numbered candidate within the allowed utilisation that fits the
         // member and the edges by its own values; where none does, the lowest-numbered candidate
@@ -477,6 +555,9 @@ DesignOutcome RunDesign(Document& m, DesignRules& rules, ScanOrder order) {
     outcome.scanned = m.design.results.loadComponentCase != 8;
     outcome.proposedProfile = m.input.profileIndex;
     outcome.userLoadX = userLoadX;
+    for (int p = 1; p <= kProfileCount; ++p)
+        if (automatic[p]) outcome.boltRefusals[p] = automatic[p]->refusal;
+    if (!allChannels) outcome.refusal = outcome.boltRefusals[m.input.profileIndex];
     return outcome;
 }
 

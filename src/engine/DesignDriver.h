@@ -5,6 +5,7 @@
 #include "model/InputOutcome.h"
 #include "model/RulesMember.h"
 
+#include <array>
 #include <optional>
 
 // The design engine. Selects the characteristic values of every profile, classifies the load
@@ -24,6 +25,16 @@
 // equal utilisation governs; `order` visits them from the end of the range (used to show that).
 enum class ScanOrder { Ascending, Descending };
 
+// Why the automatic bolt choice ("auto" in the bolt list) left a profile without a bolt: none of the
+// profile's sizes passes the input checks that read the bolt size, or its loads need a size above
+// those that do. Named by the first of those checks that the size fails: where none passes the
+// profile's smallest size, else the size the loads need.
+enum class BoltChoiceRefusal {
+    None,
+    BoltTooShort,         // no admissible bolt of the size spans the fixture and the stand-off
+    BracketBoltPositions, // the bracket's bolts stand nearer the plate's edges than the size allows
+};
+
 // What the run leaves for its finish.
 struct DesignOutcome {
     // False when no load component acted (load case 8): no step ran and nothing was proposed.
@@ -34,6 +45,12 @@ struct DesignOutcome {
     PerLoad userLoadX{};
     // What the input shows of the run.
     InputOutcome shown;
+    // By profile: why the automatic bolt choice left it without a bolt (its row fails, and the
+    // proposal passes it by).
+    std::array<BoltChoiceRefusal, kProfileCount + 1> boltRefusals{};
+    // The one profile in the list was left without a bolt: the calculation is refused with the
+    // message of the check its bolt fails, and nothing of the run is shown as a result.
+    BoltChoiceRefusal refusal = BoltChoiceRefusal::None;
 };
 
 // The calculation with the model's own rules, or with the rules given.

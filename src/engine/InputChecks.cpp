@@ -186,13 +186,7 @@ bool CheckBoltFitsProfile(const Document& m, InputCheck& check) {
 
 void CheckBoltLengthForStandOff(const Document& m, InputCheck& check) {
     if (!CheckBoltFitsProfile(m, check)) return;
-    const size_t p = Selected(m.input);
-    const int32_t boltSize = CheckedBoltSize(m);
-    const float longest = AdmissibleBoltLengths(m.input, m.input.profileIndex, boltSize).highest;
-    const float inChannel = m.catalog.profileTable[p][ProfileColumn::BoltLengthAllowance];
-    const float aboveFixture =
-        m.catalog.boltDimensionTable[BoltSizeSlot(boltSize)][BoltColumn::LengthAboveFixture];
-    if (longest - m.input.fixtureThickness - inChannel - aboveFixture < m.input.standoffDistance)
+    if (!BoltSpansFixture(m.input, m.catalog, m.input.profileIndex, CheckedBoltSize(m)))
         Error(check, InputField::StandoffDistance, InputMessage::NoBoltForSpacingAndFixture);
 }
 
@@ -317,27 +311,8 @@ void CheckBracketBoltPositions(const Document& m, InputCheck& check) {
     const int32_t profile = BoltCheckProfile(m.input);
     const int32_t boltSize =
         AutomaticBolt(m.input) ? 1 : m.input.boltSizePerProfile.at(static_cast<size_t>(profile));
-    const float clearance =
-        m.catalog.boltDimensionTable[BoltSizeSlot(boltSize)][BoltColumn::HalfNominalDiameter] + 10;
-    const int32_t k = std::clamp(m.input.bracketBoltCount, 1, kMaxLoads);
-
-    // The outermost bolts, whatever order the bolt grid gives them in.
-    const auto [lowest, highest] =
-        std::minmax_element(m.input.bracketBoltX.begin() + 1, m.input.bracketBoltX.begin() + 1 + k);
-    bool wrong = *lowest < clearance || *highest > m.input.bracketB - clearance;
-    if (m.input.bracketVariant == 2) {
-        const float half = m.input.bracketB / 2;
-        const float d = m.input.bracketA / 2;
-        const float t = m.input.fixtureThickness / 2;
-        const float c2 = clearance / 2;
-        for (int32_t i = 1; i <= k; ++i) {
-            const float x = m.input.bracketBoltX[i];
-            if ((half - d - t - c2 < x && x < half - d + t + c2) ||
-                (half + d + t - c2 < x && x < half + d + t + c2))
-                wrong = true;
-        }
-    }
-    if (wrong) Error(check, std::nullopt, InputMessage::BoltPositionIncorrect);
+    if (!BracketBoltsClearFor(m.input, m.catalog, boltSize))
+        Error(check, std::nullopt, InputMessage::BoltPositionIncorrect);
 
     if (m.input.bracketVariant == 3) {
         const bool findingDropped = m.input.displacementRangeEnabled == 1 && m.input.bracketOffsetDx == 0;

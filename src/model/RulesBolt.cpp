@@ -186,6 +186,38 @@ int32_t BoltSizeBeforeDesign(const ProjectInput& input, int32_t profile, bool va
     return input.boltSizePerProfile[static_cast<size_t>(profile)];
 }
 
+bool BoltSpansFixture(const ProjectInput& input, const ProductCatalog& catalog, int32_t profile,
+                      int32_t boltSize) {
+    const float longest = AdmissibleBoltLengths(input, profile, boltSize).highest;
+    const float inChannel = catalog.profileTable[ProfileSlot(profile)][ProfileColumn::BoltLengthAllowance];
+    const float aboveFixture =
+        catalog.boltDimensionTable[BoltSizeSlot(boltSize)][BoltColumn::LengthAboveFixture];
+    return !(longest - input.fixtureThickness - inChannel - aboveFixture < input.standoffDistance);
+}
+
+bool BracketBoltsClearFor(const ProjectInput& input, const ProductCatalog& catalog, int32_t boltSize) {
+    const float clearance =
+        catalog.boltDimensionTable[BoltSizeSlot(boltSize)][BoltColumn::HalfNominalDiameter] + 10;
+    const int32_t k = std::clamp(input.bracketBoltCount, 1, kMaxLoads);
+    // The outermost bolts, whatever order the bolt grid gives them in.
+    const auto [lowest, highest] =
+        std::minmax_element(input.bracketBoltX.begin() + 1, input.bracketBoltX.begin() + 1 + k);
+    if (*lowest < clearance || *highest > input.bracketB - clearance) return false;
+    if (input.bracketVariant == 2) {
+        const float half = input.bracketB / 2;
+        const float d = input.bracketA / 2;
+        const float t = input.fixtureThickness / 2;
+        const float c2 = clearance / 2;
+        for (int32_t i = 1; i <= k; ++i) {
+            const float x = input.bracketBoltX[static_cast<size_t>(i)];
+            if ((half - d - t - c2 < x && x < half - d + t + c2) ||
+                (half + d + t - c2 < x && x < half + d + t + c2))
+                return false;
+        }
+    }
+    return true;
+}
+
 int32_t SetMaximumBoltSizeIndex(const ProjectInput& input, int32_t profile) {
     switch (profile) {
     case 1:

@@ -4,6 +4,7 @@
 
 struct Document;
 struct DerivedInput;
+struct ProductCatalog;
 struct ProjectInput;
 
 // Catalogue rules of the T-bolt: bolt sizes per channel profile, admissible and standard bolt
@@ -43,6 +44,15 @@ int32_t SetMinimumBoltSizeIndex(const ProjectInput& input, int32_t profile);
 // sizes the automatic choice gives the profile. After a design (validResults) the profile's slot,
 // which holds the size in use.
 int32_t BoltSizeBeforeDesign(const ProjectInput& input, int32_t profile, bool validResults);
+
+// The longest admissible bolt of the size on the profile spans the fixture, the stand-off and the
+// bolt's allowances inside the channel and above the fixture (the bolt length and stand-off check).
+bool BoltSpansFixture(const ProjectInput& input, const ProductCatalog& catalog, int32_t profile,
+                      int32_t boltSize);
+
+// The bracket's bolts keep the clearance a bolt of the size needs (half its diameter + 10 mm) from
+// the plate's ends and, on bracket variant 2, from the bands beside the webs.
+bool BracketBoltsClearFor(const ProjectInput& input, const ProductCatalog& catalog, int32_t boltSize);
 
 // Largest bolt size index of the automatic choice (0 for a profile outside 1..10). The bolt grade
 // is the model's boltGrade, which the bolt grade list mirrors.
