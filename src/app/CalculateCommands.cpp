@@ -48,18 +48,20 @@ bool ForgetSearchedDiameters(Document& m) {
 
 // The design's own input checks: those of the position as it stands after the design, with the
 // profile list on the profile in use and the bolt list on the size in use (the length as it took
-// it), as the position is stored and opens again. True when they list an error, or the profile in
-// use was left without a bolt.
-bool DesignFailsItsOwnChecks(const Document& m) {
+// it), as the position is stored and opens again. Their errors; a profile in use left without a
+// bolt is one.
+InputFindings DesignsOwnCheckErrors(const Document& m) {
     const int p = m.input.profileIndex;
-    if (p < 1 || p > kProfileCount) return true;
-    const int size = m.input.boltSizePerProfile[static_cast<size_t>(p)];
-    if (size < 1 || size > kBoltSizeCount) return true;
+    const int size = p >= 1 && p <= kProfileCount ? m.input.boltSizePerProfile[static_cast<size_t>(p)] : 0;
+    if (size < 1 || size > kBoltSizeCount)
+        return {InputFinding{std::nullopt, InputMessage::NoBoltForProfile, 0, FindingSeverity::Error}};
     Document taken = m;
     taken.input.choices.profileItem = p;
     taken.input.choices.boltItem = size;
     taken.input.choices.boltItemChosen = -1;
-    return Check(taken).hasInputErrors != 0;
+    InputFindings errors = Check(taken).findings;
+    std::erase_if(errors, [](const InputFinding& f) { return f.severity != FindingSeverity::Error; });
+    return errors;
 }
 
 // The finding of the check whose refusal left the profile without a bolt. The checks before the
@@ -118,17 +120,23 @@ void CalculateWithResultsWindow(App& app, DesignAppEnvironment& env, bool capaci
     // the loads panel shows the range of the profile the run left in hand, the reinforcement panels
     // its legs ("Alle Schienen" leaves the profile it proposes)
     ShowProfileInHand(app.panelContext().services(), m);
-    const InputFindings findings = ShowFinishedDesign(env, finished);
+    InputFindings findings = ShowFinishedDesign(env, finished);
     // An edge reinforcement leg the design needs but the member cannot hold, a profile left without
     // a bolt it takes, or any error of the design's own checks (which the position stored now and
     // opened again lists): no report prints this design as verified; the next calculation is
-    // refused until the inputs change.
-    if (std::any_of(findings.begin(), findings.end(),
-                    [](const InputFinding& f) {
-                        return f.message == InputMessage::ShearLegTooLong ||
-                               f.message == InputMessage::NoBoltForProfile;
-                    }) ||
-        DesignFailsItsOwnChecks(m))
+    // refused until the inputs change. An error only the design's own checks find joins the
+    // message list, so the user reads why.
+    const InputFindings ownErrors = DesignsOwnCheckErrors(m);
+    bool unlisted = false;
+    for (const InputFinding& e : ownErrors)
+        if (std::find(findings.begin(), findings.end(), e) == findings.end()) {
+            findings.push_back(e);
+            unlisted = true;
+        }
+    if (unlisted) app.mainWindow().ShowInputFindings(findings);
+    if (!ownErrors.empty() || std::any_of(findings.begin(), findings.end(), [](const InputFinding& f) {
+            return f.message == InputMessage::ShearLegTooLong || f.message == InputMessage::NoBoltForProfile;
+        }))
         app.mainWindow().DisableReportItems();
 }
 

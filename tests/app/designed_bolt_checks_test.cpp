@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -308,6 +310,13 @@ TEST(DesignedBoltChecks, ReportsStayDisabledWhileTheDesignsOwnChecksListAnError)
     // the position stored with M12 lists the spacing and is refused
     const Calculated reopened = reopenedAndCalculated(p, folder);
     EXPECT_FALSE(reopened.designed);
+    // and the running program's message list says why its reports stay disabled: every message of
+    // the refusal stands there too
+    ASSERT_FALSE(reopened.messages.empty());
+    for (const std::string& message : reopened.messages)
+        EXPECT_NE(std::find(running.messages.begin(), running.messages.end(), message),
+                  running.messages.end())
+            << message;
 }
 
 // ---- Nothing acting after a design --------------------------------------------------------------------
