@@ -30,11 +30,12 @@ constexpr float kNearHeights = 6;
 // stayed where drawn.
 enum class Outcome { AsDrawn, Moved, Crowded, Near, NoPlace };
 
-// A view of a drawing: the box its lines, dots and caption fill, and the box its lines and dots
-// alone fill (none yet: empty, right of left).
+// A view of a drawing: the box its lines, dots and caption fill, the box its lines and dots alone
+// fill and its caption's box as drawn (none yet: empty, right of left).
 struct View {
     Box area{};
     Box lines{0, 0, -1, -1};
+    Box caption{0, 0, -1, -1};
 };
 
 // A text of a drawing as the choice sees it: where it was drawn and how large, and, once chosen,
@@ -63,6 +64,20 @@ struct Text {
     Box drawnBox() const { return at(static_cast<float>(Px(left)), static_cast<float>(Px(top))); }
     Box placedBox() const { return at(static_cast<float>(x), static_cast<float>(y)); }
 };
+
+// Where a label that leaves where its view drew it may stand: its box inside `room` (the canvas,
+// within kNearHeights of its thickness of its part's box, inside its view's area grown by that much
+// but not above its top, where the caption heads the view) and meeting none of `keepOut` (every
+// other view's lines and dots and its caption as drawn).
+struct Bound {
+    Box room{};
+    std::vector<Box> keepOut;
+};
+Bound BoundOf(const Text& t, const std::vector<View>& views, float width, float height);
+
+// Whether a label moved from `from` to `to` needs a leader to its part: it ends up farther than
+// kLeaderGap from where it was drawn and its box does not touch its part.
+bool NeedsLeader(const LabelPart& part, const Box& from, const Box& to);
 
 // How a text reads and the room it keeps along its line to the texts on that line (a character's
 // width), so that two texts side by side are not read as one; 0: none beyond not meeting.
@@ -120,6 +135,6 @@ Place NearPart(Grid& grid, const Text& t, int self, const std::vector<LabelPart>
                const std::vector<View>& views, float width, float height);
 
 // The searches near parts do a bounded amount of work per drawing, as the searches along them.
-constexpr std::size_t kNearWorkPerDrawing = 400000;
+constexpr std::size_t kNearWorkPerDrawing = 1500000;
 
 } // namespace drawing::placement

@@ -29,6 +29,9 @@ struct PlacedText {
     bool leader = false; // drawn from its box to its old box or (Near) to its part
     placement::Segment leaderLine{};
     bool turned = false; // reads upwards
+    // the view it belongs to and the other views of its drawing (none: empty)
+    placement::View view{{0, 0, -1, -1}};
+    std::vector<placement::View> otherViews;
 };
 
 // Every drawing placed from now on appends its labels and captions to `log` (nullptr: to none).
