@@ -70,7 +70,7 @@ void BlockedAlong(Grid& grid, const Run& run, float w, float h, int self, const 
             if (run.inX ? !(o.top < run.at + thick && run.at < o.bottom)
                         : !(o.left < run.at + thick && run.at < o.right))
                 continue;
-            blocked.emplace_back((run.inX ? o.left : o.top) - size + 1, (run.inX ? o.right : o.bottom) - 1);
+            blocked.emplace_back((run.inX ? o.left : o.top) - size, run.inX ? o.right : o.bottom);
         }
     std::sort(blocked.begin(), blocked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     grid.work += 4 * blocked.size();
@@ -96,6 +96,33 @@ void FreePlaces(const Run& run, const std::vector<std::pair<float, float>>& bloc
         const float da = std::abs(a - run.start), dc = std::abs(c - run.start);
         return da < dc || (da == dc && a < c);
     });
+}
+
+// Places in each free stretch of the run between the blocked ones, every `step` px from the one
+// nearest the run's start both ways to the stretch's ends, in `places`.
+void PlacesAcross(const Run& run, const std::vector<std::pair<float, float>>& blocked, float step,
+                  std::vector<float>& places) {
+    places.clear();
+    auto take = [&](float low, float high) {
+        low = std::ceil(low);
+        high = std::floor(high);
+        if (low > high) return;
+        const float first = std::clamp(run.start, low, high);
+        places.push_back(first);
+        for (float v = first - step; v >= low; v -= step)
+            places.push_back(v);
+        for (float v = first + step; v <= high; v += step)
+            places.push_back(v);
+        if (places.back() != high) places.push_back(high);
+        if (first != low) places.push_back(low);
+    };
+    float free = run.from;
+    for (const auto& [low, high] : blocked) {
+        if (free > run.to) break;
+        if (low > free) take(free, std::min(low, run.to));
+        free = std::max(free, high);
+    }
+    if (free <= run.to) take(free, run.to);
 }
 
 Along AlongOf(const Text& t) {
@@ -218,9 +245,13 @@ void PlaceOne(Grid& grid, std::vector<Text>& texts, std::size_t i, const std::ve
     const Along along = AlongOf(t);
     Place to{from, true};
     if (!ClearAt(grid, from, self, along)) {
-        to = t.kind == Text::Caption
-                 ? AlongRuns(grid, RunsAlong(t.part, from, width, height, parts), from, self, along)
-                 : AlongPart(grid, t, from, self, parts, views, width, height);
+        if (t.kind == Text::Caption) {
+            // a caption moves within its own view: on none of another view's lines or caption
+            const std::vector<Box> keepOut = BoundOf(t, views, width, height).keepOut;
+            to = AlongRuns(grid, RunsAlong(t.part, from, width, height, parts), from, self, along, &keepOut);
+        } else {
+            to = AlongPart(grid, t, from, self, parts, views, width, height);
+        }
         t.outcome = to.found ? Outcome::Moved : Outcome::Crowded;
     }
     if (t.kind == Text::Caption && !to.found) SendLabelsOffCaptionHome(texts, from);
@@ -393,11 +424,11 @@ Point LeaderEnd(Grid& grid, const LabelPart& part, int self) {
 // there with a leader to its part (Near), one that finds none, and a caption with no place, stays
 // (NoPlace); a label that stays looks once more when all have looked. One that stands on nothing
 // where drawn, now that another has moved off, stays there. Last, a label that still has no place
-// and stands on labels of alike parts (the labels of neighbouring loads) goes to free space with
-// them: each of them, in the order drawn, looks for free space near its own part as if none of
-// them stood where it does, so that the leaders of all run clear of the others; where one of them
-// finds none, all stay as they were. Past the bound on the search's work the texts left stay
-// crowded.
+// and stands on labels of alike parts (the labels of neighbouring loads), or whose part's point a
+// label covers, goes to free space with them: each of them, in the order drawn (else the other way round),
+// looks for free space near its own part as if none of them stood where it does, so that the leaders of all
+// run clear of the others; where one of them finds none either way, all stay as they were. Past the bound on
+// the search's work the texts left stay crowded.
 void PlaceNearParts(Grid& grid, std::vector<Text>& texts, const std::vector<LabelPart>& parts,
                     const std::vector<View>& views, float width, float height) {
     if (std::none_of(texts.begin(), texts.end(), [](const Text& t) { return t.outcome == Outcome::Crowded; }))
@@ -478,26 +509,33 @@ void PlaceNearParts(Grid& grid, std::vector<Text>& texts, const std::vector<Labe
         group[c] = true;
         const Text& t = texts[c];
         bool others = false;
+        const Box point{t.part.leaderX(), t.part.leaderY(), t.part.leaderX(), t.part.leaderY()};
         for (std::size_t k = 0; k < texts.size(); ++k) {
             const Text& o = texts[k];
-            if (k == c || !OfAPart(o) || !Alike(o.part, t.part)) continue;
-            if (!TooNear(o.placedBox(), o.rotation != 0, t.drawnBox(), t.rotation != 0,
-                         std::max(o.gap, t.gap)))
-                continue;
+            if (k == c || !OfAPart(o)) continue;
+            const bool on = TooNear(o.placedBox(), o.rotation != 0, t.drawnBox(), t.rotation != 0,
+                                    std::max(o.gap, t.gap));
+            // alike labels it stands on, and any label on the point its leader runs to
+            if (!(on && Alike(o.part, t.part)) && !Meet(Grown(o.placedBox(), 1), point)) continue;
             group[k] = others = true;
         }
         if (!others) continue;
         const std::vector<Text> before = texts;
-        rebuild(group);
-        bool all = true;
-        for (std::size_t k = 0; k < texts.size() && all; ++k)
-            if (group[k]) {
+        // in the order drawn, else the other way round
+        bool all = false;
+        for (const bool reversed : {false, true}) {
+            rebuild(group);
+            all = true;
+            for (std::size_t n = 0; n < texts.size() && all; ++n) {
+                const std::size_t k = reversed ? texts.size() - 1 - n : n;
+                if (!group[k]) continue;
                 look(k, true);
                 all = texts[k].outcome != Outcome::NoPlace;
             }
-        if (all) continue;
-        texts = before;
-        rebuild(std::vector<bool>(texts.size(), false));
+            if (all) break;
+            texts = before;
+        }
+        if (!all) rebuild(std::vector<bool>(texts.size(), false));
     }
 }
 
@@ -559,7 +597,9 @@ Place NearPart(Grid& grid, const Text& t, int self, const std::vector<LabelPart>
     const auto consider = [&](const Run& run, int order) {
         if (run.from > run.to) return;
         BlockedAlong(grid, run, w, h, self, along, grid.scratch.blocked, &bound.keepOut);
-        FreePlaces(run, grid.scratch.blocked, grid.scratch.places);
+        // a few places across each free stretch: the one nearest the part's point may have its
+        // leader cross a text where another does not
+        PlacesAcross(run, grid.scratch.blocked, 6, grid.scratch.places);
         for (const float v : grid.scratch.places) {
             const Box b = run.inX ? Box{v, run.at, v + w, run.at + h} : Box{run.at, v, run.at + w, v + h};
             const float cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
@@ -627,13 +667,14 @@ bool ClearAt(Grid& grid, const Box& box, int self, const Along& along) {
     });
 }
 
-Place AlongRuns(Grid& grid, const std::vector<Run>& runs, const Box& drawn, int self, const Along& along) {
+Place AlongRuns(Grid& grid, const std::vector<Run>& runs, const Box& drawn, int self, const Along& along,
+                const std::vector<Box>* keepOut) {
     if (grid.work > kWorkPerDrawing) return {drawn, false};
     const std::size_t enough = std::min(grid.work + kWorkPerText, kWorkPerDrawing);
     const float w = drawn.right - drawn.left, h = drawn.bottom - drawn.top;
     for (const Run& run : runs) {
         if (grid.work > enough) break;
-        BlockedAlong(grid, run, w, h, self, along, grid.scratch.blocked);
+        BlockedAlong(grid, run, w, h, self, along, grid.scratch.blocked, keepOut);
         FreePlaces(run, grid.scratch.blocked, grid.scratch.places);
         for (const float v : grid.scratch.places) {
             const Box b = run.inX ? Box{v, run.at, v + w, run.at + h} : Box{run.at, v, run.at + w, v + h};

@@ -116,9 +116,10 @@ bool ClearAt(Grid& grid, const Box& box, int self, const Along& along = {});
 // The first place on the runs, nearest its start on each run and run by run, where the text
 // numbered `self` drawn at `drawn` stands kClearance clear of everything of `grid` (of a text on
 // its line, the larger of their gaps when that is more) and its leader, where it needs one,
-// crosses no text; not found where none is or the drawing's search is used up.
-Place AlongRuns(Grid& grid, const std::vector<Run>& runs, const Box& drawn, int self,
-                const Along& along = {});
+// crosses no text, meeting none of `keepOut` (where given); not found where none is or the drawing's
+// search is used up.
+Place AlongRuns(Grid& grid, const std::vector<Run>& runs, const Box& drawn, int self, const Along& along = {},
+                const std::vector<Box>* keepOut = nullptr);
 
 // The free place nearest its part for the text numbered `self` with no place along its part, on a
 // canvas of width x height: within kNearHeights of its thickness of its part's box, inside its

@@ -104,7 +104,10 @@ inline std::vector<std::string> MovedLabelFaults(const PlacedText& p, const std:
     if (valid(p.view.area) && b.top < p.view.area.top) out.push_back(Where("above the top of its view:", p));
     for (const drawing::placement::View& o : p.otherViews)
         for (const Box& x : {o.lines, o.caption})
-            if (valid(x) && drawing::placement::Meet(x, b)) out.push_back(Where("in another view:", p));
+            if (valid(x) && drawing::placement::Meet(x, b))
+                out.push_back(Where("in another view:", p) + " on " + std::to_string(x.left) + ',' +
+                              std::to_string(x.top) + " to " + std::to_string(x.right) + ',' +
+                              std::to_string(x.bottom));
     if (!drawing::placement::NeedsLeader(part, p.drawn, b)) return out;
     if (p.outcome != PlacedText::Outcome::Near) {
         const std::string near = NearItsPart(p);
