@@ -423,12 +423,13 @@ Point LeaderEnd(Grid& grid, const LabelPart& part, int self) {
 // parts (NearPart), among the texts and leaders as they stand now; a label that finds some goes
 // there with a leader to its part (Near), one that finds none, and a caption with no place, stays
 // (NoPlace); a label that stays looks once more when all have looked. One that stands on nothing
-// where drawn, now that another has moved off, stays there. Last, a label that still has no place
-// and stands on labels of alike parts (the labels of neighbouring loads), or whose part's point a
-// label covers, goes to free space with them: each of them, in the order drawn (else the other way round),
-// looks for free space near its own part as if none of them stood where it does, so that the leaders of all
-// run clear of the others; where one of them finds none either way, all stay as they were. Past the bound on
-// the search's work the texts left stay crowded.
+// where drawn, now that another has moved off, stays there. Then a label that still has no place
+// and stands on labels of other parts (such as the labels of neighbouring loads), or whose part's
+// point a label covers, goes to free space with them: each of them, in the order drawn (else the
+// other way round), looks for free space near its own part as if none of them stood where it
+// does, so that the leaders of all run clear of the others; where one of them finds none either
+// way, all stay as they were. Last, a label whose leader a text that stays where drawn stands on
+// looks once more. Past the bound on the search's work the texts left stay crowded.
 void PlaceNearParts(Grid& grid, std::vector<Text>& texts, const std::vector<LabelPart>& parts,
                     const std::vector<View>& views, float width, float height) {
     if (std::none_of(texts.begin(), texts.end(), [](const Text& t) { return t.outcome == Outcome::Crowded; }))
@@ -515,8 +516,8 @@ void PlaceNearParts(Grid& grid, std::vector<Text>& texts, const std::vector<Labe
             if (k == c || !OfAPart(o)) continue;
             const bool on = TooNear(o.placedBox(), o.rotation != 0, t.drawnBox(), t.rotation != 0,
                                     std::max(o.gap, t.gap));
-            // alike labels it stands on, and any label on the point its leader runs to
-            if (!(on && Alike(o.part, t.part)) && !Meet(Grown(o.placedBox(), 1), point)) continue;
+            // the labels it stands on, and any label on the point its leader runs to
+            if (!on && !Meet(Grown(o.placedBox(), 1), point)) continue;
             group[k] = others = true;
         }
         if (!others) continue;
@@ -536,6 +537,20 @@ void PlaceNearParts(Grid& grid, std::vector<Text>& texts, const std::vector<Labe
             texts = before;
         }
         if (!all) rebuild(std::vector<bool>(texts.size(), false));
+    }
+    // a leader that a text placed after it (one that stays where drawn) stands on: its label looks
+    // once more, among the texts as they stand
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!texts[i].leader || !OfAPart(texts[i]) || grid.work - start > kNearWorkPerDrawing) continue;
+        const Segment leader = LeaderOf(texts[i]);
+        const bool crossed = std::any_of(texts.begin(), texts.end(), [&](const Text& o) {
+            return &o != &texts[i] && o.kind != Text::Plain && Through(leader, o.placedBox());
+        });
+        if (!crossed) continue;
+        std::vector<bool> away(texts.size(), false);
+        away[i] = true;
+        rebuild(away);
+        look(i, true);
     }
 }
 

@@ -116,7 +116,8 @@ inline std::vector<std::string> MovedLabelFaults(const PlacedText& p, const std:
     if (p.leader)
         for (const PlacedText& o : placed)
             if (&o != &p && drawing::placement::Through(p.leaderLine, o.placed))
-                out.push_back(Where("its leader crosses a text:", p) + ", \"" + o.text + "\"");
+                out.push_back(Where("its leader crosses a text:", p) + ", \"" + o.text + "\" (outcome " +
+                              std::to_string(static_cast<int>(o.outcome)) + ")");
     return out;
 }
 
