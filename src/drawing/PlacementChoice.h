@@ -90,8 +90,9 @@ struct Along {
 // dots `grid` holds (not sealed yet): the labels first, clear of where the captions drawn before
 // them stand as drawn; then the captions, clear of the labels as placed. A text stands on another
 // text also where the two run the same way on one line less than the larger of their gaps apart
-// (TooNear). A text standing on nothing stays; else it takes the first clear place along its part, with a
-// leader when it ends up farther than kLeaderGap from where it was drawn, or stays where no place is clear. A
+// (TooNear). A text standing on nothing stays; else it takes the first clear place along its part (a
+// label: within its bound, BoundOf), with a leader where it needs one (a label: NeedsLeader, to its
+// part's point; a caption: farther than kLeaderGap, from its old box), or stays where no place is clear. A
 // caption that stays sends the moved labels on it back where they were drawn; then a label moved off
 // something that has since moved on goes back where it was drawn when it stands on nothing there.
 // Then a label standing on or beside a text that found no place (or whose leader crosses it)
@@ -124,14 +125,13 @@ Place AlongRuns(Grid& grid, const std::vector<Run>& runs, const Box& drawn, int 
 // The free place nearest its part for the text numbered `self` with no place along its part, on a
 // canvas of width x height: within kNearHeights of its thickness of its part's box, inside its
 // view's area grown by that much but not above its top (where the caption heads the view) and
-// clear of the box of every other view's lines and dots (its caption is a text, kept clear of as
-// one); standing kClearance clear of everything of `grid` (of a text on its line, the larger of
-// their gaps), with a leader from its box to its part's point (LabelPart::leaderX/leaderY; where a
-// text stands on that point, the nearest point of the part's line that no text stands on) that
-// crosses no text. A dimension's value first tries its own line outside its extension lines, on
-// either side; then the places nearest the part's point come first. A place nearer its own part's
-// anchor than any alike part's in `parts` comes before one that is not. Not found where no place
-// is.
+// clear of the box of every other view's lines and dots and of its caption (BoundOf); standing kClearance
+// clear of everything of `grid` (of a text on its line, the larger of their gaps), with a leader from its box
+// to its part's point (LabelPart::leaderX/leaderY; where a text stands on that point, the nearest point of
+// the part's line that no text stands on) that crosses no text. A dimension's value first tries its own line
+// outside its extension lines, on either side; then the places nearest the part's point come first. A place
+// nearer its own part's anchor than any alike part's in `parts` comes before one that is not. Not found where
+// no place is.
 Place NearPart(Grid& grid, const Text& t, int self, const std::vector<LabelPart>& parts,
                const std::vector<View>& views, float width, float height);
 
