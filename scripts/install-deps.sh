@@ -9,7 +9,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3 libcurl4-openssl-dev libssl-dev libsodium-dev libtinyobjloader-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox xdotool poppler-utils qt6-translations-l10n locales
-  fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
+  fontconfig fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
   python3-pyftpdlib python3-ezdxf
   libhunspell-dev hunspell-de-de hunspell-en-gb hunspell-fr
   clang clang-tools libclang-rt-14-dev lld

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "drawing/Primitives.h"
 #include "model/Document.h"
@@ -15,17 +17,36 @@ namespace {
 using canvas::Canvas;
 using canvas::TColor;
 
+// Where the record's label stands in the drawing's order of labels (`boxes`, the last drawing's
+// label boxes as placed, in the order drawn): the last box with the record's left and bottom edges,
+// to a pixel (a box's length may be measured apart from the record's width); -1 where none is.
+int DrawnAt(const TLabelHotSpot& spot, const std::vector<ViewTextBox>& boxes) {
+    const LabelBox b = LabelBoxOf(spot);
+    const auto near = [](float a, float c) { return std::abs(a - c) <= 1; };
+    for (std::size_t k = boxes.size(); k-- > 0;)
+        if (near(boxes[k].left, b.left) && near(boxes[k].bottom, b.bottom)) return static_cast<int>(k);
+    return -1;
+}
+
+// The record whose box holds the point; where boxes overlap, the one whose text was drawn last (on
+// top, the one the user reads), else the lowest number.
 template <std::size_t N>
-int Hit(const std::array<TLabelHotSpot, N>& spots, const std::array<int32_t, N>& marks, int count, float x,
-        float y) {
+int Hit(const std::array<TLabelHotSpot, N>& spots, const std::array<int32_t, N>& marks, int count,
+        const std::vector<ViewTextBox>& boxes, float x, float y) {
     const int last = std::min(count, static_cast<int>(N) - 1);
+    int hit = 0, hitAt = -1;
     for (int i = 1; i <= last; ++i) {
         const auto slot = static_cast<std::size_t>(i);
         if (marks[slot] == 0) continue;
         const LabelBox box = LabelBoxOf(spots[slot]);
-        if (x >= box.left && x <= box.right && y >= box.top && y <= box.bottom) return i;
+        if (!(x >= box.left && x <= box.right && y >= box.top && y <= box.bottom)) continue;
+        const int at = DrawnAt(spots[slot], boxes);
+        if (hit == 0 || at > hitAt) {
+            hit = i;
+            hitAt = at;
+        }
     }
-    return 0;
+    return hit;
 }
 
 // One label of a repaint: its record, own colour, font and whether its condition holds.
@@ -91,10 +112,10 @@ const BracketLabelInput& BracketInputOf(int record) {
 } // namespace
 
 int HitChannelLabel(const DrawingState& m, float x, float y) {
-    return Hit(m.channelLabelHotSpots, m.channelLabelMarks, m.channelLabelCount, x, y);
+    return Hit(m.channelLabelHotSpots, m.channelLabelMarks, m.channelLabelCount, m.viewLabelBoxes, x, y);
 }
 int HitBracketLabel(const DrawingState& m, float x, float y) {
-    return Hit(m.bracketLabelHotSpots, m.bracketLabelMarks, m.bracketLabelCount, x, y);
+    return Hit(m.bracketLabelHotSpots, m.bracketLabelMarks, m.bracketLabelCount, m.viewLabelBoxes, x, y);
 }
 
 // ---- Repaints ----------------------------------------------------------------------------------

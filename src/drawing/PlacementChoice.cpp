@@ -31,7 +31,7 @@ bool LeaderClear(Grid& grid, const Box& drawn, const Box& b, int self) {
 // `grid`, kClearance kept (from a text on its line, the larger of their gaps when that is more),
 // in `blocked`, ordered by their start.
 void BlockedAlong(Grid& grid, const Run& run, float w, float h, int self, const Along& along,
-                  std::vector<std::pair<float, float>>& blocked) {
+                  std::vector<std::pair<float, float>>& blocked, const std::vector<Box>* keepOut = nullptr) {
     const float size = run.inX ? w : h, thick = run.inX ? h : w;
     const Box sweep = Grown(run.inX ? Box{run.from - kClearance, run.at, run.to + w + kClearance, run.at + h}
                                     : Box{run.at, run.from - kClearance, run.at + w, run.to + h + kClearance},
@@ -64,6 +64,14 @@ void BlockedAlong(Grid& grid, const Run& run, float w, float h, int self, const 
         blocked.emplace_back(from - size - keep, to + keep);
         return false;
     });
+    // the room of other views: a box there may touch it, not enter it
+    if (keepOut)
+        for (const Box& o : *keepOut) {
+            if (run.inX ? !(o.top < run.at + thick && run.at < o.bottom)
+                        : !(o.left < run.at + thick && run.at < o.right))
+                continue;
+            blocked.emplace_back((run.inX ? o.left : o.top) - size, run.inX ? o.right : o.bottom);
+        }
     std::sort(blocked.begin(), blocked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     grid.work += 4 * blocked.size();
 }
@@ -90,6 +98,33 @@ void FreePlaces(const Run& run, const std::vector<std::pair<float, float>>& bloc
     });
 }
 
+// Places in each free stretch of the run between the blocked ones, every `step` px from the one
+// nearest the run's start both ways to the stretch's ends, in `places`.
+void PlacesAcross(const Run& run, const std::vector<std::pair<float, float>>& blocked, float step,
+                  std::vector<float>& places) {
+    places.clear();
+    auto take = [&](float low, float high) {
+        low = std::ceil(low);
+        high = std::floor(high);
+        if (low > high) return;
+        const float first = std::clamp(run.start, low, high);
+        places.push_back(first);
+        for (float v = first - step; v >= low; v -= step)
+            places.push_back(v);
+        for (float v = first + step; v <= high; v += step)
+            places.push_back(v);
+        if (places.back() != high) places.push_back(high);
+        if (first != low) places.push_back(low);
+    };
+    float free = run.from;
+    for (const auto& [low, high] : blocked) {
+        if (free > run.to) break;
+        if (low > free) take(free, std::min(low, run.to));
+        free = std::max(free, high);
+    }
+    if (free <= run.to) take(free, run.to);
+}
+
 Along AlongOf(const Text& t) {
     return {t.rotation != 0, t.gap};
 }
@@ -102,22 +137,93 @@ void SendHome(Text& t) {
     t.y = Px(t.top);
 }
 
-// The text moves from `from` to `to`, with a leader (kept clear of from now on) when it ends up
-// farther than kLeaderGap.
-void MoveTo(Grid& grid, Text& t, const Box& from, const Box& to) {
+// The point of its part a leader from the text numbered `self` runs to: the part's point
+// (LabelPart::leaderX/leaderY) or, where a text of `grid` stands on it, the nearest point of the
+// part's line (a dimension line, an arrow) that no text stands on; none: the part's point.
+struct Point {
+    float x = 0, y = 0;
+};
+Point LeaderEnd(Grid& grid, const LabelPart& part, int self);
+Segment LeaderTo(const Box& b, const Point& p) {
+    return Between(b, Box{p.x, p.y, p.x, p.y});
+}
+
+// A label of a part (a bolt, a dimension, a load), which a leader joins to its part.
+bool OfAPart(const Text& t) {
+    return t.kind == Text::Label && t.part.kind != LabelPart::Kind::None &&
+           t.part.kind != LabelPart::Kind::Caption;
+}
+
+// The text moves from `from` to `to`. A label of a part that needs a leader (NeedsLeader) gets one
+// from its box to its part's point; any other text one from its old box to its new one when it ends
+// up farther than kLeaderGap. The leader is kept clear of from now on.
+void MoveTo(Grid& grid, Text& t, const Box& from, const Box& to, int self) {
     t.moved = true;
+    t.leader = false;
     // the corner of a rotated text is its box's lower left
     t.x = Px(to.left);
     t.y = Px(t.rotation == 0 ? to.top : to.bottom);
-    if (Meet(from, to)) return;
-    const Segment leader = Between(from, to);
-    if (Length(leader) <= kLeaderGap) return;
+    Segment leader{};
+    if (OfAPart(t)) {
+        if (!NeedsLeader(t.part, from, to)) return;
+        leader = LeaderTo(to, LeaderEnd(grid, t.part, self));
+        if (!(Length(leader) > 0)) return;
+    } else {
+        if (Meet(from, to)) return;
+        leader = Between(from, to);
+        if (Length(leader) <= kLeaderGap) return;
+    }
     t.leader = true;
     t.lx1 = Px(leader.x1);
     t.ly1 = Px(leader.y1);
     t.lx2 = Px(leader.x2);
     t.ly2 = Px(leader.y2);
     grid.AddLine(leader);
+}
+
+// The run cut to the places where a box of w x h lies inside the room; from > to where none is.
+Run Within(const Run& run, const Box& room, float w, float h) {
+    Run r = run;
+    const bool across = run.inX ? (run.at >= room.top && run.at + h <= room.bottom)
+                                : (run.at >= room.left && run.at + w <= room.right);
+    if (!across) {
+        r.from = 1;
+        r.to = 0;
+        return r;
+    }
+    r.from = std::max(run.from, run.inX ? room.left : room.top);
+    r.to = std::min(run.to, run.inX ? room.right - w : room.bottom - h);
+    return r;
+}
+
+// Whether a leader crosses a text of `grid` other than the one numbered `self`.
+bool LeaderCrossesText(Grid& grid, const Segment& leader, int self);
+
+// The first place along its own part, in its view's bound, for the label numbered `self` drawn at
+// `drawn`: the runs along its part (RunsAlong) cut to its bound, kClearance clear of everything, with
+// its leader to its part (where it needs one) crossing no text. Not found where none is or the
+// drawing's search is used up.
+Place AlongPart(Grid& grid, const Text& t, const Box& drawn, int self, const std::vector<LabelPart>& parts,
+                const std::vector<View>& views, float width, float height) {
+    if (grid.work > kWorkPerDrawing || !OfAPart(t)) return {drawn, false};
+    const std::size_t enough = std::min(grid.work + kWorkPerText, kWorkPerDrawing);
+    const float w = drawn.right - drawn.left, h = drawn.bottom - drawn.top;
+    const Bound bound = BoundOf(t, views, width, height);
+    const Along along{t.rotation != 0, t.gap};
+    const Point end = LeaderEnd(grid, t.part, self);
+    for (const Run& whole : RunsAlong(t.part, drawn, width, height, parts)) {
+        if (grid.work > enough) break;
+        const Run run = Within(whole, bound.room, w, h);
+        if (run.from > run.to) continue;
+        BlockedAlong(grid, run, w, h, self, along, grid.scratch.blocked, &bound.keepOut);
+        FreePlaces(run, grid.scratch.blocked, grid.scratch.places);
+        for (const float v : grid.scratch.places) {
+            const Box b = run.inX ? Box{v, run.at, v + w, run.at + h} : Box{run.at, v, run.at + w, v + h};
+            if (!NeedsLeader(t.part, drawn, b) || !LeaderCrossesText(grid, LeaderTo(b, end), self))
+                return {b, true};
+        }
+    }
+    return {drawn, false};
 }
 
 // A caption with no place clear stays where it was drawn, clear of the labels as they were drawn:
@@ -132,18 +238,24 @@ void SendLabelsOffCaptionHome(std::vector<Text>& texts, const Box& caption) {
 
 // Places text i: where it stands if clear, else along its part; its box joins the grid.
 void PlaceOne(Grid& grid, std::vector<Text>& texts, std::size_t i, const std::vector<LabelPart>& parts,
-              float width, float height) {
+              const std::vector<View>& views, float width, float height) {
     Text& t = texts[i];
     const Box from = t.placedBox();
     const int self = static_cast<int>(i);
     const Along along = AlongOf(t);
     Place to{from, true};
     if (!ClearAt(grid, from, self, along)) {
-        to = AlongRuns(grid, RunsAlong(t.part, from, width, height, parts), from, self, along);
+        if (t.kind == Text::Caption) {
+            // a caption moves within its own view: on none of another view's lines or caption
+            const std::vector<Box> keepOut = BoundOf(t, views, width, height).keepOut;
+            to = AlongRuns(grid, RunsAlong(t.part, from, width, height, parts), from, self, along, &keepOut);
+        } else {
+            to = AlongPart(grid, t, from, self, parts, views, width, height);
+        }
         t.outcome = to.found ? Outcome::Moved : Outcome::Crowded;
     }
     if (t.kind == Text::Caption && !to.found) SendLabelsOffCaptionHome(texts, from);
-    if (to.found && !(to.box == from)) MoveTo(grid, t, from, to.box);
+    if (to.found && !(to.box == from)) MoveTo(grid, t, from, to.box, self);
     if (t.kind == Text::Caption) grid.Drop(self);
     grid.AddText(t.placedBox(), along.turned, along.gap);
 }
@@ -193,7 +305,7 @@ Segment LeaderOf(const Text& t) {
 // read as one. Then the crowded text, where it now stands clear, stands as drawn; else it looks
 // once more for a place along its own part. A label with no other place stays.
 void MakeRoomBesideCrowded(Grid& grid, std::vector<Text>& texts, const std::vector<LabelPart>& parts,
-                           float width, float height) {
+                           const std::vector<View>& views, float width, float height) {
     // past the drawing's bound on the search's work the texts left stay where they are
     if (grid.work > kWorkPerDrawing ||
         std::none_of(texts.begin(), texts.end(), [](const Text& t) { return t.outcome == Outcome::Crowded; }))
@@ -225,7 +337,7 @@ void MakeRoomBesideCrowded(Grid& grid, std::vector<Text>& texts, const std::vect
         const Box drawn = t.drawnBox();
         const int self = static_cast<int>(i);
         if (ClearAt(grid, drawn, self, AlongOf(t))) return Place{drawn, true};
-        return AlongRuns(grid, RunsAlong(t.part, drawn, width, height, parts), drawn, self, AlongOf(t));
+        return AlongPart(grid, t, drawn, self, parts, views, width, height);
     };
     const auto takePlace = [&](std::size_t i, const Place& to) {
         Text& t = texts[i];
@@ -239,7 +351,7 @@ void MakeRoomBesideCrowded(Grid& grid, std::vector<Text>& texts, const std::vect
         } else {
             t.outcome = Outcome::Moved;
             const std::size_t before = grid.size();
-            MoveTo(grid, t, drawn, to.box);
+            MoveTo(grid, t, drawn, to.box, static_cast<int>(i));
             if (grid.size() > before) leaderOf[i] = before;
         }
         boxOf[i] = grid.size();
@@ -283,12 +395,6 @@ bool LeaderCrossesText(Grid& grid, const Segment& leader, int self) {
     });
 }
 
-// The point of its part a leader from the text numbered `self` runs to: the part's point
-// (LabelPart::leaderX/leaderY) or, where a text of `grid` stands on it, the nearest point of the
-// part's line (a dimension line, an arrow) that no text stands on; none: the part's point.
-struct Point {
-    float x = 0, y = 0;
-};
 Point LeaderEnd(Grid& grid, const LabelPart& part, int self) {
     const auto covered = [&](float x, float y) {
         return grid.Any(Box{x, y, x, y}, [&](std::size_t i) {
@@ -313,32 +419,71 @@ Point LeaderEnd(Grid& grid, const LabelPart& part, int self) {
     return p;
 }
 
-Segment LeaderTo(const Box& b, const Point& p) {
-    return Between(b, Box{p.x, p.y, p.x, p.y});
-}
-
 // The labels that still have no place, each in the order drawn, look for free space near their
 // parts (NearPart), among the texts and leaders as they stand now; a label that finds some goes
 // there with a leader to its part (Near), one that finds none, and a caption with no place, stays
 // (NoPlace); a label that stays looks once more when all have looked. One that stands on nothing
-// where drawn, now that another has moved off, stays there. Past the bound on the search's work
-// the texts left stay crowded.
+// where drawn, now that another has moved off, stays there. Then a label that still has no place
+// and stands on labels of other parts (such as the labels of neighbouring loads), or whose part's
+// point a label covers, goes to free space with them: each of them, in the order drawn (else the
+// other way round), looks for free space near its own part as if none of them stood where it
+// does, so that the leaders of all run clear of the others; where one of them finds none either
+// way, all stay as they were. Last, a label whose leader a text that stays where drawn stands on
+// looks once more. Past the bound on the search's work the texts left stay crowded.
 void PlaceNearParts(Grid& grid, std::vector<Text>& texts, const std::vector<LabelPart>& parts,
                     const std::vector<View>& views, float width, float height) {
     if (std::none_of(texts.begin(), texts.end(), [](const Text& t) { return t.outcome == Outcome::Crowded; }))
         return;
-    grid.DropAdded();
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     std::vector<std::size_t> boxOf(texts.size(), kNone);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const Text& t = texts[i];
-        if (t.kind == Text::Plain) continue;
-        if (t.leader) grid.AddLine(LeaderOf(t));
-        boxOf[i] = grid.size();
-        grid.AddText(t.placedBox(), t.rotation != 0, t.gap);
-        if (grid.size() == boxOf[i]) boxOf[i] = kNone;
-    }
+    // the texts and leaders as they stand, but for those `away`
+    const auto rebuild = [&](const std::vector<bool>& away) {
+        grid.DropAdded();
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const Text& t = texts[i];
+            boxOf[i] = kNone;
+            if (t.kind == Text::Plain || away[i]) continue;
+            if (t.leader) grid.AddLine(LeaderOf(t));
+            boxOf[i] = grid.size();
+            grid.AddText(t.placedBox(), t.rotation != 0, t.gap);
+            if (grid.size() == boxOf[i]) boxOf[i] = kNone;
+        }
+    };
+    rebuild(std::vector<bool>(texts.size(), false));
     const std::size_t start = grid.work;
+    // text c, its box not in the grid, stays where drawn when clear there (unless `away`, where it
+    // stood on the others of its group), else looks near its part; its leader and box join the grid
+    const auto look = [&](std::size_t c, bool away = false) {
+        Text& t = texts[c];
+        const int self = static_cast<int>(c);
+        t.moved = t.leader = t.home = false;
+        t.x = Px(t.left);
+        t.y = Px(t.top);
+        const Box drawn = t.drawnBox();
+        if (!away && ClearAt(grid, drawn, self, AlongOf(t))) {
+            t.outcome = Outcome::AsDrawn;
+        } else if (OfAPart(t)) {
+            const Place to = NearPart(grid, t, self, parts, views, width, height);
+            t.outcome = to.found ? Outcome::Near : Outcome::NoPlace;
+            if (to.found) {
+                t.moved = true;
+                t.x = Px(to.box.left);
+                t.y = Px(t.rotation == 0 ? to.box.top : to.box.bottom);
+                const Segment leader = LeaderTo(t.placedBox(), LeaderEnd(grid, t.part, self));
+                t.leader = Length(leader) > 0;
+                t.lx1 = Px(leader.x1);
+                t.ly1 = Px(leader.y1);
+                t.lx2 = Px(leader.x2);
+                t.ly2 = Px(leader.y2);
+                if (t.leader) grid.AddLine(leader);
+            }
+        } else {
+            t.outcome = Outcome::NoPlace;
+        }
+        boxOf[c] = grid.size();
+        grid.AddText(t.placedBox(), t.rotation != 0, t.gap);
+        if (grid.size() == boxOf[c]) boxOf[c] = kNone;
+    };
     // twice: a label that found no place looks once more after those after it have moved off
     for (int pass = 0; pass < 2; ++pass)
         for (std::size_t c = 0; c < texts.size(); ++c) {
@@ -346,60 +491,111 @@ void PlaceNearParts(Grid& grid, std::vector<Text>& texts, const std::vector<Labe
             const bool again = pass == 1 && t.outcome == Outcome::NoPlace && t.kind == Text::Label;
             if (!(pass == 0 && t.outcome == Outcome::Crowded) && !again) continue;
             if (grid.work - start > kNearWorkPerDrawing) continue;
-            const int self = static_cast<int>(c);
             if (boxOf[c] != kNone) grid.SetGone(boxOf[c], true);
-            const Box drawn = t.drawnBox();
-            if (ClearAt(grid, drawn, self, AlongOf(t))) {
-                t.outcome = Outcome::AsDrawn;
-            } else if (t.kind == Text::Label && t.part.kind != LabelPart::Kind::None &&
-                       t.part.kind != LabelPart::Kind::Caption) {
-                const Place to = NearPart(grid, t, self, parts, views, width, height);
-                t.outcome = to.found ? Outcome::Near : Outcome::NoPlace;
-                if (to.found) {
-                    t.moved = true;
-                    t.home = false;
-                    t.x = Px(to.box.left);
-                    t.y = Px(t.rotation == 0 ? to.box.top : to.box.bottom);
-                    const Segment leader = LeaderTo(t.placedBox(), LeaderEnd(grid, t.part, self));
-                    t.leader = Length(leader) > 0;
-                    t.lx1 = Px(leader.x1);
-                    t.ly1 = Px(leader.y1);
-                    t.lx2 = Px(leader.x2);
-                    t.ly2 = Px(leader.y2);
-                    if (t.leader) grid.AddLine(leader);
-                }
-            } else {
-                t.outcome = Outcome::NoPlace;
+            if (!t.moved) {
+                look(c);
+                continue;
             }
-            if (boxOf[c] != kNone) grid.SetGone(boxOf[c], true);
-            boxOf[c] = grid.size();
-            grid.AddText(t.placedBox(), t.rotation != 0, t.gap);
-            if (grid.size() == boxOf[c]) boxOf[c] = kNone;
+            // moved along its part before: looks from where it was drawn, its leader gone
+            std::vector<bool> away(texts.size(), false);
+            away[c] = true;
+            rebuild(away);
+            look(c);
         }
+    // a label with no place on labels of neighbouring alike parts: all to free space together
+    for (std::size_t c = 0; c < texts.size(); ++c) {
+        if (texts[c].outcome != Outcome::NoPlace || !OfAPart(texts[c])) continue;
+        if (grid.work - start > kNearWorkPerDrawing) break;
+        std::vector<bool> group(texts.size(), false);
+        group[c] = true;
+        const Text& t = texts[c];
+        bool others = false;
+        const Box point{t.part.leaderX(), t.part.leaderY(), t.part.leaderX(), t.part.leaderY()};
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            const Text& o = texts[k];
+            if (k == c || !OfAPart(o)) continue;
+            const bool on = TooNear(o.placedBox(), o.rotation != 0, t.drawnBox(), t.rotation != 0,
+                                    std::max(o.gap, t.gap));
+            // the labels it stands on, and any label on the point its leader runs to
+            if (!on && !Meet(Grown(o.placedBox(), 1), point)) continue;
+            group[k] = others = true;
+        }
+        if (!others) continue;
+        const std::vector<Text> before = texts;
+        // in the order drawn, else the other way round
+        bool all = false;
+        for (const bool reversed : {false, true}) {
+            rebuild(group);
+            all = true;
+            for (std::size_t n = 0; n < texts.size() && all; ++n) {
+                const std::size_t k = reversed ? texts.size() - 1 - n : n;
+                if (!group[k]) continue;
+                look(k, true);
+                all = texts[k].outcome != Outcome::NoPlace;
+            }
+            if (all) break;
+            texts = before;
+        }
+        if (!all) rebuild(std::vector<bool>(texts.size(), false));
+    }
+    // a leader that a text placed after it (one that stays where drawn) stands on: its label looks
+    // once more, among the texts as they stand
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!texts[i].leader || !OfAPart(texts[i]) || grid.work - start > kNearWorkPerDrawing) continue;
+        const Segment leader = LeaderOf(texts[i]);
+        const bool crossed = std::any_of(texts.begin(), texts.end(), [&](const Text& o) {
+            return &o != &texts[i] && o.kind != Text::Plain && Through(leader, o.placedBox());
+        });
+        if (!crossed) continue;
+        std::vector<bool> away(texts.size(), false);
+        away[i] = true;
+        rebuild(away);
+        look(i, true);
+    }
 }
 
 } // namespace
 
-Place NearPart(Grid& grid, const Text& t, int self, const std::vector<LabelPart>& parts,
-               const std::vector<View>& views, float width, float height) {
+Bound BoundOf(const Text& t, const std::vector<View>& views, float width, float height) {
     const Box drawn = t.drawnBox();
     const float w = drawn.right - drawn.left, h = drawn.bottom - drawn.top;
     const LabelPart& part = t.part;
     const float reach = kNearHeights * t.thickness;
     const Box partBox{std::min(part.x1, part.x2), std::min(part.y1, part.y2), std::max(part.x1, part.x2),
                       std::max(part.y1, part.y2)};
-    // where the box may lie: within `reach` of the part's box, inside the canvas, inside its view's
-    // area grown by `reach` but not above its top
-    Box room{partBox.left - reach - w, partBox.top - reach - h, partBox.right + reach + w,
-             partBox.bottom + reach + h};
-    room = {std::max(room.left, 0.0f), std::max(room.top, 0.0f), std::min(room.right, width),
-            std::min(room.bottom, height)};
-    const bool inView = t.view >= 0 && static_cast<std::size_t>(t.view) < views.size();
-    if (inView) {
-        const Box& area = views[static_cast<std::size_t>(t.view)].area;
-        room = {std::max(room.left, area.left - reach), std::max(room.top, area.top),
-                std::min(room.right, area.right + reach), std::min(room.bottom, area.bottom + reach)};
+    Bound bound;
+    // within `reach` of the part's box, inside the canvas
+    Box& room = bound.room;
+    room = {std::max(partBox.left - reach - w, 0.0f), std::max(partBox.top - reach - h, 0.0f),
+            std::min(partBox.right + reach + w, width), std::min(partBox.bottom + reach + h, height)};
+    if (t.view < 0 || static_cast<std::size_t>(t.view) >= views.size()) return bound;
+    // inside its view's area grown by `reach` but not above its top; clear of every other view
+    const View& own = views[static_cast<std::size_t>(t.view)];
+    room = {std::max(room.left, own.area.left - reach), std::max(room.top, own.area.top),
+            std::min(room.right, own.area.right + reach), std::min(room.bottom, own.area.bottom + reach)};
+    for (const View& o : views) {
+        if (&o == &own) continue;
+        for (const Box& b : {o.lines, o.caption})
+            if (b.left <= b.right) bound.keepOut.push_back(b);
     }
+    return bound;
+}
+
+bool NeedsLeader(const LabelPart& part, const Box& from, const Box& to) {
+    if (Meet(from, to) || Length(Between(from, to)) <= kLeaderGap) return false;
+    // touching its part: the part's line (its point, for a bolt) within a pixel of the box
+    return !Through(Segment{part.x1, part.y1, part.x2, part.y2}, Grown(to, 1.5f));
+}
+
+Place NearPart(Grid& grid, const Text& t, int self, const std::vector<LabelPart>& parts,
+               const std::vector<View>& views, float width, float height) {
+    const Box drawn = t.drawnBox();
+    const float w = drawn.right - drawn.left, h = drawn.bottom - drawn.top;
+    const LabelPart& part = t.part;
+    const Bound bound = BoundOf(t, views, width, height);
+    const Box& room = bound.room;
+    const Box partBox{std::min(part.x1, part.x2), std::min(part.y1, part.y2), std::max(part.x1, part.x2),
+                      std::max(part.y1, part.y2)};
     if (room.right - room.left < w || room.bottom - room.top < h) return {drawn, false};
     const Along along = AlongOf(t);
     const Point end = LeaderEnd(grid, part, self);
@@ -415,14 +611,12 @@ Place NearPart(Grid& grid, const Text& t, int self, const std::vector<LabelPart>
     std::vector<Candidate> candidates;
     const auto consider = [&](const Run& run, int order) {
         if (run.from > run.to) return;
-        BlockedAlong(grid, run, w, h, self, along, grid.scratch.blocked);
-        FreePlaces(run, grid.scratch.blocked, grid.scratch.places);
+        BlockedAlong(grid, run, w, h, self, along, grid.scratch.blocked, &bound.keepOut);
+        // a few places across each free stretch: the one nearest the part's point may have its
+        // leader cross a text where another does not
+        PlacesAcross(run, grid.scratch.blocked, 6, grid.scratch.places);
         for (const float v : grid.scratch.places) {
             const Box b = run.inX ? Box{v, run.at, v + w, run.at + h} : Box{run.at, v, run.at + w, v + h};
-            if (inView && std::any_of(views.begin(), views.end(), [&](const View& o) {
-                    return &o != &views[static_cast<std::size_t>(t.view)] && Meet(o.lines, b);
-                }))
-                continue;
             const float cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
             const float own = std::hypot(cx - ax, cy - ay);
             const bool foreign = std::any_of(parts.begin(), parts.end(), [&](const LabelPart& o) {
@@ -488,13 +682,14 @@ bool ClearAt(Grid& grid, const Box& box, int self, const Along& along) {
     });
 }
 
-Place AlongRuns(Grid& grid, const std::vector<Run>& runs, const Box& drawn, int self, const Along& along) {
+Place AlongRuns(Grid& grid, const std::vector<Run>& runs, const Box& drawn, int self, const Along& along,
+                const std::vector<Box>* keepOut) {
     if (grid.work > kWorkPerDrawing) return {drawn, false};
     const std::size_t enough = std::min(grid.work + kWorkPerText, kWorkPerDrawing);
     const float w = drawn.right - drawn.left, h = drawn.bottom - drawn.top;
     for (const Run& run : runs) {
         if (grid.work > enough) break;
-        BlockedAlong(grid, run, w, h, self, along, grid.scratch.blocked);
+        BlockedAlong(grid, run, w, h, self, along, grid.scratch.blocked, keepOut);
         FreePlaces(run, grid.scratch.blocked, grid.scratch.places);
         for (const float v : grid.scratch.places) {
             const Box b = run.inX ? Box{v, run.at, v + w, run.at + h} : Box{run.at, v, run.at + w, v + h};
@@ -524,9 +719,9 @@ void ChooseTextPlaces(Grid& grid, std::vector<Text>& texts, float width, float h
         if (t.kind == Text::Label && t.part.kind != LabelPart::Kind::None) parts.push_back(t.part);
     for (const Text::Kind kind : {Text::Label, Text::Caption})
         for (std::size_t i = 0; i < texts.size(); ++i)
-            if (texts[i].kind == kind) PlaceOne(grid, texts, i, parts, width, height);
+            if (texts[i].kind == kind) PlaceOne(grid, texts, i, parts, views, width, height);
     SendLabelsHomeWhereClear(grid, texts);
-    MakeRoomBesideCrowded(grid, texts, parts, width, height);
+    MakeRoomBesideCrowded(grid, texts, parts, views, width, height);
     PlaceNearParts(grid, texts, parts, views, width, height);
     // a label or caption moved off one that has since gone to free space goes back where it was
     // drawn

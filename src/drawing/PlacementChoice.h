@@ -30,11 +30,12 @@ constexpr float kNearHeights = 6;
 // stayed where drawn.
 enum class Outcome { AsDrawn, Moved, Crowded, Near, NoPlace };
 
-// A view of a drawing: the box its lines, dots and caption fill, and the box its lines and dots
-// alone fill (none yet: empty, right of left).
+// A view of a drawing: the box its lines, dots and caption fill, the box its lines and dots alone
+// fill and its caption's box as drawn (none yet: empty, right of left).
 struct View {
     Box area{};
     Box lines{0, 0, -1, -1};
+    Box caption{0, 0, -1, -1};
 };
 
 // A text of a drawing as the choice sees it: where it was drawn and how large, and, once chosen,
@@ -64,6 +65,20 @@ struct Text {
     Box placedBox() const { return at(static_cast<float>(x), static_cast<float>(y)); }
 };
 
+// Where a label that leaves where its view drew it may stand: its box inside `room` (the canvas,
+// within kNearHeights of its thickness of its part's box, inside its view's area grown by that much
+// but not above its top, where the caption heads the view) and meeting none of `keepOut` (every
+// other view's lines and dots and its caption as drawn).
+struct Bound {
+    Box room{};
+    std::vector<Box> keepOut;
+};
+Bound BoundOf(const Text& t, const std::vector<View>& views, float width, float height);
+
+// Whether a label moved from `from` to `to` needs a leader to its part: it ends up farther than
+// kLeaderGap from where it was drawn and its box does not touch its part.
+bool NeedsLeader(const LabelPart& part, const Box& from, const Box& to);
+
 // How a text reads and the room it keeps along its line to the texts on that line (a character's
 // width), so that two texts side by side are not read as one; 0: none beyond not meeting.
 struct Along {
@@ -75,8 +90,9 @@ struct Along {
 // dots `grid` holds (not sealed yet): the labels first, clear of where the captions drawn before
 // them stand as drawn; then the captions, clear of the labels as placed. A text stands on another
 // text also where the two run the same way on one line less than the larger of their gaps apart
-// (TooNear). A text standing on nothing stays; else it takes the first clear place along its part, with a
-// leader when it ends up farther than kLeaderGap from where it was drawn, or stays where no place is clear. A
+// (TooNear). A text standing on nothing stays; else it takes the first clear place along its part (a
+// label: within its bound, BoundOf), with a leader where it needs one (a label: NeedsLeader, to its
+// part's point; a caption: farther than kLeaderGap, from its old box), or stays where no place is clear. A
 // caption that stays sends the moved labels on it back where they were drawn; then a label moved off
 // something that has since moved on goes back where it was drawn when it stands on nothing there.
 // Then a label standing on or beside a text that found no place (or whose leader crosses it)
@@ -101,25 +117,25 @@ bool ClearAt(Grid& grid, const Box& box, int self, const Along& along = {});
 // The first place on the runs, nearest its start on each run and run by run, where the text
 // numbered `self` drawn at `drawn` stands kClearance clear of everything of `grid` (of a text on
 // its line, the larger of their gaps when that is more) and its leader, where it needs one,
-// crosses no text; not found where none is or the drawing's search is used up.
-Place AlongRuns(Grid& grid, const std::vector<Run>& runs, const Box& drawn, int self,
-                const Along& along = {});
+// crosses no text, meeting none of `keepOut` (where given); not found where none is or the drawing's
+// search is used up.
+Place AlongRuns(Grid& grid, const std::vector<Run>& runs, const Box& drawn, int self, const Along& along = {},
+                const std::vector<Box>* keepOut = nullptr);
 
 // The free place nearest its part for the text numbered `self` with no place along its part, on a
 // canvas of width x height: within kNearHeights of its thickness of its part's box, inside its
 // view's area grown by that much but not above its top (where the caption heads the view) and
-// clear of the box of every other view's lines and dots (its caption is a text, kept clear of as
-// one); standing kClearance clear of everything of `grid` (of a text on its line, the larger of
-// their gaps), with a leader from its box to its part's point (LabelPart::leaderX/leaderY; where a
-// text stands on that point, the nearest point of the part's line that no text stands on) that
-// crosses no text. A dimension's value first tries its own line outside its extension lines, on
-// either side; then the places nearest the part's point come first. A place nearer its own part's
-// anchor than any alike part's in `parts` comes before one that is not. Not found where no place
-// is.
+// clear of the box of every other view's lines and dots and of its caption (BoundOf); standing kClearance
+// clear of everything of `grid` (of a text on its line, the larger of their gaps), with a leader from its box
+// to its part's point (LabelPart::leaderX/leaderY; where a text stands on that point, the nearest point of
+// the part's line that no text stands on) that crosses no text. A dimension's value first tries its own line
+// outside its extension lines, on either side; then the places nearest the part's point come first. A place
+// nearer its own part's anchor than any alike part's in `parts` comes before one that is not. Not found where
+// no place is.
 Place NearPart(Grid& grid, const Text& t, int self, const std::vector<LabelPart>& parts,
                const std::vector<View>& views, float width, float height);
 
 // The searches near parts do a bounded amount of work per drawing, as the searches along them.
-constexpr std::size_t kNearWorkPerDrawing = 400000;
+constexpr std::size_t kNearWorkPerDrawing = 1500000;
 
 } // namespace drawing::placement

@@ -150,7 +150,8 @@ void PlacingCanvas::CaptionOut(float left, float top, float width, float height,
     t.kind = placement::Text::Caption;
     t.part.kind = LabelPart::Kind::Caption;
     // a caption begins its view
-    views_.push_back({{left, top, left + width, top + height}, {0, 0, -1, -1}});
+    views_.push_back(
+        {{left, top, left + width, top + height}, {0, 0, -1, -1}, {left, top, left + width, top + height}});
     addText(std::move(t), {text, {}, 0, box, nullptr});
 }
 
@@ -202,17 +203,24 @@ void PlacingCanvas::logPlacements() const {
     for (std::size_t i = 0; i < texts_.size(); ++i) {
         const placement::Text& t = texts_[i];
         if (t.kind == placement::Text::Plain) continue;
-        gLog->push_back({&target_,
-                         gDrawings,
-                         drawn_[i].text,
-                         t.part,
-                         t.drawnBox(),
-                         t.placedBox(),
-                         t.outcome,
-                         t.leader,
-                         {static_cast<float>(t.lx1), static_cast<float>(t.ly1), static_cast<float>(t.lx2),
-                          static_cast<float>(t.ly2)},
-                         t.rotation != 0});
+        PlacedText p;
+        p.canvas = &target_;
+        p.drawing = gDrawings;
+        p.text = drawn_[i].text;
+        p.part = t.part;
+        p.drawn = t.drawnBox();
+        p.placed = t.placedBox();
+        p.outcome = t.outcome;
+        p.leader = t.leader;
+        p.leaderLine = {static_cast<float>(t.lx1), static_cast<float>(t.ly1), static_cast<float>(t.lx2),
+                        static_cast<float>(t.ly2)};
+        p.turned = t.rotation != 0;
+        for (std::size_t v = 0; v < views_.size(); ++v)
+            if (static_cast<int>(v) == t.view)
+                p.view = views_[v];
+            else
+                p.otherViews.push_back(views_[v]);
+        gLog->push_back(std::move(p));
     }
 }
 

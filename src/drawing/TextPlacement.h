@@ -29,6 +29,9 @@ struct PlacedText {
     bool leader = false; // drawn from its box to its old box or (Near) to its part
     placement::Segment leaderLine{};
     bool turned = false; // reads upwards
+    // the view it belongs to and the other views of its drawing (none: empty)
+    placement::View view{{0, 0, -1, -1}};
+    std::vector<placement::View> otherViews;
 };
 
 // Every drawing placed from now on appends its labels and captions to `log` (nullptr: to none).
@@ -46,18 +49,22 @@ void LogPlacements(std::vector<PlacedText>* log);
 // character's width (of the larger of the two fonts) apart, so that the two are not read as one
 // number: where it stands clear it stays, exactly where its view drew it;
 // else a label moves only along its own part (placement::RunsAlong) to the first place there that
-// is clear, and a caption near its row. A text that ends up farther from where it was drawn than
-// kLeaderGap gets a thin leader in its colour from the nearest point of its old box to its new box,
-// and no place counts as clear whose leader would cross a text. Where no place along its part is
+// is clear in its own view (not above the view's top, where its caption heads it, on none of
+// another view's lines or caption) within six of its text heights of its part's box, and a caption
+// near its row in its own view. A label that ends up farther than kLeaderGap from where it was
+// drawn, its box not touching its part, gets a thin leader in its colour from its box to the point
+// it names (an arrow's point, a dimension line's middle, a bolt's centre; where a text covers that,
+// the nearest free point of the part's line); a caption that moved that far gets one from its old
+// box; no place counts as clear whose leader would cross a text. Where no place along its part is
 // clear the text stays where it was drawn. A label moved off a caption that has since moved on goes
 // back where it was drawn when it stands on nothing there. A label standing on or beside a text
 // that stays where it was drawn for want of a place (or whose leader crosses that text) moves on
 // along its own part where it can, so that a crowded text does not run into a number beside it. A
-// label that still has no place goes to the free space nearest its part, within a few of its text
-// heights, in its own view (a view starts with its caption), with a thin leader in its colour from
-// its box to its part that crosses no text; only where that finds none does it stay where it was
-// drawn. The boxes in the drawing state (viewLabelBoxes, viewCaptionBoxes) and the label's record
-// follow the text.
+// label that still has no place goes to the free space nearest its part, in the same bound, with a
+// thin leader in its colour from its box to its part that crosses no text; labels with no place
+// that stand on labels of other parts (those of neighbouring loads) go there together; only where
+// that finds none does it stay where it was drawn. The boxes in the drawing state (viewLabelBoxes,
+// viewCaptionBoxes) and the label's record follow the text.
 class PlacingCanvas : public canvas::Canvas {
 public:
     static constexpr float kLeaderGap = placement::kLeaderGap; // px between the old and the new box

@@ -5,7 +5,11 @@
 // edge where its view's place was not. A label that found no place along its part and went to the
 // free space near it (Near) stands within a few of its text heights of its part's box, with a
 // leader from its box to its part's point (a bolt's centre, a dimension line's middle, an arrow's
-// point; where a text stands on that point, a point of the part's line).
+// point; where a text stands on that point, a point of the part's line). Every moved label (along
+// its part or near it) stays in its own view (not above its top, on no other view's lines or
+// caption), within a few of its text heights of its part's box, and where it ended up farther than
+// the leader gap from where it was drawn without touching its part, its leader runs from its box to
+// its part's point and crosses no other text.
 
 #include <algorithm>
 #include <cmath>
@@ -79,6 +83,44 @@ inline std::string NearItsPart(const PlacedText& p) {
     return {};
 }
 
+// What is wrong with where a moved label of a part stands against its view and its part, and with
+// its leader (nothing: empty): in its own view, within kNearHeights of its thickness of its part's
+// box; where it needs a leader (drawing::placement::NeedsLeader), one from its box to its part that
+// crosses none of the other texts of `placed`.
+inline std::vector<std::string> MovedLabelFaults(const PlacedText& p, const std::vector<PlacedText>& placed) {
+    using drawing::placement::Box;
+    std::vector<std::string> out;
+    const Box& b = p.placed;
+    const LabelPart& part = p.part;
+    const float thickness = p.turned ? b.right - b.left : b.bottom - b.top;
+    const float reach = drawing::placement::kNearHeights * thickness + 1;
+    const float gapX =
+        std::max({0.0f, std::min(part.x1, part.x2) - b.right, b.left - std::max(part.x1, part.x2)});
+    const float gapY =
+        std::max({0.0f, std::min(part.y1, part.y2) - b.bottom, b.top - std::max(part.y1, part.y2)});
+    if (gapX > reach || gapY > reach)
+        out.push_back(Where("farther from its part than a few text heights:", p));
+    const auto valid = [](const Box& x) { return x.left <= x.right; };
+    if (valid(p.view.area) && b.top < p.view.area.top) out.push_back(Where("above the top of its view:", p));
+    for (const drawing::placement::View& o : p.otherViews)
+        for (const Box& x : {o.lines, o.caption})
+            if (valid(x) && drawing::placement::Meet(x, b))
+                out.push_back(Where("in another view:", p) + " on " + std::to_string(x.left) + ',' +
+                              std::to_string(x.top) + " to " + std::to_string(x.right) + ',' +
+                              std::to_string(x.bottom));
+    if (!drawing::placement::NeedsLeader(part, p.drawn, b)) return out;
+    if (p.outcome != PlacedText::Outcome::Near) {
+        const std::string near = NearItsPart(p);
+        if (!near.empty() && near.find("farther") == std::string::npos) out.push_back(near);
+    }
+    if (p.leader)
+        for (const PlacedText& o : placed)
+            if (&o != &p && drawing::placement::Through(p.leaderLine, o.placed))
+                out.push_back(Where("its leader crosses a text:", p) + ", \"" + o.text + "\" (outcome " +
+                              std::to_string(static_cast<int>(o.outcome)) + ")");
+    return out;
+}
+
 // The labels of one drawing (on a canvas of width x height) that moved away from their parts.
 inline std::vector<std::string> AwayFromTheirParts(const std::vector<PlacedText>& placed, float width,
                                                    float height) {
@@ -92,6 +134,10 @@ inline std::vector<std::string> AwayFromTheirParts(const std::vector<PlacedText>
         const drawing::placement::Box& now = p.placed;
         const float cx = (now.left + now.right) / 2, cy = (now.top + now.bottom) / 2;
         const LabelPart& part = p.part;
+        if ((p.outcome == PlacedText::Outcome::Near || p.outcome == PlacedText::Outcome::Moved) &&
+            part.kind != LabelPart::Kind::None && part.kind != LabelPart::Kind::Caption)
+            for (std::string& f : MovedLabelFaults(p, placed))
+                out.push_back(std::move(f));
         if (p.outcome == PlacedText::Outcome::Near) {
             if (NearItsPart(p).empty()) {
                 if (inside(drawn) && !inside(now)) out.push_back(Where("cut by the canvas's edge:", p));

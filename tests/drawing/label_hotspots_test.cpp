@@ -71,6 +71,36 @@ TEST_F(HotSpotTest, HitTestTable) {
     }
 }
 
+// Where two boxes still overlap, the record whose text was drawn last (on top: the later of the last
+// drawing's label boxes, in the order drawn) answers, as the user reads that text; outside the
+// overlap each answers for itself, and records whose boxes the drawing does not hold (drawn by no
+// drawing that kept them) keep the lower number.
+TEST_F(HotSpotTest, OverlappingBoxesAnswerForTheTextOnTop) {
+    const ViewTextBox five{100, 50, 140, 70}, seven{120, 60, 160, 80}, other{0, 0, 10, 10};
+    struct Case {
+        const char* what;
+        std::vector<ViewTextBox> drawn;
+        int hit;
+    };
+    const Case cases[] = {{"5 drawn first", {five, other, seven}, 7},
+                          {"7 drawn first", {seven, five}, 5},
+                          {"neither kept", {other}, 5}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        view.bracketLabelHotSpots = {};
+        view.bracketLabelMarks = {};
+        Place(view.bracketLabelHotSpots, view.bracketLabelMarks, 5, 100, 50);
+        Place(view.bracketLabelHotSpots, view.bracketLabelMarks, 7, 120, 60);
+        view.viewLabelBoxes = k.drawn;
+        EXPECT_EQ(drawing::HitBracketLabel(view, 130, 65), k.hit);
+        EXPECT_EQ(drawing::HitBracketLabel(view, 105, 55), 5);
+        EXPECT_EQ(drawing::HitBracketLabel(view, 150, 75), 7);
+        DrawingState copy = view;
+        drawing::ClickBracketLabelAt(m, copy, inputs, 130, 65);
+        EXPECT_EQ(copy.bracketLabelHit, k.hit);
+    }
+}
+
 // The channel labels: records 1..12 open the panel of their input (the first collapses) and name
 // the input; the load labels name a value of the first load, and open nothing under another
 // arrangement than the arbitrary one (still a hit). Which control that is stays the window's

@@ -193,9 +193,9 @@ TEST(TextPlacement, ATextStandingOnSomethingMovesClearByTheLeastShift) {
 }
 
 // A bolt's number in a row of close vertical lines has no place beside them; it moves down the
-// vertical through its bolt, farther than a leader's gap, and a leader in its colour runs from its old box to
-// its new one, drawn just before it and ending on its edge.
-TEST(TextPlacement, ALabelMovedFarGetsALeaderToItsOldPlace) {
+// vertical through its bolt, farther than a leader's gap, and a leader in its colour runs from its
+// new box to the point it names, the bolt's centre (121, 120), drawn just before it.
+TEST(TextPlacement, ALabelMovedFarGetsALeaderToItsPart) {
     Scene s;
     s.Placed([&](canvas::Canvas& c) {
         c.setFontColor(canvas::clBlue);
@@ -218,11 +218,11 @@ TEST(TextPlacement, ALabelMovedFarGetsALeaderToItsOldPlace) {
     EXPECT_TRUE(box.bottom <= 140 || box.top >= 185) << box.top;
     EXPECT_EQ(leader.pen.color, text.font.color);
     EXPECT_EQ(leader.pen.width, 1);
-    // from the old box's edge to the new box's edge, across
+    // from the new box's edge, across, to the bolt's centre
     EXPECT_EQ(leader.a, leader.c);
-    EXPECT_TRUE(leader.b == 150 || leader.b == 174) << leader.b;
-    EXPECT_TRUE(leader.d == box.top || leader.d == box.bottom) << leader.d;
-    EXPECT_GT(std::abs(leader.d - leader.b), static_cast<int>(drawing::PlacingCanvas::kLeaderGap));
+    EXPECT_NEAR(leader.c, 121, 1);
+    EXPECT_NEAR(leader.d, 120, 1);
+    EXPECT_TRUE(leader.b == box.top || leader.b == box.bottom) << leader.b;
     EXPECT_GE(leader.a, box.left);
     EXPECT_LE(leader.a, box.right);
 }

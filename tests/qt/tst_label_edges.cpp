@@ -302,6 +302,15 @@ private slots:
             {QStringLiteral("1280x800, German, most loads on the longest channel"), {"240", "Nd", "Vyd"}},
             {QStringLiteral("1280x800, French, most loads on the longest channel"), {"240"}},
             {QStringLiteral("1600x1000, French, most loads on the longest channel"), {"Nd", "Vyd"}},
+            // the front view's top dimensions (c2,1, the channel's length, c2,2) lie under its
+            // caption, which keeps to its own view (the section view's caption beside it): no place
+            // along their lines or near them has a leader to the line that crosses no text
+            {QStringLiteral("1280x800, German, every edge least, thinnest member, shortest channel"),
+             {"100", "15"}},
+            {QStringLiteral("1280x800, French, every edge least, thinnest member, shortest channel"),
+             {"100", "15"}},
+            {QStringLiteral("1600x1000, German, every edge least, thinnest member, shortest channel"),
+             {"100", "15"}},
         };
         const auto listed = allowed.find(QString::fromLatin1(QTest::currentDataTag()));
         const DrawingGeometry& g = app.model().geometry;

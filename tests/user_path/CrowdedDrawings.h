@@ -6,7 +6,7 @@
 // with a leader from its box to its part; none stays where its view draws it for want of a place;
 // and a click on a load label where the user sees it opens its input: the bracket's moved N_d label
 // puts the focus into its edit; a channel load label, moved or not, chooses its cell of the loads
-// grid, which takes the keyboard.
+// grid, which takes the keyboard; the text read as load 2's V_xd label hides no label of load 1.
 
 #include "user_path/LabelsOnScreen.h"
 
@@ -176,6 +176,22 @@ inline void twoLoadsCloseTogetherGerman() {
     QVERIFY(pressKey(Qt::Key_Return));
     QTRY_COMPARE(p.app().model().input.loadVyEd[1], 5.0f);
     QCOMPARE(p.app().model().input.loadVyEd[2], 3.0f);
+
+    // The text the user reads as "Vxd2=2.00kN" is load 2's label alone: a click on it finds no
+    // label of load 1 (load 1's V_xd label stands apart, where the user reads "Vxd1").
+    const std::vector<drawing::PlacedText> placed =
+        labels_beside_parts::LastDrawing(placements.entries, &image.canvas());
+    const auto vxd2 = std::find_if(placed.begin(), placed.end(), [](const drawing::PlacedText& t) {
+        return t.text.rfind("Vxd2=", 0) == 0;
+    });
+    QVERIFY2(vxd2 != placed.end(), "no V_xd label of load 2");
+    const QPoint middle(static_cast<int>((vxd2->placed.left + vxd2->placed.right) / 2),
+                        static_cast<int>((vxd2->placed.top + vxd2->placed.bottom) / 2));
+    QVERIFY(canvasSeen(canvas).contains(canvas->mapToGlobal(middle)));
+    QVERIFY(pointTo(canvas->mapToGlobal(middle)));
+    // (no label of load 2 has a record: the pointer there finds none)
+    QTRY_COMPARE(main.drawingState().channelLabelHit, 0);
+    shot(QStringLiteral("de-pointer-on-vxd2"));
     finish(p);
 }
 

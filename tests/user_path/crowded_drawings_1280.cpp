@@ -1,5 +1,5 @@
-// The crowded drawing of the bracket at the slab front with an upper overhang of 350 on a
-// 1280 x 800 screen in French (CrowdedDrawings.h).
+// The crowded drawings of the bracket at the slab front with an upper overhang of 350 in French and
+// of two loads 25 mm apart in German on a 1280 x 800 screen (CrowdedDrawings.h).
 
 #include "user_path/CrowdedDrawings.h"
 
@@ -9,6 +9,7 @@ class UserPathCrowdedDrawings1280 : public QObject {
     Q_OBJECT
 private slots:
     void bracketAtTheSlabFront() { bracketAtTheSlabFrontFrench(); }
+    void twoLoadsCloseTogether() { twoLoadsCloseTogetherGerman(); }
 };
 
 USER_PATH_MAIN(UserPathCrowdedDrawings1280, "crowded_drawings_1280")
