@@ -77,7 +77,9 @@ constexpr FollowUpRow kFollowUps[] = {
     {F::HangerLegLength, {Checks, ChannelViews}, waits}, // the redraw's check
     {F::EdgeLegLength, {Checks, ChannelViews}, waits}, // the redraw's check
     {F::EdgeStirrupType, {Checks, ChannelViews}, waits}, // the redraw's check
-    {F::EdgeReinforcementKind, {ChannelViews}},
+    // the kind's rebuilt profile list may take up another profile: the sliding range of the profile
+    // in hand, as a profile chosen on the list
+    {F::EdgeReinforcementKind, {SlidingRange, ChannelViews}},
     {F::EdgeStirrupDiameter, {ChannelViews}},
     {F::EdgeStirrupCount, {ChannelViews}},
     {F::EdgeBond, {ChannelViews}},

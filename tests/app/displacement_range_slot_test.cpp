@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ProgramRun.h"
+#include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "platform/db/Database.h"
 
 namespace displacement_range_slot_tests {
@@ -207,6 +209,66 @@ TEST(DisplacementRangeSlot, TheStoreWritesEveryProfilesOwnRange) {
     }
     EXPECT_EQ(slots[5], 40.0f);
     EXPECT_NE(slots[2], 40.0f);
+}
+
+// An edge reinforcement kind that rebuilds the profile list onto another profile (the list follows
+// the selected profile) leaves the derived range of the profile now in hand, as a profile taken up
+// on the list does: the disabled range edit (the loads panel's, or a bracket's sliding range) shows
+// after Save as and Open in a fresh program what it showed at the store. Before, the kind kept the
+// range derived for the profile the list had left.
+TEST(DisplacementRangeSlot, AKindThatMovesTheProfileShowsTheRangeOfTheProfileInHand) {
+    struct KindCase {
+        const char* name;
+        std::function<void(Program&)> steps;          // up to the kind's choice
+        std::function<ui::Edit&(Program&)> rangeEdit; // the disabled range edit
+        int row;                                      // the position's row in the tree
+    };
+    const std::vector<KindCase> cases = {
+        {"fatigue on a profile the kind's list moves, shown after a switch",
+         [](Program& p) {
+             p.addPosition("P4");
+             Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), 5);
+             Program::tick(p.loads().get<ui::CheckBox>("ChB_Dynam"), true);
+             Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), 8);
+             p.addPosition("P5");
+             p.switchTo(2);
+         },
+         [](Program& p) -> ui::Edit& { return p.loads().get<ui::Edit>("E_VerschibDef"); }, 2},
+        {"general bracket on the Plus list",
+         [](Program& p) {
+             p.switchVariant(3);
+             Program::tick(p.channel().get<ui::CheckBox>("ChB_VIRN_Plus"), true);
+             Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), 9);
+         },
+         [](Program& p) -> ui::Edit& {
+             return p.app->window<TForm09_3_Konsolenabmessungen>().get<ui::Edit>("E_3_Kon_Dx");
+         },
+         1},
+    };
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        const fs::path file = folder.path / "Projects" / "Kind.qor";
+        std::string shown;
+        int32_t profile = 0;
+        {
+            Program p(folder.path);
+            c.steps(p);
+            const int32_t before = p.m().input.profileIndex;
+            Program::choose(p.edge().get<ui::ComboBox>("CB_RandBewehrung"), 2);
+            profile = p.m().input.profileIndex;
+            ASSERT_NE(profile, before) << "the kind's list keeps the profile: the case shows nothing";
+            ASSERT_FALSE(c.rangeEdit(p).enabled());
+            shown = c.rangeEdit(p).text();
+            p.saveAs(file);
+            p.quit();
+        }
+        Program q(folder.path, {file.string()});
+        if (q.tree().currentPositionRow != c.row) q.switchTo(c.row);
+        ASSERT_EQ(q.m().input.profileIndex, profile);
+        EXPECT_EQ(c.rangeEdit(q).text(), shown);
+        EXPECT_TRUE(q.host.exceptions.empty());
+    }
 }
 
 } // namespace displacement_range_slot_tests

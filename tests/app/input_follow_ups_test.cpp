@@ -226,7 +226,7 @@ std::vector<Case> followUpCases() {
         {"CB_Bugelform", [](F& f) { f.pick(kHangers, "CB_Bugelform", 1); }, {{I, {views}}}},
         {"CB_Verbund", [](F& f) { f.pick(kHangers, "CB_Verbund", 1); }, {{I, {views}}}},
         {"E_SchenkelLgZ", [](F& f) { f.type(kHangers, "E_SchenkelLgZ", "200"); }, {{W, {views}}}},
-        {"CB_RandBewehrung", [](F& f) { f.pick(kEdgeBars, "CB_RandBewehrung", 1); }, {{I, {views}}}},
+        {"CB_RandBewehrung", [](F& f) { f.pick(kEdgeBars, "CB_RandBewehrung", 1); }, {{I, {range, views}}}},
         {"E_SchenkelLgQ", [](F& f) { f.type(kEdgeBars, "E_SchenkelLgQ", "200"); }, {{W, {views}}}},
         // this list clears the leg lengths whatever the kind: the leg edit commits on the way
         {"CB_DurchmesBug (edge)",
