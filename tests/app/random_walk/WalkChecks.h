@@ -7,6 +7,9 @@
 //      not holding the focus with text it has not committed, shows its document value as its
 //      binding row formats it;
 //  (c) no placeholder item is selected in any list;
+//  (c2) after every Calculate the short and long report are never enabled while the design's own
+//      input checks, run for the profile, bolt size and length it took, list an error; a refused
+//      Calculate shows no results (no report enabled, no results held valid);
 //  (d) Calculate, Save as, Open in a fresh program and Calculate again give the same results rows,
 //      verdicts, values in force and input members as the running program;
 //  (e) after Open in a fresh program every input control shows the same text, item, tick and
@@ -27,6 +30,7 @@
 #include "model/Bindings.h"
 #include "model/ProfileLists.h"
 #include "model/RulesBolt.h"
+#include "model/RulesIndex.h"
 #include "model/RulesMember.h"
 #include "panels/Form_Ergebnis.h"
 #include "platform/ui/NumberEntry.h"
@@ -423,6 +427,54 @@ inline std::vector<std::string> checkPlaceholders(WalkProgram& p) {
     return out;
 }
 
+// ---- (c2) what a Calculate leaves printable -----------------------------------------------------
+
+inline bool reportsEnabled(WalkProgram& p) {
+    return p.main().get<ui::MenuItem>("Kurzform").enabled() ||
+           p.main().get<ui::MenuItem>("Langform").enabled();
+}
+
+// The errors the input checks list for the design as it was taken: its profile alone (not "Alle
+// Schienen"), its bolt size as the chosen one (not "auto") and its bolt length.
+inline std::vector<std::string> errorsOfTheDesignTaken(const Document& m) {
+    Document taken = m;
+    ProjectInput& in = taken.input;
+    if (in.choices.profileItem == 0) in.choices.profileItem = 1; // one profile: the one in use
+    in.choices.boltItem = in.boltSizePerProfile.at(static_cast<size_t>(ProfileSlot(in.profileIndex)));
+    in.choices.boltItemChosen = -1;
+    std::vector<std::string> out;
+    for (const InputFinding& f : Check(taken).findings)
+        if (f.severity == FindingSeverity::Error) out.emplace_back(InputMessageTextId(f.message));
+    return out;
+}
+
+// Whether a box of the step is the refusal of Calculate ("remove the errors shown").
+inline bool calculateRefused(WalkProgram& p, const std::vector<Box>& boxes) {
+    const std::string refusal = p.app->texts().text(kMainWindow, "msgRemoveErrors");
+    return std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) { return b.text == refusal; });
+}
+
+// The failures of (c2) after a Calculate: designed (the results window came) or refused (its box
+// came); a click that calculated nothing (the results fold closed) is neither.
+inline std::vector<std::string> checkCalculation(WalkProgram& p, bool designed, bool refused) {
+    std::vector<std::string> out;
+    if (designed && reportsEnabled(p)) {
+        const Document& m = p.m();
+        for (const std::string& error : errorsOfTheDesignTaken(m))
+            out.push_back(error + ": the reports are enabled while the checks of the design taken (profile " +
+                          std::to_string(m.input.profileIndex) + ", bolt size " +
+                          std::to_string(m.input.boltSizePerProfile.at(
+                              static_cast<size_t>(ProfileSlot(m.input.profileIndex)))) +
+                          ", length " + std::to_string(m.input.boltLength) + ") list " + error);
+    }
+    if (refused && !designed) {
+        if (reportsEnabled(p)) out.push_back("refused: a refused Calculate leaves the reports enabled");
+        if (p.m().design.results.hasValidResults != 0)
+            out.push_back("refused: a refused Calculate leaves the results valid");
+    }
+    return out;
+}
+
 // ---- (e) what the input windows show --------------------------------------------------------------
 
 // The windows whose controls a position's store and load concern.
@@ -488,6 +540,7 @@ struct Calculated {
     std::string valuesInForce;
     std::map<std::string, std::string> members; // the input, member by member
     int profile = 0;
+    std::vector<std::string> c2; // the failures of (c2) after it
 };
 
 inline void treeRows(const ui::TreeView& tree, const ui::TreeNode& node, int depth,

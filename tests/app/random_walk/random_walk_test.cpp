@@ -24,6 +24,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "WalkChecks.h"
@@ -110,9 +111,13 @@ public:
             generating_ = !replaying;
             current_ = &step;
             nextAnswer_ = 0;
+            resultsShown_ = false;
             // as the platform runs every handler of a user's action: an exception is told in a box
             ui::runGuarded(p_->host, [&] { do_(step); });
             current_ = nullptr;
+            calculation_ = step.kind == Kind::Calculate || step.kind == Kind::HeaderCalc;
+            designed_ = resultsShown_;
+            refused_ = calculation_ && calculateRefused(*p_, p_->host.boxes);
             steps_.push_back(step);
             if (options().verbose) {
                 std::cerr << i + 1 << " " << toLine(step) << "\n";
@@ -121,6 +126,10 @@ public:
                 if ((step.kind == Kind::Calculate || step.kind == Kind::HeaderCalc) && resultsShown_)
                     for (size_t r = 0; r < resultRows_.size() && r < 3; ++r)
                         std::cerr << "    results: " << resultRows_[r] << "\n";
+                for (const std::string& m : p_->main().get<ui::ListBox>("LB_Feler_Meldungen").items())
+                    std::cerr << "    message: " << m << "\n";
+                std::cerr << "    reports " << (reportsEnabled(*p_) ? "enabled" : "disabled") << ", results "
+                          << (p_->m().design.results.hasValidResults ? "valid" : "not valid") << "\n";
                 resultsShown_ = false;
             }
             const int every = options().reopenEvery;
@@ -162,6 +171,8 @@ private:
     bool resultsShown_ = false;
     std::vector<std::string> forcedAnswers_; // answers a compound step gives itself, front first
     bool exiting_ = false;
+    // the step was a Calculate; it designed (the results window came) or was refused (its box came)
+    bool calculation_ = false, designed_ = false, refused_ = false;
 
     int pick(int n) { return n <= 0 ? 0 : static_cast<int>(rng_() % static_cast<uint64_t>(n)); }
     bool chance(int percent) { return pick(100) < percent; }
@@ -678,6 +689,7 @@ private:
         c.valuesInForce = valuesInForce(p_->m());
         c.members = inputMembers(p_->m().input);
         c.profile = p_->m().input.profileIndex;
+        c.c2 = checkCalculation(*p_, c.shown, calculateRefused(*p_, p_->host.boxes));
         return c;
     }
 
@@ -688,7 +700,7 @@ private:
         reopenFailure_.clear();
         const Calculated before = calculated();
         p_->host.runPosted();
-        if (!boxesHold()) return;
+        if (!boxesHold() || !calculationHolds(before, "the running program")) return;
         const int files = fileCounter_;
         forcedAnswers_ = {"file:w" + std::to_string(files + 1) + ".qor"};
         clickButton("SpBtn_SaveAs");
@@ -728,6 +740,7 @@ private:
         }
         // (d)
         const Calculated after = calculated();
+        if (!calculationHolds(after, "the fresh program")) return;
         const std::vector<std::string> differences = compareCalculated(before, after, stored, p_->m());
         if (!differences.empty()) {
             reopenFailure_ =
@@ -736,6 +749,14 @@ private:
                 reopenFailure_ += "; " + differences[i];
             reopenSignature_ = "d|" + differences.front().substr(0, differences.front().find(':'));
         }
+    }
+
+    // A calculation of the round trip holds (c2); false with the failure otherwise.
+    bool calculationHolds(const Calculated& c, const std::string& which) {
+        if (c.c2.empty()) return true;
+        reopenFailure_ = "(c2) " + which + ": " + c.c2.front();
+        reopenSignature_ = "c2|" + c.c2.front().substr(0, c.c2.front().find(':'));
+        return false;
     }
 
     // The boxes since the last look hold (a); false with the failure otherwise.
@@ -789,6 +810,9 @@ private:
             }
         }
         p_->host.boxes.clear();
+        if (std::exchange(calculation_, false))
+            for (const std::string& f : checkCalculation(*p_, designed_, refused_))
+                return fail("(c2) " + f, "c2|" + f.substr(0, f.find(':')));
         for (const std::string& f : checkBound(*p_))
             return fail("(b) " + f, "b|" + f.substr(0, f.find(' ')));
         for (const std::string& f : checkPlaceholders(*p_))
