@@ -19,6 +19,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -33,6 +34,7 @@
 #include "model/RulesIndex.h"
 #include "model/RulesMember.h"
 #include "panels/Form_Ergebnis.h"
+#include "platform/printdoc/PrintDocument.h"
 #include "platform/ui/NumberEntry.h"
 #include "support/LanguageWords.h"
 #include "texts/InterfaceTexts.h"
@@ -541,7 +543,25 @@ struct Calculated {
     std::map<std::string, std::string> members; // the input, member by member
     int profile = 0;
     std::vector<std::string> c2; // the failures of (c2) after it
+    std::string shortReport;     // the short report's texts, one a line ("" while it is disabled)
 };
+
+// The texts of a report document, one a line, in the order the pages, bands and objects hold them.
+inline std::string reportTexts(const printdoc::PrintDocument& d) {
+    std::string out;
+    auto add = [&out](const std::vector<printdoc::ReportObject>& objects) {
+        for (const printdoc::ReportObject& o : objects)
+            if (const auto* t = std::get_if<printdoc::TextObject>(&o); t && !t->text.empty())
+                out += t->text + "\n";
+    };
+    for (int i = 0; i < d.pageCount(); ++i) {
+        const printdoc::Page& page = d.page(i);
+        for (const auto& band : page.bands)
+            add(band->objects);
+        add(page.objects);
+    }
+    return out;
+}
 
 inline void treeRows(const ui::TreeView& tree, const ui::TreeNode& node, int depth,
                      std::vector<std::string>& out) {
@@ -753,6 +773,45 @@ inline int loadSlotOf(const std::string& member) {
     return 0;
 }
 
+// The rows of the results tree from the root row whose first column is the first column of `root`
+// up to the next root row (none: no such root row).
+inline std::vector<std::string> rowsOfProfile(const std::vector<std::string>& rows, const std::string& root) {
+    const std::string name = root.substr(0, root.find(" | "));
+    std::vector<std::string> out;
+    for (const std::string& row : rows) {
+        const bool isRoot = !row.empty() && row[0] != ' ';
+        if (isRoot && !out.empty()) break;
+        if ((isRoot && row.substr(0, row.find(" | ")) == name) || !out.empty()) out.push_back(row);
+    }
+    return out;
+}
+
+// The first line where two texts part, with both versions.
+inline std::string firstDifferentLine(const std::string& a, const std::string& b) {
+    std::istringstream x(a), y(b);
+    std::string u, v;
+    for (int line = 1;; ++line) {
+        const bool more = static_cast<bool>(std::getline(x, u)),
+                   moreToo = static_cast<bool>(std::getline(y, v));
+        if (!more && !moreToo) return "";
+        if (!more) u = "(end)";
+        if (!moreToo) v = "(end)";
+        if (u != v || !more || !moreToo)
+            return "line " + std::to_string(line) + ": running \"" + u + "\", fresh \"" + v + "\"";
+    }
+}
+
+// A report's texts without the lines that name the day, the time or the project file, which a
+// report printed later from another file gives otherwise.
+inline std::string withoutDateTimeAndFile(const std::string& text) {
+    static const std::regex dated(R"(\d{1,2}[./]\d{1,2}[./]\d{2,4}|\d{4}-\d{2}-\d{2}|\d{1,2}:\d{2}|\.qor)");
+    std::istringstream in(text);
+    std::string out, line;
+    while (std::getline(in, line))
+        if (!std::regex_search(line, dated)) out += line + "\n";
+    return out;
+}
+
 // The differences of (d) between the running program's calculation and the fresh program's.
 inline std::vector<std::string> compareCalculated(const Calculated& before, const Calculated& after,
                                                   const Document& stored, const Document& fresh) {
@@ -779,13 +838,10 @@ inline std::vector<std::string> compareCalculated(const Calculated& before, cons
                           listed(after.messages));
         }
     } else {
-        // Under "Alle Schienen" the stored position designs the profile in use alone: its row is
-        // compared.
+        // Under "Alle Schienen" the stored position designs the profile in use alone: the running
+        // program's row of that profile (with the rows under it) is compared.
         std::vector<std::string> a = before.rows, b = after.rows;
-        if (allChannels(stored) && a != b) {
-            a.clear();
-            b.clear();
-        }
+        if (allChannels(stored) && a != b) a = rowsOfProfile(before.rows, b.empty() ? "" : b.front());
         if (a != b) {
             size_t i = 0;
             while (i < a.size() && i < b.size() && a[i] == b[i])
@@ -793,6 +849,13 @@ inline std::vector<std::string> compareCalculated(const Calculated& before, cons
             out.push_back("results row " + std::to_string(i) + ": running \"" + (i < a.size() ? a[i] : "") +
                           "\", fresh \"" + (i < b.size() ? b[i] : "") + "\"");
         }
+    }
+    if (before.shortReport != after.shortReport) {
+        if (before.shortReport.empty() || after.shortReport.empty())
+            out.push_back(std::string("the short report: printable in the ") +
+                          (before.shortReport.empty() ? "fresh" : "running") + " program only");
+        else
+            out.push_back("the short report: " + firstDifferentLine(before.shortReport, after.shortReport));
     }
     if (before.valuesInForce != after.valuesInForce) out.push_back("the values in force differ");
     for (const auto& [name, value] : before.members) {

@@ -30,6 +30,8 @@
 #include "WalkChecks.h"
 #include "WalkProgram.h"
 #include "WalkSteps.h"
+#include "model/WindowNames.h"
+#include "report/ReportWindow.h"
 #include "storage/Form_01_Projektverwaltung.h"
 
 namespace walk {
@@ -173,6 +175,7 @@ private:
     bool exiting_ = false;
     // the step was a Calculate; it designed (the results window came) or was refused (its box came)
     bool calculation_ = false, designed_ = false, refused_ = false;
+    std::string* reportText_ = nullptr; // where the report window's texts go while the walk reads them
 
     int pick(int n) { return n <= 0 ? 0 : static_cast<int>(rng_() % static_cast<uint64_t>(n)); }
     bool chance(int percent) { return pick(100) < percent; }
@@ -243,6 +246,10 @@ private:
 
     ui::ModalResult answerModal(ui::Form& form) {
         const std::string name = form.name();
+        if (name == windows::kReport.name && reportText_) {
+            *reportText_ = reportTexts(static_cast<TForm_FR&>(form).document());
+            return ui::ModalResult::None;
+        }
         if (name == "FormErgebnis") {
             auto& w = static_cast<TFormErgebnis&>(form);
             ui::TreeView& tree = w.get<ui::TreeView>("VST");
@@ -690,7 +697,18 @@ private:
         c.members = inputMembers(p_->m().input);
         c.profile = p_->m().input.profileIndex;
         c.c2 = checkCalculation(*p_, c.shown, calculateRefused(*p_, p_->host.boxes));
+        if (p_->main().get<ui::MenuItem>("Kurzform").enabled()) c.shortReport = shortReport();
         return c;
+    }
+
+    // The short report's texts as its menu item prints them.
+    std::string shortReport() {
+        std::string text;
+        reportText_ = &text;
+        p_->main().get<ui::MenuItem>("Kurzform").click();
+        p_->host.runPosted();
+        reportText_ = nullptr;
+        return withoutDateTimeAndFile(text);
     }
 
     std::string reopenFailure_;
@@ -700,6 +718,7 @@ private:
         reopenFailure_.clear();
         const Calculated before = calculated();
         p_->host.runPosted();
+        if (options().verbose) std::cerr << "    the running program's short report:\n" << before.shortReport;
         if (!boxesHold() || !calculationHolds(before, "the running program")) return;
         const int files = fileCounter_;
         forcedAnswers_ = {"file:w" + std::to_string(files + 1) + ".qor"};
