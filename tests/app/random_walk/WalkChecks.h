@@ -47,9 +47,30 @@ namespace walk {
 
 // Where a case arises: the running document (for (d) and (e): as it was at the store) and, for (d)
 // and (e), the document of the fresh program.
+// A calculation of the round trip (d): what it showed and left.
+struct Calculated {
+    bool shown = false;                // the results window came
+    std::vector<std::string> rows;     // every row of the results tree: texts and verdict colour
+    std::vector<std::string> messages; // the message list when refused
+    std::string valuesInForce;
+    std::map<std::string, std::string> members; // the input, member by member
+    int profile = 0;
+    std::vector<std::string> c2;       // the failures of (c2) after it
+    std::string shortReport;           // the short report's texts, one a line ("" while it is disabled)
+    std::vector<std::string> findings; // the input checks' findings after it (their text ids)
+};
+
 struct Where {
     const Document& m;
     const Document* fresh = nullptr;
+    // (d): the two calculations, and the two values of the member compared
+    const Calculated* running = nullptr;
+    const Calculated* freshCalculation = nullptr;
+    std::string runningValue = {}, freshValue = {};
+    // (a): the box came at New or Open
+    bool atNewOrOpen = false;
+    // (f): the results were valid before the step
+    bool validResults = false;
 };
 
 struct ExceptionRow {
@@ -72,32 +93,40 @@ inline bool storedUntriedAllChannelsWithABoltProfileOneLacks(const Where& w) {
            item > SetMaximumBoltSizeIndex(w.m.input, 1);
 }
 
-// A bracket whose bolts keep the clearance of the smallest bolt, which the checks take on "auto" or
-// "Alle Schienen", but not of the bolt size in use, which the position is stored with: the fresh
-// program judges the bolts by that size alone.
-inline bool bracketBoltsFitTheSmallestBoltAlone(const Where& w) {
-    if (!w.fresh || w.fresh->input.bracketVariant == 0) return false;
-    if (w.m.input.choices.boltItem != 0 && !allChannels(w.m)) return false;
-    auto refusesTheBolts = [](const Document& d) {
-        const InputFindings f = Check(d).findings;
-        return std::any_of(f.begin(), f.end(), [](const InputFinding& x) {
-            return x.message == InputMessage::BoltPositionIncorrect;
-        });
-    };
-    Document onAuto = *w.fresh;
-    onAuto.input.choices.boltItem = 0;
-    return refusesTheBolts(*w.fresh) && !refusesTheBolts(onAuto);
+// Both calculations of the round trip were refused.
+inline bool bothRefused(const Where& w) {
+    return w.running && w.freshCalculation && !w.running->shown && !w.freshCalculation->shown;
+}
+
+inline bool lists(const std::vector<std::string>& findings, const std::string& id) {
+    return std::find(findings.begin(), findings.end(), id) != findings.end();
+}
+
+// A position on "Alle Schienen" with a bolt size chosen: the running program's check of the load
+// spacing and the bolt judges profile 1, the file holds the profile in use, for which the fresh
+// program's checks judge the chosen size too; both refuse, the fresh program with the bolt's
+// messages besides the running program's.
+inline bool allChannelsRefusedWithTheBoltOfProfileInUse(const Where& w) {
+    if (!bothRefused(w) || !allChannels(w.m)) return false;
+    const PanelChoices& c = w.m.input.choices;
+    if ((c.boltItemChosen >= 0 ? c.boltItemChosen : c.boltItem) == 0) return false;
+    const std::vector<std::string>& a = w.running->findings;
+    const std::vector<std::string>& b = w.freshCalculation->findings;
+    for (const std::string& f : a)
+        if (!lists(b, f)) return false;
+    for (const std::string& f : b)
+        if (!lists(a, f) && f != "msgNoBoltForProfile" && f != "msgNoBoltForSpacingAndFixture") return false;
+    return true;
 }
 
 // The rows, by invariant. Subjects ending in "*" match every subject with that start.
 inline const std::vector<ExceptionRow>& exceptionRows() {
     static const std::vector<ExceptionRow> rows = {
         // (a) boxes the program words with the system's own text
-        {'a',
-         "Err: ",
+        {'a', "Err: ",
          "a database failure at New or Open is told as \"Err: \" and the system's message, as the "
          "program's reset of a project gives it",
-         {}},
+         [](const Where& w) { return w.atNewOrOpen; }},
         {'a',
          "Dieser belastungstyp kann nicht ber",
          "the capacity table's refusal of a load type is one German text in every language, as the "
@@ -129,11 +158,13 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
         {'e', "Form02_SchieneSchraube.CB_Schienenprofil",
          "a position on \"Alle Schienen\" is stored with the profile in use and opens on it",
          [](const Where& w) { return allChannels(w.m); }},
-        {'e',
-         "Form02_SchieneSchraube.CB_Durchmesser",
+        {'e', "Form02_SchieneSchraube.CB_Durchmesser",
          "a position on \"auto\" or \"Alle Schienen\" is stored with the bolt size in use and opens on "
          "it; a bolt the user chose on a single profile ends at the first design and is not stored",
-         {}},
+         [](const Where& w) {
+             const PanelChoices& c = w.m.input.choices;
+             return allChannels(w.m) || c.boltItem == 0 || c.boltItemChosen != -1;
+         }},
         {'e', "Form09_1_Konsolenabmessungen.E_Kon_Dx",
          "on \"Alle Schienen\" the derived sliding range is the one of the profile in hand before the "
          "calculation, which leaves it while its results hold; the position is stored with the profile in "
@@ -184,14 +215,42 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
          "calculation, which leaves it while its results hold; the position is stored with the profile in "
          "use and opens with that profile's range",
          [](const Where& w) { return allChannels(w.m) && w.m.input.displacementRangeEnabled == 0; }},
-        {'d', "the refusal of the bracket's bolt positions",
-         "on \"auto\" or \"Alle Schienen\" the bolts keep the clearance of the smallest bolt; the position "
-         "is stored with the bolt size in use, whose clearance the fresh program checks",
-         bracketBoltsFitTheSmallestBoltAlone},
         {'d', "choices.standardLengthItem",
          "with a typed length the hidden standard length list holds no input and is not stored",
          [](const Where& w) { return w.m.input.choices.lengthTypeItem != 0; }},
-        {'d', "edgeStirrupDiameters*", "the welded stirrup diameter 8 is stored as 6", {}},
+        {'d', "edgeStirrupDiameters*", "the welded stirrup diameter 8 is stored as 6",
+         [](const Where& w) {
+             return w.m.input.edgeReinforcementKind == 4 && w.runningValue == "8" && w.freshValue == "6";
+         }},
+        {'d', "the running program designed, the fresh program refused",
+         "a design that lengthens the shear leg past the member keeps the reports disabled and the next "
+         "Calculate refused, as the file is (the leg rule of the edge reinforcement's check)",
+         [](const Where& w) {
+             return w.running && w.freshCalculation && w.running->shown && w.running->shortReport.empty() &&
+                    lists(w.running->findings, "msgShearLegTooLong") &&
+                    lists(w.freshCalculation->findings, "msgShearLegTooLong");
+         }},
+        {'d', "the refusal's messages",
+         "under \"Alle Schienen\" the check of the bolt judges profile 1 while the file stores the "
+         "profile in use, so a reopened position with a chosen bolt size may list the bolt's refusal "
+         "besides (check 8 of the input checks, the store of the profile in use; both refuse)",
+         allChannelsRefusedWithTheBoltOfProfileInUse},
+        {'d', "boltLength",
+         "under \"Alle Schienen\" the check of the bolt judges profile 1 while the file stores the "
+         "profile in use, so a reopened position with a chosen bolt size may list the bolt's refusal "
+         "besides (check 8 of the input checks, the store of the profile in use; both refuse)",
+         allChannelsRefusedWithTheBoltOfProfileInUse},
+        {'d', "loadNEdPerProfile*",
+         "a bracket's bolt tensions before a design are those of the bolt size in hand, which the file "
+         "stores as the size in use; the design overwrites them (both programs refuse here)",
+         [](const Where& w) { return bothRefused(w) && w.m.input.bracketVariant > 0; }},
+        {'d', "the capacity table",
+         "a position on \"auto\" or \"Alle Schienen\" is stored with the profile and bolt size in use: "
+         "the fresh program raises the loads on that profile and size, the running program on its choice",
+         [](const Where& w) {
+             const PanelChoices& c = w.m.input.choices;
+             return allChannels(w.m) || c.boltItem == 0 || c.boltItemChosen != -1;
+         }},
         {'d',
          "per-load member beyond the loads in force",
          "the file holds the loads in force, a row per load; a per-load member beyond them is no input of "
@@ -203,6 +262,14 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
          "the file holds the shown profile's value of a per-profile member; the other profiles' values "
          "come back derived from it",
          {}},
+
+        // (f) steps that change no input but write the position by decision
+        {'f', "language",
+         "a language switch opens the position panel, which marks the results stale, and the load "
+         "group is placed again (the language switch's first step)",
+         [](const Where& w) { return w.validResults; }},
+        {'f', "capacity", "the capacity table marks the results stale and the load group is placed again",
+         [](const Where& w) { return w.validResults; }},
     };
     return rows;
 }
@@ -323,12 +390,17 @@ inline bool isLanguageText(const std::string& text, int languageIndex) {
 }
 
 // A failure of (a) for the box, or "".
-inline std::string checkBox(const Box& box, int languageIndex) {
+inline std::string checkBox(const Box& box, int languageIndex, bool atNewOrOpen) {
     if (!language_words::unfilledMarks(box.text).empty())
         return "a box shows an unfilled mark: \"" + box.text + "\"";
     if (isLanguageText(box.text, languageIndex)) return "";
+    static const Document none{};
+    Where w{none};
+    w.atNewOrOpen = atNewOrOpen;
     for (const ExceptionRow& r : exceptionRows())
-        if (r.invariant == 'a' && box.text.compare(0, r.subject.size(), r.subject) == 0) return "";
+        if (r.invariant == 'a' && box.text.compare(0, r.subject.size(), r.subject) == 0 &&
+            (!r.applies || r.applies(w)))
+            return "";
     return std::string(box.exception ? "an exception" : "a box") +
            " tells a text that is no language text: \"" + box.text + "\"";
 }
@@ -534,17 +606,6 @@ inline ControlStates controlStates(WalkProgram& p) {
 }
 
 // ---- (d) a calculation's outcome -------------------------------------------------------------------
-
-struct Calculated {
-    bool shown = false;                // the results window came
-    std::vector<std::string> rows;     // every row of the results tree: texts and verdict colour
-    std::vector<std::string> messages; // the message list when refused
-    std::string valuesInForce;
-    std::map<std::string, std::string> members; // the input, member by member
-    int profile = 0;
-    std::vector<std::string> c2; // the failures of (c2) after it
-    std::string shortReport;     // the short report's texts, one a line ("" while it is disabled)
-};
 
 // The texts of a report document, one a line, in the order the pages, bands and objects hold them.
 inline std::string reportTexts(const printdoc::PrintDocument& d) {
@@ -816,7 +877,9 @@ inline std::string withoutDateTimeAndFile(const std::string& text) {
 inline std::vector<std::string> compareCalculated(const Calculated& before, const Calculated& after,
                                                   const Document& stored, const Document& fresh) {
     std::vector<std::string> out;
-    const Where w{stored, &fresh};
+    Where w{stored, &fresh};
+    w.running = &before;
+    w.freshCalculation = &after;
     auto listed = [](const std::vector<std::string>& messages) {
         std::string text;
         for (const std::string& m : messages)
@@ -824,9 +887,7 @@ inline std::vector<std::string> compareCalculated(const Calculated& before, cons
         return text;
     };
     if (before.shown != after.shown) {
-        if (before.shown && after.messages.size() == 1 &&
-            exceptionFor('d', "the refusal of the bracket's bolt positions", w))
-            return out;
+        if (exceptionFor('d', "the running program designed, the fresh program refused", w)) return out;
         out.push_back(std::string("the running program ") + (before.shown ? "designed" : "refused") +
                       ", the fresh program " + (after.shown ? "designed" : "refused") + ": " +
                       listed(before.shown ? after.messages : before.messages));
@@ -861,6 +922,8 @@ inline std::vector<std::string> compareCalculated(const Calculated& before, cons
     for (const auto& [name, value] : before.members) {
         const auto it = after.members.find(name);
         if (it == after.members.end() || it->second == value) continue;
+        w.runningValue = value;
+        w.freshValue = it->second;
         if (exceptionFor('d', name, w)) continue;
         const int load = loadSlotOf(name);
         if (load > stored.input.loadCount && load > fresh.input.loadCount &&

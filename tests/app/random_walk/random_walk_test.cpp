@@ -6,7 +6,8 @@
 //   --reopen-every=N    also a round trip through a fresh program every N steps
 //   --collect           every failure told once (by its signature) and the walk goes on
 //   --stop-at=SIGNATURE with --collect: the walk ends at the first failure whose signature starts so
-//   --paste             texts are also pasted into edits, past their key filters
+//   --no-paste          no text is pasted into edits past their key filters (the walk pastes
+//                       by default)
 //   --verbose           every step and every box on the error stream
 // A failure prints "WALK FAILURE", its seed number, the step and its signature ("WALK SIGNATURE
 // <invariant>|<subject>"), which scripts/random-walk.py uses to shorten the run.
@@ -44,7 +45,7 @@ struct Options {
     std::string trace;
     std::string replay;
     bool verbose = false;
-    bool paste = false;   // the walk also pastes texts into edits
+    bool paste = true;    // the walk also pastes texts into edits (--no-paste: it does not)
     bool collect = false; // every failure told once (by its signature) and the walk goes on
     std::string stopAt;   // while collecting: the walk ends at a failure whose signature starts so
 };
@@ -117,6 +118,7 @@ public:
             // as the platform runs every handler of a user's action: an exception is told in a box
             ui::runGuarded(p_->host, [&] { do_(step); });
             current_ = nullptr;
+            lastKind_ = step.kind;
             calculation_ = step.kind == Kind::Calculate || step.kind == Kind::HeaderCalc;
             designed_ = resultsShown_;
             refused_ = calculation_ && calculateRefused(*p_, p_->host.boxes);
@@ -175,6 +177,7 @@ private:
     bool exiting_ = false;
     // the step was a Calculate; it designed (the results window came) or was refused (its box came)
     bool calculation_ = false, designed_ = false, refused_ = false;
+    Kind lastKind_ = Kind::Choose;      // the step last done
     std::string* reportText_ = nullptr; // where the report window's texts go while the walk reads them
 
     int pick(int n) { return n <= 0 ? 0 : static_cast<int>(rng_() % static_cast<uint64_t>(n)); }
@@ -697,6 +700,8 @@ private:
         c.members = inputMembers(p_->m().input);
         c.profile = p_->m().input.profileIndex;
         c.c2 = checkCalculation(*p_, c.shown, calculateRefused(*p_, p_->host.boxes));
+        for (const InputFinding& f : Check(p_->m()).findings)
+            c.findings.emplace_back(InputMessageTextId(f.message));
         if (p_->main().get<ui::MenuItem>("Kurzform").enabled()) c.shortReport = shortReport();
         return c;
     }
@@ -730,6 +735,9 @@ private:
         const ControlStates shown = controlStates(*p_);
         const Document stored = p_->m();
         const int storedRow = tree().currentPositionRow;
+        // the capacity table of the position stored
+        const std::string tableStored = capacityTable();
+        if (!boxesHold()) return;
         // the program closed: a question at its end is answered without Cancel
         exiting_ = true;
         clickButton("SpBtn_Exit");
@@ -759,7 +767,7 @@ private:
         }
         // (d)
         const Calculated after = calculated();
-        if (!calculationHolds(after, "the fresh program")) return;
+        if (!boxesHold() || !calculationHolds(after, "the fresh program")) return;
         const std::vector<std::string> differences = compareCalculated(before, after, stored, p_->m());
         if (!differences.empty()) {
             reopenFailure_ =
@@ -767,7 +775,29 @@ private:
             for (size_t i = 1; i < differences.size() && i < 8; ++i)
                 reopenFailure_ += "; " + differences[i];
             reopenSignature_ = "d|" + differences.front().substr(0, differences.front().find(':'));
+            return;
         }
+        const std::string tableOpened = capacityTable();
+        if (!boxesHold()) return;
+        if (tableOpened != tableStored && !exceptionFor('d', "the capacity table", Where{stored, &p_->m()})) {
+            reopenFailure_ =
+                "(d) after Save as, Open in a fresh program and Calculate: the capacity table: " +
+                firstDifferentLine(tableStored, tableOpened);
+            reopenSignature_ = "d|the capacity table";
+        }
+    }
+
+    // The capacity table as its report shows it, after the boxes it brought (a refusal instead).
+    std::string capacityTable() {
+        std::string text;
+        reportText_ = &text;
+        clickButton("SpBtn_FRTabelle");
+        p_->host.runPosted();
+        reportText_ = nullptr;
+        std::string boxes;
+        for (const Box& box : p_->host.boxes)
+            boxes += "box: " + box.text + "\n";
+        return boxes + withoutDateTimeAndFile(text);
     }
 
     // A calculation of the round trip holds (c2); false with the failure otherwise.
@@ -781,7 +811,7 @@ private:
     // The boxes since the last look hold (a); false with the failure otherwise.
     bool boxesHold() {
         for (const Box& box : p_->host.boxes) {
-            const std::string f = checkBox(box, box.language);
+            const std::string f = checkBox(box, box.language, false);
             if (!f.empty()) {
                 if (reopenFailure_.empty()) {
                     reopenFailure_ = "(a) " + f;
@@ -820,7 +850,8 @@ private:
             return fail(f, s);
         }
         for (const Box& box : p_->host.boxes) {
-            const std::string f = checkBox(box, box.language);
+            const std::string f =
+                checkBox(box, box.language, lastKind_ == Kind::New || lastKind_ == Kind::Open);
             if (!f.empty()) {
                 std::string key = box.text.substr(0, 40);
                 std::erase_if(key, [](char c) { return c >= '0' && c <= '9'; });
@@ -933,6 +964,8 @@ int main(int argc, char** argv) {
             o.collect = true;
         else if (a == "--paste")
             o.paste = true;
+        else if (a == "--no-paste")
+            o.paste = false;
         else if (a == "--verbose")
             o.verbose = true;
         else {
