@@ -12,8 +12,9 @@
 //      Calculate shows no results (no report enabled, no results held valid);
 //  (d) Calculate, Save as, Open in a fresh program and Calculate again give the same results rows,
 //      verdicts, values in force and input members as the running program;
-//  (e) after Open in a fresh program every input control shows the same text, item, tick and
-//      enabled state as the running program showed at its store.
+//  (e) after Open in a fresh program every input control, shown or hidden, enabled or not, shows the
+//      same text, item, tick, enabled and shown state as the running program showed at its store;
+//      the fresh program's Open of the file on its command line brings no box.
 
 #include <algorithm>
 #include <cstring>
@@ -573,15 +574,26 @@ inline bool inputWindow(const std::string& name) {
 // Every input control's state, by "Window.Control".
 using ControlStates = std::map<std::string, std::string>;
 
+// Whether the position uses a window's input: a bracket's windows only with that bracket, the loads
+// window only without a bracket (a bracket's bolts are its loads, its grid hidden).
+inline bool windowInUse(const std::string& name, int bracketVariant) {
+    for (int v = 1; v <= 3; ++v)
+        if (name == "Form09_" + std::to_string(v) + "_Konsolenabmessungen" ||
+            name == "Form10_" + std::to_string(v) + "_KonsolenBelastung")
+            return bracketVariant == v;
+    if (name == "Form07_Belastung") return bracketVariant == 0;
+    return true;
+}
+
 inline ControlStates controlStates(WalkProgram& p) {
     ControlStates s;
     for (ui::Form* window : p.app->windows()) {
-        if (!inputWindow(window->name())) continue;
+        if (!inputWindow(window->name()) || !windowInUse(window->name(), p.m().input.bracketVariant))
+            continue;
         for (ui::Control* c : window->controls()) {
-            if (!shownOrFolded(*c)) continue;
             std::string state;
             if (auto* e = dynamic_cast<ui::Edit*>(c)) {
-                if (!e->visible() || e->name() == "E_FocusAus") continue;
+                if (e->name() == "E_FocusAus") continue;
                 state = "text \"" + e->text() + "\"";
             } else if (auto* b = dynamic_cast<ui::ComboBox*>(c)) {
                 const int i = b->itemIndex();
@@ -599,7 +611,8 @@ inline ControlStates controlStates(WalkProgram& p) {
             } else {
                 continue;
             }
-            s[window->name() + "." + c->name()] = state + (enabledHere(*c) ? "" : " (disabled)");
+            s[window->name() + "." + c->name()] =
+                state + (enabledHere(*c) ? "" : " (disabled)") + (shownOrFolded(*c) ? "" : " (hidden)");
         }
     }
     return s;

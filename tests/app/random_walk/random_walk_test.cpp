@@ -745,7 +745,7 @@ private:
         exiting_ = false;
         if (!boxesHold()) return;
         start({file.string()});
-        if (!boxesHold()) return;
+        if (!openedWithoutBox()) return;
         // Open shows the project's last position: the user goes to the one that was shown
         if (tree().currentPositionRow != storedRow && storedRow <= tree().positionCount()) {
             auto& view = tree().get<ui::TreeView>("VST_Form01");
@@ -798,6 +798,19 @@ private:
         for (const Box& box : p_->host.boxes)
             boxes += "box: " + box.text + "\n";
         return boxes + withoutDateTimeAndFile(text);
+    }
+
+    // The fresh program opened the file it was started with and brought no box (no damaged file,
+    // no refusal, no offer to save elsewhere); false with the failure otherwise.
+    bool openedWithoutBox() {
+        if (p_->host.boxes.empty()) return true;
+        const Box box = p_->host.boxes.front();
+        p_->host.boxes.clear();
+        reopenFailure_ = "(e) the fresh program's Open of the file brings a box: \"" + box.text + "\"";
+        std::string key = box.text.substr(0, 40);
+        std::erase_if(key, [](char c) { return c >= '0' && c <= '9'; });
+        reopenSignature_ = "e|a box at Open: " + key;
+        return false;
     }
 
     // A calculation of the round trip holds (c2); false with the failure otherwise.
