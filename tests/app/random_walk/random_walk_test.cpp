@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <set>
@@ -31,9 +32,11 @@
 #include "WalkChecks.h"
 #include "WalkProgram.h"
 #include "WalkSteps.h"
+#include "app/AppStorage.h"
 #include "model/WindowNames.h"
 #include "report/ReportWindow.h"
 #include "storage/Form_01_Projektverwaltung.h"
+#include "storage/ProjectDatabase.h"
 
 namespace walk {
 namespace {
@@ -89,6 +92,23 @@ constexpr Answerable kButtons[] = {
     {ui::mbIgnore, "Ignore", ui::ModalResult::Ignore},
 };
 
+// The walk run as a user who may not write a read-only file (root may write any), while it lives:
+// the real and effective ids those of the unprivileged user, root's kept as the saved ones to come
+// back to.
+struct AnotherUser {
+    bool dropped = false;
+    AnotherUser() {
+        if (::geteuid() != 0) return;
+        dropped = ::setresgid(65534, 65534, 0) == 0 && ::setresuid(65534, 65534, 0) == 0;
+    }
+    ~AnotherUser() {
+        if (!dropped) return;
+        if (::setresuid(0, 0, 0) != 0 || ::setresgid(0, 0, 0) != 0) std::abort();
+    }
+    AnotherUser(const AnotherUser&) = delete;
+    AnotherUser& operator=(const AnotherUser&) = delete;
+};
+
 class Walker {
 public:
     Walker(uint64_t seed, fs::path folder) : seed_(seed), rng_(seed), folder_(std::move(folder)) {
@@ -115,10 +135,12 @@ public:
             current_ = &step;
             nextAnswer_ = 0;
             resultsShown_ = false;
+            liveFileBefore_ = p_->app->projectStorage().data().liveDatabaseFile;
             // as the platform runs every handler of a user's action: an exception is told in a box
             ui::runGuarded(p_->host, [&] { do_(step); });
             current_ = nullptr;
             lastKind_ = step.kind;
+            noteStored(step);
             calculation_ = step.kind == Kind::Calculate || step.kind == Kind::HeaderCalc;
             designed_ = resultsShown_;
             refused_ = calculation_ && calculateRefused(*p_, p_->host.boxes);
@@ -413,6 +435,7 @@ private:
             {Kind::Paste, options().paste ? 2 : 0},
             {Kind::DesignRule, 1},
             {Kind::Options, 2},
+            {Kind::Look, 4},
         };
         for (int attempt = 0; attempt < 20; ++attempt) {
             int total = 0;
@@ -512,6 +535,13 @@ private:
                 return s;
             case Kind::Fold:
                 s.a = 1 + pick(7);
+                return s;
+            case Kind::Look:
+                s.a = pick(5);
+                s.b = s.a == 0   ? 1 + pick(std::max(1, tree().positionCount()))
+                      : s.a == 1 ? 1 + pick(7)
+                      : s.a == 3 ? pick(4)
+                                 : 0;
                 return s;
             case Kind::Options: {
                 static const std::vector<std::string> controls = {
@@ -681,8 +711,176 @@ private:
         case Kind::Options:
             clickButton("SpBtn_Option");
             break;
+        case Kind::Look:
+            look(s);
+            break;
         }
         p_->host.runPosted();
+    }
+
+    // ---- (f) steps that change no input ----------------------------------------------------------------
+
+    // Whether the position shown holds nothing its file lacks, as the walk knows it: true after a
+    // step that stores it or loads another (Save, Save as, a click in the tree, a position added or
+    // removed, Open and New that changed the file, the round trip), false after any other step
+    // but a look.
+    bool stored_ = true;
+    std::string liveFileBefore_;
+    // what the look found: "" or the failure
+    std::string lookFailure_, lookSignature_;
+
+    void noteStored(const Step& s) {
+        const std::string live = p_->app->projectStorage().data().liveDatabaseFile;
+        switch (s.kind) {
+        case Kind::Save:
+        case Kind::SaveAs:
+        case Kind::Switch:
+        case Kind::AddPosition:
+        case Kind::Remove:
+        case Kind::Reopen:
+            stored_ = true;
+            break;
+        case Kind::Open:
+        case Kind::New:
+            stored_ = live != liveFileBefore_;
+            break;
+        case Kind::Look:
+            break;
+        default:
+            stored_ = false;
+        }
+    }
+
+    // The bytes of the live project file and of the working copy.
+    std::string filesNow() {
+        const TDataModule1& data = p_->app->projectStorage().data();
+        std::string bytes;
+        for (const std::string& path : {data.liveDatabaseFile, data.workingCopyPath()}) {
+            std::ifstream in(path, std::ios::binary);
+            bytes += path + "\n" + std::string(std::istreambuf_iterator<char>(in), {}) + "\n";
+        }
+        return bytes;
+    }
+
+    void clickTreeRow(int row) {
+        auto& view = tree().get<ui::TreeView>("VST_Form01");
+        if (ui::TreeNode* node = view.nodeAt(row)) view.clickCell(*node, 0);
+        p_->host.runPosted();
+    }
+
+    void switchLanguage(int index) {
+        static const char* items[] = {"Deutsch1", "English1", "Chinesisch1", "Franzosisch1"};
+        auto& item = p_->main().get<ui::MenuItem>(items[index & 3]);
+        if (item.enabled()) item.click();
+        p_->host.runPosted();
+    }
+
+    // The look itself, in the program `p_` shows: what a user does to look without changing input.
+    void lookSteps(int kind, int b) {
+        const int shown = tree().currentPositionRow;
+        switch (kind) {
+        case 0:
+            if (b >= 1 && b <= tree().positionCount() && b != shown) clickTreeRow(b);
+            clickTreeRow(shown);
+            break;
+        case 1:
+            if (auto* fold = p_->main().find<ui::CategoryPanel>("CategoryPanel" + std::to_string(b));
+                fold && usable(*fold))
+                fold->click();
+            break;
+        case 2:
+            clickTreeRow(shown);
+            break;
+        case 3: {
+            const int now = p_->app->settings().languageIndex;
+            switchLanguage(b);
+            switchLanguage(now);
+            break;
+        }
+        case 4:
+            clickButton("SpBtn_FRTabelle");
+            break;
+        }
+        p_->host.runPosted();
+    }
+
+    static const char* lookName(int kind) {
+        static const char* names[] = {"switch and back", "fold", "show", "language", "capacity"};
+        return names[kind % 5];
+    }
+
+    // (f): a look from a stored position leaves the project file and the working copy byte-equal.
+    void look(const Step& s) {
+        lookFailure_.clear();
+        const bool valid = p_->m().design.results.hasValidResults != 0;
+        const std::string before = filesNow();
+        lookSteps(s.a % 5, s.b);
+        if (!stored_) return;
+        Where w{p_->m()};
+        w.validResults = valid;
+        const std::string subject = s.a % 5 == 3 ? "language" : s.a % 5 == 4 ? "capacity" : lookName(s.a);
+        if (filesNow() != before && !exceptionFor('f', subject, w)) {
+            lookFailure_ = std::string("(f) a look (") + lookName(s.a) +
+                           ") changed the project file or the working copy";
+            lookSignature_ = std::string("f|") + lookName(s.a);
+        }
+    }
+
+    // (f) on a read-only file: the saved project opened by a user who may not write it, every
+    // position looked at (each row and back, every window's Show, the folds, a language and back,
+    // the capacity table), brings no box and leaves the file byte-equal.
+    void readOnlyLooks(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes(std::istreambuf_iterator<char>(in), {});
+        std::error_code ec;
+        for (const auto& e : fs::recursive_directory_iterator(folder_, ec))
+            fs::permissions(e.path(),
+                            e.is_directory() ? fs::perms::all
+                                             : fs::perms::owner_read | fs::perms::owner_write |
+                                                   fs::perms::group_read | fs::perms::group_write |
+                                                   fs::perms::others_read | fs::perms::others_write,
+                            ec);
+        fs::permissions(folder_, fs::perms::all, ec);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, ec);
+        std::vector<Box> boxes;
+        {
+            AnotherUser user;
+            // the running program has ended: it holds the file no longer
+            wire(nullptr);
+            p_.reset();
+            p_ = std::make_unique<WalkProgram>(folder_, std::vector<std::string>{file.string()});
+            const std::string tableRefused = "Dieser belastungstyp kann nicht ber";
+            const std::string notReached = p_->app->texts().text(kMainWindow, "msgCapacityNotReached");
+            // as the platform runs every handler of a user's action: an exception is told in a box
+            ui::runGuarded(p_->host, [&] {
+                const int rows = tree().positionCount();
+                const int language = p_->app->settings().languageIndex;
+                for (int row = 1; row <= rows; ++row)
+                    lookSteps(0, row);
+                lookSteps(2, 0);
+                for (int fold = 1; fold <= 7; ++fold)
+                    lookSteps(1, fold);
+                lookSteps(3, (language + 1) % 4);
+                lookSteps(4, 0);
+            });
+            for (const Box& box : p_->host.boxes)
+                if (box.text.compare(0, tableRefused.size(), tableRefused) != 0 && box.text != notReached)
+                    boxes.push_back(box);
+            ui::runGuarded(p_->host, [&] { p_.reset(); });
+        }
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, ec);
+        std::ifstream again(file, std::ios::binary);
+        const std::string after(std::istreambuf_iterator<char>(again), {});
+        if (!boxes.empty() && reopenFailure_.empty()) {
+            reopenFailure_ =
+                "(f) looking through the read-only file brings a box: \"" + boxes.front().text + "\"";
+            std::string key = boxes.front().text.substr(0, 40);
+            std::erase_if(key, [](char c) { return c >= '0' && c <= '9'; });
+            reopenSignature_ = "f|read-only: " + key;
+        } else if (after != bytes && reopenFailure_.empty()) {
+            reopenFailure_ = "(f) looking through the read-only file changed it";
+            reopenSignature_ = "f|read-only file changed";
+        }
     }
 
     // ---- the round trip through a fresh program: (d) and (e) ------------------------------------------
@@ -744,6 +942,12 @@ private:
         p_->host.runPosted();
         exiting_ = false;
         if (!boxesHold()) return;
+        readOnlyLooks(file);
+        if (!reopenFailure_.empty()) {
+            start({file.string()});
+            p_->host.boxes.clear();
+            return;
+        }
         start({file.string()});
         if (!openedWithoutBox()) return;
         // Open shows the project's last position: the user goes to the one that was shown
@@ -857,6 +1061,12 @@ private:
     }
 
     bool check() {
+        if (!lookFailure_.empty()) {
+            const std::string f = lookFailure_, s = lookSignature_;
+            lookFailure_.clear();
+            p_->host.boxes.clear();
+            return fail(f, s);
+        }
         if (!reopenFailure_.empty()) {
             const std::string f = reopenFailure_, s = reopenSignature_;
             reopenFailure_.clear();
