@@ -404,7 +404,20 @@ private:
 
     // ---- drawing a step ---------------------------------------------------------------------------------
 
+    // The project files older programs wrote, among the walk's start states (tests/data/walk).
+    static const std::vector<std::string>& olderFiles() {
+        static const std::vector<std::string> files = {"old-8fd4cde.qor"};
+        return files;
+    }
+
     Step draw() {
+        // a walk starts, one in four, from a file an older program wrote
+        if (steps_.empty() && chance(25)) {
+            Step s;
+            s.kind = Kind::Start;
+            s.text = oneOf(olderFiles());
+            return s;
+        }
         struct Weight {
             Kind kind;
             int weight;
@@ -714,6 +727,22 @@ private:
         case Kind::Look:
             look(s);
             break;
+        case Kind::Start: {
+            const fs::path fixture = fs::path(QORVANE_TEST_DATA) / "walk" / s.text;
+            const fs::path copy = folder_ / "Projects" / s.text;
+            std::error_code ec;
+            if (!fs::exists(fixture) ||
+                !fs::copy_file(fixture, copy, fs::copy_options::overwrite_existing, ec))
+                break;
+            fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, ec);
+            exiting_ = true;
+            clickButton("SpBtn_Exit");
+            p_->host.runPosted();
+            exiting_ = false;
+            start({copy.string()});
+            if (!openedWithoutBox()) return;
+            break;
+        }
         }
         p_->host.runPosted();
     }
@@ -738,6 +767,7 @@ private:
         case Kind::AddPosition:
         case Kind::Remove:
         case Kind::Reopen:
+        case Kind::Start:
             stored_ = true;
             break;
         case Kind::Open:
