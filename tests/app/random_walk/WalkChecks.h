@@ -258,6 +258,14 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
          "the "
          "position and comes back as a fresh program holds it",
          {}},
+        {'d', "characteristic part of a load beyond the grid's rows",
+         "with design loads in force the file holds the grid's rows, and for the arrangements 1 to 3 the "
+         "grid holds a single row: the characteristic parts of the further loads are no input and come "
+         "back as a fresh program holds them (the load grid's rows and their store)",
+         [](const Where& w) {
+             const ProjectInput& in = w.m.input;
+             return in.designLoadsEntered == 1 && in.loadArrangement >= 1 && in.loadArrangement <= 3;
+         }},
         {'d',
          "per-profile member of another profile",
          "the file holds the shown profile's value of a per-profile member; the other profiles' values "
@@ -886,6 +894,13 @@ inline std::string withoutDateTimeAndFile(const std::string& text) {
     return out;
 }
 
+// Whether a member is a characteristic part of a load ("loadNg[2]").
+inline bool characteristicPartOf(const std::string& member) {
+    for (const char* name : {"loadNg[", "loadNq[", "loadVyg[", "loadVyq[", "loadVxg[", "loadVxq["})
+        if (member.rfind(name, 0) == 0) return true;
+    return false;
+}
+
 // The differences of (d) between the running program's calculation and the fresh program's.
 inline std::vector<std::string> compareCalculated(const Calculated& before, const Calculated& after,
                                                   const Document& stored, const Document& fresh) {
@@ -941,6 +956,9 @@ inline std::vector<std::string> compareCalculated(const Calculated& before, cons
         const int load = loadSlotOf(name);
         if (load > stored.input.loadCount && load > fresh.input.loadCount &&
             exceptionFor('d', "per-load member beyond the loads in force", w))
+            continue;
+        if (characteristicPartOf(name) && load > stored.input.choices.loadGridRows &&
+            exceptionFor('d', "characteristic part of a load beyond the grid's rows", w))
             continue;
         const int slot = profileSlotOf(name);
         if (slot != 0 && slot != stored.input.profileIndex &&
