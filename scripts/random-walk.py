@@ -9,9 +9,12 @@ printed and written to <out>/seed-<N>.steps, which `test_random_walk --replay=FI
 
   scripts/random-walk.py --seeds 1-200 --steps 400
   scripts/random-walk.py --seeds 17 --steps 1000 --reopen-every 50
+  scripts/random-walk.py --seeds 1-100 --steps 300 -j 3     (three walks side by side)
 """
 
 import argparse
+import concurrent.futures
+import threading
 import os
 import re
 import subprocess
@@ -95,11 +98,18 @@ def main():
                     help="walk past other failures to the first whose signature starts so, and shorten that")
     ap.add_argument("--shorten-seconds", type=int, default=900, help="time for shortening one failing run")
     ap.add_argument("--timeout", type=int, default=1800, help="seconds one walk may take")
+    ap.add_argument("-j", "--jobs", type=int, default=1, help="walks run side by side")
     args = ap.parse_args()
 
     os.makedirs(args.out, exist_ok=True)
-    failed = 0
-    for seed in parse_seeds(args.seeds):
+    lock = threading.Lock()
+
+    def say(lines):
+        with lock:
+            for line in lines:
+                print(line, flush=True)
+
+    def walk(seed):
         trace = os.path.abspath(os.path.join(args.out, "seed-%d.trace" % seed))
         walk_args = ["--seeds=%d" % seed, "--steps=%d" % args.steps, "--trace=" + trace]
         if args.reopen_every:
@@ -111,28 +121,32 @@ def main():
         failure, signature = failure_of(out)
         if failure is None:
             state = "passed" if code == 0 else "ended with code %d" % code
-            print("seed %d: %s (%d steps, %.1f s)" % (seed, state, args.steps, time.time() - started), flush=True)
+            lines = ["seed %d: %s (%d steps, %.1f s)" % (seed, state, args.steps, time.time() - started)]
             if code != 0:
-                failed += 1
-                print(out[-3000:])
-            continue
-        failed += 1
-        print("seed %d: FAILED %s" % (seed, failure), flush=True)
-        print("  signature %s" % signature, flush=True)
+                lines.append(out[-3000:])
+            say(lines)
+            return code != 0
+        lines = ["seed %d: FAILED %s" % (seed, failure), "  signature %s" % signature]
         with open(trace) as f:
-            lines = [line.rstrip("\n") for line in f if line.strip()]
-        print("  %d steps to the failure" % len(lines), flush=True)
+            steps = [line.rstrip("\n") for line in f if line.strip()]
+        lines.append("  %d steps to the failure" % len(steps))
         if args.no_shorten:
-            continue
+            say(lines)
+            return True
         with tempfile.TemporaryDirectory() as workdir:
-            short = shorten(args.binary, lines, signature, workdir, 600, args.shorten_seconds, extra)
+            short = shorten(args.binary, steps, signature, workdir, 600, args.shorten_seconds, extra)
         path = os.path.join(args.out, "seed-%d.steps" % seed)
         with open(path, "w") as f:
             f.write("# seed %d, %s\n" % (seed, failure))
             f.write("\n".join(short) + "\n")
-        print("  shortest sequence found (%d steps, %s):" % (len(short), path), flush=True)
+        lines.append("  shortest sequence found (%d steps, %s):" % (len(short), path))
         for i, line in enumerate(short, 1):
-            print("    %d\t%s" % (i, line.replace("\t", " | ")), flush=True)
+            lines.append("    %d\t%s" % (i, line.replace("\t", " | ")))
+        say(lines)
+        return True
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        failed = sum(1 for bad in pool.map(walk, parse_seeds(args.seeds)) if bad)
     print("%d of %d seeds failed" % (failed, len(parse_seeds(args.seeds))))
     return 1 if failed else 0
 

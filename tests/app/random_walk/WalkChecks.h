@@ -7,15 +7,20 @@
 //      not holding the focus with text it has not committed, shows its document value as its
 //      binding row formats it;
 //  (c) no placeholder item is selected in any list;
+//  (c2) after every Calculate the short and long report are never enabled while the design's own
+//      input checks, run for the profile, bolt size and length it took, list an error; a refused
+//      Calculate shows no results (no report enabled, no results held valid);
 //  (d) Calculate, Save as, Open in a fresh program and Calculate again give the same results rows,
 //      verdicts, values in force and input members as the running program;
-//  (e) after Open in a fresh program every input control shows the same text, item, tick and
-//      enabled state as the running program showed at its store.
+//  (e) after Open in a fresh program every input control, shown or hidden, enabled or not, shows the
+//      same text, item, tick, enabled and shown state as the running program showed at its store;
+//      the fresh program's Open of the file on its command line brings no box.
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -27,8 +32,10 @@
 #include "model/Bindings.h"
 #include "model/ProfileLists.h"
 #include "model/RulesBolt.h"
+#include "model/RulesIndex.h"
 #include "model/RulesMember.h"
 #include "panels/Form_Ergebnis.h"
+#include "platform/printdoc/PrintDocument.h"
 #include "platform/ui/NumberEntry.h"
 #include "support/LanguageWords.h"
 #include "texts/InterfaceTexts.h"
@@ -41,9 +48,30 @@ namespace walk {
 
 // Where a case arises: the running document (for (d) and (e): as it was at the store) and, for (d)
 // and (e), the document of the fresh program.
+// A calculation of the round trip (d): what it showed and left.
+struct Calculated {
+    bool shown = false;                // the results window came
+    std::vector<std::string> rows;     // every row of the results tree: texts and verdict colour
+    std::vector<std::string> messages; // the message list when refused
+    std::string valuesInForce;
+    std::map<std::string, std::string> members; // the input, member by member
+    int profile = 0;
+    std::vector<std::string> c2;       // the failures of (c2) after it
+    std::string shortReport;           // the short report's texts, one a line ("" while it is disabled)
+    std::vector<std::string> findings; // the input checks' findings after it (their text ids)
+};
+
 struct Where {
     const Document& m;
     const Document* fresh = nullptr;
+    // (d): the two calculations, and the two values of the member compared
+    const Calculated* running = nullptr;
+    const Calculated* freshCalculation = nullptr;
+    std::string runningValue = {}, freshValue = {};
+    // (a): the box came at New or Open
+    bool atNewOrOpen = false;
+    // (f): the results were valid before the step
+    bool validResults = false;
 };
 
 struct ExceptionRow {
@@ -66,32 +94,40 @@ inline bool storedUntriedAllChannelsWithABoltProfileOneLacks(const Where& w) {
            item > SetMaximumBoltSizeIndex(w.m.input, 1);
 }
 
-// A bracket whose bolts keep the clearance of the smallest bolt, which the checks take on "auto" or
-// "Alle Schienen", but not of the bolt size in use, which the position is stored with: the fresh
-// program judges the bolts by that size alone.
-inline bool bracketBoltsFitTheSmallestBoltAlone(const Where& w) {
-    if (!w.fresh || w.fresh->input.bracketVariant == 0) return false;
-    if (w.m.input.choices.boltItem != 0 && !allChannels(w.m)) return false;
-    auto refusesTheBolts = [](const Document& d) {
-        const InputFindings f = Check(d).findings;
-        return std::any_of(f.begin(), f.end(), [](const InputFinding& x) {
-            return x.message == InputMessage::BoltPositionIncorrect;
-        });
-    };
-    Document onAuto = *w.fresh;
-    onAuto.input.choices.boltItem = 0;
-    return refusesTheBolts(*w.fresh) && !refusesTheBolts(onAuto);
+// Both calculations of the round trip were refused.
+inline bool bothRefused(const Where& w) {
+    return w.running && w.freshCalculation && !w.running->shown && !w.freshCalculation->shown;
+}
+
+inline bool lists(const std::vector<std::string>& findings, const std::string& id) {
+    return std::find(findings.begin(), findings.end(), id) != findings.end();
+}
+
+// A position on "Alle Schienen" with a bolt size chosen: the running program's check of the load
+// spacing and the bolt judges profile 1, the file holds the profile in use, for which the fresh
+// program's checks judge the chosen size too; both refuse, the fresh program with the bolt's
+// messages besides the running program's.
+inline bool allChannelsRefusedWithTheBoltOfProfileInUse(const Where& w) {
+    if (!bothRefused(w) || !allChannels(w.m)) return false;
+    const PanelChoices& c = w.m.input.choices;
+    if ((c.boltItemChosen >= 0 ? c.boltItemChosen : c.boltItem) == 0) return false;
+    const std::vector<std::string>& a = w.running->findings;
+    const std::vector<std::string>& b = w.freshCalculation->findings;
+    for (const std::string& f : a)
+        if (!lists(b, f)) return false;
+    for (const std::string& f : b)
+        if (!lists(a, f) && f != "msgNoBoltForProfile" && f != "msgNoBoltForSpacingAndFixture") return false;
+    return true;
 }
 
 // The rows, by invariant. Subjects ending in "*" match every subject with that start.
 inline const std::vector<ExceptionRow>& exceptionRows() {
     static const std::vector<ExceptionRow> rows = {
         // (a) boxes the program words with the system's own text
-        {'a',
-         "Err: ",
+        {'a', "Err: ",
          "a database failure at New or Open is told as \"Err: \" and the system's message, as the "
          "program's reset of a project gives it",
-         {}},
+         [](const Where& w) { return w.atNewOrOpen; }},
         {'a',
          "Dieser belastungstyp kann nicht ber",
          "the capacity table's refusal of a load type is one German text in every language, as the "
@@ -123,11 +159,13 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
         {'e', "Form02_SchieneSchraube.CB_Schienenprofil",
          "a position on \"Alle Schienen\" is stored with the profile in use and opens on it",
          [](const Where& w) { return allChannels(w.m); }},
-        {'e',
-         "Form02_SchieneSchraube.CB_Durchmesser",
+        {'e', "Form02_SchieneSchraube.CB_Durchmesser",
          "a position on \"auto\" or \"Alle Schienen\" is stored with the bolt size in use and opens on "
          "it; a bolt the user chose on a single profile ends at the first design and is not stored",
-         {}},
+         [](const Where& w) {
+             const PanelChoices& c = w.m.input.choices;
+             return allChannels(w.m) || c.boltItem == 0 || c.boltItemChosen != -1;
+         }},
         {'e', "Form09_1_Konsolenabmessungen.E_Kon_Dx",
          "on \"Alle Schienen\" the derived sliding range is the one of the profile in hand before the "
          "calculation, which leaves it while its results hold; the position is stored with the profile in "
@@ -178,25 +216,69 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
          "calculation, which leaves it while its results hold; the position is stored with the profile in "
          "use and opens with that profile's range",
          [](const Where& w) { return allChannels(w.m) && w.m.input.displacementRangeEnabled == 0; }},
-        {'d', "the refusal of the bracket's bolt positions",
-         "on \"auto\" or \"Alle Schienen\" the bolts keep the clearance of the smallest bolt; the position "
-         "is stored with the bolt size in use, whose clearance the fresh program checks",
-         bracketBoltsFitTheSmallestBoltAlone},
         {'d', "choices.standardLengthItem",
          "with a typed length the hidden standard length list holds no input and is not stored",
          [](const Where& w) { return w.m.input.choices.lengthTypeItem != 0; }},
-        {'d', "edgeStirrupDiameters*", "the welded stirrup diameter 8 is stored as 6", {}},
+        {'d', "edgeStirrupDiameters*", "the welded stirrup diameter 8 is stored as 6",
+         [](const Where& w) {
+             return w.m.input.edgeReinforcementKind == 4 && w.runningValue == "8" && w.freshValue == "6";
+         }},
+        {'d', "the running program designed, the fresh program refused",
+         "a design that lengthens the shear leg past the member keeps the reports disabled and the next "
+         "Calculate refused, as the file is (the leg rule of the edge reinforcement's check)",
+         [](const Where& w) {
+             return w.running && w.freshCalculation && w.running->shown && w.running->shortReport.empty() &&
+                    lists(w.running->findings, "msgShearLegTooLong") &&
+                    lists(w.freshCalculation->findings, "msgShearLegTooLong");
+         }},
+        {'d', "the refusal's messages",
+         "under \"Alle Schienen\" the check of the bolt judges profile 1 while the file stores the "
+         "profile in use, so a reopened position with a chosen bolt size may list the bolt's refusal "
+         "besides (check 8 of the input checks, the store of the profile in use; both refuse)",
+         allChannelsRefusedWithTheBoltOfProfileInUse},
+        {'d', "boltLength",
+         "under \"Alle Schienen\" the check of the bolt judges profile 1 while the file stores the "
+         "profile in use, so a reopened position with a chosen bolt size may list the bolt's refusal "
+         "besides (check 8 of the input checks, the store of the profile in use; both refuse)",
+         allChannelsRefusedWithTheBoltOfProfileInUse},
+        {'d', "loadNEdPerProfile*",
+         "a bracket's bolt tensions before a design are those of the bolt size in hand, which the file "
+         "stores as the size in use; the design overwrites them (both programs refuse here)",
+         [](const Where& w) { return bothRefused(w) && w.m.input.bracketVariant > 0; }},
+        {'d', "the capacity table",
+         "a position on \"auto\" or \"Alle Schienen\" is stored with the profile and bolt size in use: "
+         "the fresh program raises the loads on that profile and size, the running program on its choice",
+         [](const Where& w) {
+             const PanelChoices& c = w.m.input.choices;
+             return allChannels(w.m) || c.boltItem == 0 || c.boltItemChosen != -1;
+         }},
         {'d',
          "per-load member beyond the loads in force",
          "the file holds the loads in force, a row per load; a per-load member beyond them is no input of "
          "the "
          "position and comes back as a fresh program holds it",
          {}},
+        {'d', "characteristic part of a load beyond the grid's rows",
+         "with design loads in force the file holds the grid's rows, and for the arrangements 1 to 3 the "
+         "grid holds a single row: the characteristic parts of the further loads are no input and come "
+         "back as a fresh program holds them (the load grid's rows and their store)",
+         [](const Where& w) {
+             const ProjectInput& in = w.m.input;
+             return in.designLoadsEntered == 1 && in.loadArrangement >= 1 && in.loadArrangement <= 3;
+         }},
         {'d',
          "per-profile member of another profile",
          "the file holds the shown profile's value of a per-profile member; the other profiles' values "
          "come back derived from it",
          {}},
+
+        // (f) steps that change no input but write the position by decision
+        {'f', "language",
+         "a language switch opens the position panel, which marks the results stale, and the load "
+         "group is placed again (the language switch's first step)",
+         [](const Where& w) { return w.validResults; }},
+        {'f', "capacity", "the capacity table marks the results stale and the load group is placed again",
+         [](const Where& w) { return w.validResults; }},
     };
     return rows;
 }
@@ -317,12 +399,17 @@ inline bool isLanguageText(const std::string& text, int languageIndex) {
 }
 
 // A failure of (a) for the box, or "".
-inline std::string checkBox(const Box& box, int languageIndex) {
+inline std::string checkBox(const Box& box, int languageIndex, bool atNewOrOpen) {
     if (!language_words::unfilledMarks(box.text).empty())
         return "a box shows an unfilled mark: \"" + box.text + "\"";
     if (isLanguageText(box.text, languageIndex)) return "";
+    static const Document none{};
+    Where w{none};
+    w.atNewOrOpen = atNewOrOpen;
     for (const ExceptionRow& r : exceptionRows())
-        if (r.invariant == 'a' && box.text.compare(0, r.subject.size(), r.subject) == 0) return "";
+        if (r.invariant == 'a' && box.text.compare(0, r.subject.size(), r.subject) == 0 &&
+            (!r.applies || r.applies(w)))
+            return "";
     return std::string(box.exception ? "an exception" : "a box") +
            " tells a text that is no language text: \"" + box.text + "\"";
 }
@@ -423,6 +510,54 @@ inline std::vector<std::string> checkPlaceholders(WalkProgram& p) {
     return out;
 }
 
+// ---- (c2) what a Calculate leaves printable -----------------------------------------------------
+
+inline bool reportsEnabled(WalkProgram& p) {
+    return p.main().get<ui::MenuItem>("Kurzform").enabled() ||
+           p.main().get<ui::MenuItem>("Langform").enabled();
+}
+
+// The errors the input checks list for the design as it was taken: its profile alone (not "Alle
+// Schienen"), its bolt size as the chosen one (not "auto") and its bolt length.
+inline std::vector<std::string> errorsOfTheDesignTaken(const Document& m) {
+    Document taken = m;
+    ProjectInput& in = taken.input;
+    if (in.choices.profileItem == 0) in.choices.profileItem = 1; // one profile: the one in use
+    in.choices.boltItem = in.boltSizePerProfile.at(static_cast<size_t>(ProfileSlot(in.profileIndex)));
+    in.choices.boltItemChosen = -1;
+    std::vector<std::string> out;
+    for (const InputFinding& f : Check(taken).findings)
+        if (f.severity == FindingSeverity::Error) out.emplace_back(InputMessageTextId(f.message));
+    return out;
+}
+
+// Whether a box of the step is the refusal of Calculate ("remove the errors shown").
+inline bool calculateRefused(WalkProgram& p, const std::vector<Box>& boxes) {
+    const std::string refusal = p.app->texts().text(kMainWindow, "msgRemoveErrors");
+    return std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) { return b.text == refusal; });
+}
+
+// The failures of (c2) after a Calculate: designed (the results window came) or refused (its box
+// came); a click that calculated nothing (the results fold closed) is neither.
+inline std::vector<std::string> checkCalculation(WalkProgram& p, bool designed, bool refused) {
+    std::vector<std::string> out;
+    if (designed && reportsEnabled(p)) {
+        const Document& m = p.m();
+        for (const std::string& error : errorsOfTheDesignTaken(m))
+            out.push_back(error + ": the reports are enabled while the checks of the design taken (profile " +
+                          std::to_string(m.input.profileIndex) + ", bolt size " +
+                          std::to_string(m.input.boltSizePerProfile.at(
+                              static_cast<size_t>(ProfileSlot(m.input.profileIndex)))) +
+                          ", length " + std::to_string(m.input.boltLength) + ") list " + error);
+    }
+    if (refused && !designed) {
+        if (reportsEnabled(p)) out.push_back("refused: a refused Calculate leaves the reports enabled");
+        if (p.m().design.results.hasValidResults != 0)
+            out.push_back("refused: a refused Calculate leaves the results valid");
+    }
+    return out;
+}
+
 // ---- (e) what the input windows show --------------------------------------------------------------
 
 // The windows whose controls a position's store and load concern.
@@ -447,15 +582,26 @@ inline bool inputWindow(const std::string& name) {
 // Every input control's state, by "Window.Control".
 using ControlStates = std::map<std::string, std::string>;
 
+// Whether the position uses a window's input: a bracket's windows only with that bracket, the loads
+// window only without a bracket (a bracket's bolts are its loads, its grid hidden).
+inline bool windowInUse(const std::string& name, int bracketVariant) {
+    for (int v = 1; v <= 3; ++v)
+        if (name == "Form09_" + std::to_string(v) + "_Konsolenabmessungen" ||
+            name == "Form10_" + std::to_string(v) + "_KonsolenBelastung")
+            return bracketVariant == v;
+    if (name == "Form07_Belastung") return bracketVariant == 0;
+    return true;
+}
+
 inline ControlStates controlStates(WalkProgram& p) {
     ControlStates s;
     for (ui::Form* window : p.app->windows()) {
-        if (!inputWindow(window->name())) continue;
+        if (!inputWindow(window->name()) || !windowInUse(window->name(), p.m().input.bracketVariant))
+            continue;
         for (ui::Control* c : window->controls()) {
-            if (!shownOrFolded(*c)) continue;
             std::string state;
             if (auto* e = dynamic_cast<ui::Edit*>(c)) {
-                if (!e->visible() || e->name() == "E_FocusAus") continue;
+                if (e->name() == "E_FocusAus") continue;
                 state = "text \"" + e->text() + "\"";
             } else if (auto* b = dynamic_cast<ui::ComboBox*>(c)) {
                 const int i = b->itemIndex();
@@ -473,7 +619,8 @@ inline ControlStates controlStates(WalkProgram& p) {
             } else {
                 continue;
             }
-            s[window->name() + "." + c->name()] = state + (enabledHere(*c) ? "" : " (disabled)");
+            s[window->name() + "." + c->name()] =
+                state + (enabledHere(*c) ? "" : " (disabled)") + (shownOrFolded(*c) ? "" : " (hidden)");
         }
     }
     return s;
@@ -481,14 +628,22 @@ inline ControlStates controlStates(WalkProgram& p) {
 
 // ---- (d) a calculation's outcome -------------------------------------------------------------------
 
-struct Calculated {
-    bool shown = false;                // the results window came
-    std::vector<std::string> rows;     // every row of the results tree: texts and verdict colour
-    std::vector<std::string> messages; // the message list when refused
-    std::string valuesInForce;
-    std::map<std::string, std::string> members; // the input, member by member
-    int profile = 0;
-};
+// The texts of a report document, one a line, in the order the pages, bands and objects hold them.
+inline std::string reportTexts(const printdoc::PrintDocument& d) {
+    std::string out;
+    auto add = [&out](const std::vector<printdoc::ReportObject>& objects) {
+        for (const printdoc::ReportObject& o : objects)
+            if (const auto* t = std::get_if<printdoc::TextObject>(&o); t && !t->text.empty())
+                out += t->text + "\n";
+    };
+    for (int i = 0; i < d.pageCount(); ++i) {
+        const printdoc::Page& page = d.page(i);
+        for (const auto& band : page.bands)
+            add(band->objects);
+        add(page.objects);
+    }
+    return out;
+}
 
 inline void treeRows(const ui::TreeView& tree, const ui::TreeNode& node, int depth,
                      std::vector<std::string>& out) {
@@ -700,11 +855,59 @@ inline int loadSlotOf(const std::string& member) {
     return 0;
 }
 
+// The rows of the results tree from the root row whose first column is the first column of `root`
+// up to the next root row (none: no such root row).
+inline std::vector<std::string> rowsOfProfile(const std::vector<std::string>& rows, const std::string& root) {
+    const std::string name = root.substr(0, root.find(" | "));
+    std::vector<std::string> out;
+    for (const std::string& row : rows) {
+        const bool isRoot = !row.empty() && row[0] != ' ';
+        if (isRoot && !out.empty()) break;
+        if ((isRoot && row.substr(0, row.find(" | ")) == name) || !out.empty()) out.push_back(row);
+    }
+    return out;
+}
+
+// The first line where two texts part, with both versions.
+inline std::string firstDifferentLine(const std::string& a, const std::string& b) {
+    std::istringstream x(a), y(b);
+    std::string u, v;
+    for (int line = 1;; ++line) {
+        const bool more = static_cast<bool>(std::getline(x, u)),
+                   moreToo = static_cast<bool>(std::getline(y, v));
+        if (!more && !moreToo) return "";
+        if (!more) u = "(end)";
+        if (!moreToo) v = "(end)";
+        if (u != v || !more || !moreToo)
+            return "line " + std::to_string(line) + ": running \"" + u + "\", fresh \"" + v + "\"";
+    }
+}
+
+// A report's texts without the lines that name the day, the time or the project file, which a
+// report printed later from another file gives otherwise.
+inline std::string withoutDateTimeAndFile(const std::string& text) {
+    static const std::regex dated(R"(\d{1,2}[./]\d{1,2}[./]\d{2,4}|\d{4}-\d{2}-\d{2}|\d{1,2}:\d{2}|\.qor)");
+    std::istringstream in(text);
+    std::string out, line;
+    while (std::getline(in, line))
+        if (!std::regex_search(line, dated)) out += line + "\n";
+    return out;
+}
+
+// Whether a member is a characteristic part of a load ("loadNg[2]").
+inline bool characteristicPartOf(const std::string& member) {
+    for (const char* name : {"loadNg[", "loadNq[", "loadVyg[", "loadVyq[", "loadVxg[", "loadVxq["})
+        if (member.rfind(name, 0) == 0) return true;
+    return false;
+}
+
 // The differences of (d) between the running program's calculation and the fresh program's.
 inline std::vector<std::string> compareCalculated(const Calculated& before, const Calculated& after,
                                                   const Document& stored, const Document& fresh) {
     std::vector<std::string> out;
-    const Where w{stored, &fresh};
+    Where w{stored, &fresh};
+    w.running = &before;
+    w.freshCalculation = &after;
     auto listed = [](const std::vector<std::string>& messages) {
         std::string text;
         for (const std::string& m : messages)
@@ -712,9 +915,7 @@ inline std::vector<std::string> compareCalculated(const Calculated& before, cons
         return text;
     };
     if (before.shown != after.shown) {
-        if (before.shown && after.messages.size() == 1 &&
-            exceptionFor('d', "the refusal of the bracket's bolt positions", w))
-            return out;
+        if (exceptionFor('d', "the running program designed, the fresh program refused", w)) return out;
         out.push_back(std::string("the running program ") + (before.shown ? "designed" : "refused") +
                       ", the fresh program " + (after.shown ? "designed" : "refused") + ": " +
                       listed(before.shown ? after.messages : before.messages));
@@ -726,13 +927,10 @@ inline std::vector<std::string> compareCalculated(const Calculated& before, cons
                           listed(after.messages));
         }
     } else {
-        // Under "Alle Schienen" the stored position designs the profile in use alone: its row is
-        // compared.
+        // Under "Alle Schienen" the stored position designs the profile in use alone: the running
+        // program's row of that profile (with the rows under it) is compared.
         std::vector<std::string> a = before.rows, b = after.rows;
-        if (allChannels(stored) && a != b) {
-            a.clear();
-            b.clear();
-        }
+        if (allChannels(stored) && a != b) a = rowsOfProfile(before.rows, b.empty() ? "" : b.front());
         if (a != b) {
             size_t i = 0;
             while (i < a.size() && i < b.size() && a[i] == b[i])
@@ -741,14 +939,26 @@ inline std::vector<std::string> compareCalculated(const Calculated& before, cons
                           "\", fresh \"" + (i < b.size() ? b[i] : "") + "\"");
         }
     }
+    if (before.shortReport != after.shortReport) {
+        if (before.shortReport.empty() || after.shortReport.empty())
+            out.push_back(std::string("the short report: printable in the ") +
+                          (before.shortReport.empty() ? "fresh" : "running") + " program only");
+        else
+            out.push_back("the short report: " + firstDifferentLine(before.shortReport, after.shortReport));
+    }
     if (before.valuesInForce != after.valuesInForce) out.push_back("the values in force differ");
     for (const auto& [name, value] : before.members) {
         const auto it = after.members.find(name);
         if (it == after.members.end() || it->second == value) continue;
+        w.runningValue = value;
+        w.freshValue = it->second;
         if (exceptionFor('d', name, w)) continue;
         const int load = loadSlotOf(name);
         if (load > stored.input.loadCount && load > fresh.input.loadCount &&
             exceptionFor('d', "per-load member beyond the loads in force", w))
+            continue;
+        if (characteristicPartOf(name) && load > stored.input.choices.loadGridRows &&
+            exceptionFor('d', "characteristic part of a load beyond the grid's rows", w))
             continue;
         const int slot = profileSlotOf(name);
         if (slot != 0 && slot != stored.input.profileIndex &&

@@ -39,19 +39,24 @@ enum class Kind {
     Paste,       // a text pasted into an edit (past its key filter), which is then left
     DesignRule,  // the design-rule button of the toolbar
     Options,     // the options window: its control `control` clicked or typed (text), then closed
+    Look,        // a step that changes no input: a = 0 the tree's row b and back, 1 the fold b, 2 the
+                 // position shown clicked again (every window's Show), 3 the language b and back, 4 the
+                 // capacity table
+    Start,       // the program started anew with a copy of a project file an older program wrote (text: the
+                 // file under the test data's walk folder) on its command line
 };
 
 inline const char* kindName(Kind k) {
     static const char* names[] = {"choose",    "tick",   "radio",  "type",     "hold", "cell",     "addrow",
                                   "removerow", "calc",   "header", "capacity", "add",  "switch",   "remove",
                                   "save",      "saveas", "open",   "reopen",   "new",  "language", "bracket",
-                                  "fold",      "paste",  "rule",   "options"};
-    static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(Kind::Options) + 1);
+                                  "fold",      "paste",  "rule",   "options",  "look", "start"};
+    static_assert(sizeof names / sizeof names[0] == static_cast<size_t>(Kind::Start) + 1);
     return names[static_cast<int>(k)];
 }
 
 inline bool kindFromName(const std::string& s, Kind& out) {
-    for (int k = 0; k <= static_cast<int>(Kind::Options); ++k)
+    for (int k = 0; k <= static_cast<int>(Kind::Start); ++k)
         if (s == kindName(static_cast<Kind>(k))) {
             out = static_cast<Kind>(k);
             return true;

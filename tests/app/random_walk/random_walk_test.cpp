@@ -6,7 +6,8 @@
 //   --reopen-every=N    also a round trip through a fresh program every N steps
 //   --collect           every failure told once (by its signature) and the walk goes on
 //   --stop-at=SIGNATURE with --collect: the walk ends at the first failure whose signature starts so
-//   --paste             texts are also pasted into edits, past their key filters
+//   --no-paste          no text is pasted into edits past their key filters (the walk pastes
+//                       by default)
 //   --verbose           every step and every box on the error stream
 // A failure prints "WALK FAILURE", its seed number, the step and its signature ("WALK SIGNATURE
 // <invariant>|<subject>"), which scripts/random-walk.py uses to shorten the run.
@@ -18,18 +19,24 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "WalkChecks.h"
 #include "WalkProgram.h"
 #include "WalkSteps.h"
+#include "app/AppStorage.h"
+#include "model/WindowNames.h"
+#include "report/ReportWindow.h"
 #include "storage/Form_01_Projektverwaltung.h"
+#include "storage/ProjectDatabase.h"
 
 namespace walk {
 namespace {
@@ -41,7 +48,7 @@ struct Options {
     std::string trace;
     std::string replay;
     bool verbose = false;
-    bool paste = false;   // the walk also pastes texts into edits
+    bool paste = true;    // the walk also pastes texts into edits (--no-paste: it does not)
     bool collect = false; // every failure told once (by its signature) and the walk goes on
     std::string stopAt;   // while collecting: the walk ends at a failure whose signature starts so
 };
@@ -85,6 +92,23 @@ constexpr Answerable kButtons[] = {
     {ui::mbIgnore, "Ignore", ui::ModalResult::Ignore},
 };
 
+// The walk run as a user who may not write a read-only file (root may write any), while it lives:
+// the real and effective ids those of the unprivileged user, root's kept as the saved ones to come
+// back to.
+struct AnotherUser {
+    bool dropped = false;
+    AnotherUser() {
+        if (::geteuid() != 0) return;
+        dropped = ::setresgid(65534, 65534, 0) == 0 && ::setresuid(65534, 65534, 0) == 0;
+    }
+    ~AnotherUser() {
+        if (!dropped) return;
+        if (::setresuid(0, 0, 0) != 0 || ::setresgid(0, 0, 0) != 0) std::abort();
+    }
+    AnotherUser(const AnotherUser&) = delete;
+    AnotherUser& operator=(const AnotherUser&) = delete;
+};
+
 class Walker {
 public:
     Walker(uint64_t seed, fs::path folder) : seed_(seed), rng_(seed), folder_(std::move(folder)) {
@@ -110,9 +134,16 @@ public:
             generating_ = !replaying;
             current_ = &step;
             nextAnswer_ = 0;
+            resultsShown_ = false;
+            liveFileBefore_ = p_->app->projectStorage().data().liveDatabaseFile;
             // as the platform runs every handler of a user's action: an exception is told in a box
             ui::runGuarded(p_->host, [&] { do_(step); });
             current_ = nullptr;
+            lastKind_ = step.kind;
+            noteStored(step);
+            calculation_ = step.kind == Kind::Calculate || step.kind == Kind::HeaderCalc;
+            designed_ = resultsShown_;
+            refused_ = calculation_ && calculateRefused(*p_, p_->host.boxes);
             steps_.push_back(step);
             if (options().verbose) {
                 std::cerr << i + 1 << " " << toLine(step) << "\n";
@@ -121,6 +152,10 @@ public:
                 if ((step.kind == Kind::Calculate || step.kind == Kind::HeaderCalc) && resultsShown_)
                     for (size_t r = 0; r < resultRows_.size() && r < 3; ++r)
                         std::cerr << "    results: " << resultRows_[r] << "\n";
+                for (const std::string& m : p_->main().get<ui::ListBox>("LB_Feler_Meldungen").items())
+                    std::cerr << "    message: " << m << "\n";
+                std::cerr << "    reports " << (reportsEnabled(*p_) ? "enabled" : "disabled") << ", results "
+                          << (p_->m().design.results.hasValidResults ? "valid" : "not valid") << "\n";
                 resultsShown_ = false;
             }
             const int every = options().reopenEvery;
@@ -162,6 +197,10 @@ private:
     bool resultsShown_ = false;
     std::vector<std::string> forcedAnswers_; // answers a compound step gives itself, front first
     bool exiting_ = false;
+    // the step was a Calculate; it designed (the results window came) or was refused (its box came)
+    bool calculation_ = false, designed_ = false, refused_ = false;
+    Kind lastKind_ = Kind::Choose;      // the step last done
+    std::string* reportText_ = nullptr; // where the report window's texts go while the walk reads them
 
     int pick(int n) { return n <= 0 ? 0 : static_cast<int>(rng_() % static_cast<uint64_t>(n)); }
     bool chance(int percent) { return pick(100) < percent; }
@@ -232,6 +271,10 @@ private:
 
     ui::ModalResult answerModal(ui::Form& form) {
         const std::string name = form.name();
+        if (name == windows::kReport.name && reportText_) {
+            *reportText_ = reportTexts(static_cast<TForm_FR&>(form).document());
+            return ui::ModalResult::None;
+        }
         if (name == "FormErgebnis") {
             auto& w = static_cast<TFormErgebnis&>(form);
             ui::TreeView& tree = w.get<ui::TreeView>("VST");
@@ -361,7 +404,20 @@ private:
 
     // ---- drawing a step ---------------------------------------------------------------------------------
 
+    // The project files older programs wrote, among the walk's start states (tests/data/walk).
+    static const std::vector<std::string>& olderFiles() {
+        static const std::vector<std::string> files = {"old-8fd4cde.qor"};
+        return files;
+    }
+
     Step draw() {
+        // a walk starts, one in four, from a file an older program wrote
+        if (steps_.empty() && chance(25)) {
+            Step s;
+            s.kind = Kind::Start;
+            s.text = oneOf(olderFiles());
+            return s;
+        }
         struct Weight {
             Kind kind;
             int weight;
@@ -392,6 +448,7 @@ private:
             {Kind::Paste, options().paste ? 2 : 0},
             {Kind::DesignRule, 1},
             {Kind::Options, 2},
+            {Kind::Look, 4},
         };
         for (int attempt = 0; attempt < 20; ++attempt) {
             int total = 0;
@@ -491,6 +548,13 @@ private:
                 return s;
             case Kind::Fold:
                 s.a = 1 + pick(7);
+                return s;
+            case Kind::Look:
+                s.a = pick(5);
+                s.b = s.a == 0   ? 1 + pick(std::max(1, tree().positionCount()))
+                      : s.a == 1 ? 1 + pick(7)
+                      : s.a == 3 ? pick(4)
+                                 : 0;
                 return s;
             case Kind::Options: {
                 static const std::vector<std::string> controls = {
@@ -660,8 +724,193 @@ private:
         case Kind::Options:
             clickButton("SpBtn_Option");
             break;
+        case Kind::Look:
+            look(s);
+            break;
+        case Kind::Start: {
+            const fs::path fixture = fs::path(QORVANE_TEST_DATA) / "walk" / s.text;
+            const fs::path copy = folder_ / "Projects" / s.text;
+            std::error_code ec;
+            if (!fs::exists(fixture) ||
+                !fs::copy_file(fixture, copy, fs::copy_options::overwrite_existing, ec))
+                break;
+            fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, ec);
+            exiting_ = true;
+            clickButton("SpBtn_Exit");
+            p_->host.runPosted();
+            exiting_ = false;
+            start({copy.string()});
+            if (!openedWithoutBox()) return;
+            break;
+        }
         }
         p_->host.runPosted();
+    }
+
+    // ---- (f) steps that change no input ----------------------------------------------------------------
+
+    // Whether the position shown holds nothing its file lacks, as the walk knows it: true after a
+    // step that stores it or loads another (Save, Save as, a click in the tree, a position added or
+    // removed, Open and New that changed the file, the round trip), false after any other step
+    // but a look.
+    bool stored_ = true;
+    std::string liveFileBefore_;
+    // what the look found: "" or the failure
+    std::string lookFailure_, lookSignature_;
+
+    void noteStored(const Step& s) {
+        const std::string live = p_->app->projectStorage().data().liveDatabaseFile;
+        switch (s.kind) {
+        case Kind::Save:
+        case Kind::SaveAs:
+        case Kind::Switch:
+        case Kind::AddPosition:
+        case Kind::Remove:
+        case Kind::Reopen:
+        case Kind::Start:
+            stored_ = true;
+            break;
+        case Kind::Open:
+        case Kind::New:
+            stored_ = live != liveFileBefore_;
+            break;
+        case Kind::Look:
+            break;
+        default:
+            stored_ = false;
+        }
+    }
+
+    // The bytes of the live project file and of the working copy.
+    std::string filesNow() {
+        const TDataModule1& data = p_->app->projectStorage().data();
+        std::string bytes;
+        for (const std::string& path : {data.liveDatabaseFile, data.workingCopyPath()}) {
+            std::ifstream in(path, std::ios::binary);
+            bytes += path + "\n" + std::string(std::istreambuf_iterator<char>(in), {}) + "\n";
+        }
+        return bytes;
+    }
+
+    void clickTreeRow(int row) {
+        auto& view = tree().get<ui::TreeView>("VST_Form01");
+        if (ui::TreeNode* node = view.nodeAt(row)) view.clickCell(*node, 0);
+        p_->host.runPosted();
+    }
+
+    void switchLanguage(int index) {
+        static const char* items[] = {"Deutsch1", "English1", "Chinesisch1", "Franzosisch1"};
+        auto& item = p_->main().get<ui::MenuItem>(items[index & 3]);
+        if (item.enabled()) item.click();
+        p_->host.runPosted();
+    }
+
+    // The look itself, in the program `p_` shows: what a user does to look without changing input.
+    void lookSteps(int kind, int b) {
+        const int shown = tree().currentPositionRow;
+        switch (kind) {
+        case 0:
+            if (b >= 1 && b <= tree().positionCount() && b != shown) clickTreeRow(b);
+            clickTreeRow(shown);
+            break;
+        case 1:
+            if (auto* fold = p_->main().find<ui::CategoryPanel>("CategoryPanel" + std::to_string(b));
+                fold && usable(*fold))
+                fold->click();
+            break;
+        case 2:
+            clickTreeRow(shown);
+            break;
+        case 3: {
+            const int now = p_->app->settings().languageIndex;
+            switchLanguage(b);
+            switchLanguage(now);
+            break;
+        }
+        case 4:
+            clickButton("SpBtn_FRTabelle");
+            break;
+        }
+        p_->host.runPosted();
+    }
+
+    static const char* lookName(int kind) {
+        static const char* names[] = {"switch and back", "fold", "show", "language", "capacity"};
+        return names[kind % 5];
+    }
+
+    // (f): a look from a stored position leaves the project file and the working copy byte-equal.
+    void look(const Step& s) {
+        lookFailure_.clear();
+        const bool valid = p_->m().design.results.hasValidResults != 0;
+        const std::string before = filesNow();
+        lookSteps(s.a % 5, s.b);
+        if (!stored_) return;
+        Where w{p_->m()};
+        w.validResults = valid;
+        const std::string subject = s.a % 5 == 3 ? "language" : s.a % 5 == 4 ? "capacity" : lookName(s.a);
+        if (filesNow() != before && !exceptionFor('f', subject, w)) {
+            lookFailure_ = std::string("(f) a look (") + lookName(s.a) +
+                           ") changed the project file or the working copy";
+            lookSignature_ = std::string("f|") + lookName(s.a);
+        }
+    }
+
+    // (f) on a read-only file: the saved project opened by a user who may not write it, every
+    // position looked at (each row and back, every window's Show, the folds, a language and back,
+    // the capacity table), brings no box and leaves the file byte-equal.
+    void readOnlyLooks(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes(std::istreambuf_iterator<char>(in), {});
+        std::error_code ec;
+        for (const auto& e : fs::recursive_directory_iterator(folder_, ec))
+            fs::permissions(e.path(),
+                            e.is_directory() ? fs::perms::all
+                                             : fs::perms::owner_read | fs::perms::owner_write |
+                                                   fs::perms::group_read | fs::perms::group_write |
+                                                   fs::perms::others_read | fs::perms::others_write,
+                            ec);
+        fs::permissions(folder_, fs::perms::all, ec);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, ec);
+        std::vector<Box> boxes;
+        {
+            AnotherUser user;
+            // the running program has ended: it holds the file no longer
+            wire(nullptr);
+            p_.reset();
+            p_ = std::make_unique<WalkProgram>(folder_, std::vector<std::string>{file.string()});
+            const std::string tableRefused = "Dieser belastungstyp kann nicht ber";
+            const std::string notReached = p_->app->texts().text(kMainWindow, "msgCapacityNotReached");
+            // as the platform runs every handler of a user's action: an exception is told in a box
+            ui::runGuarded(p_->host, [&] {
+                const int rows = tree().positionCount();
+                const int language = p_->app->settings().languageIndex;
+                for (int row = 1; row <= rows; ++row)
+                    lookSteps(0, row);
+                lookSteps(2, 0);
+                for (int fold = 1; fold <= 7; ++fold)
+                    lookSteps(1, fold);
+                lookSteps(3, (language + 1) % 4);
+                lookSteps(4, 0);
+            });
+            for (const Box& box : p_->host.boxes)
+                if (box.text.compare(0, tableRefused.size(), tableRefused) != 0 && box.text != notReached)
+                    boxes.push_back(box);
+            ui::runGuarded(p_->host, [&] { p_.reset(); });
+        }
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, ec);
+        std::ifstream again(file, std::ios::binary);
+        const std::string after(std::istreambuf_iterator<char>(again), {});
+        if (!boxes.empty() && reopenFailure_.empty()) {
+            reopenFailure_ =
+                "(f) looking through the read-only file brings a box: \"" + boxes.front().text + "\"";
+            std::string key = boxes.front().text.substr(0, 40);
+            std::erase_if(key, [](char c) { return c >= '0' && c <= '9'; });
+            reopenSignature_ = "f|read-only: " + key;
+        } else if (after != bytes && reopenFailure_.empty()) {
+            reopenFailure_ = "(f) looking through the read-only file changed it";
+            reopenSignature_ = "f|read-only file changed";
+        }
     }
 
     // ---- the round trip through a fresh program: (d) and (e) ------------------------------------------
@@ -678,7 +927,21 @@ private:
         c.valuesInForce = valuesInForce(p_->m());
         c.members = inputMembers(p_->m().input);
         c.profile = p_->m().input.profileIndex;
+        c.c2 = checkCalculation(*p_, c.shown, calculateRefused(*p_, p_->host.boxes));
+        for (const InputFinding& f : Check(p_->m()).findings)
+            c.findings.emplace_back(InputMessageTextId(f.message));
+        if (p_->main().get<ui::MenuItem>("Kurzform").enabled()) c.shortReport = shortReport();
         return c;
+    }
+
+    // The short report's texts as its menu item prints them.
+    std::string shortReport() {
+        std::string text;
+        reportText_ = &text;
+        p_->main().get<ui::MenuItem>("Kurzform").click();
+        p_->host.runPosted();
+        reportText_ = nullptr;
+        return withoutDateTimeAndFile(text);
     }
 
     std::string reopenFailure_;
@@ -688,7 +951,8 @@ private:
         reopenFailure_.clear();
         const Calculated before = calculated();
         p_->host.runPosted();
-        if (!boxesHold()) return;
+        if (options().verbose) std::cerr << "    the running program's short report:\n" << before.shortReport;
+        if (!boxesHold() || !calculationHolds(before, "the running program")) return;
         const int files = fileCounter_;
         forcedAnswers_ = {"file:w" + std::to_string(files + 1) + ".qor"};
         clickButton("SpBtn_SaveAs");
@@ -699,14 +963,23 @@ private:
         const ControlStates shown = controlStates(*p_);
         const Document stored = p_->m();
         const int storedRow = tree().currentPositionRow;
+        // the capacity table of the position stored
+        const std::string tableStored = capacityTable();
+        if (!boxesHold()) return;
         // the program closed: a question at its end is answered without Cancel
         exiting_ = true;
         clickButton("SpBtn_Exit");
         p_->host.runPosted();
         exiting_ = false;
         if (!boxesHold()) return;
+        readOnlyLooks(file);
+        if (!reopenFailure_.empty()) {
+            start({file.string()});
+            p_->host.boxes.clear();
+            return;
+        }
         start({file.string()});
-        if (!boxesHold()) return;
+        if (!openedWithoutBox()) return;
         // Open shows the project's last position: the user goes to the one that was shown
         if (tree().currentPositionRow != storedRow && storedRow <= tree().positionCount()) {
             auto& view = tree().get<ui::TreeView>("VST_Form01");
@@ -728,6 +1001,7 @@ private:
         }
         // (d)
         const Calculated after = calculated();
+        if (!boxesHold() || !calculationHolds(after, "the fresh program")) return;
         const std::vector<std::string> differences = compareCalculated(before, after, stored, p_->m());
         if (!differences.empty()) {
             reopenFailure_ =
@@ -735,13 +1009,56 @@ private:
             for (size_t i = 1; i < differences.size() && i < 8; ++i)
                 reopenFailure_ += "; " + differences[i];
             reopenSignature_ = "d|" + differences.front().substr(0, differences.front().find(':'));
+            return;
         }
+        const std::string tableOpened = capacityTable();
+        if (!boxesHold()) return;
+        if (tableOpened != tableStored && !exceptionFor('d', "the capacity table", Where{stored, &p_->m()})) {
+            reopenFailure_ =
+                "(d) after Save as, Open in a fresh program and Calculate: the capacity table: " +
+                firstDifferentLine(tableStored, tableOpened);
+            reopenSignature_ = "d|the capacity table";
+        }
+    }
+
+    // The capacity table as its report shows it, after the boxes it brought (a refusal instead).
+    std::string capacityTable() {
+        std::string text;
+        reportText_ = &text;
+        clickButton("SpBtn_FRTabelle");
+        p_->host.runPosted();
+        reportText_ = nullptr;
+        std::string boxes;
+        for (const Box& box : p_->host.boxes)
+            boxes += "box: " + box.text + "\n";
+        return boxes + withoutDateTimeAndFile(text);
+    }
+
+    // The fresh program opened the file it was started with and brought no box (no damaged file,
+    // no refusal, no offer to save elsewhere); false with the failure otherwise.
+    bool openedWithoutBox() {
+        if (p_->host.boxes.empty()) return true;
+        const Box box = p_->host.boxes.front();
+        p_->host.boxes.clear();
+        reopenFailure_ = "(e) the fresh program's Open of the file brings a box: \"" + box.text + "\"";
+        std::string key = box.text.substr(0, 40);
+        std::erase_if(key, [](char c) { return c >= '0' && c <= '9'; });
+        reopenSignature_ = "e|a box at Open: " + key;
+        return false;
+    }
+
+    // A calculation of the round trip holds (c2); false with the failure otherwise.
+    bool calculationHolds(const Calculated& c, const std::string& which) {
+        if (c.c2.empty()) return true;
+        reopenFailure_ = "(c2) " + which + ": " + c.c2.front();
+        reopenSignature_ = "c2|" + c.c2.front().substr(0, c.c2.front().find(':'));
+        return false;
     }
 
     // The boxes since the last look hold (a); false with the failure otherwise.
     bool boxesHold() {
         for (const Box& box : p_->host.boxes) {
-            const std::string f = checkBox(box, box.language);
+            const std::string f = checkBox(box, box.language, false);
             if (!f.empty()) {
                 if (reopenFailure_.empty()) {
                     reopenFailure_ = "(a) " + f;
@@ -774,13 +1091,20 @@ private:
     }
 
     bool check() {
+        if (!lookFailure_.empty()) {
+            const std::string f = lookFailure_, s = lookSignature_;
+            lookFailure_.clear();
+            p_->host.boxes.clear();
+            return fail(f, s);
+        }
         if (!reopenFailure_.empty()) {
             const std::string f = reopenFailure_, s = reopenSignature_;
             reopenFailure_.clear();
             return fail(f, s);
         }
         for (const Box& box : p_->host.boxes) {
-            const std::string f = checkBox(box, box.language);
+            const std::string f =
+                checkBox(box, box.language, lastKind_ == Kind::New || lastKind_ == Kind::Open);
             if (!f.empty()) {
                 std::string key = box.text.substr(0, 40);
                 std::erase_if(key, [](char c) { return c >= '0' && c <= '9'; });
@@ -789,6 +1113,9 @@ private:
             }
         }
         p_->host.boxes.clear();
+        if (std::exchange(calculation_, false))
+            for (const std::string& f : checkCalculation(*p_, designed_, refused_))
+                return fail("(c2) " + f, "c2|" + f.substr(0, f.find(':')));
         for (const std::string& f : checkBound(*p_))
             return fail("(b) " + f, "b|" + f.substr(0, f.find(' ')));
         for (const std::string& f : checkPlaceholders(*p_))
@@ -890,6 +1217,8 @@ int main(int argc, char** argv) {
             o.collect = true;
         else if (a == "--paste")
             o.paste = true;
+        else if (a == "--no-paste")
+            o.paste = false;
         else if (a == "--verbose")
             o.verbose = true;
         else {
