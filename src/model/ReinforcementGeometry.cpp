@@ -17,11 +17,11 @@ void StartAutomaticDiameters(ProjectInput& input) {
     const float bars = AutomaticEdgeBarDiameterOfKind(kind);
     for (int q = 1; q <= kProfileCount; ++q) {
         if (input.hangerDiameterAutomatic == 1) input.tensionStirrupDiameters[q] = 6.0f;
-        if (input.edgeBarDiameterAutomatic == 1) {
-            input.shearBarDiameters[q] = input.shearBarDiameters2[q] = bars;
-            if ((kind == 3 || kind == 4) && input.closedEdgeStirrups == 1)
-                input.edgeStirrupDiameters[q] = bars;
-        }
+        if (input.edgeBarDiameterAutomatic == 1) input.shearBarDiameters[q] = input.shearBarDiameters2[q] = bars;
+        // the edge stirrups as a position opens with this input: 8 mm for the kinds with fixed
+        // stirrups, else the bar diameter the list gives (what an earlier design or another kind
+        // left there is not this input's)
+        input.edgeStirrupDiameters[q] = kind == 1 || kind == 2 ? 8.0f : input.shearBarDiameters[q];
     }
 }
 

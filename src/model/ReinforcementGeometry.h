@@ -26,9 +26,10 @@ float EdgeStirrupSpacingOfKind(int kind);
 float AutomaticEdgeBarDiameterOfKind(int kind);
 
 // The diameters of every profile that a list on "auto" gives before any design searches them: the
-// hanger stirrups 6 mm, the edge bars the kind's (AutomaticEdgeBarDiameterOfKind; with closed
-// stirrups of kinds 3 and 4 the stirrups too, as a design stores them). A list on a chosen diameter
-// is left alone. What an automatic search found belongs to the design of the input it searched for.
+// hanger stirrups 6 mm, the edge bars the kind's (AutomaticEdgeBarDiameterOfKind). A list on a
+// chosen diameter is left alone. The edge stirrups are what the position opens with: 8 mm for kinds
+// 1 and 2, else the edge bars' diameter. What an automatic search found belongs to the design of the
+// input it searched for.
 void StartAutomaticDiameters(ProjectInput& input);
 
 // The diameter (mm) the input gives profile q's hanger stirrups and edge bars: the chosen one, or
