@@ -632,3 +632,60 @@ TEST(ReinforcementRoundTrip, ATypedLegTakesTheDiameterTheInputGives) {
 }
 
 } // namespace reinforcement_round_trip_tests
+
+namespace reinforcement_round_trip_tests {
+
+// The edge stirrups' diameter after Calculate is the input's alone: 8 mm for kinds 1 and 2, else the
+// edge bars' diameter (closed stirrups of kinds 3 and 4 as their design sets them). What the reset
+// or an earlier design under another kind left does not outlive it, so the program that calculated
+// and a fresh one that opened its file hold the same diameter (the section and top views draw it).
+TEST(ReinforcementRoundTrip, TheEdgeStirrupsFollowTheInputAlone) {
+    struct Case {
+        const char* name;
+        void (*steps)(Program&);
+    };
+    const Case cases[] = {
+        // the program's start: no edge reinforcement; the reset held 8 mm, a file opens 6 mm
+        {"no edge reinforcement", [](Program&) {}},
+        // closed stirrups at the Plus channel designed with 8 mm bars, then no edge reinforcement
+        {"closed stirrups designed, then no edge reinforcement",
+         [](Program& p) {
+             edgeBarsAtThePlusChannel(p);
+             p.edge().get<ui::RadioButton>("RB_GeschloseneBu").click();
+             Shown grown;
+             ASSERT_TRUE(p.calculate(grown));
+             chooseKind(p, 0);
+         }},
+        // kind 1 (fixed 8 mm stirrups) after closed stirrups
+        {"closed stirrups designed, then kind 1",
+         [](Program& p) {
+             edgeBarsAtThePlusChannel(p);
+             p.edge().get<ui::RadioButton>("RB_GeschloseneBu").click();
+             Shown grown;
+             ASSERT_TRUE(p.calculate(grown));
+             chooseKind(p, 1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        const fs::path file = folder.path / "Projects" / "Stirrups.qor";
+        PerProfile live{};
+        {
+            Program p(folder.path);
+            c.steps(p);
+            Shown shown;
+            p.calculate(shown);
+            live = p.m().input.edgeStirrupDiameters;
+            p.saveAs(file);
+            p.quit();
+        }
+        Program q(folder.path, {file.string()});
+        Shown shown;
+        q.calculate(shown);
+        for (size_t k = 1; k < live.size(); ++k)
+            EXPECT_EQ(q.m().input.edgeStirrupDiameters[k], live[k]) << "profile " << k;
+    }
+}
+
+} // namespace reinforcement_round_trip_tests
