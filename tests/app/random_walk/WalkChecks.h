@@ -231,6 +231,17 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
                     lists(w.running->findings, "msgShearLegTooLong") &&
                     lists(w.freshCalculation->findings, "msgShearLegTooLong");
          }},
+        {'d', "the running program designed, the fresh program refused",
+         "a design whose own checks (run for the profile, bolt size and length it took, as the file stores "
+         "them) list an error keeps the reports disabled and lists that error; the position opened again "
+         "is refused with the same messages (the input checks on the designed position: the load spacing "
+         "check on \"auto\" judges the smallest size before the design, and the proposal under \"Alle "
+         "Schienen\" may fail its geometry)",
+         [](const Where& w) {
+             return w.running && w.freshCalculation && w.running->shown && w.running->shortReport.empty() &&
+                    !w.freshCalculation->shown && !w.freshCalculation->messages.empty() &&
+                    w.running->messages == w.freshCalculation->messages;
+         }},
         {'d', "the refusal's messages",
          "under \"Alle Schienen\" the check of the bolt judges profile 1 while the file stores the "
          "profile in use, so a reopened position with a chosen bolt size may list the bolt's refusal "
