@@ -17,7 +17,8 @@ void StartAutomaticDiameters(ProjectInput& input) {
     const float bars = AutomaticEdgeBarDiameterOfKind(kind);
     for (int q = 1; q <= kProfileCount; ++q) {
         if (input.hangerDiameterAutomatic == 1) input.tensionStirrupDiameters[q] = 6.0f;
-        if (input.edgeBarDiameterAutomatic == 1) input.shearBarDiameters[q] = input.shearBarDiameters2[q] = bars;
+        if (input.edgeBarDiameterAutomatic == 1)
+            input.shearBarDiameters[q] = input.shearBarDiameters2[q] = bars;
         // the edge stirrups as a position opens with this input: 8 mm for the kinds with fixed
         // stirrups, else the bar diameter the list gives (what an earlier design or another kind
         // left there is not this input's)
