@@ -229,8 +229,12 @@ void TForm00_Haupt::Berechnen1Click() {
     const CapacityTableSteps steps{tableDesignRun, [this](const Document& run) {
                                        return app_.services().report->ProductLineTexts(run);
                                    }};
-    const bool complete = SearchCapacityTable(m, p, steps, app_.host(), tables);
+    float travel = 0.0f;
+    const bool complete = SearchCapacityTable(m, p, steps, app_.host(), tables, travel);
     m.design.capacity = tables;
+    // The printout states the sliding range the table's runs scanned, not one an earlier Calculate
+    // left (a run with loads acting scans it even where the position's own loads act not at all).
+    m.derived.loadTravelPerProfile[static_cast<size_t>(p)] = travel;
     // The results of the last Calculate are no longer those of the screen's reports: the report
     // items wait for the next Calculate.
     InvalidateResults();

@@ -84,7 +84,7 @@ bool searchCapacity(Document& run, const Document& position, int p, bool tension
 } // namespace
 
 bool SearchCapacityTable(const Document& m, int p, const CapacityTableSteps& steps, ui::Host& host,
-                         CapacityTables& tables) {
+                         CapacityTables& tables, float& travel) {
     // With "all channels" the copy's list shows the profile in hand, so that each run evaluates it
     // alone.
     auto position = std::make_unique<Document>(m);
@@ -99,9 +99,13 @@ bool SearchCapacityTable(const Document& m, int p, const CapacityTableSteps& ste
     ui::BusyCursor busy(host);
     float capacityN = 0;
     float capacityV = 0;
+    // Every run scans the same sliding range (it depends on the input alone): the last run's is
+    // the table's, whatever an earlier Calculate left.
+    const auto travelOfRuns = [&] { travel = run->derived.loadTravelPerProfile[static_cast<size_t>(p)]; };
     if (!searchCapacity(*run, *position, p, true, steps, capacityN) ||
         !searchCapacity(*run, *position, p, false, steps, capacityV)) {
         tables.storedTableCount = 0;
+        travelOfRuns();
         return false;
     }
     auto axis = [count](std::array<float, kCapacityTableSteps>& values, float v) {
@@ -125,5 +129,6 @@ bool SearchCapacityTable(const Document& m, int p, const CapacityTableSteps& ste
             tables.tableUtilisations[1][static_cast<size_t>(i)][static_cast<size_t>(j)] =
                 run->design.results.utilisationPerProfile[static_cast<size_t>(p)];
         }
+    travelOfRuns();
     return true;
 }

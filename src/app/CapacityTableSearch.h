@@ -24,6 +24,7 @@ struct CapacityTableSteps {
 // searched alone, give the table's axes; each cell holds the utilisation of a run at that pair of
 // loads. Every run designs a copy of the position with its loads (with "all channels", a copy that
 // evaluates profile p alone), so the position stays as it is. The busy cursor shows while the runs
-// go. False (no table stored) when a search never reaches the limit.
+// go. False (no table stored) when a search never reaches the limit. `travel` takes the half
+// sliding range of profile p as the runs scanned it, which the table's printout states.
 bool SearchCapacityTable(const Document& position, int p, const CapacityTableSteps& steps, ui::Host& host,
-                         CapacityTables& tables);
+                         CapacityTables& tables, float& travel);

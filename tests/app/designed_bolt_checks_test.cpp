@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -346,6 +346,84 @@ TEST(DesignedBoltChecks, ShortReportWithNothingActingHoldsNoEarlierSlidingRange)
     program_run::Shown freshShown;
     ASSERT_TRUE(fresh.calculate(freshShown));
     EXPECT_EQ(afterLoads.report, freshShown.report);
+}
+
+// ---- The capacity table's sliding range -------------------------------------------------------------
+
+// The texts of the capacity table's printout, shown from the toolbar.
+std::string capacityTablePrintout(Program& p) {
+    std::string text;
+    auto& report = p.app->window<TForm_FR>();
+    p.host.modalAnswers.push_back([&](ui::Form&) {
+        const printdoc::PrintDocument& doc = report.document();
+        auto read = [&](const std::vector<printdoc::ReportObject>& objects) {
+            for (const printdoc::ReportObject& o : objects)
+                if (const auto* t = std::get_if<printdoc::TextObject>(&o)) text += t->text + "\n";
+        };
+        for (int i = 0; i < doc.pageCount(); ++i) {
+            for (const auto& band : doc.page(i).bands)
+                read(band->objects);
+            read(doc.page(i).objects);
+        }
+        return ui::ModalResult::None;
+    });
+    p.main().get<ui::SpeedButton>("SpBtn_FRTabelle").click();
+    p.host.modalAnswers.clear();
+    return text;
+}
+
+// The capacity table's printout states the sliding range its own runs scan (each run has loads
+// acting), whatever the last Calculate left: a fresh program opening the position prints the same.
+// Default position: L = 150, e = 25, one load at 75.
+//   no displacement range: 25 .. 125, half of it 50 mm;
+//   range 10: left = right = 10 (75 - 10 >= 25, 75 + 10 <= 125), 65 .. 85, half of it 10 mm.
+TEST(DesignedBoltChecks, CapacityTablePrintsTheSlidingRangeOfItsRuns) {
+    struct Case {
+        const char* what;
+        std::function<void(Program&)> afterDesign;
+        const char* travel;
+    };
+    const Case cases[] = {
+        {"a Calculate with nothing acting after it",
+         [](Program& p) {
+             p.fold(7);
+             p.typeLoad(1, {"0", "0", "0"});
+             program_run::Shown shown;
+             ASSERT_TRUE(p.calculate(shown));
+             ASSERT_EQ(p.m().derived.loadTravelPerProfile[1], 0.0f);
+         },
+         "50"},
+        {"a displacement range typed after it",
+         [](Program& p) {
+             p.fold(7);
+             Program::tick(p.loads().get<ui::CheckBox>("ChB_VerschibDef"), true);
+             p.enter(p.loads().get<ui::Edit>("E_VerschibDef"), "10");
+         },
+         "10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder folder;
+        const fs::path file = folder.path / "Projects" / "table.qor";
+        {
+            Program p(folder.path);
+            p.fold(7);
+            p.typeLoad(1, {"8", "3", "0"});
+            program_run::Shown designed;
+            ASSERT_TRUE(p.calculate(designed));
+            ASSERT_EQ(p.m().derived.loadTravelPerProfile[1], 50.0f);
+            c.afterDesign(p);
+            const std::string stated = std::string("x = \xC2\xB1") + c.travel + " mm.";
+            const std::string running = capacityTablePrintout(p);
+            ASSERT_EQ(p.m().design.capacity.storedTableCount, 1) << p.host.messages.size();
+            EXPECT_NE(running.find(stated), std::string::npos) << stated << "\n" << running;
+            p.saveAs(file);
+            p.quit();
+            Program fresh(folder.path, {file.string()});
+            const std::string opened = capacityTablePrintout(fresh);
+            EXPECT_NE(opened.find(stated), std::string::npos) << stated << "\n" << opened;
+        }
+    }
 }
 
 } // namespace
