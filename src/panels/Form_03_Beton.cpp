@@ -261,6 +261,8 @@ void TForm03_Beton::Show(const Document& m) {
     ShowEditNumber(E_fck, m.input.fck, 0);
     ShowEditNumber(E_fckcube, m.input.fckCube, 0);
     E_Betongute.setText(ConcreteDesignation(m.input));
+    // a typed strength's class names the hidden list's item, as Open shows it
+    showClassItem(m.input.concreteClassIndex);
     ShowEditNumber(E_Randabstand3, m.input.edgeDistanceC12, 0);
     ShowEditNumber(E_Randabstand4, m.input.edgeDistanceC11, 0);
 }
@@ -278,12 +280,7 @@ void TForm03_Beton::ShowConcrete(const Document& m) {
     showWhole(E_fck, m.input.fck);
     showWhole(E_fckcube, m.input.fckCube);
     E_Betongute.setText(ConcreteDesignation(m.input));
-    const int item = m.input.concreteClassIndex - 1;
-    if (item >= 0 && item < static_cast<int>(kClasses.size())) {
-        CB_Beton.setText(CB_Beton.itemCount() > item ? CB_Beton.items()[static_cast<size_t>(item)]
-                                                     : CB_Beton.text());
-        CB_Beton.setItemIndex(item);
-    }
+    showClassItem(m.input.concreteClassIndex);
     const int cracked = m.input.isCrackedConcrete == 1 ? 0 : 1;
     if (cracked < CB_Vgrund.itemCount()) CB_Vgrund.setText(CB_Vgrund.items()[static_cast<size_t>(cracked)]);
     CB_Vgrund.setItemIndex(cracked);
@@ -363,6 +360,13 @@ void TForm03_Beton::applyClassValues(int classIndex) {
     showWhole(E_fckcube, m.input.fckCube);
 }
 
+void TForm03_Beton::showClassItem(int classIndex) {
+    const int item = classIndex - 1;
+    if (item < 0 || item >= CB_Beton.itemCount()) return;
+    CB_Beton.setItemIndex(item);
+    CB_Beton.setText(CB_Beton.items()[static_cast<size_t>(item)]);
+}
+
 void TForm03_Beton::CB_BetonChange() {
     Document& m = context_.model();
     PanelServices& s = context_.services();
@@ -381,12 +385,7 @@ void TForm03_Beton::ChB_zusBetonClick() {
     E_fckcube.setEnabled(on);
     E_Betongute.setVisible(on);
     CB_Beton.setVisible(!on);
-    const int item = m.input.concreteClassIndex - 1;
-    // class 15 is only reached by typed strengths and has no item: the list keeps its item
-    if (item >= 0 && item < CB_Beton.itemCount()) {
-        CB_Beton.setItemIndex(item);
-        CB_Beton.setText(CB_Beton.items()[static_cast<size_t>(item)]);
-    }
+    showClassItem(m.input.concreteClassIndex);
     applyClassValues(CB_Beton.itemIndex() + 1);
     m.input.concreteClassIndex = CB_Beton.itemIndex() + 1;
     E_Betongute.setText(ConcreteDesignation(m.input));

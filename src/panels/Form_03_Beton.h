@@ -78,6 +78,9 @@ private:
     void wireEvents();
     // The class's strengths, bond values and psi_c from the class tables, shown in the edits.
     void applyClassValues(int classIndex);
+    // The class list on the item of the class (index - 1), also while it is hidden behind the
+    // typed strengths' designation; class 15 has no item and leaves the list as it is.
+    void showClassItem(int classIndex);
     // The edge box's common part: flag, edit and labels enabled, the edit focused with the
     // stored distance when ticked.
     void edgeBoxToggled(int edge);

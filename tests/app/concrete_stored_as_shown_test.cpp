@@ -286,6 +286,84 @@ TEST(ConcreteStoredAsShown, TheDesignationNamesTheStrengthsItIsStoredAndPrintedW
     }
 }
 
+namespace {
+
+// The class list's item and text and the class and strengths the document holds.
+struct Concrete {
+    int item;
+    std::string shown;
+    int32_t classIndex;
+    float fck, fckCube;
+    bool operator==(const Concrete&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Concrete& c) {
+    return os << "item " << c.item << " \"" << c.shown << "\" class " << c.classIndex << " " << c.fck << "/"
+              << c.fckCube;
+}
+
+} // namespace
+
+// With typed strengths the hidden class list names the class the strengths fell in, as Open shows
+// it, so clearing the box returns both programs to that class's table strengths. By hand (lower
+// bounds of each class, fck and fck,cube): fck,cube 50 lies in C40/50 (50 <= 50 < 55) while fck 30
+// lies in C30/37, so fck := 50 x 40/50 = 40; fck 31 with fck,cube 37 both lie in C30/37; fck 90
+// lies in C90/105 while 37 does not, so fck,cube := 90 x 105/90 = 105.
+TEST(ConcreteStoredAsShown, TheHiddenClassListFollowsTypedStrengthsThroughSaveAndOpen) {
+    using program_run::Program;
+    struct Case {
+        const char* name;
+        const char* chosenFirst; // a class chosen before the strengths are typed, or none
+        const char* edit;
+        const char* typed;
+        int item; // the class list's item afterwards
+        const char* className;
+        float fck, fckCube; // the class's table strengths after the box is cleared
+    };
+    const Case cases[] = {
+        {"fck,cube 50", nullptr, "E_fckcube", "50", 6, "C40/50", 40, 50},
+        {"C50/60 chosen, then fck 31", "C50/60", "E_fck", "31", 4, "C30/37", 30, 37},
+        {"fck 90", nullptr, "E_fck", "90", 13, "C90/105", 90, 105},
+    };
+    const auto concrete = [](Program& p) {
+        const auto& list = p.concrete().get<ui::ComboBox>("CB_Beton");
+        const ProjectInput& in = p.m().input;
+        return Concrete{list.itemIndex(), list.text(), in.concreteClassIndex, in.fck, in.fckCube};
+    };
+    const auto untick = [](Program& p) {
+        p.fold(3);
+        Program::tick(p.concrete().get<ui::CheckBox>("ChB_zusBeton"), false);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        const fs::path file = folder.path / "Projects" / "Typed.qor";
+        Concrete stored, running;
+        {
+            Program p(folder.path);
+            p.fold(3);
+            if (c.chosenFirst) Program::choose(p.concrete().get<ui::ComboBox>("CB_Beton"), c.chosenFirst);
+            Program::tick(p.concrete().get<ui::CheckBox>("ChB_zusBeton"), true);
+            p.enter(p.concrete().get<ui::Edit>(c.edit), c.typed);
+            stored = concrete(p);
+            EXPECT_EQ(stored.item, c.item);
+            EXPECT_EQ(stored.shown, c.className);
+            EXPECT_EQ(stored.classIndex, c.item + 1);
+            p.saveAs(file);
+            EXPECT_EQ(storedColumn(file, "BInd"), std::to_string(c.item + 1));
+            untick(p);
+            running = concrete(p);
+            p.quit();
+        }
+        EXPECT_EQ(running, (Concrete{c.item, c.className, c.item + 1, c.fck, c.fckCube}));
+        Program q(folder.path, {file.string()});
+        EXPECT_EQ(concrete(q).item, stored.item);
+        EXPECT_EQ(concrete(q).shown, stored.shown);
+        untick(q);
+        EXPECT_EQ(concrete(q), running);
+    }
+}
+
 // The concrete type a file holds is the document's after Open, and the next store writes it again:
 // a row without normal-weight concrete leaves both type radios unchecked.
 TEST(ConcreteStoredAsShown, TheConcreteTypeComesBackThroughTheDocument) {
