@@ -168,6 +168,9 @@ void TForm00_Haupt::KonsoleV0Click() {
         // (its rows stay in the file for a switch back) or the position was stored so: it holds a
         // new position's, as the program holds after opening it
         SetNewPositionBracketInputs(m.input);
+        // the channel panel's hidden bracket rows show them too, as a fresh program's Open shows
+        // them: a value loaded for a bracket position before (an older file's 0) stays no longer
+        channel.ShowBracketRowValues(m);
         // 4. the pages: "2D" and "3D"
         if (PageControl1.activePageIndex() == kTab3D) PageControl1.setActivePageIndex(kTab2D);
         TabSheet1.setTabVisible(true);

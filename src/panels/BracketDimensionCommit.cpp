@@ -136,7 +136,7 @@ void commitBoltCount(PanelContext& context, ui::Edit& edit) {
     context.services().Changed(InputField::BracketBoltCount);
 }
 
-void commitSlidingTolerance(PanelContext& context, ui::Edit& edit) {
+void commitSlidingTolerance(PanelContext& context, ui::Edit& edit, bool typed) {
     Document& m = context.model();
     PanelServices& s = context.services();
     const char sep = edit.ui().decimalSeparator();
@@ -159,8 +159,8 @@ void commitSlidingTolerance(PanelContext& context, ui::Edit& edit) {
     const LoadSlidingRangeFit fit = ComputeLoadSlidingRange(m, s, m.input.profileIndex, 1);
     showWhole(edit, m.input.bracketOffsetDx);
     s.Follow(PanelStep::DisplacementShown);
-    // 5. a sliding range shortened to fit is told
-    if (fit.shortened == 1)
+    // 5. a sliding range shortened to fit is told to the user who typed it
+    if (typed && fit.shortened == 1)
         edit.ui().host().messageBox(context.services().MainWindowText("msgSlidingRangeTooLarge", 0),
                                     "Qorvane", ui::MessageIcon::Warning, ui::mbOk);
 }

@@ -68,8 +68,9 @@ void enableAll(std::initializer_list<ui::Control*> controls, bool on);
 
 // Steps of every sliding-tolerance exit before its redraw: the edit's number (empty: the model's)
 // becomes the bracket's dx and the selected profile's displacement range, shown on the loads panel;
-// the loads are placed and the range written back; a range the channel had to cut is told once.
-void commitSlidingTolerance(PanelContext& context, ui::Edit& edit);
+// the loads are placed and the range written back; a range the channel had to cut is told once,
+// when the user typed it: a position's load shows the range it stored without a box.
+void commitSlidingTolerance(PanelContext& context, ui::Edit& edit, bool typed = true);
 
 // The bolt spacing and bolt count exits of variants 1 and 2: the value committed within its
 // limits, the bolts centred on the plate, the loads panel following with the load spacing or the

@@ -321,7 +321,9 @@ void TForm09_1_Konsolenabmessungen::ShowStoredDimensions(const Document& m) {
         const HeldEvents held(*this);
         E_Kon_Dx.setText(dxText);
     }
-    E_Kon_DxExit();
+    // the exit's steps without its box: the range the position stored is no range the user typed
+    commitSlidingTolerance(context_, E_Kon_Dx, false);
+    context_.services().Changed(InputField::BracketSlidingTolerance);
     // the width as stored, with what follows it; a width the bolts in use no longer fit stays, and
     // the input checks tell it
     Document& doc = context_.model();

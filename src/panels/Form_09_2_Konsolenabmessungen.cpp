@@ -279,7 +279,9 @@ void TForm09_2_Konsolenabmessungen::ShowStoredDimensions(const Document& m) {
         const HeldEvents held(*this);
         E_2_Kon_Dx.setText(dxText);
     }
-    E_2_Kon_DxExit();
+    // the exit's steps without its box: the range the position stored is no range the user typed
+    commitSlidingTolerance(context_, E_2_Kon_Dx, false);
+    context_.services().Changed(InputField::BracketSlidingTolerance);
     // the width as stored, with what follows it; a width the bolts in use no longer fit stays, and
     // the input checks tell it
     Document& doc = context_.model();

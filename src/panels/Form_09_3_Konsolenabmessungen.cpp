@@ -346,7 +346,9 @@ void TForm09_3_Konsolenabmessungen::ShowStoredDimensions(const Document& m) {
         const HeldEvents held(*this);
         E_3_Kon_Dx.setText(dxText);
     }
-    E_3_Kon_DxExit();
+    // the exit's steps without its box: the range the position stored is no range the user typed
+    commitSlidingTolerance(context_, E_3_Kon_Dx, false);
+    context_.services().Changed(InputField::Bracket3SlidingTolerance);
     // the width as stored; a width the bolts in use no longer fit stays, and the input checks tell
     // it
     context_.services().Changed(InputField::BracketB);

@@ -17,6 +17,7 @@
 #include "panels/Form_10_1_KonsolenBelastung.h"
 #include "panels/Form_10_2_KonsolenBelastung.h"
 #include "panels/Form_10_3_KonsolenBelastung.h"
+#include "texts/InterfaceTexts.h"
 #include "texts/TextStore.h"
 
 namespace {
@@ -284,6 +285,10 @@ TEST(BracketRoundTrip, ABracketTakenAwayLeavesNoneOfItsInputs) {
             EXPECT_EQ(in.bracketOffsetDx, 25.0f);
             EXPECT_EQ(in.bracketRestraintFactor, 1.0f);
             EXPECT_EQ(in.serratedWasherThickness, 5.0f);
+            // the hidden bracket rows show them as a fresh program's Open shows them (before, the
+            // typed "1.7" stayed in the edit the model no longer held)
+            EXPECT_EQ(p.channel().get<ui::Edit>("E_KonsoleEinspanngrad").text(), "1.0");
+            EXPECT_EQ(p.channel().get<ui::Edit>("E_Zahnschebendicke").text(), "5");
             running = p.m();
             p.saveAs(r.file);
             // chosen again (in a copy of the project), the bracket the file holds for the position
@@ -310,6 +315,44 @@ TEST(BracketRoundTrip, ABracketTakenAwayLeavesNoneOfItsInputs) {
         EXPECT_EQ(b.bracketMzd, a.bracketMzd);
         EXPECT_EQ(b.bracketRestraintFactor, a.bracketRestraintFactor);
         EXPECT_EQ(b.serratedWasherThickness, a.serratedWasherThickness);
+        EXPECT_EQ(q.channel().get<ui::Edit>("E_KonsoleEinspanngrad").text(), "1.0");
+        EXPECT_EQ(q.channel().get<ui::Edit>("E_Zahnschebendicke").text(), "5");
+    }
+}
+
+// A bracket whose bolts the channel cannot give a sliding range (a bolt group wider than the channel,
+// a general bracket placed beyond its end) holds the range the running program cut, 0; Open in a
+// fresh program shows that range as stored and tells no shortening: the box is for a range the user
+// types, and the file holds none. Before, the load ran the edit's exit with its box on every Open.
+TEST(BracketRoundTrip, AStoredSlidingRangeOpensWithoutTheShorteningBox) {
+    struct Case {
+        int variant;
+        const char* edit; // the input that puts the bolts beyond the channel
+        const char* typed;
+    };
+    const char* dxEdits[] = {nullptr, "E_Kon_Dx", "E_2_Kon_Dx", "E_3_Kon_Dx"};
+    for (const Case c :
+         {Case{1, "E_KonAnz", "10"}, Case{2, "E_2_KonAnz", "10"}, Case{3, "E_3_KonX", "550"}}) {
+        SCOPED_TRACE("variant " + std::to_string(c.variant));
+        Reopen r;
+        float running = -1;
+        std::string shown;
+        {
+            Program p(r.folder.path);
+            p.switchVariant(c.variant);
+            Program::tick(dimensions(p, c.variant).get<ui::CheckBox>(rangeBox(c.variant)), true);
+            p.enter(dimensions(p, c.variant).get<ui::Edit>(c.edit), c.typed);
+            running = p.m().input.bracketOffsetDx;
+            shown = dimensions(p, c.variant).get<ui::Edit>(dxEdits[c.variant]).text();
+            r.save(p);
+        }
+        Program q = r.open();
+        const std::string shortened = q.app->texts().text(kMainWindow, "msgSlidingRangeTooLarge");
+        for (const auto& message : q.host.messages)
+            EXPECT_NE(message.text, shortened);
+        EXPECT_EQ(q.m().input.displacementRangeEnabled, 1);
+        EXPECT_EQ(q.m().input.bracketOffsetDx, running);
+        EXPECT_EQ(dimensions(q, c.variant).get<ui::Edit>(dxEdits[c.variant]).text(), shown);
     }
 }
 
