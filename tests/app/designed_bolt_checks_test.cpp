@@ -426,7 +426,6 @@ TEST(DesignedBoltChecks, CapacityTablePrintsTheSlidingRangeOfItsRuns) {
     }
 }
 
-
 // The capacity table's printout states the h_ef its runs take (its sketch's "hef=", as its product
 // lines do), not one an earlier design took for other input: a fresh program opening the position
 // prints the same. 40/25 under the default rules: h_ef 79, with the plus channel 94 (catalog rows).
