@@ -230,11 +230,21 @@ void TForm00_Haupt::Berechnen1Click() {
                                        return app_.services().report->ProductLineTexts(run);
                                    }};
     float travel = 0.0f;
-    const bool complete = SearchCapacityTable(m, p, steps, app_.host(), tables, travel);
+    auto designed = std::make_unique<DocumentState>();
+    const bool complete = SearchCapacityTable(m, p, steps, app_.host(), tables, travel, *designed);
     m.design.capacity = tables;
     // The printout states the sliding range the table's runs scanned, not one an earlier Calculate
     // left (a run with loads acting scans it even where the position's own loads act not at all).
     m.derived.loadTravelPerProfile[static_cast<size_t>(p)] = travel;
+    // Its sketch and reinforcement lines state the h_ef and the legs of the run its product lines
+    // describe, not those an earlier design left (a design since refused, or one of other input),
+    // which a fresh program opening the position never had.
+    if (complete) {
+        m.design.calc = designed->design.calc;
+        m.derived.tensionLegLengthsUsed = designed->derived.tensionLegLengthsUsed;
+        m.derived.shearLegLengthsUsed = designed->derived.shearLegLengthsUsed;
+        m.derived.tensionLegTooLong = designed->derived.tensionLegTooLong;
+    }
     // The results of the last Calculate are no longer those of the screen's reports: the report
     // items wait for the next Calculate.
     InvalidateResults();

@@ -84,7 +84,7 @@ bool searchCapacity(Document& run, const Document& position, int p, bool tension
 } // namespace
 
 bool SearchCapacityTable(const Document& m, int p, const CapacityTableSteps& steps, ui::Host& host,
-                         CapacityTables& tables, float& travel) {
+                         CapacityTables& tables, float& travel, DocumentState& designed) {
     // With "all channels" the copy's list shows the profile in hand, so that each run evaluates it
     // alone.
     auto position = std::make_unique<Document>(m);
@@ -119,6 +119,7 @@ bool SearchCapacityTable(const Document& m, int p, const CapacityTableSteps& ste
     axis(tables.tableVydValues[1], capacityV);
     // The product lines of the position as the searches' last run designed it.
     const ReportProductLines lines = steps.productLines(*run);
+    designed = *run;
     tables.tableChannelTexts[1] = lines.channel;
     tables.tableBoltTexts[1] = lines.bolt;
     tables.tableHefTexts[1] = lines.hef;

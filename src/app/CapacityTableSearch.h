@@ -6,6 +6,7 @@
 
 struct CapacityTables;
 struct Document;
+struct DocumentState;
 
 namespace ui {
 class Host;
@@ -25,6 +26,8 @@ struct CapacityTableSteps {
 // loads. Every run designs a copy of the position with its loads (with "all channels", a copy that
 // evaluates profile p alone), so the position stays as it is. The busy cursor shows while the runs
 // go. False (no table stored) when a search never reaches the limit. `travel` takes the half
-// sliding range of profile p as the runs scanned it, which the table's printout states.
+// sliding range of profile p as the runs scanned it, which the table's printout states; `designed`
+// the state of the run the product lines describe (the searches' last), whose h_ef and legs the
+// printout states beside them.
 bool SearchCapacityTable(const Document& position, int p, const CapacityTableSteps& steps, ui::Host& host,
-                         CapacityTables& tables, float& travel);
+                         CapacityTables& tables, float& travel, DocumentState& designed);

@@ -426,6 +426,44 @@ TEST(DesignedBoltChecks, CapacityTablePrintsTheSlidingRangeOfItsRuns) {
     }
 }
 
+// The capacity table's printout states the h_ef its runs take (its sketch's "hef=", as its product
+// lines do), not one an earlier design took for other input: a fresh program opening the position
+// prints the same. 40/25 under the default rules: h_ef 79, with the plus channel 94 (catalog rows).
+TEST(DesignedBoltChecks, CapacityTablePrintsTheHefOfItsRuns) {
+    struct Case {
+        bool plusAtDesign;
+        bool plusAtTable;
+        const char* hef;
+        const char* notHef;
+    };
+    const Case cases[] = {{true, false, "hef=79", "hef=94"}, {false, true, "hef=94", "hef=79"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("plus channel at the design ") + (c.plusAtDesign ? "on" : "off"));
+        ProgramFolder folder;
+        const fs::path file = folder.path / "Projects" / "hef.qor";
+        Program p(folder.path);
+        p.fold(2);
+        Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), "40/25");
+        Program::tick(p.channel().get<ui::CheckBox>("ChB_VIRN_Plus"), c.plusAtDesign);
+        p.fold(7);
+        p.typeLoad(1, {"8", "3", "0"});
+        program_run::Shown designed;
+        ASSERT_TRUE(p.calculate(designed));
+        p.fold(2);
+        Program::tick(p.channel().get<ui::CheckBox>("ChB_VIRN_Plus"), c.plusAtTable);
+        const std::string running = capacityTablePrintout(p);
+        ASSERT_EQ(p.m().design.capacity.storedTableCount, 1);
+        EXPECT_NE(running.find(c.hef), std::string::npos) << running;
+        EXPECT_EQ(running.find(c.notHef), std::string::npos) << running;
+        p.saveAs(file);
+        p.quit();
+        Program fresh(folder.path, {file.string()});
+        const std::string opened = capacityTablePrintout(fresh);
+        EXPECT_NE(opened.find(c.hef), std::string::npos) << opened;
+        EXPECT_EQ(opened.find(c.notHef), std::string::npos) << opened;
+    }
+}
+
 } // namespace
 
 } // namespace designed_bolt_checks
