@@ -76,6 +76,19 @@ void BlockedAlong(Grid& grid, const Run& run, float w, float h, int self, const 
     grid.work += 4 * blocked.size();
 }
 
+// Calls `take(low, high)` for each stretch of the run that the blocked stretches (sorted by their
+// start) leave free.
+template <class Take>
+void ForEachFreeStretch(const Run& run, const std::vector<std::pair<float, float>>& blocked, Take&& take) {
+    float free = run.from;
+    for (const auto& [low, high] : blocked) {
+        if (free > run.to) break;
+        if (low > free) take(free, std::min(low, run.to));
+        free = std::max(free, high);
+    }
+    if (free <= run.to) take(free, run.to);
+}
+
 // The whole place nearest the run's start in each free stretch between the blocked ones, in
 // `places`, nearest the start first.
 void FreePlaces(const Run& run, const std::vector<std::pair<float, float>>& blocked,
@@ -85,13 +98,7 @@ void FreePlaces(const Run& run, const std::vector<std::pair<float, float>>& bloc
         const float v = std::clamp(run.start, std::ceil(low), std::floor(high));
         if (v >= low && v <= high) places.push_back(v);
     };
-    float free = run.from;
-    for (const auto& [low, high] : blocked) {
-        if (free > run.to) break;
-        if (low > free) take(free, std::min(low, run.to));
-        free = std::max(free, high);
-    }
-    if (free <= run.to) take(free, run.to);
+    ForEachFreeStretch(run, blocked, take);
     std::sort(places.begin(), places.end(), [&](float a, float c) {
         const float da = std::abs(a - run.start), dc = std::abs(c - run.start);
         return da < dc || (da == dc && a < c);
@@ -116,13 +123,7 @@ void PlacesAcross(const Run& run, const std::vector<std::pair<float, float>>& bl
         if (places.back() != high) places.push_back(high);
         if (first != low) places.push_back(low);
     };
-    float free = run.from;
-    for (const auto& [low, high] : blocked) {
-        if (free > run.to) break;
-        if (low > free) take(free, std::min(low, run.to));
-        free = std::max(free, high);
-    }
-    if (free <= run.to) take(free, run.to);
+    ForEachFreeStretch(run, blocked, take);
 }
 
 Along AlongOf(const Text& t) {
