@@ -222,6 +222,14 @@ void TForm00_Haupt::Berechnen1Click() {
     }
     const int p = m.input.profileIndex;
     if (p < 1 || p > kProfileCount) throw std::logic_error("capacity table: no profile selected");
+    // A channel with more anchors than a calculation holds cannot be designed for the table either:
+    // refused as Calculate refuses it, with the check's message.
+    if (m.input.anchorCountPerProfile[static_cast<size_t>(p)] > kMaxLoads) {
+        ShowInputFindings(RunChecks(m));
+        app_.host().messageBox(app_.texts().text(kMainWindow, "msgRemoveErrors"), kCaption,
+                               ui::MessageIcon::Error, ui::mbOk);
+        return;
+    }
     capacityTableMode_ = true;
     // The table runs on copies of the position, so that its input stays exactly as it is; only the
     // capacity tables come back.

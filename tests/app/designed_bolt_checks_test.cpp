@@ -464,6 +464,29 @@ TEST(DesignedBoltChecks, CapacityTablePrintsTheHefOfItsRuns) {
     }
 }
 
+// A channel with more anchors than a calculation holds (100 anchors typed on a typed length of
+// 99999 mm: spaced 1010 mm, past the profile's largest spacing, so its count is raised to several
+// hundred) is refused by the capacity table as by Calculate: the
+// check's message in the list and the box, no programmer's message.
+TEST(DesignedBoltChecks, CapacityTableRefusesAChannelWithMoreAnchorsThanACalculationHolds) {
+    ProgramFolder folder;
+    Program p(folder.path);
+    p.fold(2);
+    Program::choose(p.channel().get<ui::ComboBox>("CB_TypLange"), 1);
+    p.enter(p.channel().get<ui::Edit>("E_Lange"), "99999");
+    Program::tick(p.channel().get<ui::CheckBox>("ChB_AnzahlAnker"), true);
+    p.enter(p.channel().get<ui::Edit>("E_AnzahlAnker"), "100");
+    ASSERT_GT(p.m().input.anchorCountPerProfile[static_cast<size_t>(p.m().input.profileIndex)], 50);
+    const size_t boxes = p.host.messages.size();
+    capacityTablePrintout(p);
+    EXPECT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
+    ASSERT_EQ(p.host.messages.size(), boxes + 1);
+    EXPECT_EQ(p.host.messages.back().text, p.app->texts().text(kMainWindow, "msgRemoveErrors"));
+    const std::vector<std::string> listed = p.messageList();
+    const std::string tooMany = p.app->texts().text(kMainWindow, "msgTooManyAnchors");
+    EXPECT_NE(std::find(listed.begin(), listed.end(), tooMany), listed.end()) << tooMany;
+}
+
 } // namespace
 
 } // namespace designed_bolt_checks
