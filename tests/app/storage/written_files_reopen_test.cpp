@@ -189,7 +189,7 @@ TEST(WrittenFilesReopenTest, APlaceholderProfileOfAnOlderFileOpensOnTheOfferedPr
         int profile;
     };
     const Case cases[] = {
-        {"the Z41/22 list's item 1, as written", {}, "VIRN-CE Z41/22- fv", 3},
+        {"item 1 of the Z41/22 list, as the older program stored it", {}, "VIRN-CE Z41/22- fv", 3},
         {"the CEN/TS list's item 7",
          {"UPDATE Menu_Options SET BerRegel = 0",
           // 300 mm: 54/33's two anchors 300 - 2 * 35 = 230 mm apart, within its 100 to 270
