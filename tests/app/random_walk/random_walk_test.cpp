@@ -881,6 +881,7 @@ private:
             p_ = std::make_unique<WalkProgram>(folder_, std::vector<std::string>{file.string()});
             const std::string tableRefused = "Dieser belastungstyp kann nicht ber";
             const std::string notReached = p_->app->texts().text(kMainWindow, "msgCapacityNotReached");
+            bool tooManyAnchors = false;
             // as the platform runs every handler of a user's action: an exception is told in a box
             ui::runGuarded(p_->host, [&] {
                 const int rows = tree().positionCount();
@@ -891,10 +892,18 @@ private:
                 for (int fold = 1; fold <= 7; ++fold)
                     lookSteps(1, fold);
                 lookSteps(3, (language + 1) % 4);
+                // The capacity table refuses a channel with more anchors than a calculation holds,
+                // as Calculate does: its refusal is the answer to that position, not a box of looking.
+                const ProjectInput& in = p_->m().input;
+                const int p = in.profileIndex;
+                tooManyAnchors = p >= 1 && p <= kProfileCount &&
+                                 in.anchorCountPerProfile[static_cast<size_t>(p)] > kMaxLoads;
                 lookSteps(4, 0);
             });
+            const std::string removeErrors = p_->app->texts().text(kMainWindow, "msgRemoveErrors");
             for (const Box& box : p_->host.boxes)
-                if (box.text.compare(0, tableRefused.size(), tableRefused) != 0 && box.text != notReached)
+                if (box.text.compare(0, tableRefused.size(), tableRefused) != 0 && box.text != notReached &&
+                    !(tooManyAnchors && box.text == removeErrors))
                     boxes.push_back(box);
             ui::runGuarded(p_->host, [&] { p_.reset(); });
         }
