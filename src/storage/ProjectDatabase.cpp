@@ -646,24 +646,28 @@ bool TDataModule1::shownPositionUnstored() {
     // nothing the user did since the position's last load or store
     if (inputAsAtBaseline()) return false;
     try {
-        // What the file holds of the shown position, where the program does not know it: read,
-        // not written.
-        const std::string name = tree_.currentName();
-        for (const std::string& table : storedTables()) {
-            if (knownRows(live_, name, table)) continue;
-            const storage::TableDef& t = storage::tableDef(table);
-            using storage::q;
-            const db::Sql select = t.keyed()
-                                       ? db::Sql::composed("SELECT * FROM " + q(t.name) + " WHERE " +
-                                                           q(storage::kKeyColumn) + " = :name ORDER BY rowid")
-                                       : db::Sql::composed("SELECT * FROM " + q(t.name) + " ORDER BY rowid");
-            noteReadRows(live_, name, table,
-                         live_.query(select, t.keyed() ? db::Params{{"name", name}} : db::Params{}));
-        }
+        readShownPositionRows();
         return !writesNothing([this] { storeInto(live_); });
     } catch (const std::exception&) {
         // what the file holds cannot be read: the question comes
         return true;
+    }
+}
+
+void TDataModule1::readShownPositionRows() {
+    // What the file holds of the shown position, where the program does not know it: read, not
+    // written.
+    const std::string name = tree_.currentName();
+    for (const std::string& table : storedTables()) {
+        if (knownRows(live_, name, table)) continue;
+        const storage::TableDef& t = storage::tableDef(table);
+        using storage::q;
+        const db::Sql select = t.keyed()
+                                   ? db::Sql::composed("SELECT * FROM " + q(t.name) + " WHERE " +
+                                                       q(storage::kKeyColumn) + " = :name ORDER BY rowid")
+                                   : db::Sql::composed("SELECT * FROM " + q(t.name) + " ORDER BY rowid");
+        noteReadRows(live_, name, table,
+                     live_.query(select, t.keyed() ? db::Params{{"name", name}} : db::Params{}));
     }
 }
 
@@ -781,8 +785,15 @@ void TDataModule1::StoreCurrentPosition() {
     // whatever the load derived meanwhile (a read-only project can be looked through).
     if (inputAsAtBaseline()) return;
     // A store that would leave every row as it is writes nothing and asks nothing, whatever the
-    // file.
-    if (writesNothing([this] { storeInto(live_); })) {
+    // file: the rows of the shown position the program does not know yet (the start-up rows, a
+    // position no store or load has read since another write) are read for the comparison.
+    bool unread = false;
+    try {
+        readShownPositionRows();
+    } catch (const std::exception&) {
+        unread = true; // what cannot be read is written
+    }
+    if (!unread && writesNothing([this] { storeInto(live_); })) {
         takeStoreBaseline();
         return;
     }

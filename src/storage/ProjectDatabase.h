@@ -278,6 +278,9 @@ private:
     // Whether storing the shown position would change the live database: the shown inputs against
     // the rows the file holds (read where they are not known). True where it cannot be told.
     bool shownPositionUnstored();
+    // Notes the file's rows of the shown position in every stored table the program does not know
+    // yet, so that a store's probe compares with the file.
+    void readShownPositionRows();
     // The save question before the project shown is left; "Ja" stores it (Save). The answer, or
     // nullopt when "Ja" did not end in a store.
     std::optional<ui::ModalResult> askToSaveProject();

@@ -280,4 +280,22 @@ TEST(StoreBaseline, AValueTypedBackAfterTheGridPressWroteAnotherIsStored) {
     EXPECT_EQ(stored(file, "Menu07_LastGrid", "LastNq", position), before);
 }
 
+// A fresh start's position, clicked in the tree before anything else is done, writes nothing: the
+// start-up rows are not known to the store's comparison, which reads them from the file.
+TEST(StoreBaseline, TheStartPositionClickedFirstWritesNothing) {
+    ProgramFolder folder;
+    Program p(folder.path);
+    const std::string copy = p.app->projectStorage().data().workingCopyPath();
+    const std::string before = bytesOf(copy);
+    ASSERT_FALSE(before.empty());
+    p.switchTo(p.tree().currentPositionRow);
+    EXPECT_TRUE(noBox(p)) << boxes(p);
+    EXPECT_EQ(bytesOf(copy), before);
+    // a change is still written
+    p.fold(7);
+    Program::tick(p.loads().get<ui::CheckBox>("ChB_Bemes"), false);
+    p.switchTo(p.tree().currentPositionRow);
+    EXPECT_NE(bytesOf(copy), before);
+}
+
 } // namespace older_file_tests
