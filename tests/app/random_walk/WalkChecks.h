@@ -277,6 +277,11 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
              const ProjectInput& in = w.m.input;
              return in.designLoadsEntered == 1 && in.loadArrangement >= 1 && in.loadArrangement <= 3;
          }},
+        {'d', "characteristic part of a load beyond the grid's rows",
+         "with a bracket its bolts are the loads, with the tensions and shears its analysis gives; the "
+         "hidden grid keeps a single row, so the characteristic parts of bolt 2 on are no input and come "
+         "back as a fresh program holds them; without a fatigue range nothing is worked out from them",
+         [](const Where& w) { return w.m.input.bracketVariant > 0 && w.m.input.fatigueLoadRange == 0.0f; }},
         {'d',
          "per-profile member of another profile",
          "the file holds the shown profile's value of a per-profile member; the other profiles' values "
