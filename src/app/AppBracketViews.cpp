@@ -67,8 +67,13 @@ void AppLabelInputs::OpenInput(int panel, InputField input) {
         break;
     }
 }
-void AppLabelInputs::OpenLoadValue(LoadGridValue value) {
-    app_.window<TForm07_Belastung>().OpenLoadLabel(value);
+void AppLabelInputs::OpenLoadValue(LoadGridValue value, int load) {
+    TForm07_Belastung& loads = app_.window<TForm07_Belastung>();
+    // the window chooses the value's column (and, for the position, the arrangement) on the first
+    // load's row; a later load's label moves on to that load's row of the same column
+    loads.OpenLoadLabel(value);
+    const ui::StringGrid& grid = loads.get<ui::StringGrid>("StrGrid");
+    if (load > 1 && load < grid.rowCount()) loads.FocusLoadGridCell(grid.col(), load);
 }
 void AppLabelInputs::SelectLoadGridCell(int column, int row) {
     app_.window<TForm07_Belastung>().FocusLoadGridCell(column, row);

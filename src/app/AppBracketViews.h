@@ -32,7 +32,7 @@ public:
     void OpenPanel(int n) override;
     void CollapsePanel(int n) override;
     void OpenInput(int panel, InputField input) override;
-    void OpenLoadValue(LoadGridValue value) override;
+    void OpenLoadValue(LoadGridValue value, int load) override;
     bool LoadTypeIsItem3() const override;
     // Selects the single cell (column, row) of the load grid and focuses the grid.
     void SelectLoadGridCell(int column, int row);

@@ -63,6 +63,7 @@ void KeepChannelDrawingState(DrawingGeometry& geometry, DrawingState& view, cons
     view.channelLabelHotSpots = drawn.channelLabelHotSpots;
     view.channelLabelTexts = drawn.channelLabelTexts;
     view.channelLabelMarks = drawn.channelLabelMarks;
+    view.loadLabelHotSpots = drawn.loadLabelHotSpots;
     view.viewCaptionBoxes = drawn.viewCaptionBoxes;
     view.viewLabelBoxes = drawn.viewLabelBoxes;
     geometry.reinforcementDrawOffset = drawn.geometry.reinforcementDrawOffset;
@@ -130,6 +131,7 @@ void Draw(ViewInput& m, const ChannelViewLayout& layout, ChannelViewsTarget& vie
     m.viewCaptionBoxes.clear();
     m.viewLabelBoxes.clear();
     ForgetLabelMarks(m.channelLabelMarks, m.viewMode, {1, 2, 3, 5}); // the edge labels
+    m.loadLabelHotSpots.clear();
     m.viewScale = layout.scale;
     m.topViewOriginY = layout.topViewOriginY;
     m.sectionViewOriginX = layout.sectionViewOriginX;

@@ -102,8 +102,8 @@ void DrawFrontLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t
         DrawHorizontalDimension(c, m, 1, start, y, length);
         c.setFontColor(canvas::clBlack);
         Label label(c, m, LabelKind::Dimension, FormatLength(lengthMm, settings));
-        label.Draw(start + length / 2 - label.width() / 2, y - label.height() - 5, 0, j == 1 ? 8 : 0,
-                   LabelPart::Dimension(start, y, start + length, y));
+        label.Draw(start + length / 2 - label.width() / 2, y - label.height() - 5, 0, 8,
+                   LabelPart::Dimension(start, y, start + length, y), j);
     }
 
     c.setPenColor(canvas::clBlue);
@@ -121,7 +121,7 @@ void DrawFrontLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t
         const float top = ya + first.width() + (50 + gap) * s;
         const float left = xj - (design ? 0.5f : 1.3f) * first.height();
         const LabelPart shearY = LabelPart::Load(xj, ya, xj, ya + arrow, m.input.loadVyEd[slot] < 0);
-        first.Draw(left, top, kRotatedEscapement, j == 1 ? 6 : 0, shearY);
+        first.Draw(left, top, kRotatedEscapement, 6, shearY, j);
         float right = left + first.height();
         if (!design) {
             Label second(c, m, LabelKind::Load,
@@ -144,7 +144,7 @@ void DrawFrontLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t
         const float left = xj - first.width() / 2;
         const float top = ya - w / 2 * s - (design ? 1.0f : 2.1f) * first.height() - 4;
         const LabelPart shearX = LabelPart::Load(xj, ya, xj + arrow, ya, m.input.loadVxEd[slot] < 0);
-        first.Draw(left, top, 0, j == 1 ? 7 : 0, shearX);
+        first.Draw(left, top, 0, 7, shearX, j);
         if (!design) {
             Label second(c, m, LabelKind::Load,
                          LoadLabelText("Vxq", j, m.input.loadVxq[slot], "kN", settings));

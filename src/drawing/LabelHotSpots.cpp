@@ -28,25 +28,37 @@ int DrawnAt(const TLabelHotSpot& spot, const std::vector<ViewTextBox>& boxes) {
     return -1;
 }
 
+bool Holds(const TLabelHotSpot& spot, float x, float y) {
+    const LabelBox box = LabelBoxOf(spot);
+    return x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
+}
+
+// A record whose box holds the point, and where its text stands in the drawing's order (-1: not
+// known).
+struct Found {
+    int record = 0;
+    int at = -1;
+};
+
 // The record whose box holds the point; where boxes overlap, the one whose text was drawn last (on
 // top, the one the user reads), else the lowest number.
 template <std::size_t N>
-int Hit(const std::array<TLabelHotSpot, N>& spots, const std::array<int32_t, N>& marks, int count,
-        const std::vector<ViewTextBox>& boxes, float x, float y) {
+Found Hit(const std::array<TLabelHotSpot, N>& spots, const std::array<int32_t, N>& marks, int count,
+          const std::vector<ViewTextBox>& boxes, float x, float y) {
     const int last = std::min(count, static_cast<int>(N) - 1);
-    int hit = 0, hitAt = -1;
+    Found hit;
     for (int i = 1; i <= last; ++i) {
         const auto slot = static_cast<std::size_t>(i);
-        if (marks[slot] == 0) continue;
-        const LabelBox box = LabelBoxOf(spots[slot]);
-        if (!(x >= box.left && x <= box.right && y >= box.top && y <= box.bottom)) continue;
+        if (marks[slot] == 0 || !Holds(spots[slot], x, y)) continue;
         const int at = DrawnAt(spots[slot], boxes);
-        if (hit == 0 || at > hitAt) {
-            hit = i;
-            hitAt = at;
-        }
+        if (hit.record == 0 || at > hit.at) hit = {i, at};
     }
     return hit;
+}
+
+// The channel records of a load's values (its V_y, V_x, spacing and N labels).
+bool IsLoadRecord(int record) {
+    return record == 6 || record == 7 || record == 8 || record == 10;
 }
 
 // One label of a repaint: its record, own colour, font and whether its condition holds.
@@ -57,6 +69,14 @@ struct Repaint {
     bool shown;
 };
 
+void RepaintOne(Canvas& c, const DrawingState& m, const TLabelHotSpot& spot, const std::string& text,
+                const Repaint& row, bool highlighted, int32_t dimensionHeight) {
+    c.setFontColor(highlighted ? canvas::clFuchsia : row.colour);
+    const int height = std::abs(row.font == LabelKind::Load ? m.loadLabelFontHeight : dimensionHeight);
+    SetRotatedLabelFont(c, height, static_cast<int>(spot.rotation));
+    c.textOut(Px(spot.left), Px(spot.top), text);
+}
+
 template <std::size_t N>
 void RepaintLabels(Canvas& c, DrawingState& m, const std::array<TLabelHotSpot, N>& spots,
                    const std::array<std::string, 31>& texts, const std::array<int32_t, N>& marks,
@@ -66,12 +86,22 @@ void RepaintLabels(Canvas& c, DrawingState& m, const std::array<TLabelHotSpot, N
     for (const Repaint& row : rows) {
         const auto slot = static_cast<std::size_t>(row.record);
         if (!row.shown || marks[slot] == 0) continue;
-        const TLabelHotSpot& spot = spots[slot];
-        c.setFontColor(row.record == highlighted ? canvas::clFuchsia : row.colour);
-        const int height = std::abs(row.font == LabelKind::Load ? m.loadLabelFontHeight : dimensionHeight);
-        SetRotatedLabelFont(c, height, static_cast<int>(spot.rotation));
-        c.textOut(Px(spot.left), Px(spot.top), texts[slot]);
+        RepaintOne(c, m, spots[slot], texts[slot], row, row.record == highlighted, dimensionHeight);
     }
+}
+
+// The channel labels of the rows: the records, and the labels of the loads after the first of the
+// load records among them; the hit one (its record and load) in fuchsia.
+void RepaintChannelLabels(Canvas& c, DrawingState& m, std::initializer_list<Repaint> rows,
+                          ChannelLabelHit highlighted) {
+    RepaintLabels(c, m, m.channelLabelHotSpots, m.channelLabelTexts, m.channelLabelMarks, rows,
+                  highlighted.load <= 1 ? highlighted.record : 0);
+    const int32_t dimensionHeight = SetLabelFontHeights(m, m.viewFontHeight);
+    for (const LoadLabelHotSpot& label : m.loadLabelHotSpots)
+        for (const Repaint& row : rows)
+            if (row.shown && row.record == label.record)
+                RepaintOne(c, m, label.spot, label.text, row,
+                           highlighted == ChannelLabelHit{label.record, label.load}, dimensionHeight);
 }
 
 constexpr LabelKind kDim = LabelKind::Dimension;
@@ -111,37 +141,51 @@ const BracketLabelInput& BracketInputOf(int record) {
 
 } // namespace
 
+ChannelLabelHit HitChannelLabelOf(const DrawingState& m, float x, float y) {
+    Found found =
+        Hit(m.channelLabelHotSpots, m.channelLabelMarks, m.channelLabelCount, m.viewLabelBoxes, x, y);
+    ChannelLabelHit hit{found.record, IsLoadRecord(found.record) ? 1 : 0};
+    for (const LoadLabelHotSpot& label : m.loadLabelHotSpots) {
+        if (!Holds(label.spot, x, y)) continue;
+        const int at = DrawnAt(label.spot, m.viewLabelBoxes);
+        if (hit.record != 0 && at <= found.at) continue;
+        found = {label.record, at};
+        hit = {label.record, label.load};
+    }
+    return hit;
+}
 int HitChannelLabel(const DrawingState& m, float x, float y) {
-    return Hit(m.channelLabelHotSpots, m.channelLabelMarks, m.channelLabelCount, m.viewLabelBoxes, x, y);
+    return HitChannelLabelOf(m, x, y).record;
 }
 int HitBracketLabel(const DrawingState& m, float x, float y) {
-    return Hit(m.bracketLabelHotSpots, m.bracketLabelMarks, m.bracketLabelCount, m.viewLabelBoxes, x, y);
+    return Hit(m.bracketLabelHotSpots, m.bracketLabelMarks, m.bracketLabelCount, m.viewLabelBoxes, x, y)
+        .record;
 }
 
 // ---- Repaints ----------------------------------------------------------------------------------
 
-void RedrawFrontViewLabels(Canvas& c, const ProjectInput& input, DrawingState& v, int highlighted,
+void RedrawFrontViewLabels(Canvas& c, const ProjectInput& input, DrawingState& v, ChannelLabelHit highlighted,
                            bool loads) {
-    RepaintLabels(c, v, v.channelLabelHotSpots, v.channelLabelTexts, v.channelLabelMarks,
-                  {{1, canvas::clBlack, kDim, input.edgeC21Present == 1},
-                   {2, canvas::clBlack, kDim, input.edgeC12Present == 1},
-                   {3, canvas::clBlack, kDim, input.edgeC11Present == 1},
-                   {4, canvas::clBlack, kDim, true},
-                   {5, canvas::clBlack, kDim, input.edgeC22Present == 1},
-                   {6, canvas::clBlue, kLoad, loads},
-                   {7, kShearXGreen, kLoad, loads},
-                   {8, canvas::clBlack, kDim, loads}},
-                  highlighted);
+    RepaintChannelLabels(c, v,
+                         {{1, canvas::clBlack, kDim, input.edgeC21Present == 1},
+                          {2, canvas::clBlack, kDim, input.edgeC12Present == 1},
+                          {3, canvas::clBlack, kDim, input.edgeC11Present == 1},
+                          {4, canvas::clBlack, kDim, true},
+                          {5, canvas::clBlack, kDim, input.edgeC22Present == 1},
+                          {6, canvas::clBlue, kLoad, loads},
+                          {7, kShearXGreen, kLoad, loads},
+                          {8, canvas::clBlack, kDim, loads}},
+                         highlighted);
 }
 
-void RedrawTopViewLabels(Canvas& c, DrawingState& v, int highlighted, bool loads) {
-    RepaintLabels(c, v, v.channelLabelHotSpots, v.channelLabelTexts, v.channelLabelMarks,
-                  {{9, canvas::clBlack, kDim, true}, {10, canvas::clRed, kLoad, loads}}, highlighted);
+void RedrawTopViewLabels(Canvas& c, DrawingState& v, ChannelLabelHit highlighted, bool loads) {
+    RepaintChannelLabels(c, v, {{9, canvas::clBlack, kDim, true}, {10, canvas::clRed, kLoad, loads}},
+                         highlighted);
 }
 
-void RedrawSectionViewLabels(Canvas& c, DrawingState& v, int highlighted) {
-    RepaintLabels(c, v, v.channelLabelHotSpots, v.channelLabelTexts, v.channelLabelMarks,
-                  {{11, canvas::clBlack, kDim, true}, {12, canvas::clBlack, kDim, true}}, highlighted);
+void RedrawSectionViewLabels(Canvas& c, DrawingState& v, ChannelLabelHit highlighted) {
+    RepaintChannelLabels(c, v, {{11, canvas::clBlack, kDim, true}, {12, canvas::clBlack, kDim, true}},
+                         highlighted);
 }
 
 void RedrawBracketTopViewLabels(Canvas& c, const ProjectInput& input, DrawingState& view, int highlighted) {
@@ -185,9 +229,10 @@ void RedrawBracketSectionLabels(Canvas& c, const ProjectInput& input, DrawingSta
 
 void HighlightChannelLabelAt(Canvas& c, const ProjectInput& input, DrawingState& v, bool loads, int x,
                              int y) {
-    const int hit = HitChannelLabel(v, static_cast<float>(x), static_cast<float>(y));
-    if (hit == v.channelLabelHit) return;
-    v.channelLabelHit = hit;
+    const ChannelLabelHit hit = HitChannelLabelOf(v, static_cast<float>(x), static_cast<float>(y));
+    if (hit == ChannelLabelHit{v.channelLabelHit, v.channelLabelHitLoad}) return;
+    v.channelLabelHit = hit.record;
+    v.channelLabelHitLoad = hit.load;
     const int mode = v.viewMode;
     if (mode == 0 || mode == 1) RedrawFrontViewLabels(c, input, v, hit, loads);
     if (mode == 0 || mode == 2) RedrawTopViewLabels(c, v, hit, loads);
@@ -207,7 +252,9 @@ void HighlightBracketLabelAt(Canvas& c, const ProjectInput& input, DrawingState&
 // ---- Click -------------------------------------------------------------------------------------
 
 void ClickChannelLabelAt(DrawingState& v, LabelInputActions& a, float x, float y) {
-    v.channelLabelHit = HitChannelLabel(v, x, y);
+    const ChannelLabelHit hit = HitChannelLabelOf(v, x, y);
+    v.channelLabelHit = hit.record;
+    v.channelLabelHitLoad = hit.load;
     if (v.channelLabelHit > 0) OpenChannelLabelInput(v, a);
 }
 
@@ -224,7 +271,7 @@ void OpenChannelLabelInput(const DrawingState& v, LabelInputActions& a) {
     auto load = [&](LoadGridValue value) {
         if (!a.LoadTypeIsItem3()) return;
         OpenChannelPanel(a, 7);
-        a.OpenLoadValue(value);
+        a.OpenLoadValue(value, std::max(v.channelLabelHitLoad, 1));
     };
     switch (v.channelLabelHit) {
     case 1:

@@ -302,7 +302,7 @@ Label::Label(canvas::Canvas& c, DrawingState& m, LabelKind kind, std::string tex
     width_ = static_cast<float>(c.textWidth(text_));
 }
 
-void Label::Draw(float left, float top, int rotation, int record, const LabelPart& part) {
+void Label::Draw(float left, float top, int rotation, int record, const LabelPart& part, int load) {
     SetRotatedLabelFont(canvas_, canvas_.font().height, rotation);
     KeepInside(left, top, rotation);
     // a placing canvas keeps the label clear of the captions along its own part
@@ -312,18 +312,23 @@ void Label::Draw(float left, float top, int rotation, int record, const LabelPar
     m_.viewLabelBoxes.push_back(rotation == 0 ? ViewTextBox{left, top, left + length, top + height_}
                                               : ViewTextBox{left, top - length, left + height_, top});
     TLabelHotSpot* drawnSpot = nullptr;
-    if (record > 0) {
+    if (record > 0 && load > 1 && list_ == LabelList::Channel) {
+        m_.loadLabelHotSpots.push_back({record, load, {}, text_});
+        drawnSpot = &m_.loadLabelHotSpots.back().spot;
+    } else if (record > 0) {
         const auto slot = static_cast<size_t>(record);
         const bool bracket = list_ == LabelList::Bracket;
         (bracket ? m_.bracketLabelTexts : m_.channelLabelTexts).at(slot) = text_;
         TLabelHotSpot& spot = bracket ? m_.bracketLabelHotSpots.at(slot) : m_.channelLabelHotSpots.at(slot);
         (bracket ? m_.bracketLabelMarks.at(slot) : m_.channelLabelMarks.at(slot)) = m_.viewMode + 1;
-        spot.textHeight = height_;
-        spot.textWidth = width_;
-        spot.left = left;
-        spot.top = top;
-        spot.rotation = static_cast<float>(rotation);
         drawnSpot = &spot;
+    }
+    if (drawnSpot) {
+        drawnSpot->textHeight = height_;
+        drawnSpot->textWidth = width_;
+        drawnSpot->left = left;
+        drawnSpot->top = top;
+        drawnSpot->rotation = static_cast<float>(rotation);
     }
     if (placing)
         placing->LabelOut(left, top, rotation, length, height_, text_, m_.viewLabelBoxes.size() - 1,

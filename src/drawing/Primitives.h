@@ -141,14 +141,16 @@ public:
     const std::string& text() const { return text_; }
     // Draws at (left, top) turned by rotation (0 or 899). With a record number the text goes into
     // channelLabelTexts[record] and the box into channelLabelHotSpots[record] (the bracket lists
-    // for a bracket label), and the record is marked as drawn in the current view mode.
+    // for a bracket label), and the record is marked as drawn in the current view mode; a channel
+    // load label of a load after the first (`load` 2 ..) goes with its record's number and its load
+    // into loadLabelHotSpots instead.
     // A label that would cross an edge of a canvas with a size is first moved inside, as far as it
     // crosses; one that would then run into a view caption drawn before it moves on along its own
     // direction (a level one left or right, a rotated one up or down) to the nearer side of the
     // caption where it stays inside. Its box joins the canvas's label boxes (viewLabelBoxes). On a
     // PlacingCanvas it is placed from where it stands inside once the whole drawing is known (the
     // box and record follow it), moving only along its part, and the captions with the rest.
-    void Draw(float left, float top, int rotation, int record = 0, const LabelPart& part = {});
+    void Draw(float left, float top, int rotation, int record = 0, const LabelPart& part = {}, int load = 1);
 
 private:
     void KeepInside(float& left, float& top, int rotation) const;

@@ -149,7 +149,7 @@ void DrawTopLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t p
         const float top = y + first.width() + (m.input.boltLength + 50 + gap) * s;
         const LabelPart tension =
             LabelPart::Load(xj, yf, xj, yf + arrow, m.input.loadNEdPerProfile[p][slot] < 0);
-        first.Draw(xj - factor * first.height(), top, kRotatedEscapement, j == 1 ? 10 : 0, tension);
+        first.Draw(xj - factor * first.height(), top, kRotatedEscapement, 10, tension, j);
         if (!design) {
             Label second(c, m, LabelKind::Load, LoadLabelText("Nq", j, m.input.loadNq[slot], "kN", settings));
             second.Draw(xj + 0.1f * first.height(), top, kRotatedEscapement, 0, tension);

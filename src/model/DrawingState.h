@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -26,6 +27,18 @@ struct ViewTextBox {
     float bottom = 0;
 
     bool operator==(const ViewTextBox&) const = default;
+};
+
+// A label of a value of a load after the first, whose label of that value is record 6 (V_y),
+// 7 (V_x), 8 (the spacing from the load before) or 10 (N) of the channel canvas: a click on it opens
+// the value of its own load.
+struct LoadLabelHotSpot {
+    int32_t record = 0; // the record of the first load's label of the value
+    int32_t load = 0;   // 2 ..
+    TLabelHotSpot spot{};
+    std::string text;
+
+    bool operator==(const LoadLabelHotSpot&) const = default;
 };
 
 // Which label records the last drawing of a canvas drew: 0 not drawn, else the view mode + 1 of
@@ -74,9 +87,13 @@ struct DrawingState {
     // ---- Labels of the channel canvas (records 1..15) and the bracket canvas (1..25) ----
     std::array<TLabelHotSpot, 16> channelLabelHotSpots{};
     int32_t channelLabelCount = 15;
-    int32_t channelLabelHit = 0; // 0 none
+    int32_t channelLabelHit = 0;     // 0 none
+    int32_t channelLabelHitLoad = 0; // the load of a hit load label (1 for records 6, 7, 8 and 10), else 0
     std::array<std::string, 31> channelLabelTexts;
     std::array<int32_t, 16> channelLabelMarks{}; // see ForgetLabelMarks
+    // The labels of the loads after the first that the last drawing of the channel canvas drew, in
+    // the order drawn (a deque: a label being placed keeps its entry while others join).
+    std::deque<LoadLabelHotSpot> loadLabelHotSpots;
     std::array<TLabelHotSpot, 26> bracketLabelHotSpots{};
     int32_t bracketLabelCount = 25;
     int32_t bracketLabelHit = 0;

@@ -35,6 +35,18 @@ struct LabelClickFixture : PanelFixture {
         auto& canvas = main().get<ui::Image>(image);
         canvas.OnMouseUp(canvas, ui::MouseButton::Left, {}, 20, 20);
     }
+    // As clickLabel, the label of `record`'s value of load `load` (2 ..) of the channel canvas.
+    void clickLoadLabel(int record, int load) {
+        for (int n = 1; n <= 10; ++n)
+            if (n != 1) app->accordion().Collapse(n);
+        app->accordion().Open(1);
+        main().get<ui::Edit>("E_FocusAus").setFocus();
+        DrawingState& v = main().drawingState();
+        v.channelLabelMarks = {};
+        v.loadLabelHotSpots = {{record, load, TLabelHotSpot{10, 10, 20, 40, 0, 0}, "label"}};
+        auto& canvas = main().get<ui::Image>("Image1");
+        canvas.OnMouseUp(canvas, ui::MouseButton::Left, {}, 20, 20);
+    }
     // "Window.Control" of the focused control.
     std::string focused() {
         const ui::Control* c = app->ui().focused();
@@ -149,10 +161,10 @@ TEST(LabelClickInputs, LengthLabelFocusesTheLengthShown) {
     f.expectFocusedWithTextSelected("Form02_SchieneSchraube.E_Lange");
 }
 
-// The load labels under the arbitrary arrangement select the first load's cell of their value in
-// the load grid: the design loads' columns while they are entered, else the characteristic ones;
-// the spacing's label chooses the arbitrary arrangement again and selects the first position.
-// Under another arrangement the load labels open nothing.
+// The load labels under the arbitrary arrangement select their load's cell of their value in the
+// load grid: the design loads' columns while they are entered, else the characteristic ones; the
+// spacing's label chooses the arbitrary arrangement again and selects its load's position. Under
+// another arrangement the load labels open nothing.
 TEST(LabelClickInputs, LoadLabelsSelectTheirCellOfTheLoadGrid) {
     LabelClickFixture f;
     auto& arrangement = f.loads().get<ui::ComboBox>("CB_Lasttyp");
@@ -164,20 +176,34 @@ TEST(LabelClickInputs, LoadLabelsSelectTheirCellOfTheLoadGrid) {
         bool design;
         int column;
     };
+    // three loads: a label of load 1 is its record's, one of a later load names its load
+    f.loads().get<ui::Button>("BitBtn_Hinzufugen").click();
+    f.loads().get<ui::Button>("BitBtn_Hinzufugen").click();
+    ASSERT_EQ(f.m().input.loadCount, 3);
     const LoadCase cases[] = {{10, true, 1},  {6, true, 2},  {7, true, 3},  {8, true, 4},
                               {10, false, 5}, {6, false, 7}, {7, false, 9}, {8, false, 4}};
-    for (const LoadCase& c : cases) {
-        SCOPED_TRACE(std::to_string(c.record) + (c.design ? " design" : " characteristic"));
-        if (design.checked() != c.design) design.click();
-        ASSERT_EQ(design.checked(), c.design);
-        f.clickLabel("Image1", c.record);
-        EXPECT_TRUE(f.panelOpen(7));
-        EXPECT_FALSE(f.panelOpen(1));
-        EXPECT_EQ(arrangement.itemIndex(), 3);
-        EXPECT_EQ(f.loadGrid().selection().left, c.column);
-        EXPECT_EQ(f.loadGrid().selection().right, c.column);
-        EXPECT_EQ(f.loadGrid().selection().top, 1);
-        EXPECT_EQ(f.focused(), "Form07_Belastung.StrGrid");
+    for (const int load : {1, 3, 2}) {
+        for (const LoadCase& c : cases) {
+            SCOPED_TRACE(std::to_string(c.record) + (c.design ? " design" : " characteristic") + " load " +
+                         std::to_string(load));
+            if (design.checked() != c.design) design.click();
+            ASSERT_EQ(design.checked(), c.design);
+            if (load == 1)
+                f.clickLabel("Image1", c.record);
+            else
+                f.clickLoadLabel(c.record, load);
+            EXPECT_EQ(f.main().drawingState().channelLabelHit, c.record);
+            EXPECT_EQ(f.main().drawingState().channelLabelHitLoad, load);
+            EXPECT_TRUE(f.panelOpen(7));
+            EXPECT_FALSE(f.panelOpen(1));
+            EXPECT_EQ(arrangement.itemIndex(), 3);
+            EXPECT_EQ(f.loadGrid().selection().left, c.column);
+            EXPECT_EQ(f.loadGrid().selection().right, c.column);
+            EXPECT_EQ(f.loadGrid().selection().top, load);
+            EXPECT_EQ(f.loadGrid().selection().bottom, load);
+            EXPECT_EQ(f.loadGrid().row(), load);
+            EXPECT_EQ(f.focused(), "Form07_Belastung.StrGrid");
+        }
     }
     PanelFixture::choose(arrangement, 0);
     for (int record : {6, 7, 8, 10}) {

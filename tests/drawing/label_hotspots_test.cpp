@@ -14,8 +14,8 @@ struct RecordingInputs : drawing::LabelInputActions {
     void OpenInput(int panel, InputField input) override {
         log.push_back("input " + std::to_string(panel) + " " + std::to_string(static_cast<int>(input)));
     }
-    void OpenLoadValue(LoadGridValue value) override {
-        log.push_back("load " + std::to_string(static_cast<int>(value)));
+    void OpenLoadValue(LoadGridValue value, int load) override {
+        log.push_back("load " + std::to_string(static_cast<int>(value)) + " of " + std::to_string(load));
     }
     bool LoadTypeIsItem3() const override { return loadsShown; }
     std::string joined() const {
@@ -29,8 +29,8 @@ struct RecordingInputs : drawing::LabelInputActions {
 std::string Input(int panel, InputField input) {
     return "input " + std::to_string(panel) + " " + std::to_string(static_cast<int>(input));
 }
-std::string Load(LoadGridValue value) {
-    return "load " + std::to_string(static_cast<int>(value));
+std::string Load(LoadGridValue value, int load = 1) {
+    return "load " + std::to_string(static_cast<int>(value)) + " of " + std::to_string(load);
 }
 
 class HotSpotTest : public BracketTest {
@@ -283,6 +283,69 @@ TEST_F(DrawingTest, ChannelHitsOnlyWhatTheLastRefreshDrew) {
     Refresh();
     EXPECT_EQ(view.channelLabelHotSpots[11], thickness);
     EXPECT_EQ(drawing::HitChannelLabel(view, x, y), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Every load's value labels answer for their own load: on a real three-view refresh of three loads
+// at any places (x 150, 500 and 850 on a 1000 mm channel, their labels apart), the V_y, V_x,
+// spacing and N labels of load k hit their record with load k; a click names load k's value, and
+// the mouse on one paints that label alone in fuchsia (load 1's labels of the same records stay in
+// their colours).
+TEST_F(DrawingTest, EachLoadsLabelsAnswerForTheirLoad) {
+    m.input.choices.loadTypeArrangement = 4;
+    m.input.designLoadsEntered = 1;
+    m.input.channelLength = 1000;
+    m.input.loadCount = 3;
+    const float xs[] = {0, 150, 500, 850};
+    for (std::size_t k = 1; k <= 3; ++k) {
+        m.input.gridLoadX[k] = xs[k];
+        m.input.loadNEdPerProfile[1][k] = 4;
+        m.input.loadVyEd[k] = 3;
+        m.input.loadVxEd[k] = 2;
+    }
+    view.viewMode = 0;
+    Refresh();
+    struct Value {
+        int record;
+        LoadGridValue value;
+    };
+    const Value values[] = {
+        {6, LoadGridValue::Vy}, {7, LoadGridValue::Vx}, {8, LoadGridValue::Position}, {10, LoadGridValue::N}};
+    for (int load = 1; load <= 3; ++load)
+        for (const Value& v : values) {
+            SCOPED_TRACE(testing::Message() << "record " << v.record << " of load " << load);
+            const TLabelHotSpot* spot = nullptr;
+            std::string text;
+            if (load == 1) {
+                spot = &view.channelLabelHotSpots[static_cast<std::size_t>(v.record)];
+                text = view.channelLabelTexts[static_cast<std::size_t>(v.record)];
+            }
+            for (const LoadLabelHotSpot& l : view.loadLabelHotSpots)
+                if (l.record == v.record && l.load == load) {
+                    ASSERT_EQ(spot, nullptr) << "twice";
+                    spot = &l.spot;
+                    text = l.text;
+                }
+            ASSERT_NE(spot, nullptr);
+            const drawing::LabelBox box = drawing::LabelBoxOf(*spot);
+            const float x = (box.left + box.right) / 2, y = (box.top + box.bottom) / 2;
+            EXPECT_EQ(drawing::HitChannelLabelOf(view, x, y), (drawing::ChannelLabelHit{v.record, load}));
+            RecordingInputs inputs;
+            drawing::ClickChannelLabelAt(view, inputs, x, y);
+            EXPECT_EQ(inputs.joined(), "open 7; collapse 1; " + Load(v.value, load));
+            // hovered from blank canvas: this label alone in fuchsia
+            drawing::HighlightChannelLabelAt(views.canvas, m.input, view, true, 1, 1);
+            views.canvas.clear();
+            drawing::HighlightChannelLabelAt(views.canvas, m.input, view, true, static_cast<int>(x),
+                                             static_cast<int>(y));
+            std::vector<std::string> lit;
+            for (const auto& t : Named("text"))
+                if (t.font.color == canvas::ToUiColor(canvas::clFuchsia)) lit.push_back(t.text);
+            EXPECT_EQ(lit, std::vector<std::string>{text});
+        }
 }
 
 } // namespace

@@ -319,31 +319,37 @@ bool listed(const QString& screen, const char* position, int zoom, const std::st
     });
 }
 
-// Drawings not done yet: positions whose labels do not all find a place in their view at every
-// zoom step on the screens named (a screen's name starting so; empty: every screen). There the
+// Drawings not done yet: positions whose labels do not all find a place in their view at the zoom
+// steps listed on the screen named (empty: every screen; else the screen's whole name). There the
 // texts with no place (NoPlace, or the search's work used up) and what they stand on are shown, not
-// failed; every moved text is still judged. Each case must still happen, so that a mended one leaves
-// the list.
+// failed; every moved text is still judged, and at the steps not listed every text must find its
+// place. Each case must still happen at one of its steps, so that a mended one leaves the list.
 struct NotDoneYet {
     const char* screen;
     const char* position;
+    const char* zooms;
 };
 const std::vector<NotDoneYet> kNotDoneYet = {
     // five loads in 94 mm: on the 150 mm channel the front view is 190 px wide at the fitted zoom,
     // on the 6050 mm channel the loads stand within a few pixels; their labels do not fit within six
     // of their heights
-    {"", "five loads 25 apart to 119, d 1000"},
-    {"", "five loads 25 apart to 119 on a 6050 channel, d 1000"},
-    // the front view of a 1000 mm member is 120 x 80 px on the laptop screens: the V_y labels and the
-    // 25 between the loads find no place in it whose leader crosses no text
-    {"offscreen 1280x800", "two loads 25 apart at 50, d 1000"},
-    {"xcb 1280x800", "two loads 25 apart at 50, d 1000"},
-    {"xcb 1366x768", "two loads 25 apart at 50, d 1000"},
+    {"", "five loads 25 apart to 119, d 1000", "0 1 2 -1 -2"},
+    {"", "five loads 25 apart to 119 on a 6050 channel, d 1000", "0 1 2 -1 -2"},
+    // the front view of a 1000 mm member is 120 x 80 px: the V_y labels (80 px long) and the 25
+    // between the loads find no place in it whose leader crosses no text, fitted in the window a
+    // window manager maximizes on a 1280 x 800 screen and on a 1366 x 768 one; two steps out on
+    // every laptop screen
+    {"offscreen 1280x800", "two loads 25 apart at 50, d 1000", "-2"},
+    {"xcb 1280x800", "two loads 25 apart at 50, d 1000", "-2"},
+    {"xcb 1280x800 maximized", "two loads 25 apart at 50, d 1000", "0 -1 -2"},
+    {"xcb 1366x768", "two loads 25 apart at 50, d 1000", "0 -1 -2"},
+    {"xcb 1366x768 maximized", "two loads 25 apart at 50, d 1000", "0 -1 -2"},
 };
 
-bool notDoneYet(const QString& screen, const char* position) {
+bool notDoneYet(const QString& screen, const char* position, int zoom) {
     return std::any_of(kNotDoneYet.begin(), kNotDoneYet.end(), [&](const NotDoneYet& n) {
-        return screen.startsWith(QLatin1String(n.screen)) && std::string(n.position) == position;
+        return (*n.screen == 0 || screen == QLatin1String(n.screen)) && std::string(n.position) == position &&
+               QString::fromLatin1(n.zooms).split(u' ').contains(QString::number(zoom));
     });
 }
 
@@ -449,7 +455,7 @@ private slots:
                 ++told;
             };
             // not done yet: the texts with no place and what they stand on are shown, not failed
-            const bool open = notDoneYet(screen_, where.name);
+            const bool open = notDoneYet(screen_, where.name, zoom);
             const auto placeless = [&](const std::string& text) {
                 return std::any_of(placed.begin(), placed.end(), [&](const drawing::PlacedText& p) {
                     return p.text == text && (p.outcome == drawing::PlacedText::Outcome::NoPlace ||
@@ -532,7 +538,8 @@ private slots:
             }
         }
         for (const NotDoneYet& n : kNotDoneYet)
-            if (screen_.startsWith(QLatin1String(n.screen)) && !notDoneSeen_.count(QLatin1String(n.position)))
+            if ((*n.screen == 0 || screen_ == QLatin1String(n.screen)) &&
+                !notDoneSeen_.count(QLatin1String(n.position)))
                 gone += QStringLiteral("not done yet, but every text found a place: %1\n")
                             .arg(QLatin1String(n.position));
         QVERIFY2(gone.isEmpty(), qPrintable(QStringLiteral("listed but not seen:\n") + gone));

@@ -5,8 +5,9 @@
 // drawing shown stands on no other text; a label that found no place along its part stands near it
 // with a leader from its box to its part; none stays where its view draws it for want of a place;
 // and a click on a load label where the user sees it opens its input: the bracket's moved N_d label
-// puts the focus into its edit; a channel load label, moved or not, chooses its cell of the loads
-// grid, which takes the keyboard; the text read as load 2's V_xd label hides no label of load 1.
+// puts the focus into its edit; a channel load label of either load, moved or not, chooses its own
+// load's cell of the loads grid, which takes the keyboard; a click on the text read as
+// "Vxd2=2.00kN" and 6 typed with Return change load 2's V_xd, not load 1's.
 
 #include "user_path/LabelsOnScreen.h"
 
@@ -42,27 +43,33 @@ inline bool everyTextReadable(const std::vector<drawing::PlacedText>& log, ui::I
 // A load label of the last drawing on `image` that has a hot-spot record.
 struct LoadLabel {
     int record;
+    int load; // 1 .. (a bracket's: 1)
     std::string text;
     bool moved; // off where its view draws it
+    TLabelHotSpot spot;
 };
 
-// The load labels with a hot-spot record in the last drawing on `image`, moved or not.
+// The load labels with a hot-spot record in the last drawing on `image`, moved or not: on the
+// channel canvas those of every load.
 inline std::vector<LoadLabel> loadLabelsWithRecords(const std::vector<drawing::PlacedText>& log,
                                                     ui::Image& image, const DrawingState& view,
                                                     bool bracket) {
     std::vector<LoadLabel> out;
-    const auto collect = [&](const auto& texts, const auto& marks) {
+    const auto collect = [&](const auto& texts, const auto& marks, const auto& spots) {
         for (const drawing::PlacedText& t : labels_beside_parts::LastDrawing(log, &image.canvas())) {
             if (t.part.kind != drawing::LabelPart::Kind::Load) continue;
             for (std::size_t r = 1; r < texts.size(); ++r)
                 if (texts[r] == t.text && marks[r] == view.viewMode + 1)
-                    out.push_back({static_cast<int>(r), t.text, t.drawn != t.placed});
+                    out.push_back({static_cast<int>(r), 1, t.text, t.drawn != t.placed, spots[r]});
+            if (bracket) continue;
+            for (const LoadLabelHotSpot& l : view.loadLabelHotSpots)
+                if (l.text == t.text) out.push_back({l.record, l.load, t.text, t.drawn != t.placed, l.spot});
         }
     };
     if (bracket)
-        collect(view.bracketLabelTexts, view.bracketLabelMarks);
+        collect(view.bracketLabelTexts, view.bracketLabelMarks, view.bracketLabelHotSpots);
     else
-        collect(view.channelLabelTexts, view.channelLabelMarks);
+        collect(view.channelLabelTexts, view.channelLabelMarks, view.channelLabelHotSpots);
     return out;
 }
 
@@ -134,31 +141,38 @@ inline void twoLoadsCloseTogetherGerman() {
     ui::Image& image = main.get<ui::Image>("Image1");
     QVERIFY(everyTextReadable(placements.entries, image));
 
-    // A click on a load label of load 1 where it is seen, moved or not, chooses its cell of the
-    // loads grid, and the grid takes the keyboard. The grid has the keyboard from the typing
-    // before: the click on the drawing must not leave it on the drawing's scroll area.
+    // A click on a load label of either load where it is seen, moved or not, chooses its own
+    // load's cell of the loads grid, and the grid takes the keyboard. The grid has the keyboard
+    // from the typing before: the click on the drawing must not leave it on the drawing's scroll
+    // area.
     const DrawingState& view = main.drawingState();
     const std::vector<LoadLabel> labels = loadLabelsWithRecords(placements.entries, image, view, false);
     QVERIFY2(std::any_of(labels.begin(), labels.end(), [](const LoadLabel& l) { return l.moved; }),
              "no load label with a record moved");
+    for (const int load : {1, 2})
+        for (const int record : {6, 7, 10})
+            QVERIFY2(std::any_of(labels.begin(), labels.end(),
+                                 [&](const LoadLabel& l) { return l.load == load && l.record == record; }),
+                     qPrintable(QStringLiteral("no label of record %1 for load %2").arg(record).arg(load)));
     auto* table = qobject_cast<QTableWidget*>(grid);
     QVERIFY(table);
     QWidget* canvas = p.widget(image);
     for (const LoadLabel& l : labels) {
         const QString what =
-            QStringLiteral("record %1 \"%2\"%3")
+            QStringLiteral("record %1 of load %2 \"%3\"%4")
                 .arg(l.record)
+                .arg(l.load)
                 .arg(QString::fromStdString(l.text), l.moved ? QStringLiteral(" (moved)") : QString());
-        const TLabelHotSpot& spot = view.channelLabelHotSpots[static_cast<std::size_t>(l.record)];
-        QVERIFY(labelSeenWhole(canvas, spot, what));
-        QVERIFY(clickAt(canvas, canvas->mapFromGlobal(labelOnScreen(canvas, spot).center())));
-        // N_d in column 1, V_yd in 2, V_xd in 3, row 1 (load 1)
+        QVERIFY(labelSeenWhole(canvas, l.spot, what));
+        QVERIFY(clickAt(canvas, canvas->mapFromGlobal(labelOnScreen(canvas, l.spot).center())));
+        // N_d in column 1, V_yd in 2, V_xd in 3, the load's row
         const int column = l.record == 10 ? 1 : l.record == 6 ? 2 : 3;
         QTRY_COMPARE(main.drawingState().channelLabelHit, l.record);
+        QCOMPARE(main.drawingState().channelLabelHitLoad, l.load);
         QTRY_COMPARE(table->selectedItems().size(), 1);
-        QCOMPARE(table->selectedItems().front()->row(), 1);
+        QCOMPARE(table->selectedItems().front()->row(), l.load);
         QCOMPARE(table->selectedItems().front()->column(), column);
-        QCOMPARE(table->currentRow(), 1);
+        QCOMPARE(table->currentRow(), l.load);
         QCOMPARE(table->currentColumn(), column);
         QTRY_VERIFY2(table->hasFocus() || table->isAncestorOf(QApplication::focusWidget()),
                      qPrintable(QStringLiteral("%1 clicked; the focus is on %2")
@@ -166,32 +180,40 @@ inline void twoLoadsCloseTogetherGerman() {
     }
     shot(QStringLiteral("de-load-label-clicked"));
     // what the user types next goes into the chosen cell: V_yd of load 1, by its label
-    const auto vyd =
-        std::find_if(labels.begin(), labels.end(), [](const LoadLabel& l) { return l.record == 6; });
+    const auto vyd = std::find_if(labels.begin(), labels.end(),
+                                  [](const LoadLabel& l) { return l.record == 6 && l.load == 1; });
     QVERIFY2(vyd != labels.end(), "no V_yd label of load 1");
-    const TLabelHotSpot& spot = view.channelLabelHotSpots[6];
-    QVERIFY(clickAt(canvas, canvas->mapFromGlobal(labelOnScreen(canvas, spot).center())));
+    QVERIFY(clickAt(canvas, canvas->mapFromGlobal(labelOnScreen(canvas, vyd->spot).center())));
     QTRY_COMPARE(table->currentColumn(), 2);
+    QTRY_COMPARE(table->currentRow(), 1);
     QVERIFY(typeText(QStringLiteral("5")));
     QVERIFY(pressKey(Qt::Key_Return));
     QTRY_COMPARE(p.app().model().input.loadVyEd[1], 5.0f);
     QCOMPARE(p.app().model().input.loadVyEd[2], 3.0f);
 
-    // The text the user reads as "Vxd2=2.00kN" is load 2's label alone: a click on it finds no
-    // label of load 1 (load 1's V_xd label stands apart, where the user reads "Vxd1").
+    // The text the user reads as "Vxd2=2.00kN", clicked in its middle where the user sees it, then
+    // 6 and Return: load 2's V_xd becomes 6, load 1's stays 2.
+    QTest::qWait(300);
     const std::vector<drawing::PlacedText> placed =
         labels_beside_parts::LastDrawing(placements.entries, &image.canvas());
-    const auto vxd2 = std::find_if(placed.begin(), placed.end(), [](const drawing::PlacedText& t) {
-        return t.text.rfind("Vxd2=", 0) == 0;
-    });
+    const auto vxd2 = std::find_if(placed.begin(), placed.end(),
+                                   [](const drawing::PlacedText& t) { return t.text == "Vxd2=2.00kN"; });
     QVERIFY2(vxd2 != placed.end(), "no V_xd label of load 2");
     const QPoint middle(static_cast<int>((vxd2->placed.left + vxd2->placed.right) / 2),
                         static_cast<int>((vxd2->placed.top + vxd2->placed.bottom) / 2));
     QVERIFY(canvasSeen(canvas).contains(canvas->mapToGlobal(middle)));
-    QVERIFY(pointTo(canvas->mapToGlobal(middle)));
-    // (no label of load 2 has a record: the pointer there finds none)
-    QTRY_COMPARE(main.drawingState().channelLabelHit, 0);
-    shot(QStringLiteral("de-pointer-on-vxd2"));
+    QCOMPARE(widgetSeenAt(canvas->mapToGlobal(middle)), canvas);
+    QVERIFY(clickAt(canvas, middle));
+    QTRY_COMPARE(main.drawingState().channelLabelHit, 7);
+    QCOMPARE(main.drawingState().channelLabelHitLoad, 2);
+    QTRY_COMPARE(table->currentRow(), 2);
+    QCOMPARE(table->currentColumn(), 3);
+    QVERIFY(typeText(QStringLiteral("6")));
+    QVERIFY(pressKey(Qt::Key_Return));
+    QTRY_COMPARE(p.app().model().input.loadVxEd[2], 6.0f);
+    QCOMPARE(p.app().model().input.loadVxEd[1], 2.0f);
+    QTest::qWait(300);
+    shot(QStringLiteral("de-vxd2-clicked-6-typed"));
     finish(p);
 }
 
