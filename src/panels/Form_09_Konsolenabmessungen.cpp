@@ -594,20 +594,21 @@ void BracketDimensionPanel::commitWidth() {
                               m.input.boltSizePerProfile.at(static_cast<size_t>(m.input.profileIndex)));
         m.input.bracketB = static_cast<float>(commitDimension(
             context_, width, m.input.bracketB, bound(2 * m.derived.minBoltSpacing), bound(500)));
-        followWidth();
-        return;
+    } else {
+        const int n = std::clamp(m.input.bracketBoltCount, 1, kMaxLoads);
+        const float least = m.input.bracketBoltX[static_cast<size_t>(n)] + boltClearance(m);
+        m.input.bracketB = static_cast<float>(
+            commitDimension(context_, width, m.input.bracketB, bound(least), bound(kWidestBracketPlate)));
     }
-    const int n = std::clamp(m.input.bracketBoltCount, 1, kMaxLoads);
-    const float least = m.input.bracketBoltX[static_cast<size_t>(n)] + boltClearance(m);
-    m.input.bracketB = static_cast<float>(
-        commitDimension(context_, width, m.input.bracketB, bound(least), bound(kWidestBracketPlate)));
-    context_.services().Changed(InputField::BracketB);
+    followWidth();
 }
 
 void BracketDimensionPanel::followWidth() {
     Document& m = context_.model();
-    centreBoltsOnPlate(m.input);
-    centreLoadGroupOnChannel(m.input);
+    if (layout_.centredBolts) {
+        centreBoltsOnPlate(m.input);
+        centreLoadGroupOnChannel(m.input);
+    }
     context_.services().Changed(InputField::BracketB);
 }
 
@@ -659,62 +660,56 @@ void BracketDimensionPanel::ShowFirstBoltsInGrid(const Document& m) {
     }
 }
 
-void BracketDimensionPanel::ShowStoredDimensions(const Document& m) {
-    // the range as stored: what the sliding-range click writes back into the document is not shown
-    const std::string dxText = wholeText(m.input.bracketOffsetDx);
-    const bool pointWas = has(D::CompressionPoint) && box(D::CompressionPoint).checked();
-    const bool dxWas = box(D::SlidingRange).checked();
-    const bool point = m.input.compressionPointGiven == 1;
-    const bool dx = m.input.displacementRangeEnabled == 1;
-    {
-        const HeldEvents held(*this);
-        for (const Row& row : layout_.rows) {
-            if (isBox(row.input) || row.input == D::SlidingTolerance) continue;
-            if (row.input == D::BoltCount)
-                edit(row.input).setText(std::to_string(m.input.bracketBoltCount));
-            else if (row.input == D::B && layout_.variant == 1)
-                edit(row.input).setText(ui::formatFixed(m.input.bracketB, 6, 0, ui().decimalSeparator()));
-            else
-                edit(row.input).setText(wholeText(bracket_dimensions::memberOf(row.input).read(m, 0)));
-        }
-        if (has(D::CompressionPoint)) {
-            box(D::CompressionPoint).setChecked(point);
-            enableCompressionStrip(point);
-        }
-        box(D::SlidingRange).setChecked(dx);
-        enableSlidingTolerance(dx);
-    }
-    if (has(D::CompressionPoint) && point != pointWas) compressionPointClick();
-    if (dx != dxWas) slidingRangeClick();
-    {
-        const HeldEvents held(*this);
-        edit(D::SlidingTolerance).setText(dxText);
-    }
-    // the exit's steps without its box: the range the position stored is no range the user typed
-    bracket_panel::commitSlidingTolerance(context_, edit(D::SlidingTolerance), false);
-    context_.services().Changed(layout_.toleranceField);
-    // the width as stored, with what follows it; a width the bolts in use no longer fit stays, and
-    // the input checks tell it
-    Document& doc = context_.model();
-    if (layout_.variant == 1) doc.input.bracketB = static_cast<float>(ui::textToInt(edit(D::B).text()));
-    if (!layout_.centredBolts) {
-        context_.services().Changed(InputField::BracketB);
-        return;
-    }
-    SetMinimumBoltSpacing(doc.derived, doc.input.profileIndex,
-                          doc.input.boltSizePerProfile.at(static_cast<size_t>(doc.input.profileIndex)));
+void BracketDimensionPanel::ShowStoredDimensions(const Document&) {
+    followStoredDimensions();
+    showDimensions(context_.model());
+}
+
+void BracketDimensionPanel::followStoredDimensions() {
+    Document& m = context_.model();
+    PanelServices& s = context_.services();
+    // the stored sliding tolerance as its exit takes it: the selected profile's range, the loads
+    // placed within it; a range the channel has to cut is not told (the position stored it, no user
+    // typed it)
+    m.input.displacementRangePerProfile.at(static_cast<size_t>(m.input.profileIndex)) =
+        m.input.bracketOffsetDx;
+    PlaceLoadsAlongChannel(m, s);
+    ComputeLoadSlidingRange(m, s, m.input.profileIndex, 1);
+    s.Follow(PanelStep::DisplacementShown);
+    s.Changed(layout_.toleranceField);
+    // the stored width as the edits show it, a whole number (variant 1's column may hold a
+    // fraction), with what follows it; a width the bolts in use no longer fit stays, and the input
+    // checks tell it
+    m.input.bracketB = static_cast<float>(ui::asFormattedFixed(m.input.bracketB, 6, 0));
+    if (layout_.centredBolts)
+        SetMinimumBoltSpacing(m.derived, m.input.profileIndex,
+                              m.input.boltSizePerProfile.at(static_cast<size_t>(m.input.profileIndex)));
     followWidth();
 }
 
-void BracketDimensionPanel::ShowNoSlidingRange() {
-    Document& m = context_.model();
-    {
-        const HeldEvents held(*this);
-        box(D::SlidingRange).setChecked(false);
-        enableSlidingTolerance(false);
+void BracketDimensionPanel::showDimensions(const Document& m) {
+    const HeldEvents held(*this);
+    for (const Row& row : layout_.rows) {
+        if (isBox(row.input)) continue;
+        if (row.input == D::BoltCount)
+            edit(row.input).setText(std::to_string(m.input.bracketBoltCount));
+        else if (row.input == D::SlidingTolerance)
+            showWhole(edit(row.input), m.input.bracketOffsetDx);
+        else
+            edit(row.input).setText(wholeText(bracket_dimensions::memberOf(row.input).read(m, 0)));
     }
-    m.input.displacementRangeEnabled = 0;
-    context_.services().Follow(PanelStep::DisplacementShown);
+    if (has(D::CompressionPoint)) {
+        box(D::CompressionPoint).setChecked(m.input.compressionPointGiven == 1);
+        enableCompressionStrip(m.input.compressionPointGiven == 1);
+    }
+    box(D::SlidingRange).setChecked(m.input.displacementRangeEnabled == 1);
+    enableSlidingTolerance(m.input.displacementRangeEnabled == 1);
+}
+
+void BracketDimensionPanel::ShowNoSlidingRange() {
+    const HeldEvents held(*this);
+    box(D::SlidingRange).setChecked(false);
+    enableSlidingTolerance(false);
 }
 
 void BracketDimensionPanel::ShowDimensionGroups(bool shown) {

@@ -101,12 +101,15 @@ public:
 
     // The bracket's offset along the channel.
     void Show(const Document& m);
-    // The position's stored dimensions as the document holds them: each edit shows its member as a
-    // whole number, a box whose state changes runs what its click runs; then the sliding-range and
-    // width exits run, as after a user's entry.
+    // The position's stored dimensions, which the document holds: first what the stored row asks
+    // of the document, as the sliding tolerance's and the width's exits ask it (the selected
+    // profile's range and the loads within it; the width a whole number, the bolts and the load
+    // group centred on it), then the panel shows the document with its events held, so no box's
+    // click runs, whatever the boxes showed before.
     void ShowStoredDimensions(const Document& m);
-    // A bracket the user chooses starts without a sliding range: the box cleared, and the member
-    // it shares with the loads panel's range tick with it.
+    // The sliding range's box cleared and its edit disabled, with the events held; the document is
+    // not touched (a bracket the user chooses starts without a sliding range: the switch clears the
+    // member).
     void ShowNoSlidingRange();
     // The window's two group boxes in the bracket fold: shown while its variant is the position's,
     // hidden otherwise.
@@ -183,8 +186,13 @@ private:
     // loads centred anew; with the bolt grid reaching 10 mm and half a bolt diameter beyond the
     // last bolt.
     void commitWidth();
-    // What follows the plate width, typed or loaded: the bolts and the load group centred anew.
+    // What follows the plate width, typed or loaded: bolts at equal spacing and their load group
+    // centred anew (the grid's bolts stay), then the change.
     void followWidth();
+    // What a stored row asks of the document (ShowStoredDimensions); reads no control.
+    void followStoredDimensions();
+    // Every row of the panel shows the document, with the events held.
+    void showDimensions(const Document& m);
     // Sliding tolerance: the displacement range of the selected profile; warns when the channel
     // cannot take it.
     void commitSlidingTolerance();
