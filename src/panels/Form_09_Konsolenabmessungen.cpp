@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "model/Document.h"
 #include "model/RulesBolt.h"
@@ -64,78 +65,59 @@ constexpr Row kRows3[] = {
 };
 // clang-format on
 
+// clang-format off
 const Layout kLayouts[] = {
-    {.variant = 1,
-     .window = windows::kBracketDimensions1,
-     .plateGroup = "GrB_Konsole1",
-     .boltGroup = "GrB_Schrauben1",
-     .rows = kRows1,
-     .centredBolts = true,
-     .boltGrid = nullptr,
-     .addBolt = nullptr,
-     .removeBolt = nullptr,
+    {.variant = 1, .window = windows::kBracketDimensions1, .plateGroup = "GrB_Konsole1",
+     .boltGroup = "GrB_Schrauben1", .rows = kRows1, .centredBolts = true,
+     .boltGrid = nullptr, .addBolt = nullptr, .removeBolt = nullptr,
      .toleranceField = InputField::BracketSlidingTolerance,
-     .rangeField = InputField::BracketSlidingToleranceGiven,
-     .resetShowsGroups = false},
-    {.variant = 2,
-     .window = windows::kBracketDimensions2,
-     .plateGroup = "GrB_Konsole2",
-     .boltGroup = "GrB_Schrauben2",
-     .rows = kRows2,
-     .centredBolts = true,
-     .boltGrid = nullptr,
-     .addBolt = nullptr,
-     .removeBolt = nullptr,
+     .rangeField = InputField::BracketSlidingToleranceGiven, .resetShowsGroups = false},
+    {.variant = 2, .window = windows::kBracketDimensions2, .plateGroup = "GrB_Konsole2",
+     .boltGroup = "GrB_Schrauben2", .rows = kRows2, .centredBolts = true,
+     .boltGrid = nullptr, .addBolt = nullptr, .removeBolt = nullptr,
      .toleranceField = InputField::BracketSlidingTolerance,
-     .rangeField = InputField::BracketSlidingToleranceGiven,
-     .resetShowsGroups = true},
-    {.variant = 3,
-     .window = windows::kBracketDimensions3,
-     .plateGroup = "GrB_Konsole3",
-     .boltGroup = "GrB_Schrauben3",
-     .rows = kRows3,
-     .centredBolts = false,
-     .boltGrid = "StrGrid_3_Kon",
-     .addBolt = "BitBtn_3_Hinzufugen",
-     .removeBolt = "BitBtn_3_Entfernen",
+     .rangeField = InputField::BracketSlidingToleranceGiven, .resetShowsGroups = true},
+    {.variant = 3, .window = windows::kBracketDimensions3, .plateGroup = "GrB_Konsole3",
+     .boltGroup = "GrB_Schrauben3", .rows = kRows3, .centredBolts = false,
+     .boltGrid = "StrGrid_3_Kon", .addBolt = "BitBtn_3_Hinzufugen", .removeBolt = "BitBtn_3_Entfernen",
      .toleranceField = InputField::Bracket3SlidingTolerance,
-     .rangeField = InputField::Bracket3SlidingToleranceGiven,
-     .resetShowsGroups = true},
+     .rangeField = InputField::Bracket3SlidingToleranceGiven, .resetShowsGroups = true},
 };
+// clang-format on
 
 // ---- What each input is, whichever variant shows it ---------------------------------------------
 
-// The member the input's control shows and enters.
-constexpr MemberAccess memberOf(Dimension input) {
-    switch (input) {
-    case D::X:
-        return member<&ProjectInput::bracketX>();
-    case D::Ar1:
-        return member<&ProjectInput::bracketAr1>();
-    case D::Ar2:
-        return member<&ProjectInput::bracketAr2>();
-    case D::H:
-        return member<&ProjectInput::bracketH>();
-    case D::B:
-        return member<&ProjectInput::bracketB>();
-    case D::A:
-        return member<&ProjectInput::bracketA>();
-    case D::CompressionPoint:
-        return member<&ProjectInput::compressionPointGiven>();
-    case D::Bp:
-        return member<&ProjectInput::bracketBp>();
-    case D::Cp:
-        return member<&ProjectInput::bracketCp>();
-    case D::BoltSpacing:
-        return member<&ProjectInput::bracketBoltSpacing>();
-    case D::BoltCount:
-        return member<&ProjectInput::bracketBoltCount>();
-    case D::SlidingRange:
-        return member<&ProjectInput::displacementRangeEnabled>();
-    case D::SlidingTolerance:
-        return member<&ProjectInput::bracketOffsetDx>();
-    }
-    return {};
+// The input's member; the change its commit tells, which is also the input a label of the 2D views
+// names (none for the boxes and the sliding tolerance: their changes are the variant's); the input
+// of the 3D view its control takes.
+struct Input {
+    MemberAccess member;
+    std::optional<InputField> field;
+    std::optional<SceneInput> scene;
+};
+
+// One row per Dimension, in its order.
+// clang-format off
+constexpr Input kInputs[kDimensionCount] = {
+    /* X */ {member<&ProjectInput::bracketX>(), InputField::Bracket3X, SceneInput::BracketX},
+    /* Ar1 */ {member<&ProjectInput::bracketAr1>(), InputField::BracketAr1, SceneInput::BracketAr1},
+    /* Ar2 */ {member<&ProjectInput::bracketAr2>(), InputField::BracketAr2, SceneInput::BracketAr2},
+    /* H */ {member<&ProjectInput::bracketH>(), InputField::BracketH, SceneInput::BracketHeight},
+    /* B */ {member<&ProjectInput::bracketB>(), InputField::BracketB, SceneInput::BracketWidth},
+    /* A */ {member<&ProjectInput::bracketA>(), InputField::BracketA, SceneInput::BracketA},
+    /* CompressionPoint */ {member<&ProjectInput::compressionPointGiven>(), {}, {}},
+    /* Bp */ {member<&ProjectInput::bracketBp>(), InputField::BracketBp, {}},
+    /* Cp */ {member<&ProjectInput::bracketCp>(), InputField::BracketCp, {}},
+    /* BoltSpacing */ {member<&ProjectInput::bracketBoltSpacing>(), InputField::BracketBoltSpacing,
+                       SceneInput::BracketBoltSpacing},
+    /* BoltCount */ {member<&ProjectInput::bracketBoltCount>(), InputField::BracketBoltCount, {}},
+    /* SlidingRange */ {member<&ProjectInput::displacementRangeEnabled>(), {}, {}},
+    /* SlidingTolerance */ {member<&ProjectInput::bracketOffsetDx>(), {}, {}},
+};
+// clang-format on
+
+constexpr const Input& inputOf(Dimension input) {
+    return kInputs[static_cast<std::size_t>(input)];
 }
 
 constexpr bool isBox(Dimension input) {
@@ -157,60 +139,6 @@ constexpr BindingKind kindOf(Dimension input) {
     return input == D::SlidingTolerance ? BindingKind::DecimalEdit : BindingKind::WholeNumberEdit;
 }
 
-// The change a committed input tells (the sliding tolerance's is the variant's).
-constexpr InputField fieldOf(Dimension input) {
-    switch (input) {
-    case D::X:
-        return InputField::Bracket3X;
-    case D::Ar1:
-        return InputField::BracketAr1;
-    case D::Ar2:
-        return InputField::BracketAr2;
-    case D::H:
-        return InputField::BracketH;
-    case D::A:
-        return InputField::BracketA;
-    case D::Bp:
-        return InputField::BracketBp;
-    case D::Cp:
-        return InputField::BracketCp;
-    case D::BoltSpacing:
-        return InputField::BracketBoltSpacing;
-    case D::BoltCount:
-        return InputField::BracketBoltCount;
-    default:
-        return InputField::BracketB;
-    }
-}
-
-// The input a label of the 2D views names (none for the boxes and the sliding tolerance).
-constexpr std::optional<InputField> labelFieldOf(Dimension input) {
-    if (isBox(input) || input == D::SlidingTolerance) return std::nullopt;
-    return fieldOf(input);
-}
-
-// The input of the 3D view the row's control takes.
-constexpr std::optional<SceneInput> sceneInputOf(Dimension input) {
-    switch (input) {
-    case D::X:
-        return SceneInput::BracketX;
-    case D::Ar1:
-        return SceneInput::BracketAr1;
-    case D::Ar2:
-        return SceneInput::BracketAr2;
-    case D::H:
-        return SceneInput::BracketHeight;
-    case D::B:
-        return SceneInput::BracketWidth;
-    case D::A:
-        return SceneInput::BracketA;
-    case D::BoltSpacing:
-        return SceneInput::BracketBoltSpacing;
-    default:
-        return std::nullopt;
-    }
-}
-
 // The compression strip's symbol and index: b_p and c_p.
 struct Symbol {
     const char* name;
@@ -225,43 +153,30 @@ constexpr Symbol indexOf(Dimension input) {
 
 // The member as a reset row shows it.
 using ShownValue = float (*)(const Document&);
-ShownValue shownValueOf(Dimension input) {
-    switch (input) {
-    case D::X:
-        return [](const Document& m) { return m.input.bracketX; };
-    case D::Ar1:
-        return [](const Document& m) { return m.input.bracketAr1; };
-    case D::Ar2:
-        return [](const Document& m) { return m.input.bracketAr2; };
-    case D::H:
-        return [](const Document& m) { return m.input.bracketH; };
-    case D::B:
-        return [](const Document& m) { return m.input.bracketB; };
-    case D::A:
-        return [](const Document& m) { return m.input.bracketA; };
-    case D::Bp:
-        return [](const Document& m) { return m.input.bracketBp; };
-    case D::Cp:
-        return [](const Document& m) { return m.input.bracketCp; };
-    case D::BoltSpacing:
-        return [](const Document& m) { return m.input.bracketBoltSpacing; };
-    case D::BoltCount:
-        return [](const Document& m) { return static_cast<float>(m.input.bracketBoltCount); };
-    case D::SlidingTolerance:
-        return [](const Document& m) { return m.input.bracketOffsetDx; };
-    default:
-        return nullptr;
-    }
+template <std::size_t I> float shownValue(const Document& m) {
+    return static_cast<float>(kInputs[I].member.read(m, 0));
 }
+template <std::size_t... I>
+constexpr std::array<ShownValue, sizeof...(I)> shownValues(std::index_sequence<I...>) {
+    return {&shownValue<I>...};
+}
+constexpr auto kShownValues = shownValues(std::make_index_sequence<kDimensionCount>());
 
 // ---- Bindings and reset rows from the rows ------------------------------------------------------
 
 template <std::size_t N> constexpr std::array<ControlBinding, N> bindingRows(const Row (&rows)[N]) {
     std::array<ControlBinding, N> bound{};
     for (std::size_t i = 0; i < N; ++i)
-        bound[i] = ControlBinding{
-            rows[i].control, kindOf(rows[i].input), memberOf(rows[i].input), 0, 0, -kNoLimit, kNoLimit, 0,
-            rows[i].namer,   rows[i].column};
+        bound[i] = ControlBinding{rows[i].control,
+                                  kindOf(rows[i].input),
+                                  inputOf(rows[i].input).member,
+                                  0,
+                                  0,
+                                  -kNoLimit,
+                                  kNoLimit,
+                                  0,
+                                  rows[i].namer,
+                                  rows[i].column};
     return bound;
 }
 
@@ -288,7 +203,7 @@ std::vector<ControlResetRow> resetRows(const Layout& layout) {
             rows.push_back({"Label21", Op::Enabled, 0});
         rows.push_back({row.control, Op::Enabled, off ? 0 : 1});
         rows.push_back({row.control, row.input == D::BoltCount ? Op::WholeNumber : Op::Number, 0,
-                        shownValueOf(row.input)});
+                        kShownValues[static_cast<std::size_t>(row.input)]});
     }
     if (layout.addBolt) rows.push_back({layout.addBolt, Op::Enabled, 0});
     return rows;
@@ -519,7 +434,7 @@ void BracketDimensionPanel::DockIntoCategoryPanel() {
         } else if (input == D::BoltCount) {
             edit(input).setText(std::to_string(m.input.bracketBoltCount));
         } else {
-            showWhole(edit(input), bracket_dimensions::memberOf(input).read(m, 0));
+            showWhole(edit(input), inputOf(input).member.read(m, 0));
         }
         if (input == D::SlidingTolerance) {
             toleranceSign_->setEnabled(false);
@@ -580,10 +495,10 @@ void BracketDimensionPanel::commitEdit(Dimension input) {
     default:
         break; // the general bracket's position may lie anywhere along the channel
     }
-    const MemberAccess member = bracket_dimensions::memberOf(input);
+    const MemberAccess member = inputOf(input).member;
     member.write(m, 0, commitDimension(context_, edit(input), member.read(m, 0), lower, upper));
     if (at(input).row->follow) s.Follow(*at(input).row->follow);
-    s.Changed(bracket_dimensions::fieldOf(input));
+    s.Changed(*inputOf(input).field);
 }
 
 void BracketDimensionPanel::commitWidth() {
@@ -696,7 +611,7 @@ void BracketDimensionPanel::showDimensions(const Document& m) {
         else if (row.input == D::SlidingTolerance)
             showWhole(edit(row.input), m.input.bracketOffsetDx);
         else
-            edit(row.input).setText(wholeText(bracket_dimensions::memberOf(row.input).read(m, 0)));
+            edit(row.input).setText(wholeText(inputOf(row.input).member.read(m, 0)));
     }
     if (has(D::CompressionPoint)) {
         box(D::CompressionPoint).setChecked(m.input.compressionPointGiven == 1);
@@ -722,7 +637,7 @@ void BracketDimensionPanel::ShowDimensionGroups(bool shown) {
 bool BracketDimensionPanel::FocusInput(SceneInput input) {
     if (input == SceneInput::BracketBolts) return grid_ && grid_->setFocus();
     for (const Row& row : layout_.rows)
-        if (bracket_dimensions::sceneInputOf(row.input) == input) return at(row.input).control->setFocus();
+        if (inputOf(row.input).scene == input) return at(row.input).control->setFocus();
     return false;
 }
 
@@ -732,7 +647,7 @@ void BracketDimensionPanel::MarkInputs(const InputMarks& marks) {
 
 bool BracketDimensionPanel::OpenLabelInput(InputField input) {
     for (const Row& row : layout_.rows) {
-        if (bracket_dimensions::labelFieldOf(row.input) != input) continue;
+        if (inputOf(row.input).field != input) continue;
         if (isStrip(row.input)) TickAndClick(box(D::CompressionPoint));
         FocusAndSelect(*at(row.input).control);
         return true;
