@@ -5,8 +5,7 @@
 #include "app/AppTestSupport.h"
 #include "app/Form_00_Haupt.h"
 #include "model/Document.h"
-#include "panels/Form_09_1_Konsolenabmessungen.h"
-#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_09_Konsolenabmessungen.h"
 
 #include <benchmark/benchmark.h>
 

@@ -38,12 +38,12 @@ from build_commands import Commands  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SOURCE_SUFFIXES = {".h", ".cpp"}
-# The window a file of panels/ belongs to: Form_03 of Form_03_Beton.cpp, Form_09_1 of
-# Form_09_1_Konsolenabmessungen.h, Form_07 of Form_07_LoadGrid.cpp, Form_Ergebnis of Form_Ergebnis.h.
+# The window a file of panels/ belongs to: Form_03 of Form_03_Beton.cpp, Form_10_1 of
+# Form_10_1_KonsolenBelastung.h, Form_07 of Form_07_LoadGrid.cpp, Form_Ergebnis of Form_Ergebnis.h.
 WINDOW = re.compile(r"^(Form_(?:\d+(?:_\d(?=_))?|[A-Za-z]+))")
 # Files of panels/ that belong to windows without bearing their name.
 OWNERS = {
-    "BoltGrid.cpp": ("Form_09_3",),
+    "BoltGrid.cpp": ("Form_09",),
     "BracketLoadPanel.h": ("Form_10_1", "Form_10_2", "Form_10_3"),
     "BracketLoadPanel.cpp": ("Form_10_1", "Form_10_2", "Form_10_3"),
 }

@@ -10,7 +10,7 @@
 #include "model/WindowNames.h"
 #include "panels/DocumentView.h"
 #include "panels/Form_07_Belastung.h"
-#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_09_Konsolenabmessungen.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/Controls.h"
 #include "storage/Form_01_Projektverwaltung.h"

@@ -18,9 +18,7 @@
 #include "panels/BracketDimensionCommit.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_07_Belastung.h"
-#include "panels/Form_09_1_Konsolenabmessungen.h"
-#include "panels/Form_09_2_Konsolenabmessungen.h"
-#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_09_Konsolenabmessungen.h"
 #include "panels/Form_10_1_KonsolenBelastung.h"
 #include "panels/Form_10_2_KonsolenBelastung.h"
 #include "panels/Form_10_3_KonsolenBelastung.h"
@@ -293,9 +291,11 @@ void TForm00_Haupt::showUsersBracket(int n) {
     Document& m = app_.model();
     if (n != 3) m.input.bracketBoltCount = std::clamp(m.input.bracketBoltCount, 2, 10);
     showModelBracket(app_, n, bracketLoadPanel(n));
+    m.input.displacementRangeEnabled = 0;
     if (n == 1) app_.window<TForm09_1_Konsolenabmessungen>().ShowNoSlidingRange();
     if (n == 2) app_.window<TForm09_2_Konsolenabmessungen>().ShowNoSlidingRange();
     if (n == 3) app_.window<TForm09_3_Konsolenabmessungen>().ShowNoSlidingRange();
+    panelServices().Follow(PanelStep::DisplacementShown);
 }
 
 void TForm00_Haupt::arrangeWindowForBracket(int n) {

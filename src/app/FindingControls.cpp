@@ -6,7 +6,7 @@
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
-#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_09_Konsolenabmessungen.h"
 #include "panels/Form_Ergebnis.h"
 
 void MarkInputsOnWindows(App& app, const InputMarks& marks) {

@@ -1,4 +1,5 @@
-// The general bracket's bolt grid: set-up, commit of a bolt position, sorting, adding and removing.
+// The general bracket's bolt grid (variant 3 of the bracket dimension panel; a panel without a
+// grid does nothing here): set-up, commit of a bolt position, sorting, adding and removing.
 #include "panels/BoltGrid.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 #include "model/Document.h"
 #include "model/RulesPlacement.h"
 #include "panels/BracketDimensionCommit.h"
-#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_09_Konsolenabmessungen.h"
 #include "panels/PanelContext.h"
 #include "panels/RuleViews.h"
 #include "platform/ui/Host.h"
@@ -45,34 +46,37 @@ int CompareRowsByNumber(const BoltRowSortKey& a, const BoltRowSortKey& b, char d
     return x < y ? -1 : (x > y ? 1 : 0);
 }
 
-int TForm09_3_Konsolenabmessungen::boltRows() const {
-    return StrGrid_3_Kon.rowCount() - 1;
+int BracketDimensionPanel::boltRows() const {
+    if (!grid_) return 0;
+
+    return grid_->rowCount() - 1;
 }
 
-void TForm09_3_Konsolenabmessungen::selectWholeRow(int row) {
+void BracketDimensionPanel::selectWholeRow(int row) {
     row = std::clamp(row, 1, std::max(1, boltRows()));
-    StrGrid_3_Kon.setSelection(ui::GridRect{0, row, StrGrid_3_Kon.colCount() - 1, row});
+    grid_->setSelection(ui::GridRect{0, row, grid_->colCount() - 1, row});
 }
 
-void TForm09_3_Konsolenabmessungen::renumberRows() {
+void BracketDimensionPanel::renumberRows() {
     for (int r = 1; r <= boltRows(); ++r)
-        StrGrid_3_Kon.setCell(kNameColumn, r, boltColumnTitle + std::to_string(r));
+        grid_->setCell(kNameColumn, r, boltColumnTitle + std::to_string(r));
 }
 
-void TForm09_3_Konsolenabmessungen::setKeyPreviewOfMainWindow(bool on) {
+void BracketDimensionPanel::setKeyPreviewOfMainWindow(bool on) {
     context_.services().SetMainWindowKeyPreview(on);
 }
 
 // ---- Set-up -----------------------------------------------------------------------------------
 
-void TForm09_3_Konsolenabmessungen::InitBoltGrid() {
+void BracketDimensionPanel::InitBoltGrid() {
+    if (!grid_) return;
     Document& m = context_.model();
     m.input.bracketBoltCount = 2;
     m.input.loadCount = 2;
     m.input.bracketBoltX[1] = 50;
     m.input.bracketBoltX[2] = 150;
     bracket_panel::clearBoltsBeyondCount(m.input);
-    ui::StringGrid& g = StrGrid_3_Kon;
+    ui::StringGrid& g = *grid_;
     g.setColCount(2);
     g.setRowCount(3);
     g.setColWidth(kNameColumn, 250);
@@ -87,13 +91,16 @@ void TForm09_3_Konsolenabmessungen::InitBoltGrid() {
     ShowBoltRows();
 }
 
-int TForm09_3_Konsolenabmessungen::CurrentBoltRow() const {
-    return StrGrid_3_Kon.row();
+int BracketDimensionPanel::CurrentBoltRow() const {
+    if (!grid_) return 0;
+
+    return grid_->row();
 }
 
-void TForm09_3_Konsolenabmessungen::ShowBoltRows() {
+void BracketDimensionPanel::ShowBoltRows() {
+    if (!grid_) return;
     const Document& m = context_.model();
-    ui::StringGrid& g = StrGrid_3_Kon;
+    ui::StringGrid& g = *grid_;
     const int n = std::clamp(m.input.bracketBoltCount, 2, kMaxLoads);
     const char sep = ui().decimalSeparator();
     g.setRowCount(n + 1);
@@ -105,16 +112,17 @@ void TForm09_3_Konsolenabmessungen::ShowBoltRows() {
         g.setCell(kXColumn, r, ui::formatGeneral(m.input.bracketBoltX[static_cast<size_t>(r)], sep));
     }
     if (g.row() > n) g.selectCell(kXColumn, n);
-    BitBtn_3_Hinzufugen.setEnabled(n < kMaxLoads);
-    BitBtn_3_Entfernen.setEnabled(n > 2);
+    addBolt_->setEnabled(n < kMaxLoads);
+    removeBolt_->setEnabled(n > 2);
 }
 
 // ---- Commit -----------------------------------------------------------------------------------
 
-void TForm09_3_Konsolenabmessungen::CommitBoltGridCell() {
+void BracketDimensionPanel::CommitBoltGridCell() {
+    if (!grid_) return;
     Document& m = context_.model();
     PanelServices& s = context_.services();
-    ui::StringGrid& g = StrGrid_3_Kon;
+    ui::StringGrid& g = *grid_;
     const int r = g.row();
     // the bolt names take no input
     if (g.col() != kXColumn || r < 1 || r > boltRows()) return;
@@ -163,8 +171,9 @@ void TForm09_3_Konsolenabmessungen::CommitBoltGridCell() {
     context_.services().Changed(InputField::BracketBoltGridCell);
 }
 
-void TForm09_3_Konsolenabmessungen::SortRowsByPosition() {
-    ui::StringGrid& g = StrGrid_3_Kon;
+void BracketDimensionPanel::SortRowsByPosition() {
+    if (!grid_) return;
+    ui::StringGrid& g = *grid_;
     if (g.col() != kXColumn) return;
     const char sep = ui().decimalSeparator();
     std::vector<BoltRowSortKey> rows;
@@ -180,43 +189,43 @@ void TForm09_3_Konsolenabmessungen::SortRowsByPosition() {
 
 // ---- Keys, focus and clicks -------------------------------------------------------------------
 
-void TForm09_3_Konsolenabmessungen::StrGrid_3_KonKeyPress(char32_t& key) {
+void BracketDimensionPanel::StrGrid_3_KonKeyPress(char32_t& key) {
     const bool passes = (key >= U'0' && key <= U'9') || key == ui::keyBackspace || key == ui::keyReturn ||
                         key == U'+' || key == U',' || key == U'-' || key == U'.';
-    if (!passes || (StrGrid_3_Kon.col() == kNameColumn && key != ui::keyReturn)) key = 0;
+    if (!passes || (grid_->col() == kNameColumn && key != ui::keyReturn)) key = 0;
 }
 
-void TForm09_3_Konsolenabmessungen::StrGrid_3_KonKeyDown(char32_t key) {
+void BracketDimensionPanel::StrGrid_3_KonKeyDown(char32_t key) {
     if (key == ui::keyReturn) CommitBoltGridCell();
 }
 
-void TForm09_3_Konsolenabmessungen::StrGrid_3_KonEnter() {
+void BracketDimensionPanel::StrGrid_3_KonEnter() {
     // Return reaches the grid, not the main window's move to the next control
     setKeyPreviewOfMainWindow(false);
 }
 
-void TForm09_3_Konsolenabmessungen::StrGrid_3_KonExit() {
+void BracketDimensionPanel::StrGrid_3_KonExit() {
     CommitBoltGridCell();
     selectWholeRow(selectedBoltRow);
     setKeyPreviewOfMainWindow(true);
 }
 
-void TForm09_3_Konsolenabmessungen::StrGrid_3_KonClick() {
-    ui::StringGrid& g = StrGrid_3_Kon;
+void BracketDimensionPanel::StrGrid_3_KonClick() {
+    ui::StringGrid& g = *grid_;
     setKeyPreviewOfMainWindow(false);
     selectedBoltRow = g.row();
     if (g.col() == kXColumn) {
-        BitBtn_3_Hinzufugen.setEnabled(false);
-        BitBtn_3_Entfernen.setEnabled(false);
+        addBolt_->setEnabled(false);
+        removeBolt_->setEnabled(false);
         g.setEditing(true);
         return;
     }
     selectWholeRow(g.row());
-    BitBtn_3_Entfernen.setEnabled(boltRows() >= 3);
-    BitBtn_3_Hinzufugen.setEnabled(boltRows() < kMaxLoads);
+    removeBolt_->setEnabled(boltRows() >= 3);
+    addBolt_->setEnabled(boltRows() < kMaxLoads);
 }
 
-void TForm09_3_Konsolenabmessungen::StrGrid_3_KonMouseActivate() {
+void BracketDimensionPanel::StrGrid_3_KonMouseActivate() {
     // any button: what was typed is taken over and stored
     CommitBoltGridCell();
     if (boltStorage) boltStorage->UpdateMenu09_3_KonsolenabmessungenRow();
@@ -224,9 +233,9 @@ void TForm09_3_Konsolenabmessungen::StrGrid_3_KonMouseActivate() {
 
 // ---- Add and remove ---------------------------------------------------------------------------
 
-void TForm09_3_Konsolenabmessungen::BitBtn_3_HinzufugenClick() {
+void BracketDimensionPanel::BitBtn_3_HinzufugenClick() {
     Document& m = context_.model();
-    ui::StringGrid& g = StrGrid_3_Kon;
+    ui::StringGrid& g = *grid_;
     const int n = boltRows();
     if (n >= kMaxLoads || n < 2) return;
     const char sep = ui().decimalSeparator();
@@ -235,7 +244,7 @@ void TForm09_3_Konsolenabmessungen::BitBtn_3_HinzufugenClick() {
     // 1. the new bolt midway between the last two, cut to a whole number
     const float mid = std::trunc((xn - before) / 2 + before);
     // 2. one row more; removing is possible again
-    BitBtn_3_Entfernen.setEnabled(true);
+    removeBolt_->setEnabled(true);
     g.setRowCount(n + 2);
     g.setRowHeight(n + 1, kRowHeight);
     // 3. the last bolt keeps its position in the new last row
@@ -257,16 +266,16 @@ void TForm09_3_Konsolenabmessungen::BitBtn_3_HinzufugenClick() {
     m.input.loadCount = n + 1;
     g.selectCell(std::max(g.col(), 0), n + 1);
     selectWholeRow(n + 1);
-    if (m.input.bracketBoltCount >= kMaxLoads) BitBtn_3_Hinzufugen.setEnabled(false);
+    if (m.input.bracketBoltCount >= kMaxLoads) addBolt_->setEnabled(false);
     // 7. the bolts' loads on the channel
     context_.services().Changed(InputField::BracketBoltAdded);
     // 8. the position's bolt rows written anew, so that every row holds its bolt
     if (boltStorage) boltStorage->RewriteMenu09_3_BoltGridRows();
 }
 
-void TForm09_3_Konsolenabmessungen::BitBtn_3_EntfernenClick() {
+void BracketDimensionPanel::BitBtn_3_EntfernenClick() {
     Document& m = context_.model();
-    ui::StringGrid& g = StrGrid_3_Kon;
+    ui::StringGrid& g = *grid_;
     const int n = boltRows();
     const int r = g.row();
     if (n <= 2 || r < 1 || r > n) return;
@@ -284,7 +293,7 @@ void TForm09_3_Konsolenabmessungen::BitBtn_3_EntfernenClick() {
     selectWholeRow(selected);
     // 3. the rows renumbered; removing stops at two bolts
     renumberRows();
-    if (n - 1 <= 2) BitBtn_3_Entfernen.setEnabled(false);
+    if (n - 1 <= 2) removeBolt_->setEnabled(false);
     // 4. every bolt from the rows, one bolt and one load fewer; adding is possible again
     for (int i = 1; i <= n - 1; ++i)
         m.input.bracketBoltX[static_cast<size_t>(i)] =
@@ -292,7 +301,7 @@ void TForm09_3_Konsolenabmessungen::BitBtn_3_EntfernenClick() {
     m.input.bracketBoltCount = n - 1;
     m.input.loadCount = n - 1;
     bracket_panel::clearBoltsBeyondCount(m.input);
-    BitBtn_3_Hinzufugen.setEnabled(true);
+    addBolt_->setEnabled(true);
     // 5. the bolts' loads on the channel
     context_.services().Changed(InputField::BracketBoltRemoved);
     // 6. the position's bolt rows written anew

@@ -74,8 +74,8 @@ public:
     virtual void showLoadGrid(const Document& m, int rows) = 0;
 
     // ---- bracket dimension, bolt grid and bracket load tables
-    // The dimension panel of the variant (1 to 3) shows the document's dimensions; a box whose state
-    // changes runs what its click runs; then its sliding-range and width exits run.
+    // What the variant's (1 to 3) stored dimensions ask of the document runs, as its sliding-range
+    // and width exits run it; then its dimension panel shows the document, no handler running.
     virtual void showBracketDimensions(int variant, const Document& m) = 0;
     // The bolt grid shows the document's bolts.
     virtual void showBoltRows() = 0;

@@ -3,6 +3,7 @@
 // the bracket loads, the bolt grid's names and the bolts after New.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -10,10 +11,9 @@
 #include <vector>
 
 #include "ProgramRun.h"
+#include "app/InputChangeAnswer.h"
 #include "panels/BindingTable.h"
-#include "panels/Form_09_1_Konsolenabmessungen.h"
-#include "panels/Form_09_2_Konsolenabmessungen.h"
-#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_09_Konsolenabmessungen.h"
 #include "panels/Form_10_1_KonsolenBelastung.h"
 #include "panels/Form_10_2_KonsolenBelastung.h"
 #include "panels/Form_10_3_KonsolenBelastung.h"
@@ -100,6 +100,43 @@ TEST(BracketRoundTrip, SlidingRangeBoxShowsTheSharedMemberAndComesBack) {
         q.switchVariant(0);
         EXPECT_EQ(rangeTick(q).checked(), tickWithoutBracket);
         EXPECT_EQ(q.m().input.displacementRangeEnabled, tickWithoutBracket ? 1 : 0);
+    }
+}
+
+// A position's load shows its stored sliding range with the panel's events held: whatever the box
+// showed before (the other position's range), no click of it runs (its change is never answered)
+// and the box and the document hold the stored range.
+TEST(BracketRoundTrip, ALoadedPositionShowsItsRangeWithoutTheBoxsClick) {
+    struct Case {
+        int variant;
+        bool stored; // the range of the position loaded; the other position holds the other
+    };
+    for (const Case c :
+         {Case{1, true}, Case{1, false}, Case{2, true}, Case{2, false}, Case{3, true}, Case{3, false}}) {
+        SCOPED_TRACE("variant " + std::to_string(c.variant) + " stored " + std::to_string(c.stored));
+        ProgramFolder folder;
+        Program p(folder.path);
+        p.switchVariant(c.variant);
+        ui::CheckBox& box = dimensions(p, c.variant).get<ui::CheckBox>(rangeBox(c.variant));
+        Program::tick(box, c.stored);
+        p.addPosition("Second");
+        p.switchVariant(c.variant);
+        Program::tick(box, !c.stored);
+        std::vector<InputField> answered;
+        p.app->inputChangeAnswer().answered = [&answered](InputField field, WhileCalculating,
+                                                          const std::vector<InputStep>&) {
+            answered.push_back(field);
+        };
+        p.switchTo(1);
+        p.app->inputChangeAnswer().answered = nullptr;
+        EXPECT_EQ(box.checked(), c.stored);
+        EXPECT_EQ(p.m().input.displacementRangeEnabled, c.stored ? 1 : 0);
+        for (InputField click :
+             {InputField::BracketSlidingToleranceGiven, InputField::Bracket3SlidingToleranceGiven,
+              InputField::CompressionPointGiven})
+            EXPECT_EQ(std::count(answered.begin(), answered.end(), click), 0) << static_cast<int>(click);
+        // what the load does answer: the stored tolerance and width, as their exits do
+        EXPECT_NE(std::find(answered.begin(), answered.end(), InputField::BracketB), answered.end());
     }
 }
 

@@ -15,7 +15,7 @@
 #include "ProgramRun.h"
 #include "engine/InputChecks.h"
 #include "model/RulesBolt.h"
-#include "panels/Form_09_1_Konsolenabmessungen.h"
+#include "panels/Form_09_Konsolenabmessungen.h"
 #include "panels/Form_10_1_KonsolenBelastung.h"
 
 namespace designed_bolt_checks {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ProgramRun.h"
-#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_09_Konsolenabmessungen.h"
 #include "platform/db/Database.h"
 
 namespace displacement_range_slot_tests {

@@ -18,7 +18,7 @@
 #include "app/InputChangeAnswer.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
-#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_09_Konsolenabmessungen.h"
 #include "panels/PanelContext.h"
 
 namespace input_follow_ups {

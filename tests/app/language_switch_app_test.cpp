@@ -20,7 +20,7 @@
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
-#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_09_Konsolenabmessungen.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/db/Database.h"
 #include "storage/Form_01_Projektverwaltung.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ProgramRun.h"
-#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_09_Konsolenabmessungen.h"
 #include "panels/Form_10_2_KonsolenBelastung.h"
 #include "panels/Form_10_3_KonsolenBelastung.h"
 #include "platform/db/Database.h"

@@ -13,7 +13,7 @@
 
 #include "ProgramRun.h"
 #include "panels/Form_05_Zulagebewehrung.h"
-#include "panels/Form_09_1_Konsolenabmessungen.h"
+#include "panels/Form_09_Konsolenabmessungen.h"
 
 namespace reinforcement_round_trip_tests {
 

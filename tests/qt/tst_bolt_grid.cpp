@@ -5,8 +5,7 @@
 #include <QTableWidget>
 
 #include "model/Document.h"
-#include "panels/Form_09_1_Konsolenabmessungen.h"
-#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_09_Konsolenabmessungen.h"
 #include "qt/PicturePack.h"
 #include "typed_panels.h"
 

@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "model/Document.h"
-#include "panels/Form_09_1_Konsolenabmessungen.h"
-#include "panels/Form_09_2_Konsolenabmessungen.h"
-#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_09_Konsolenabmessungen.h"
 #include "panels/Form_10_1_KonsolenBelastung.h"
 #include "panels/Form_10_2_KonsolenBelastung.h"
 #include "panels/Form_10_3_KonsolenBelastung.h"

@@ -10,7 +10,7 @@
 
 #include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
-#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_09_Konsolenabmessungen.h"
 #include "qt/PicturePack.h"
 #include "qt/QtCanvas.h"
 #include "qt/SceneResourcePack.h"

@@ -11,7 +11,7 @@
 
 #include "user_path/LabelsOnScreen.h"
 
-#include "panels/Form_09_2_Konsolenabmessungen.h"
+#include "panels/Form_09_Konsolenabmessungen.h"
 #include "panels/Form_10_2_KonsolenBelastung.h"
 
 namespace userpath {

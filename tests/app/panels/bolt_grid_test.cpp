@@ -7,7 +7,7 @@
 
 #include "app/PanelTestSupport.h"
 #include "panels/BoltGrid.h"
-#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_09_Konsolenabmessungen.h"
 #include "panels/PanelContext.h"
 
 namespace {

@@ -8,9 +8,7 @@
 
 #include "app/PanelTestSupport.h"
 #include "panels/Form_07_Belastung.h"
-#include "panels/Form_09_1_Konsolenabmessungen.h"
-#include "panels/Form_09_2_Konsolenabmessungen.h"
-#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_09_Konsolenabmessungen.h"
 #include "panels/Form_10_2_KonsolenBelastung.h"
 #include "platform/ui/NumberEntry.h"
 #include "texts/InterfaceTexts.h"
@@ -273,6 +271,33 @@ TEST_F(BracketPanelTest, CompressionPointEnablesItsInputs) {
     v1().get<ui::CheckBox>("ChB_Druckpunkt").setChecked(false);
     EXPECT_EQ(m().input.compressionPointGiven, 0);
     EXPECT_FALSE(v1().get<ui::Edit>("E_KonCp").enabled());
+}
+
+// Showing a bracket without a sliding range clears each variant's box and disables its edit with
+// the events held, and writes nothing: the member stays as the document holds it (the variant
+// switch clears it itself).
+TEST_F(BracketPanelTest, NoSlidingRangeIsShownWithoutWritingTheDocument) {
+    struct Case {
+        int variant;
+        BracketDimensionPanel& panel;
+        const char* box;
+        const char* edit;
+    };
+    for (const Case& c :
+         {Case{1, v1(), "ChB_Kon_Dx", "E_Kon_Dx"}, Case{2, v2(), "ChB_2_Kon_Dx", "E_2_Kon_Dx"},
+          Case{3, v3(), "ChB_3_Kon_Dx", "E_3_Kon_Dx"}}) {
+        SCOPED_TRACE(c.variant);
+        take(c.variant);
+        c.panel.get<ui::CheckBox>(c.box).setChecked(true);
+        ASSERT_EQ(m().input.displacementRangeEnabled, 1);
+        const float dx = m().input.bracketOffsetDx;
+        c.panel.ShowNoSlidingRange();
+        EXPECT_FALSE(c.panel.get<ui::CheckBox>(c.box).checked());
+        EXPECT_FALSE(c.panel.get<ui::Edit>(c.edit).enabled());
+        EXPECT_FALSE(c.panel.get<ui::Label>("Label21").enabled());
+        EXPECT_EQ(m().input.displacementRangeEnabled, 1);
+        EXPECT_EQ(m().input.bracketOffsetDx, dx);
+    }
 }
 
 // The dock acts once and only for its own variant.

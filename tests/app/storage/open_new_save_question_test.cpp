@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/ProgramRun.h"
-#include "panels/Form_09_1_Konsolenabmessungen.h"
+#include "panels/Form_09_Konsolenabmessungen.h"
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/StorageTexts.h"
 #include "storage/UnprivilegedUser.h"
