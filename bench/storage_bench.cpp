@@ -21,11 +21,11 @@ namespace fs = std::filesystem;
 struct QuietSteps : ProjectStorageSteps {
     TDataModule1* data = nullptr;
     void setCaption(const std::string&) override {}
-    void writeSettingsFile() override {}
+    void WriteSettingsFile() override {}
     void runBracketVariantStep(int variant) override { data->RunVariantStorageStep(variant); }
     void resetForNewProject() override {}
     void resetForAddedPosition() override {}
-    void resetInputPanelsForPosition() override {}
+    void resetInputFormsForPosition() override {}
     void showCoverPanels(bool) override {}
     void expandProjectPanel() override {}
     void refreshAfterPositionLoad() override {}

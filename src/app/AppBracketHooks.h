@@ -15,7 +15,7 @@ public:
     void selectLoadType(int itemIndex) override { selectLoadType_(itemIndex); }
     void runInputChecks() override { runChecks_(); }
     // The outline is kept for the top view, which the bracket refresh draws after the analysis.
-    void drawCompressionZoneOutline(int, const std::vector<bracket::OutlinePoint>& points) override {
+    void DrawCompressionZoneOutline(int, const std::vector<bracket::OutlinePoint>& points) override {
         outline = points;
     }
     std::vector<bracket::OutlinePoint> outline;

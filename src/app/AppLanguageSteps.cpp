@@ -36,7 +36,7 @@ void AppLanguageSteps::setMainCaption(const std::string& windowTitle) {
     app_.mainWindow().setCaption(windowTitle);
 }
 
-void AppLanguageSteps::refreshLanguageDependentItems() {
+void AppLanguageSteps::RefreshLanguageDependentItems() {
     Document& m = app_.model();
     app_.mainWindow().RunInputChecks();
     app_.window<TForm01_Projektverwaltung>().RefreshLanguageTexts();
@@ -61,8 +61,8 @@ void AppLanguageSteps::refreshLanguageDependentItems() {
     app_.window<TForm09_3_Konsolenabmessungen>().ShowBoltRows();
 }
 
-void AppLanguageSteps::writeSettingsFile() {
-    app_.settingsFile().Write();
+void AppLanguageSteps::WriteSettingsFile() {
+    app_.settingsFile().WriteSettingsFile();
 }
 
 bool applyStartupLanguage(App& app) {

@@ -22,9 +22,9 @@ public:
     // Input checks (the message list in the new language), the design-rule hint of SpBtn_BerRegel,
     // the word lists of the panels, each keeping its selected item; the loads panel applies its
     // arrangement again and renumbers its load names.
-    void refreshLanguageDependentItems() override;
+    void RefreshLanguageDependentItems() override;
     // The settings file in the program folder (it stores languageIndex).
-    void writeSettingsFile() override;
+    void WriteSettingsFile() override;
     // The input refresh of the main window.
     void redrawChannelViews() override;
 

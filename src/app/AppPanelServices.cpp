@@ -63,7 +63,7 @@ void AppPanelServices::FocusMainWindow() {
 
 void AppPanelServices::WriteSettingsFile() {
     // a settings file that cannot be written is told; the panel's change stands
-    ui::runGuarded(app_.host(), [this] { app_.settingsFile().Write(); });
+    ui::runGuarded(app_.host(), [this] { app_.settingsFile().WriteSettingsFile(); });
 }
 
 void AppPanelServices::ShowPictureHint(int picture, int on) {

@@ -129,14 +129,14 @@ void AppStorage::bindFileCommands() {
     main.fileCommands().Bind(FileCommands::Command::Save, [this, &host, &main] {
         ui::runGuarded(host, [&] {
             main.CommitOpenEdit();
-            app_.settingsFile().Write();
+            app_.settingsFile().WriteSettingsFile();
             data_->SaveProject();
         });
     });
     main.fileCommands().Bind(FileCommands::Command::SaveAs, [this, &host, &main] {
         ui::runGuarded(host, [&] {
             main.CommitOpenEdit();
-            app_.settingsFile().Write();
+            app_.settingsFile().WriteSettingsFile();
             data_->SaveProjectAs();
         });
     });
@@ -144,11 +144,13 @@ void AppStorage::bindFileCommands() {
     // (FormClose) is asked once, before the window goes: Cancel, or Yes with a save that did not
     // happen, keeps it open; otherwise the program ends.
     main.fileCommands().Bind(FileCommands::Command::Exit, [&main] { main.close(); });
-    main.OnCloseQuery = [this, &main](ui::Control&, bool& canClose) {
-        main.CommitOpenEdit();
-        canClose = data_->CloseProject();
-    };
+    main.OnCloseQuery = [this](ui::Control&, bool& canClose) { FormClose(canClose); };
     main.OnClose = [&host](ui::Control&) { host.requestQuit(); };
+}
+
+void AppStorage::FormClose(bool& canClose) {
+    app_.mainWindow().CommitOpenEdit();
+    canClose = data_->CloseProject();
 }
 
 void AppStorage::CreateWorkingDatabase() {
@@ -272,8 +274,8 @@ void AppStorage::setCaption(const std::string& caption) {
     app_.mainWindow().setCaption(caption);
 }
 
-void AppStorage::writeSettingsFile() {
-    app_.settingsFile().Write();
+void AppStorage::WriteSettingsFile() {
+    app_.settingsFile().WriteSettingsFile();
 }
 
 // The handler of the variant runs its table step and its store itself.
@@ -311,7 +313,7 @@ void AppStorage::resetForNewProject() {
     InitialiseProjectData(app_.model(), &initial);
     app_.mainWindow().ClearCapacityTableMode();
     ResetViewLayout(app_.mainWindow().drawingState());
-    resetInputPanels(app_, 1);
+    ResetInputForms(app_, 1);
     followShownReinforcementType();
     showChannelVariantsOfModel();
     runBracketVariantStep(0);
@@ -326,14 +328,14 @@ void AppStorage::resetForAddedPosition() {
     app_.mainWindow().ClearCapacityTableMode();
     ResetViewLayout(app_.mainWindow().drawingState());
     projectData_.showDate(date);
-    resetInputPanels(app_, 0);
+    ResetInputForms(app_, 0);
     followShownReinforcementType();
     showChannelVariantsOfModel();
     runBracketVariantStep(0);
 }
 
-void AppStorage::resetInputPanelsForPosition() {
-    resetInputPanels(app_, 0);
+void AppStorage::resetInputFormsForPosition() {
+    ResetInputForms(app_, 0);
 }
 
 void AppStorage::showCoverPanels(bool on) {

@@ -55,11 +55,11 @@ public:
 
     // ---- ProjectStorageSteps ----
     void setCaption(const std::string& caption) override;
-    void writeSettingsFile() override;
+    void WriteSettingsFile() override;
     void runBracketVariantStep(int variant) override;
     void resetForNewProject() override;
     void resetForAddedPosition() override;
-    void resetInputPanelsForPosition() override;
+    void resetInputFormsForPosition() override;
     void showCoverPanels(bool on) override;
     void expandProjectPanel() override;
     void refreshAfterPositionLoad() override;
@@ -75,6 +75,9 @@ public:
     bool tableLoadRunning() const override;
 
 private:
+    // The main window's closing: the edit being typed committed, then the closing question of the
+    // project; `canClose` false (Cancel, or Yes with a save that did not happen) keeps it open.
+    void FormClose(bool& canClose);
     // The current position's rows of a table written anew from the windows, unless a load runs.
     void writeRows(std::initializer_list<const char*> tables);
     void insertStartupRow(StartupRow row);

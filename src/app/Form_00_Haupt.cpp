@@ -196,19 +196,23 @@ void TForm00_Haupt::wireEvents() {
     OnShow = [this](ui::Control&) { FormShow(); };
     OnResize = [this](ui::Control&) { FormResize(); };
     OnKeyPress = [this](ui::Control&, char32_t& key) { FormKeyPress(key); };
-    accordion_.WhenExpanded([this](int n) {
-        if (n == 8)
-            CategoryPanel8Expand(); // expanding the results panel calculates
-        else
-            CategoryPanelExpand(n);
-    });
+    accordion_.WhenExpanded(1, [this] { CategoryPanel1Expand(); });
+    accordion_.WhenExpanded(2, [this] { CategoryPanel2Expand(); });
+    accordion_.WhenExpanded(3, [this] { CategoryPanel3Expand(); });
+    accordion_.WhenExpanded(4, [this] { CategoryPanel4Expand(); });
+    accordion_.WhenExpanded(5, [this] { CategoryPanel5Expand(); });
+    accordion_.WhenExpanded(6, [this] { CategoryPanel6Expand(); });
+    accordion_.WhenExpanded(7, [this] { CategoryPanel7Expand(); });
+    accordion_.WhenExpanded(8, [this] { CategoryPanel8Expand(); }); // expanding the results panel calculates
+    accordion_.WhenExpanded(9, [this] { CategoryPanel9Expand(); });
+    accordion_.WhenExpanded(10, [this] { CategoryPanel10Expand(); });
     SpBtn_Calc.OnClick = [this](ui::Control&) { SpBtn_CalcClick(); };
     SpBtn_FRTabelle.OnClick = [this](ui::Control&) { SpBtn_FRTabelleClick(); };
     accordion_.WhenCollapsed(7, [this] { CategoryPanel7Collapse(); });
     PageControl1.OnChange = [this](ui::Control&) { PageControl1Change(); };
     SpBtn_Lng.OnClick = [this](ui::Control&) { SpBtn_LngClick(); };
     SpBtn_Info.OnClick = [this](ui::Control&) { SpBtn_InfoClick(); };
-    SpBtn_Dxf.OnClick = [this](ui::Control&) { fileCommands_.ExportDxf(drawingState_); };
+    SpBtn_Dxf.OnClick = [this](ui::Control&) { SpBtn_DxfClick(); };
     SpBtn_Option.OnClick = [this](ui::Control&) { SpBtn_OptionClick(); };
     SpBtn_BerRegel.OnClick = [this](ui::Control&) { SpBtn_BerRegelClick(); };
     SpBtn_Print.OnClick = [this](ui::Control&) { SpBtn_PrintClick(); };
@@ -234,37 +238,36 @@ void TForm00_Haupt::wireEvents() {
     English1.setCaption("   English");
     Chinesisch1.setCaption("   Chinese");
     Franzosisch1.setCaption("   French");
-    Deutsch1.OnClick = [this](ui::Control&) {
-        CommitOpenEdit();
-        SwitchLanguage(0);
-    };
-    English1.OnClick = [this](ui::Control&) {
-        CommitOpenEdit();
-        SwitchLanguage(1);
-    };
-    Chinesisch1.OnClick = [this](ui::Control&) {
-        CommitOpenEdit();
-        SwitchLanguage(2);
-    };
-    Franzosisch1.OnClick = [this](ui::Control&) {
-        CommitOpenEdit();
-        SwitchLanguage(3);
-    };
+    Deutsch1.OnClick = [this](ui::Control&) { Deutsch1Click(); };
+    English1.OnClick = [this](ui::Control&) { English1Click(); };
+    Chinesisch1.OnClick = [this](ui::Control&) { Chinesisch1Click(); };
+    Franzosisch1.OnClick = [this](ui::Control&) { Franzosisch1Click(); };
 }
 
 void TForm00_Haupt::wireFileButtons() {
     // The file buttons run what the storage binds; the exit button closes the window until then.
-    using File = FileCommands::Command;
-    const std::pair<ui::SpeedButton*, File> fileButtons[] = {{&SpBtn_PrjNew, File::New},
-                                                             {&SpBtn_PrjOpen, File::Open},
-                                                             {&SpBtn_Save, File::Save},
-                                                             {&SpBtn_SaveAs, File::SaveAs},
-                                                             {&SpBtn_Exit, File::Exit}};
-    for (const auto& [button, file] : fileButtons) {
-        const File command = file; // a copy to capture (structured bindings are not, for every compiler)
-        button->OnClick = [this, command](ui::Control&) { fileCommands_.Run(command); };
-    }
-    fileCommands_.Bind(File::Exit, [this] { close(); });
+    SpBtn_PrjNew.OnClick = [this](ui::Control&) { SpBtn_PrjNewClick(); };
+    SpBtn_PrjOpen.OnClick = [this](ui::Control&) { SpBtn_PrjOpenClick(); };
+    SpBtn_Save.OnClick = [this](ui::Control&) { SpBtn_SaveClick(); };
+    SpBtn_SaveAs.OnClick = [this](ui::Control&) { SpBtn_SaveAsClick(); };
+    SpBtn_Exit.OnClick = [this](ui::Control&) { SpBtn_ExitClick(); };
+    fileCommands_.Bind(FileCommands::Command::Exit, [this] { close(); });
+}
+
+void TForm00_Haupt::SpBtn_PrjNewClick() {
+    fileCommands_.Run(FileCommands::Command::New);
+}
+void TForm00_Haupt::SpBtn_PrjOpenClick() {
+    fileCommands_.Run(FileCommands::Command::Open);
+}
+void TForm00_Haupt::SpBtn_SaveClick() {
+    fileCommands_.Run(FileCommands::Command::Save);
+}
+void TForm00_Haupt::SpBtn_SaveAsClick() {
+    fileCommands_.Run(FileCommands::Command::SaveAs);
+}
+void TForm00_Haupt::SpBtn_ExitClick() {
+    fileCommands_.Run(FileCommands::Command::Exit);
 }
 
 PanelServices& TForm00_Haupt::panelServices() {
@@ -286,7 +289,7 @@ std::string TForm00_Haupt::NormaliseNumericText(const std::string& text) {
 
 void TForm00_Haupt::FormCreate() {
     Document& m = app_.model();
-    app_.ui().OnRightButtonUp = [this] { HandleRightButtonRelease(); };
+    app_.ui().OnRightButtonUp = [this] { HandleApplicationMessage(); };
     app_.ui().OnCtrlShortcut = [this](char letter) {
         switch (letter) {
         case 'U':
@@ -310,7 +313,7 @@ void TForm00_Haupt::FormCreate() {
     try {
         if (std::filesystem::exists(settingsFilePath(app_.programFolder()))) {
             const ProgramSettings before = app_.settings();
-            app_.settingsFile().Read();
+            app_.settingsFile().ReadSettingsFile();
             // only the style is taken at creation; the show handler reads the whole file
             const int32_t skinNumber = app_.settings().skinNumber;
             const std::string skinName = app_.settings().skinName;
@@ -319,8 +322,8 @@ void TForm00_Haupt::FormCreate() {
             app_.settings().skinNumber = skinNumber;
             app_.settings().skinName = skinName;
         } else {
-            app_.settingsFile().WriteDefaults();
-            app_.settingsFile().Read();
+            app_.settingsFile().WriteDefaultSettingsFile();
+            app_.settingsFile().ReadSettingsFile();
             styleLanguage = app_.settings().languageIndex;
         }
     } catch (const std::exception&) {
@@ -357,7 +360,7 @@ void TForm00_Haupt::FormShow() {
     ResetViewLayout(drawingState_);
     const bool settingsExisted = std::filesystem::exists(settingsFilePath(app_.programFolder()));
     try {
-        app_.settingsFile().Read();
+        app_.settingsFile().ReadSettingsFile();
     } catch (const std::exception&) {
     }
     LoadBrandIconAndLogo();
@@ -372,7 +375,7 @@ void TForm00_Haupt::FormShow() {
                 accordion_.Expand(1);
             } else {
                 app_.session().projectFilePath.clear();
-                ui::runGuarded(host(), [&] { app_.settingsFile().Write(); });
+                ui::runGuarded(host(), [&] { app_.settingsFile().WriteSettingsFile(); });
             }
         }
     }
@@ -404,7 +407,7 @@ void TForm00_Haupt::runProjectSetUp() {
     app_.settings().projectFolder = app_.programFolder() + "Projects/";
     app_.session().projectFilePath.clear();
     try {
-        app_.settingsFile().Write();
+        app_.settingsFile().WriteSettingsFile();
     } catch (const std::exception& e) {
         // a settings file that cannot be written (read-only) costs the stored choices, not the start
         host().messageBox(e.what(), "Qorvane", ui::MessageIcon::Warning, ui::mbOk);
@@ -586,21 +589,49 @@ void TForm00_Haupt::DisableReportItems() {
     Kurzform.setEnabled(false);
 }
 
-void TForm00_Haupt::CategoryPanelExpand(int n) {
+void TForm00_Haupt::CategoryPanel1Expand() {
+    const bool bracket = app_.model().input.bracketVariant != 0;
+    if (!accordion_.Collapsed(1)) {
+        accordion_.CollapseAllBut(1);
+        accordion_.Restack(bracket);
+    }
+    InvalidateResults();
+    RefreshChannelViews();
+    app_.services().storage->FocusPositionTree();
+}
+
+void TForm00_Haupt::CategoryPanel2Expand() {
+    expandInputPanel(2);
+}
+void TForm00_Haupt::CategoryPanel3Expand() {
+    expandInputPanel(3);
+}
+void TForm00_Haupt::CategoryPanel4Expand() {
+    expandInputPanel(4);
+}
+void TForm00_Haupt::CategoryPanel5Expand() {
+    expandInputPanel(5);
+}
+void TForm00_Haupt::CategoryPanel6Expand() {
+    expandInputPanel(6);
+}
+void TForm00_Haupt::CategoryPanel7Expand() {
+    expandInputPanel(7);
+}
+void TForm00_Haupt::CategoryPanel9Expand() {
+    expandInputPanel(9);
+}
+void TForm00_Haupt::CategoryPanel10Expand() {
+    expandInputPanel(10);
+}
+
+void TForm00_Haupt::expandInputPanel(int n) {
     Document& m = app_.model();
     const bool bracket = m.input.bracketVariant != 0;
-    if (!accordion_.Collapsed(n)) {
-        accordion_.CollapseAllBut(n);
-        if (n == 1) accordion_.Restack(bracket);
-    }
+    if (!accordion_.Collapsed(n)) accordion_.CollapseAllBut(n);
     // the Return key-up the original injects here is dropped: the focus move below commits an
     // open edit through its exit handler
     InvalidateResults();
-    if (n == 1) {
-        RefreshChannelViews();
-        app_.services().storage->FocusPositionTree();
-        return;
-    }
     setKeyPreview(true);
     const bool refresh = (n != 9 && n != 10) || bracket;
     if (refresh) {
@@ -648,7 +679,7 @@ void TForm00_Haupt::Action_RbrExecute() {
     app_.model().input.edgeC22MinOverrideEnabled = 1 - app_.model().input.edgeC22MinOverrideEnabled;
 }
 
-void TForm00_Haupt::HandleRightButtonRelease() {
+void TForm00_Haupt::HandleApplicationMessage() {
     drawingState_.viewMode = 0;
     RefreshDrawing();
 }
@@ -691,6 +722,23 @@ void TForm00_Haupt::PopupAtButton(ui::PopupMenu& menu, ui::SpeedButton& button) 
 
 void TForm00_Haupt::SpBtn_LngClick() {
     PopupAtButton(PopupMenu_Lng, SpBtn_Lng);
+}
+
+void TForm00_Haupt::Deutsch1Click() {
+    CommitOpenEdit();
+    SwitchLanguage(0);
+}
+void TForm00_Haupt::English1Click() {
+    CommitOpenEdit();
+    SwitchLanguage(1);
+}
+void TForm00_Haupt::Chinesisch1Click() {
+    CommitOpenEdit();
+    SwitchLanguage(2);
+}
+void TForm00_Haupt::Franzosisch1Click() {
+    CommitOpenEdit();
+    SwitchLanguage(3);
 }
 
 void TForm00_Haupt::SwitchLanguage(int languageIndex) {

@@ -86,8 +86,9 @@ public:
     void ShowZoomBarForPage();
     // Return: consumed; with every panel folded the first unfolds; the focus moves on.
     void FormKeyPress(char32_t& key);
-    // A right-button release anywhere: back to the three views, redrawn.
-    void HandleRightButtonRelease();
+    // The application's message hook: a right-button release anywhere goes back to the three views,
+    // redrawn.
+    void HandleApplicationMessage();
     // Ctrl+U, Ctrl+O, Ctrl+L, Ctrl+R: the override of the least edge distance C1,1, C1,2, C2,1,
     // C2,2 flips; nothing else runs.
     void Action_RbuExecute();
@@ -129,7 +130,8 @@ public:
     LoadPanelEdits* loadPanelEdits = nullptr;
 
     // ---- Toolbar ----
-    void SwitchLanguage(int languageIndex); // Deutsch1Click .. Franzosisch1Click
+    // The switch to a language, as the items of the language menu run it.
+    void SwitchLanguage(int languageIndex);
     // True when the report may be built; otherwise the warning has been shown.
     bool LongitudinalLoadTest();
     // ---- Views, zoom and downloads (MainWindowCommands.cpp) ----
@@ -151,7 +153,20 @@ private:
     void RefreshBracketViews() { pages_.RefreshBracketViews(); }
     void RefreshDrawing() { pages_.RefreshDrawing(); }
     // The event handlers of the window's controls.
-    void CategoryPanelExpand(int panel); // panels 1 to 7, 9 and 10
+    // Unfolding a panel folds the others, marks the results stale and redraws; the project panel
+    // also restacks the panels and focuses the position tree (the results panel's is Calculate's).
+    void CategoryPanel1Expand();
+    void CategoryPanel2Expand();
+    void CategoryPanel3Expand();
+    void CategoryPanel4Expand();
+    void CategoryPanel5Expand();
+    void CategoryPanel6Expand();
+    void CategoryPanel7Expand();
+    void CategoryPanel9Expand();
+    void CategoryPanel10Expand();
+    // The common steps of unfolding input panel n (2 to 7, 9 and 10); those of the bracket (9, 10)
+    // redraw only while a bracket is chosen.
+    void expandInputPanel(int n);
     void CategoryPanel7Collapse();
     void PageControl1Change();
     // Calculate: commits what is being typed, folds the accordion and opens the results panel,
@@ -169,6 +184,12 @@ private:
     void KonsoleV2Click();
     void KonsoleV3Click();
     void SpBtn_LngClick();
+    // The items of the language menu: the edit being typed committed, then the switch to German,
+    // English, Chinese or French.
+    void Deutsch1Click();
+    void English1Click();
+    void Chinesisch1Click();
+    void Franzosisch1Click();
     void SpBtn_InfoClick();
     // The options window, modally.
     void SpBtn_OptionClick();
@@ -213,6 +234,20 @@ private:
     void SpBtn_KonsolenClick();
     void SpBtn_CadClick();
     void SpBtn_DocClick();
+    // The toolbar's file buttons run the file commands the storage binds: new, open, save, save as;
+    // the exit button closes the window.
+    void SpBtn_PrjNewClick();
+    void SpBtn_PrjOpenClick();
+    void SpBtn_SaveClick();
+    void SpBtn_SaveAsClick();
+    void SpBtn_ExitClick();
+    // The zoom bar's DXF button: the position's drawing exported to a DXF file the user names.
+    void SpBtn_DxfClick();
+    // The items of the CAD and document menus: the CAD archive, the German and the English approval
+    // document downloaded from the update server.
+    void Dxf1Click();
+    void Pdf1Click();
+    void Pdf2Click();
     void SpBtn_UpdateClick();
     void SpBtn_HelpClick();
     void SpBtn_WWWClick();

@@ -124,7 +124,7 @@ void TFormOptions::InitControls() {
     // 1. the reinforcement's yield strength
     showWhole(E_Streckgrenze, m.input.reinforcementYieldStrength);
     // 2. the hint setting as the settings file has it
-    ui::runGuarded(host(), [this] { app_.settingsFile().Read(); });
+    ui::runGuarded(host(), [this] { app_.settingsFile().ReadSettingsFile(); });
     ChB_HintEnab.setChecked(app_.settings().hintsEnabled == 1);
     // 3. the calculation option and the user's embedment depth
     RB_Options1.setChecked(true);
@@ -168,7 +168,7 @@ void TFormOptions::ApplyHintSetting() {
 void TFormOptions::ChB_HintEnabClick() {
     app_.settings().hintsEnabled = ChB_HintEnab.checked() ? 1 : 0;
     ApplyHintSetting();
-    ui::runGuarded(host(), [this] { app_.settingsFile().Write(); });
+    ui::runGuarded(host(), [this] { app_.settingsFile().WriteSettingsFile(); });
 }
 
 // ---- Opening and keys -------------------------------------------------------------------------

@@ -116,9 +116,13 @@ TFormUber::TFormUber(App& app)
             sender.setCursor(ui::Control::Cursor::HandPoint);
         };
     }
-    Button1.OnClick = [this](ui::Control&) { close(); };
+    Button1.OnClick = [this](ui::Control&) { Button1Click(); };
     OnShow = [this](ui::Control&) { FormActivate(); };
     FormCreate();
+}
+
+void TFormUber::Button1Click() {
+    close();
 }
 
 void TFormUber::FormCreate() {

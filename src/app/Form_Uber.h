@@ -22,6 +22,8 @@ public:
     static std::string linkTarget(const std::string& labelName);
 
 private:
+    // The OK button closes the window.
+    void Button1Click();
     App& app_;
 
     // The window's controls, private to it; a test finds one by its name (ui::Form::get).

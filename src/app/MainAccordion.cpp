@@ -27,9 +27,8 @@ void MainAccordion::Build(ui::Form& window, ui::CategoryPanelGroup& group, ui::P
     panel(10).hide();
 }
 
-void MainAccordion::WhenExpanded(const std::function<void(int n)>& run) {
-    for (int n = 1; n <= kPanelCount; ++n)
-        panel(n).OnExpand = [run, n](ui::Control&) { run(n); };
+void MainAccordion::WhenExpanded(int n, std::function<void()> run) {
+    panel(n).OnExpand = [run = std::move(run)](ui::Control&) { run(); };
 }
 
 void MainAccordion::WhenCollapsed(int n, std::function<void()> run) {

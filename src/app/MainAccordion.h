@@ -24,7 +24,7 @@ public:
     // Once, before any other step.
     void Build(ui::Form& window, ui::CategoryPanelGroup& group, ui::Panel& cover);
     // What the unfolding of panel n runs (n 1 to 10), and the folding of panel n.
-    void WhenExpanded(const std::function<void(int n)>& run);
+    void WhenExpanded(int n, std::function<void()> run);
     void WhenCollapsed(int n, std::function<void()> run);
 
     // Category panel n (1 to 10): unfolded; unfolded when folded; folded; its height; whether it

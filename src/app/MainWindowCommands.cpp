@@ -76,9 +76,9 @@ void TForm00_Haupt::wireCommandEvents() {
     Dxf1.setCaption("VIRN-ETA-Querschnitte.dxf");
     Pdf1.setCaption(FileCommands::kGermanDocumentName);
     Pdf2.setCaption(FileCommands::kEnglishDocumentName);
-    Dxf1.OnClick = [this](ui::Control&) { fileCommands_.DownloadCadArchive(); };
-    Pdf1.OnClick = [this](ui::Control&) { fileCommands_.DownloadGermanDocument(); };
-    Pdf2.OnClick = [this](ui::Control&) { fileCommands_.DownloadEnglishDocument(); };
+    Dxf1.OnClick = [this](ui::Control&) { Dxf1Click(); };
+    Pdf1.OnClick = [this](ui::Control&) { Pdf1Click(); };
+    Pdf2.OnClick = [this](ui::Control&) { Pdf2Click(); };
     SpBtn_Update.OnClick = [this](ui::Control&) { SpBtn_UpdateClick(); };
     SpBtn_Help.OnClick = [this](ui::Control&) { SpBtn_HelpClick(); };
     SpBtn_WWW.OnClick = [this](ui::Control&) { SpBtn_WWWClick(); };
@@ -285,6 +285,21 @@ void TForm00_Haupt::SpBtn_CadClick() {
 }
 void TForm00_Haupt::SpBtn_DocClick() {
     PopupAtButton(PopupMenu_Doc, SpBtn_Doc);
+}
+
+// ---- DXF export and downloads -----------------------------------------------------------------
+
+void TForm00_Haupt::SpBtn_DxfClick() {
+    fileCommands_.ExportDxf(drawingState_);
+}
+void TForm00_Haupt::Dxf1Click() {
+    fileCommands_.DownloadCadArchive();
+}
+void TForm00_Haupt::Pdf1Click() {
+    fileCommands_.DownloadGermanDocument();
+}
+void TForm00_Haupt::Pdf2Click() {
+    fileCommands_.DownloadEnglishDocument();
 }
 
 // ---- Network commands -------------------------------------------------------------------------

@@ -20,7 +20,7 @@
 #include "panels/RuleViews.h"
 #include "platform/ui/Form.h"
 
-void resetInputPanels(App& app, int newProject) {
+void ResetInputForms(App& app, int newProject) {
     Document& m = app.model();
     TForm00_Haupt& main = app.mainWindow();
     PanelServices& services = app.panelContext().services();

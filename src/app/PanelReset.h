@@ -21,7 +21,7 @@ std::vector<PanelResetTable> panelResetTables(App& app);
 // The reset of every input panel to the state of a new position: each window writes its own
 // controls by its step. newProject 1 also clears the
 // project data and the position list.
-void resetInputPanels(App& app, int newProject);
+void ResetInputForms(App& app, int newProject);
 
 // Controls the reset names that the windows do not have (an empty list when complete).
 std::vector<std::string> missingResetControls(App& app);

@@ -4,20 +4,20 @@
 #include "app/SessionState.h"
 #include "app/SettingsFile.h"
 
-void ProgramSettingsFile::SetDefaults() {
-    setDefaultSettings(settings_, programFolder_);
+void ProgramSettingsFile::SetDefaultSettings() {
+    ::SetDefaultSettings(settings_, programFolder_);
     session_.projectFilePath.clear();
 }
 
-void ProgramSettingsFile::WriteDefaults() {
+void ProgramSettingsFile::WriteDefaultSettingsFile() {
     session_.projectFilePath.clear();
-    writeDefaultSettingsFile(settings_, programFolder_);
+    ::WriteDefaultSettingsFile(settings_, programFolder_);
 }
 
-void ProgramSettingsFile::Write() {
-    writeSettingsFile(settings_, settingsFilePath(programFolder_));
+void ProgramSettingsFile::WriteSettingsFile() {
+    ::WriteSettingsFile(settings_, settingsFilePath(programFolder_));
 }
 
-void ProgramSettingsFile::Read() {
-    readSettingsFile(settings_, settingsFilePath(programFolder_));
+void ProgramSettingsFile::ReadSettingsFile() {
+    ::ReadSettingsFile(settings_, settingsFilePath(programFolder_));
 }

@@ -13,11 +13,11 @@ public:
         : settings_(settings), programFolder_(programFolder), session_(session) {}
 
     // The defaults into the settings; no project file.
-    void SetDefaults();
+    void SetDefaultSettings();
     // The defaults written to the file; no project file.
-    void WriteDefaults();
-    void Write();
-    void Read();
+    void WriteDefaultSettingsFile();
+    void WriteSettingsFile();
+    void ReadSettingsFile();
 
 private:
     ProgramSettings& settings_;

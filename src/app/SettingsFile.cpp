@@ -18,7 +18,7 @@ std::string settingsFilePath(const std::string& programFolder) {
     return programFolder + "Qorvane.ini";
 }
 
-void setDefaultSettings(ProgramSettings& s, const std::string& programFolder) {
+void SetDefaultSettings(ProgramSettings& s, const std::string& programFolder) {
     s.firmaNom = 1;
     s.etaVariant = 1;
     s.languageIndex = 0;
@@ -136,7 +136,7 @@ bool readOwnSections(const sys::IniFile& ini, ProgramSettings& s, const ProgramS
 
 } // namespace
 
-void writeSettingsFile(const ProgramSettings& s, const std::string& path) {
+void WriteSettingsFile(const ProgramSettings& s, const std::string& path) {
     sys::IniFile ini = loadSettings(path);
     writeOwnSections(ini, s);
     // Every start writes the settings: a file that holds these bytes already stays as it is (a
@@ -145,7 +145,7 @@ void writeSettingsFile(const ProgramSettings& s, const std::string& path) {
     ini.save(path);
 }
 
-void readSettingsFile(ProgramSettings& s, const std::string& path) {
+void ReadSettingsFile(ProgramSettings& s, const std::string& path) {
     if (!std::filesystem::exists(path)) {
         // no file: the members stay, the update account is the build's
         setDefaultUpdateAccount(s);
@@ -153,7 +153,7 @@ void readSettingsFile(ProgramSettings& s, const std::string& path) {
     }
     const sys::IniFile ini = loadSettings(path);
     ProgramSettings defaults;
-    setDefaultSettings(defaults, programFolderOf(path));
+    SetDefaultSettings(defaults, programFolderOf(path));
     const bool complete = readOwnSections(ini, s, defaults);
     const bool withAccount = ini.hasSection("Update");
     if (withAccount) {
@@ -180,9 +180,9 @@ void readSettingsFile(ProgramSettings& s, const std::string& path) {
     }
 }
 
-void writeDefaultSettingsFile(ProgramSettings& s, const std::string& programFolder) {
-    setDefaultSettings(s, programFolder);
-    writeSettingsFile(s, settingsFilePath(programFolder));
+void WriteDefaultSettingsFile(ProgramSettings& s, const std::string& programFolder) {
+    SetDefaultSettings(s, programFolder);
+    WriteSettingsFile(s, settingsFilePath(programFolder));
     const std::string path = settingsFilePath(programFolder);
     sys::IniFile ini = loadSettings(path);
     writeUpdateSection(ini, s);

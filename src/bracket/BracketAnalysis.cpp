@@ -127,12 +127,42 @@ static SizeOutcome Iterate(IterationState& st, const PlateGeometry& g, const Bol
     return out;
 }
 
+// The uncracked section of one size: the plate stresses of the whole section and the bolt forces.
+// They settle the size where the whole plate bears; otherwise the iteration starts, from the size's
+// bolt group (`group`, when it was solved) where the section has no compression anywhere.
+static SizeOutcome SolveUncrackedSection(IterationState& st, const PlateGeometry& g, const BoltSection& bolt,
+                                         const AnalysisLoads& L, const BoltGroupSolution* group) {
+    SizeOutcome out;
+    const int nb = g.boltCount;
+    const PlateStresses ps = EvaluatePlateStresses(st.section, g, L);
+    std::array<double, kMaxBolts + 1> Nb{};
+    for (int i = 1; i <= nb; ++i)
+        Nb[i] = ps.boltStress[i] * g.modularRatio * bolt.area;
+    if (AllAtMostZero(ps.corners)) {
+        // The whole plate bears.
+        out.sig = ps.corners;
+        out.NbFinal = Nb;
+        return out;
+    }
+    if (AllAtLeastZero(ps.corners) && group) {
+        // No compression anywhere in the uncracked section: start from this size's bolt group.
+        st.sig = group->corners;
+        st.Nb = group->Nb;
+    } else {
+        // Mixed signs, or no compression without a bolt-group solution of this size (bolts off the
+        // plate pulling the centroid away): start from this size's uncracked solution.
+        st.sig = ps.corners;
+        st.Nb = Nb;
+    }
+    st.sigPrev = group ? group->corners : ps.corners;
+    return Iterate(st, g, bolt, L);
+}
+
 // Section, direct solutions and, where they do not settle the plate, the iteration of one size.
 SizeOutcome SolveSize(int variant, const PlateGeometry& g, const BoltSection& bolt, const AnalysisLoads& L) {
     SizeOutcome out;
     IterationState st;
     st.section = ComputeTransformedSection(g, bolt);
-    const int nb = g.boltCount;
 
     bool haveBoltGroup = false;
     BoltGroupSolution group;
@@ -152,29 +182,7 @@ SizeOutcome SolveSize(int variant, const PlateGeometry& g, const BoltSection& bo
             return Iterate(st, g, bolt, L);
         }
     }
-
-    const PlateStresses ps = EvaluatePlateStresses(st.section, g, L);
-    std::array<double, kMaxBolts + 1> Nb{};
-    for (int i = 1; i <= nb; ++i)
-        Nb[i] = ps.boltStress[i] * g.modularRatio * bolt.area;
-    if (AllAtMostZero(ps.corners)) {
-        // The whole plate bears.
-        out.sig = ps.corners;
-        out.NbFinal = Nb;
-        return out;
-    }
-    if (AllAtLeastZero(ps.corners) && haveBoltGroup) {
-        // No compression anywhere in the uncracked section: start from this size's bolt group.
-        st.sig = group.corners;
-        st.Nb = group.Nb;
-    } else {
-        // Mixed signs, or no compression without a bolt-group solution of this size (bolts off the
-        // plate pulling the centroid away): start from this size's uncracked solution.
-        st.sig = ps.corners;
-        st.Nb = Nb;
-    }
-    st.sigPrev = haveBoltGroup ? group.corners : ps.corners;
-    return Iterate(st, g, bolt, L);
+    return SolveUncrackedSection(st, g, bolt, L, haveBoltGroup ? &group : nullptr);
 }
 
 namespace {

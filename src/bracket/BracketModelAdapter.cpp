@@ -117,7 +117,7 @@ BracketAnalysisResult ComputeBracketBoltForces(Document& m, BracketAnalysisHooks
     const int profile = m.input.profileIndex;
     const int size = profile >= 1 && profile <= kProfileCount ? m.input.boltSizePerProfile[profile] : 0;
     if (size >= 1 && size <= kBoltSizeCount && m.design.results.bracketConcreteStress[size] != 0.0f)
-        h.drawCompressionZoneOutline(size, CompressionZoneOutline(r, size));
+        h.DrawCompressionZoneOutline(size, CompressionZoneOutline(r, size));
     return r;
 }
 

@@ -23,7 +23,7 @@ public:
     virtual void runInputChecks() {}
     // Draw the compression-zone outline of bolt size `boltSize` on the bracket top view; the points
     // are in the contact plate's frame (mm, origin at its corner on the start end and the C1,1 side).
-    virtual void drawCompressionZoneOutline(int boltSize, const std::vector<OutlinePoint>& outline) {
+    virtual void DrawCompressionZoneOutline(int boltSize, const std::vector<OutlinePoint>& outline) {
         (void)boltSize;
         (void)outline;
     }

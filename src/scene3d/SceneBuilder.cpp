@@ -135,14 +135,14 @@ struct Build : BuildContext {
     float c12() const { return model.input.edgeDistanceC12; }
     float c22() const { return model.input.edgeDistanceC22; }
 
-    void rail() {
+    void BuildRail3D() {
         Node& n = meshNode(scene.root(), st.railMeshName, true);
         n.scale = {st.channelLength3D, 1, 1};
         st.railMesh3D = n.id();
-        railLengthDimension();
+        BuildRailLengthDimension3D();
     }
 
-    void railLengthDimension() {
+    void BuildRailLengthDimension3D() {
         const float y = c12() + 20;
         st.railLengthDimension3D = dimension({.position = {0, y, 0},
                                               .direction = {1, 0, 0},
@@ -154,7 +154,7 @@ struct Build : BuildContext {
                                               .copyZ = -L()});
     }
 
-    void anchorSpacingDimension() {
+    void BuildAnchorSpacingDimension3D() {
         const int n = model.input.anchorCountPerProfile[model.input.profileIndex];
         if (n < 2) return; // one anchor: nothing to dimension
         const float a = st.anchorSpacing3D, y = c12() + 20;
@@ -174,7 +174,7 @@ struct Build : BuildContext {
             st.anchorSpacingCopy3D = copyOf(group, -float(m) * a).id();
     }
 
-    void memberThicknessDimension() {
+    void BuildMemberThicknessDimension3D() {
         const float H = model.input.memberThickness;
         st.memberThicknessDimension3D =
             dimension({.position = {-(L() / 2 + c22()), c12() + 10,
@@ -189,51 +189,54 @@ struct Build : BuildContext {
                        .copyZ = -H});
     }
 
-    // Edge dimensions across the channel (c1,2 towards +Y, c1,1 towards -Y) and beyond its ends.
-    void edgeDimensions() {
+    // Edge dimensions across the channel (c1,2 towards +Y, c1,1 towards -Y) and beyond its ends,
+    // each built once while its edge is present.
+    DimensionGroup3D edgeAcrossDimension(float c, float sign) {
         const float x0 = -(L() / 2 + c22()) - 10;
-        auto across = [&](float c, float sign) {
-            return dimension({.position = {x0, sign * c / 2, 0},
-                              .direction = {0, 1, 0},
-                              .value = c,
-                              .labelDirection = {-1, 0, 0},
-                              .labelRotation = Rotation::Pitch,
-                              .labelPosition = {0, 10, 0},
-                              .extensionHeight = 10,
-                              .extensionPosition = {5, 0, c / 2},
-                              .extensionRotation = Rotation::Roll,
-                              .copyZ = -c});
-        };
-        auto along = [&](float c, float x) {
-            return dimension({.position = {x, c12() + 10, 0},
-                              .direction = {1, 0, 0},
-                              .value = c,
-                              .labelDirection = {1, 0, 0},
-                              .labelPosition = {0, 10, 0},
-                              .extensionHeight = 10,
-                              .extensionPosition = {0, -5, -c / 2},
-                              .copyZ = c});
-        };
-        if (model.input.edgeC12Present == 1 && !st.edgeC12DimensionBuilt3D) {
-            st.edgeC12DimensionBuilt3D = true;
-            st.edgeC12Dimension3D = across(c12(), 1);
-        }
-        if (model.input.edgeC11Present == 1 && !st.edgeC11DimensionBuilt3D) {
-            st.edgeC11DimensionBuilt3D = true;
-            st.edgeC11Dimension3D = across(model.input.edgeDistanceC11, -1);
-        }
-        if (model.input.edgeC22Present == 1 && !st.edgeC22DimensionBuilt3D) {
-            st.edgeC22DimensionBuilt3D = true;
-            st.edgeC22Dimension3D = along(c22(), -L() / 2 - c22() / 2);
-        }
-        if (model.input.edgeC21Present == 1 && !st.edgeC21DimensionBuilt3D) {
-            st.edgeC21DimensionBuilt3D = true;
-            st.edgeC21Dimension3D =
-                along(model.input.edgeDistanceC21, L() / 2 + model.input.edgeDistanceC21 / 2);
-        }
+        return dimension({.position = {x0, sign * c / 2, 0},
+                          .direction = {0, 1, 0},
+                          .value = c,
+                          .labelDirection = {-1, 0, 0},
+                          .labelRotation = Rotation::Pitch,
+                          .labelPosition = {0, 10, 0},
+                          .extensionHeight = 10,
+                          .extensionPosition = {5, 0, c / 2},
+                          .extensionRotation = Rotation::Roll,
+                          .copyZ = -c});
+    }
+    DimensionGroup3D edgeAlongDimension(float c, float x) {
+        return dimension({.position = {x, c12() + 10, 0},
+                          .direction = {1, 0, 0},
+                          .value = c,
+                          .labelDirection = {1, 0, 0},
+                          .labelPosition = {0, 10, 0},
+                          .extensionHeight = 10,
+                          .extensionPosition = {0, -5, -c / 2},
+                          .copyZ = c});
+    }
+    void BuildEdgeC12Dimension3D() {
+        if (model.input.edgeC12Present != 1 || st.edgeC12DimensionBuilt3D) return;
+        st.edgeC12DimensionBuilt3D = true;
+        st.edgeC12Dimension3D = edgeAcrossDimension(c12(), 1);
+    }
+    void BuildEdgeC11Dimension3D() {
+        if (model.input.edgeC11Present != 1 || st.edgeC11DimensionBuilt3D) return;
+        st.edgeC11DimensionBuilt3D = true;
+        st.edgeC11Dimension3D = edgeAcrossDimension(model.input.edgeDistanceC11, -1);
+    }
+    void BuildEdgeC22Dimension3D() {
+        if (model.input.edgeC22Present != 1 || st.edgeC22DimensionBuilt3D) return;
+        st.edgeC22DimensionBuilt3D = true;
+        st.edgeC22Dimension3D = edgeAlongDimension(c22(), -L() / 2 - c22() / 2);
+    }
+    void BuildEdgeC21Dimension3D() {
+        if (model.input.edgeC21Present != 1 || st.edgeC21DimensionBuilt3D) return;
+        st.edgeC21DimensionBuilt3D = true;
+        st.edgeC21Dimension3D =
+            edgeAlongDimension(model.input.edgeDistanceC21, L() / 2 + model.input.edgeDistanceC21 / 2);
     }
 
-    void standoffDimension() {
+    void BuildStandoffDimension3D() {
         const float sd = model.input.standoffDistance;
         if (!(sd > 0) || st.standoffDimensionBuilt3D) return;
         st.standoffDimensionBuilt3D = true;
@@ -254,7 +257,7 @@ struct Build : BuildContext {
             st.standoffDimensionCopy3D = copyOf(group, copyOffset(j)).id();
     }
 
-    void loadMarkers() {
+    void BuildLoadMarkers3D() {
         st.loadMarkersBuilt3D = true;
         Node& group = topLevel(NodeKind::Group);
         group.name = "load marker";
@@ -280,7 +283,7 @@ struct Build : BuildContext {
             st.loadMarkerCopy3D = copyOf(group, copyOffset(j)).id();
     }
 
-    void loadLabels() {
+    void BuildLoadLabels3D() {
         st.loadArrowsBuilt3D = true;
         Node& group = topLevel(NodeKind::Group);
         group.name = "load labels";
@@ -336,7 +339,7 @@ struct Build : BuildContext {
         }
     }
 
-    void anchors() {
+    void BuildAnchors3D() {
         const int p = model.input.profileIndex;
         const int count = model.input.anchorCountPerProfile[p];
         const float L = st.channelLength3D;
@@ -357,10 +360,10 @@ struct Build : BuildContext {
             st.anchorCopyX3D[std::size_t(i)] = float(n - 1 - i) * st.anchorSpacing3D;
             st.anchorCopy3D = copyOf(master, st.anchorCopyX3D[std::size_t(i)]).id();
         }
-        anchorSpacingDimension();
+        BuildAnchorSpacingDimension3D();
     }
 
-    void fixturePlates() {
+    void BuildFixturePlates3D() {
         st.fixtureBuilt3D = true;
         Node& group = topLevel(NodeKind::Group);
         st.fixtureGroup3D = group.id();
@@ -375,7 +378,7 @@ struct Build : BuildContext {
             st.fixtureCopy3D = copyOf(group, copyOffset(j)).id();
     }
 
-    void bolts() {
+    void BuildBolts3D() {
         const float t1 = st.channelWallThickness3D, t2 = st.boltHeadDepth3D;
         const float sd = model.input.standoffDistance;
         const Node* plate = scene.find(st.fixturePlate3D);
@@ -432,7 +435,7 @@ struct Build : BuildContext {
             st.boltCopy3D = copyOf(group, copyOffset(j)).id();
     }
 
-    void concreteMember() {
+    void BuildConcreteMember3D() {
         auto picture = texture("Beton2");
         const float L = st.channelLength3D, b = st.channelWidth3D, h = st.channelHeight3D;
         const float H = model.input.memberThickness;
@@ -521,17 +524,20 @@ void buildParts(const Document& model, const ScenePanelState& panels, const scen
         st.boltX3D[std::size_t(j - 1)] = xs[std::size_t(j)] - L / 2;
 
     Build b{{model, panels, pack, st, scene}};
-    b.rail();
-    b.anchors();
-    if (!st.fixtureBuilt3D) b.fixturePlates();
-    b.bolts();
-    b.memberThicknessDimension();
-    b.edgeDimensions();
-    b.standoffDimension();
+    b.BuildRail3D();
+    b.BuildAnchors3D();
+    if (!st.fixtureBuilt3D) b.BuildFixturePlates3D();
+    b.BuildBolts3D();
+    b.BuildMemberThicknessDimension3D();
+    b.BuildEdgeC12Dimension3D();
+    b.BuildEdgeC11Dimension3D();
+    b.BuildEdgeC22Dimension3D();
+    b.BuildEdgeC21Dimension3D();
+    b.BuildStandoffDimension3D();
     if (!st.edgeReinforcementBuilt3D) BuildEdgeReinforcement3D(b);
     if (!st.reinforcementBuilt3D) BuildSupplementaryReinforcement3D(b);
-    if (!st.loadMarkersBuilt3D) b.loadMarkers();
-    if (!st.loadArrowsBuilt3D) b.loadLabels();
+    if (!st.loadMarkersBuilt3D) b.BuildLoadMarkers3D();
+    if (!st.loadArrowsBuilt3D) b.BuildLoadLabels3D();
     const int variant = model.input.bracketVariant;
     if (variant >= 1 && variant <= 3 && !BracketBodyBuilt(st, variant)) {
         // A bracket takes the place of the fixture plates.
@@ -555,7 +561,7 @@ void buildParts(const Document& model, const ScenePanelState& panels, const scen
         st.loadMarkerSphere3D = st.loadMarkerCopy3D = 0;
     }
     if (variant >= 1 && variant <= 3) BuildBracketParts3D(b, variant);
-    b.concreteMember();
+    b.BuildConcreteMember3D();
 }
 
 } // namespace

@@ -37,14 +37,18 @@ TForm01_Projektverwaltung::TForm01_Projektverwaltung(ui::UiContext& ui, Document
     VST_Form01.OnColumnClick = [this](ui::Control&, int column) { VST_Form01ColumnClick(column); };
     VST_Form01.OnColumnDblClick = [this](ui::Control&, int column) { VST_Form01ColumnDblClick(column); };
     VST_Form01.OnHeaderClick = [this](ui::Control&, int column) { VST_Form01HeaderClick(column); };
-    // Column 2 shows only the image.
-    VST_Form01.OnGetText = [](const ui::TreeNode& node, int column) {
-        return column < 2 && static_cast<std::size_t>(column) < node.texts.size() ? node.texts[column]
-                                                                                  : std::string();
-    };
-    VST_Form01.OnGetImageIndex = [](const ui::TreeNode& node, int column) {
-        return column == 2 ? node.imageIndex : -1;
-    };
+    VST_Form01.OnGetText = &TForm01_Projektverwaltung::VST_Form01GetText;
+    VST_Form01.OnGetImageIndex = &TForm01_Projektverwaltung::VST_Form01GetImageIndexEx;
+}
+
+// Column 2 shows only the image.
+std::string TForm01_Projektverwaltung::VST_Form01GetText(const ui::TreeNode& node, int column) {
+    return column < 2 && static_cast<std::size_t>(column) < node.texts.size() ? node.texts[column]
+                                                                              : std::string();
+}
+
+int TForm01_Projektverwaltung::VST_Form01GetImageIndexEx(const ui::TreeNode& node, int column) {
+    return column == 2 ? node.imageIndex : -1;
 }
 
 void TForm01_Projektverwaltung::connect(TDataModule1& data, ProjectStorageSteps& steps) {
@@ -335,6 +339,12 @@ void applyRowOrder(ui::StringGrid& grid, const std::vector<int>& order) {
         for (int c = 0; c < grid.colCount(); ++c)
             grid.setCell(c, first + static_cast<int>(i), rows[i][c]);
 }
+
+// The order of two row texts: byte by byte as unsigned codes (capitals before small letters).
+// UTF-8 byte order is code-point order (and Latin-1 order for Latin-1 names).
+bool CompareRowsByTextAscending(const std::string& a, const std::string& b) {
+    return a < b;
+}
 } // namespace
 
 void TForm01_Projektverwaltung::SortRowsByText(ui::StringGrid& grid, int column, bool ascending) {
@@ -342,10 +352,9 @@ void TForm01_Projektverwaltung::SortRowsByText(ui::StringGrid& grid, int column,
     if (first < 1 || grid.rowCount() <= first) return;
     std::vector<int> order(static_cast<std::size_t>(grid.rowCount() - first));
     std::iota(order.begin(), order.end(), first);
-    // UTF-8 byte order is code-point order (and Latin-1 order for Latin-1 names).
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return ascending ? grid.cell(column, a) < grid.cell(column, b)
-                         : grid.cell(column, b) < grid.cell(column, a);
+        return ascending ? CompareRowsByTextAscending(grid.cell(column, a), grid.cell(column, b))
+                         : CompareRowsByTextAscending(grid.cell(column, b), grid.cell(column, a));
     });
     applyRowOrder(grid, order);
 }

@@ -102,6 +102,9 @@ private:
     void VST_Form01ColumnClick(int column);
     void VST_Form01ColumnDblClick(int column);
     void VST_Form01HeaderClick(int column);
+    // What a tree node shows: columns 0 and 1 their texts, column 2 only the image.
+    static std::string VST_Form01GetText(const ui::TreeNode& node, int column);
+    static int VST_Form01GetImageIndexEx(const ui::TreeNode& node, int column);
     // The rebuild; `keepCurrent` selects the current position's node instead of the last one.
     void rebuildTree(bool keepCurrent);
     void switchToPosition(int row);

@@ -228,7 +228,7 @@ void TForm01_PositionEntfernen::BitBtn_PosEnt_OKClick() {
     tree_->removePositionRow(removedRow);
     // The panels take a new position's inputs and the last position becomes current. The reset's
     // handlers store nothing: the position shown keeps its rows until it is loaded again below.
-    data_->withoutStores([this] { steps_->resetInputPanelsForPosition(); });
+    data_->withoutStores([this] { steps_->resetInputFormsForPosition(); });
     data_->DeletePositionRows(L_PositionEnt.caption());
     tree_->loadCurrentPosition();
     setModalResult(ui::ModalResult::Ok);

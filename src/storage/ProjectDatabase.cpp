@@ -300,7 +300,7 @@ bool TDataModule1::NewProject() {
     if (workInWorkingCopy || shownPositionUnstored()) {
         const auto answer = askToSaveProject();
         if (answer != ui::ModalResult::Yes && answer != ui::ModalResult::No) return false;
-        steps_.writeSettingsFile();
+        steps_.WriteSettingsFile();
     }
     const auto path = askFile(true, "SpBtn_PrjNew");
     if (!path) return false;
@@ -677,7 +677,7 @@ bool TDataModule1::OpenProject() {
         // Cancel ends Open with nothing changed, as at New: no file dialog, the input stays shown.
         const auto r = askToSaveProject();
         if (r != ui::ModalResult::Yes && r != ui::ModalResult::No) return false;
-        steps_.writeSettingsFile();
+        steps_.WriteSettingsFile();
         answered = true;
     }
     const auto path = askFile(false, "SpBtn_PrjOpen");
@@ -888,7 +888,7 @@ bool TDataModule1::CloseProject() {
         }
         if (!saved) return false;
     }
-    steps_.writeSettingsFile();
+    steps_.WriteSettingsFile();
     DeleteWorkingCopies();
     return true;
 }

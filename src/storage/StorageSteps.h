@@ -14,7 +14,7 @@ public:
     // The main window's caption.
     virtual void setCaption(const std::string& caption) = 0;
     // The settings file.
-    virtual void writeSettingsFile() = 0;
+    virtual void WriteSettingsFile() = 0;
     // The handler of a bracket variant (0 to 3) for the current position; it ends with a store.
     virtual void runBracketVariantStep(int variant) = 0;
     // New project: the model's defaults and the reset of the input panels for a new project
@@ -25,7 +25,7 @@ public:
     virtual void resetForAddedPosition() = 0;
     // A position was removed: the input panels take a new position's inputs and the tree is
     // rebuilt (the last position becomes current); the main window repaints.
-    virtual void resetInputPanelsForPosition() = 0;
+    virtual void resetInputFormsForPosition() = 0;
     // The cover panels over the image and the accordion while a project loads.
     virtual void showCoverPanels(bool on) = 0;
     // Expands the project panel (CategoryPanel1).

@@ -21,7 +21,7 @@ void switchLanguage(int32_t languageIndex, ProgramLanguage program, const Projec
     applyLanguageTexts(language, store, input, program.firmaNom);
     program.windowTitle = composeWindowTitle(store, steps.fileVersion());
     steps.setMainCaption(program.windowTitle);
-    steps.refreshLanguageDependentItems();
-    steps.writeSettingsFile();
+    steps.RefreshLanguageDependentItems();
+    steps.WriteSettingsFile();
     steps.redrawChannelViews();
 }

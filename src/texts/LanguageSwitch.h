@@ -23,9 +23,9 @@ public:
     // Make the composed window title the main window's caption.
     virtual void setMainCaption(const std::string& windowTitle) = 0;
     // Input checks, position tree column titles, design-rule hint, word lists of the panels.
-    virtual void refreshLanguageDependentItems() = 0;
+    virtual void RefreshLanguageDependentItems() = 0;
     // Write the settings file (it stores the language index).
-    virtual void writeSettingsFile() = 0;
+    virtual void WriteSettingsFile() = 0;
     // Redraw the channel views (their captions are language texts).
     virtual void redrawChannelViews() = 0;
 };

@@ -94,7 +94,7 @@ TEST_F(AppLanguageTest, SwitchingToChineseOnTheAppWindows) {
     EXPECT_EQ(main.get<ui::ListBox>("LB_Feler_Meldungen").items(), messages);
     // The settings file holds the new index.
     ProgramSettings read;
-    readSettingsFile(read, settingsFilePath(app.programFolder()));
+    ReadSettingsFile(read, settingsFilePath(app.programFolder()));
     EXPECT_EQ(read.languageIndex, 2);
 }
 

@@ -250,7 +250,7 @@ TEST(LoadsPanel, FireSelectsTheMinimumEdgeDistanceOfTheFlameDirection) {
     EXPECT_EQ(f.app->window<TForm10_1_KonsolenBelastung>().get<ui::ComboBox>("CB_Feuerwiderst").text(),
               "R90");
     // the panel reset unticks the box, whose handler puts the normal values back
-    resetInputPanels(*f.app, 0);
+    ResetInputForms(*f.app, 0);
     EXPECT_EQ(m.input.fireDesignEnabled, 0);
     EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[4], 75);
     EXPECT_FALSE(l.get<ui::ComboBox>("CB_BeflammRichtung").enabled());

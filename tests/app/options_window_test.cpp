@@ -172,7 +172,7 @@ TEST(OptionsWindow, HintSwitchReachesTheToolbarAndTheSettingsFile) {
           &f.main().get<ui::SpeedButton>("SpBtn_Dxf")})
         EXPECT_FALSE(b->showHint());
     f.app->settings().hintsEnabled = 1;
-    f.app->settingsFile().Read();
+    f.app->settingsFile().ReadSettingsFile();
     EXPECT_EQ(f.app->settings().hintsEnabled, 0);
 }
 

@@ -40,7 +40,7 @@ TEST(PanelReset, ControlsShowTheNewPositionWithTheirDecimals) {
     Document& m = f.app->model();
     m.input.loadCount = 7; // the previous position had seven loads
     m.input.bracketNd = 12.5f;
-    resetInputPanels(*f.app, 1);
+    ResetInputForms(*f.app, 1);
     struct Case {
         const char* window;
         const char* control;
@@ -80,7 +80,7 @@ TEST(PanelReset, StatesOfTheTables) {
             if (row.op == ControlResetRow::Op::Visible) c.setVisible(row.arg == 0);
         }
     f.control("Form02_SchieneSchraube", "E_Lange").show();
-    resetInputPanels(*f.app, 0);
+    ResetInputForms(*f.app, 0);
     struct Case {
         const char* window;
         const char* control;
@@ -126,7 +126,7 @@ TEST(PanelReset, ListsGoToTheirItemsWithoutChangeEvents) {
     channel.get<ui::ComboBox>("CB_Lange").setStyle(ui::ComboStyle::DropDown);
     int changes = 0;
     channel.get<ui::ComboBox>("CB_Lange").OnChange = [&](ui::Control&) { ++changes; };
-    resetInputPanels(*f.app, 0);
+    ResetInputForms(*f.app, 0);
     EXPECT_EQ(channel.get<ui::ComboBox>("CB_Lange").itemIndex(), 1);
     EXPECT_EQ(channel.get<ui::ComboBox>("CB_Lange").style(), ui::ComboStyle::DropDownList);
     EXPECT_EQ(changes, 0);
@@ -140,7 +140,7 @@ TEST(PanelReset, NewProjectAloneClearsTheProjectDataAndTheGridsKeepOneRow) {
         auto& grid = f.app->window<TForm07_Belastung>().get<ui::StringGrid>("StrGrid");
         grid.setRowCount(8);
         f.app->model().input.loadCount = 7;
-        resetInputPanels(*f.app, newProject);
+        ResetInputForms(*f.app, newProject);
         EXPECT_EQ(f.log.has("ResetProjectData"), newProject == 1);
         EXPECT_TRUE(f.log.has("RebuildPositionTree"));
         EXPECT_EQ(grid.rowCount(), 2) << "exactly one load row";

@@ -76,7 +76,7 @@ TEST(ReinforcementPanels, MemberReinforcementTypeFollowsTheButtons) {
         EXPECT_EQ(f.m().input.reinforcementType, type);
     }
     // the reset of a new position checks "unreinforced", and its click handler sets the type
-    resetInputPanels(*f.app, 0);
+    ResetInputForms(*f.app, 0);
     EXPECT_TRUE(f.member().get<ui::RadioButton>("RB_Unbewehrter").checked());
     EXPECT_EQ(f.m().input.reinforcementType, 1);
 }
@@ -401,7 +401,7 @@ TEST(ReinforcementChoices, FollowTheControlsWhoeverChangesThem) {
     // the reset of a new position leaves the members as its controls show
     f.choose(h.get<ui::ComboBox>("CB_DurchmesBug"), 2);
     e.get<ui::RadioButton>("RB_GeschloseneBu").click();
-    resetInputPanels(*f.app, 0);
+    ResetInputForms(*f.app, 0);
     EXPECT_EQ(h.get<ui::ComboBox>("CB_DurchmesBug").itemIndex(), 0);
     EXPECT_TRUE(e.get<ui::RadioButton>("RB_SteckerBu").checked());
     EXPECT_EQ(state(), (std::vector<int>{1, 1, 0}));

@@ -33,13 +33,13 @@ TEST(SettingsFileSize, AFileBeyondOneMebibyteReadsAsNoFileAndIsReplacedByTheNext
         writeFile(c.size);
         ASSERT_EQ(fs::file_size(path), c.size);
         ProgramSettings m;
-        setDefaultSettings(m, dir.string() + "/");
-        readSettingsFile(m, path);
+        SetDefaultSettings(m, dir.string() + "/");
+        ReadSettingsFile(m, path);
         EXPECT_EQ(m.languageIndex, c.language);
     }
     ProgramSettings m;
-    setDefaultSettings(m, dir.string() + "/");
-    writeSettingsFile(m, path);
+    SetDefaultSettings(m, dir.string() + "/");
+    WriteSettingsFile(m, path);
     EXPECT_LT(fs::file_size(path), 1024u);
     fs::remove_all(dir);
 }

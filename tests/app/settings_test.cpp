@@ -47,7 +47,7 @@ protected:
 } // namespace
 
 TEST_F(Settings, FirstStartWritesEverySectionAndKeyInOrderWithTheDefaults) {
-    app.settingsFile().WriteDefaults();
+    app.settingsFile().WriteDefaultSettingsFile();
     EXPECT_EQ(path, folder + "Qorvane.ini");
     EXPECT_EQ(fileText(), "[Language]\nLanguage=0\n"
                           "[Skin]\nSkinN=2\nSkin=Qorvane_Standard\n"
@@ -66,7 +66,7 @@ TEST_F(Settings, FirstStartWritesEverySectionAndKeyInOrderWithTheDefaults) {
 
 TEST_F(Settings, ReadTakesEveryKeyAndWriteReadIsLossless) {
     ProgramSettings& m = app.settings();
-    app.settingsFile().SetDefaults();
+    app.settingsFile().SetDefaultSettings();
     m.languageIndex = 3;
     m.skinNumber = 5;
     m.skinName = "Dunkel";
@@ -77,11 +77,11 @@ TEST_F(Settings, ReadTakesEveryKeyAndWriteReadIsLossless) {
     m.pdfFolder = "/a/Pdf/";
     m.projectFolder = "/a/Projekte mit Ä/";
     m.updateFolder = "/a/Update/";
-    app.settingsFile().Write();
+    app.settingsFile().WriteSettingsFile();
 
     App other;
     other.setProgramFolder(folder);
-    other.settingsFile().Read();
+    other.settingsFile().ReadSettingsFile();
     const ProgramSettings& r = other.settings();
     EXPECT_EQ(r.languageIndex, 3);
     EXPECT_EQ(r.skinNumber, 5);
@@ -97,10 +97,10 @@ TEST_F(Settings, ReadTakesEveryKeyAndWriteReadIsLossless) {
 
 TEST_F(Settings, WithoutAFileTheMembersStay) {
     ProgramSettings& m = app.settings();
-    app.settingsFile().SetDefaults();
+    app.settingsFile().SetDefaultSettings();
     m.skinNumber = 7;
     m.firmaNom = 2;
-    app.settingsFile().Read();
+    app.settingsFile().ReadSettingsFile();
     EXPECT_EQ(m.skinNumber, 7);
     EXPECT_EQ(m.firmaNom, 2);
     EXPECT_FALSE(fs::exists(path));
@@ -193,7 +193,7 @@ TEST_F(Settings, AMissingOrUnreadableKeyTakesItsDefaultAndTheFileIsCompleted) {
         m.firmaNom = 3; // what the member held before must not matter
         m.hintsEnabled = 0;
         m.skinNumber = 9;
-        app.settingsFile().Read();
+        app.settingsFile().ReadSettingsFile();
         ProgramSettings expected = expectedFromFile;
         c.expect(expected, folder);
         EXPECT_EQ(m, expected);
@@ -204,17 +204,17 @@ TEST_F(Settings, AMissingOrUnreadableKeyTakesItsDefaultAndTheFileIsCompleted) {
         const std::string completed = fileText();
         EXPECT_NE(completed.find("\n" + written + "\n"), std::string::npos) << completed;
         m = ProgramSettings{};
-        app.settingsFile().Read();
+        app.settingsFile().ReadSettingsFile();
         EXPECT_EQ(m, expected);
         EXPECT_EQ(fileText(), completed);
     }
     // a complete file stays as it is
     writeFile(fileWith(own.size(), ""));
-    app.settingsFile().Read();
+    app.settingsFile().ReadSettingsFile();
     EXPECT_EQ(app.settings(), expectedFromFile);
     EXPECT_EQ(fileText(), fileWith(own.size(), ""));
     writeFile("[Skin]\nSkinN= 3 \n");
-    app.settingsFile().Read();
+    app.settingsFile().ReadSettingsFile();
     EXPECT_EQ(app.settings().skinNumber, 3) << "blanks around a number are fine";
 }
 
@@ -230,7 +230,7 @@ TEST_F(Settings, AStyleNumberIsKeptAndAPortNoConnectionCanUseIsTheBuildsOne) {
         SCOPED_TRACE(port);
         const std::string text = own + "[Update]\nHost=127.0.0.1\nPort=" + port + "\nUser=u\nPassword=p\n";
         writeFile(text);
-        app.settingsFile().Read();
+        app.settingsFile().ReadSettingsFile();
         EXPECT_EQ(app.settings().skinNumber, -1);
         EXPECT_EQ(app.settings().hintsEnabled, 0);
         EXPECT_EQ(app.settings().updatePort, buildsettings::updatePort());
@@ -238,7 +238,7 @@ TEST_F(Settings, AStyleNumberIsKeptAndAPortNoConnectionCanUseIsTheBuildsOne) {
         EXPECT_EQ(fileText(), text);
     }
     writeFile(own + "[Update]\nHost=127.0.0.1\nPort=65535\nUser=u\nPassword=p\n");
-    app.settingsFile().Read();
+    app.settingsFile().ReadSettingsFile();
     EXPECT_EQ(app.settings().updatePort, 65535);
 }
 
@@ -305,7 +305,7 @@ TEST(SettingsAtStart, ALanguageWithoutTextsStartsInGerman) {
 
 TEST_F(Settings, WritingKeepsOtherSectionsAndDropsStaleKeysOfOurs) {
     writeFile("; eigene Notizen\n[Benutzer]\nName=Muster\n[Skin]\nAlt=5\nSkinN=9\n[Language]\nLanguage=2\n");
-    app.settingsFile().WriteDefaults();
+    app.settingsFile().WriteDefaultSettingsFile();
     const std::string text = fileText();
     EXPECT_EQ(
         text.rfind("; eigene Notizen\n[Benutzer]\nName=Muster\n[Language]\nLanguage=0\n[Skin]\nSkinN=2\n", 0),
@@ -320,7 +320,7 @@ TEST_F(Settings, TheUpdateAccountIsAddedWhenMissingReadWhenPresentAndKeptByLater
     writeFile("[Language]\nLanguage=3\n");
     ProgramSettings& m = app.settings();
     m.updateHost = "stale";
-    app.settingsFile().Read();
+    app.settingsFile().ReadSettingsFile();
     EXPECT_EQ(m.updateHost, "ftp.qorvane.example");
     EXPECT_EQ(m.updatePort, 21);
     EXPECT_EQ(m.updateUser, "update");
@@ -336,7 +336,7 @@ TEST_F(Settings, TheUpdateAccountIsAddedWhenMissingReadWhenPresentAndKeptByLater
 
     // present: used as it stands
     writeFile("[Update]\nHost=127.0.0.1\nPort=2121\nUser=someone\nPassword=pa ss=word\n");
-    app.settingsFile().Read();
+    app.settingsFile().ReadSettingsFile();
     EXPECT_EQ(m.updateHost, "127.0.0.1");
     EXPECT_EQ(m.updatePort, 2121);
     EXPECT_EQ(m.updateUser, "someone");
@@ -344,7 +344,7 @@ TEST_F(Settings, TheUpdateAccountIsAddedWhenMissingReadWhenPresentAndKeptByLater
 
     // a later write of the program's own sections keeps it, even when the members differ
     m.updateHost = "elsewhere";
-    app.settingsFile().Write();
+    app.settingsFile().WriteSettingsFile();
     const std::string text = fileText();
     EXPECT_NE(text.find("[Update]\nHost=127.0.0.1\nPort=2121\nUser=someone\nPassword=pa ss=word\n"),
               std::string::npos)
@@ -354,7 +354,7 @@ TEST_F(Settings, TheUpdateAccountIsAddedWhenMissingReadWhenPresentAndKeptByLater
 }
 
 TEST_F(Settings, ReadingWithoutAFileCreatesNone) {
-    app.settingsFile().Read();
+    app.settingsFile().ReadSettingsFile();
     EXPECT_FALSE(fs::exists(path));
     EXPECT_EQ(app.settings().updateHost, "ftp.qorvane.example");
 }
@@ -366,21 +366,21 @@ TEST_F(Settings, WritingSettingsTheFileHoldsAlreadyLeavesItAsItIs) {
         return st.st_ino;
     };
     ProgramSettingsFile& settingsFile = app.settingsFile();
-    settingsFile.WriteDefaults();
-    settingsFile.Write(); // our sections now follow the update account's
+    settingsFile.WriteDefaultSettingsFile();
+    settingsFile.WriteSettingsFile(); // our sections now follow the update account's
     const std::string written = fileText();
     const auto first = inode();
     // the next start writes the same values again: no new file takes the old one's place
-    settingsFile.Write();
+    settingsFile.WriteSettingsFile();
     EXPECT_EQ(inode(), first);
     EXPECT_EQ(fileText(), written);
     // a changed value is written
     app.settings().languageIndex = 3;
-    settingsFile.Write();
+    settingsFile.WriteSettingsFile();
     EXPECT_NE(inode(), first);
     EXPECT_NE(fileText().find("Language=3\n"), std::string::npos);
     // a read-only file is told even when it holds the values already
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    EXPECT_THROW(settingsFile.Write(), std::runtime_error);
+    EXPECT_THROW(settingsFile.WriteSettingsFile(), std::runtime_error);
     fs::permissions(path, fs::perms::owner_all);
 }

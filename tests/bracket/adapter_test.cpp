@@ -37,7 +37,7 @@ struct RecordingHooks : BracketAnalysisHooks {
         loadCountSeenByChecks = model.input.loadCount;
         arrangementSeenByChecks = model.input.loadArrangement;
     }
-    void drawCompressionZoneOutline(int size, const std::vector<OutlinePoint>& pts) override {
+    void DrawCompressionZoneOutline(int size, const std::vector<OutlinePoint>& pts) override {
         calls.push_back("outline");
         outlineSize = size;
         outline = pts;

@@ -51,7 +51,7 @@ struct MainWindowStandIn : ProjectStorageSteps {
     int settingsWrites = 0;
 
     void setCaption(const std::string& c) override { caption = c; }
-    void writeSettingsFile() override { ++settingsWrites; }
+    void WriteSettingsFile() override { ++settingsWrites; }
     void runBracketVariantStep(int variant) override {
         log.push_back("variant " + std::to_string(variant));
         if (!data->files().isLoadingProject) model->input.bracketVariant = variant;
@@ -70,7 +70,7 @@ struct MainWindowStandIn : ProjectStorageSteps {
         InitialiseProjectData(*model, nullptr);
         runBracketVariantStep(0);
     }
-    void resetInputPanelsForPosition() override {
+    void resetInputFormsForPosition() override {
         log.push_back("reset panels");
         tree->RebuildPositionTree();
     }

@@ -37,12 +37,12 @@ public:
         calls.push_back("caption");
         caption = title;
     }
-    void refreshLanguageDependentItems() override {
+    void RefreshLanguageDependentItems() override {
         calls.push_back("refresh");
         indexAtRefresh = index_;
         panelTextAtRefresh = store_.text(kMainWindow, "CategoryPanel7");
     }
-    void writeSettingsFile() override {
+    void WriteSettingsFile() override {
         calls.push_back("settings");
         indexAtSettings = index_;
     }
