@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "app/App.h"
 #include "app/CapacityTableSearch.h"
@@ -95,6 +96,28 @@ LoadPanelEdits* loadEdits(App& app) {
     if (app.mainWindow().loadPanelEdits) return app.mainWindow().loadPanelEdits;
     return dynamic_cast<LoadPanelEdits*>(&app.window<TForm07_Belastung>());
 }
+
+// The h_ef and the reinforcement legs of a capacity table's run, in the position while the table's
+// printout is shown; the position's own back when it closes (also when it ends in an error). They
+// are the printout's alone: the position keeps what its file holds, so that looking at the table
+// leaves nothing for the next store to write.
+class RunValuesForPrintout {
+public:
+    RunValuesForPrintout(Document& m, DocumentState& run) : m_(m), run_(run) { swap(); }
+    ~RunValuesForPrintout() { swap(); }
+    RunValuesForPrintout(const RunValuesForPrintout&) = delete;
+    RunValuesForPrintout& operator=(const RunValuesForPrintout&) = delete;
+
+private:
+    void swap() {
+        std::swap(m_.design.calc, run_.design.calc);
+        std::swap(m_.derived.tensionLegLengthsUsed, run_.derived.tensionLegLengthsUsed);
+        std::swap(m_.derived.shearLegLengthsUsed, run_.derived.shearLegLengthsUsed);
+        std::swap(m_.derived.tensionLegTooLong, run_.derived.tensionLegTooLong);
+    }
+    Document& m_;
+    DocumentState& run_;
+};
 
 } // namespace
 
@@ -244,15 +267,6 @@ void TForm00_Haupt::Berechnen1Click() {
     // The printout states the sliding range the table's runs scanned, not one an earlier Calculate
     // left (a run with loads acting scans it even where the position's own loads act not at all).
     m.derived.loadTravelPerProfile[static_cast<size_t>(p)] = travel;
-    // Its sketch and reinforcement lines state the h_ef and the legs of the run its product lines
-    // describe, not those an earlier design left (a design since refused, or one of other input),
-    // which a fresh program opening the position never had.
-    if (complete) {
-        m.design.calc = designed->design.calc;
-        m.derived.tensionLegLengthsUsed = designed->derived.tensionLegLengthsUsed;
-        m.derived.shearLegLengthsUsed = designed->derived.shearLegLengthsUsed;
-        m.derived.tensionLegTooLong = designed->derived.tensionLegTooLong;
-    }
     // The results of the last Calculate are no longer those of the screen's reports: the report
     // items wait for the next Calculate.
     InvalidateResults();
@@ -262,6 +276,10 @@ void TForm00_Haupt::Berechnen1Click() {
                                ui::MessageIcon::Error, ui::mbOk);
         return;
     }
+    // Its sketch and reinforcement lines state the h_ef and the legs of the run its product lines
+    // describe, not those an earlier design left (a design since refused, or one of other input),
+    // which a fresh program opening the position never had.
+    const RunValuesForPrintout printout(m, *designed);
     Drucken1Click();
 }
 

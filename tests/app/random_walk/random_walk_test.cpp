@@ -231,6 +231,8 @@ private:
             a = forcedAnswers_.front();
             forcedAnswers_.erase(forcedAnswers_.begin());
             if (std::find(offered.begin(), offered.end(), a) == offered.end()) a = offered.front();
+            // the recorded run holds this answer too: a replay's later answers stay in their places
+            if (!generating_ && nextAnswer_ < recorded_.size()) ++nextAnswer_;
         } else if (generating_) {
             a = oneOf(offered);
         } else {

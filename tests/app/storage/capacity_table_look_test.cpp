@@ -1,0 +1,131 @@
+// The capacity table is looked at, not typed into: while no results are valid, opening it leaves
+// the position as its file holds it. The h_ef and the reinforcement legs of the table's runs are
+// its printout's own; afterwards a click on the position shown (which stores the position it
+// leaves and loads it again) writes nothing and brings no box, on a writable file and on a
+// read-only one, and Open asks no save question.
+//
+// The position is a fresh start's (no reinforcement), saved before any Calculate: the file holds
+// the start's legs of 60 mm, while the table's runs, which need no reinforcement, use legs of 0.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/ProgramRun.h"
+#include "storage/UnprivilegedUser.h"
+
+namespace capacity_table_look {
+
+using program_run::Program;
+using program_run::ProgramFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The boxes the program showed, but the one that tells once that a 3D picture was not found (the
+// test's program folder has no picture pack).
+std::string boxes(Program& p) {
+    std::string out;
+    for (const auto& m : p.host.messages)
+        if (m.text.rfind("Ressource ", 0) != 0) out += "[" + m.text + "] ";
+    for (const auto& e : p.host.exceptions)
+        out += "{" + e + "} ";
+    return out;
+}
+
+// What the rows of the file that differ from `before` hold now.
+std::string changedRows(const std::map<std::string, std::string>& before, const fs::path& file) {
+    std::string out;
+    for (const auto& [key, rows] : program_run::storedRows(file)) {
+        const auto it = before.find(key);
+        if (it == before.end() || it->second != rows)
+            out += key + ":\n  was " + (it == before.end() ? "(none)" : it->second) + "  now " + rows;
+    }
+    return out;
+}
+
+// The capacity table from the toolbar, its printout shown and closed.
+void lookAtCapacityTable(Program& p) {
+    p.host.modalAnswers.push_back([](ui::Form&) { return ui::ModalResult::None; });
+    p.main().get<ui::SpeedButton>("SpBtn_FRTabelle").click();
+    p.host.modalAnswers.clear();
+    ASSERT_EQ(p.m().design.capacity.storedTableCount, 1) << boxes(p);
+}
+
+// The table, then a click on the position shown and Open (its file dialog cancelled): the file
+// stays byte-equal, no box comes and the dialog comes straight away.
+void lookAndLeave(Program& p, const fs::path& file) {
+    const std::string before = bytesOf(file);
+    const auto rows = program_run::storedRows(file);
+    ASSERT_EQ(p.m().design.results.hasValidResults, 0);
+    lookAtCapacityTable(p);
+    p.host.messages.clear();
+    try {
+        p.switchTo(p.tree().currentPositionRow);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "the click after the table ended in: " << e.what();
+    }
+    EXPECT_TRUE(boxes(p).empty()) << boxes(p);
+    EXPECT_TRUE(bytesOf(file) == before) << "the click after the table wrote the file\n"
+                                         << changedRows(rows, file);
+    const size_t dialogs = p.host.fileRequests.size();
+    p.host.fileAnswers.push_back(std::nullopt);
+    p.main().get<ui::SpeedButton>("SpBtn_PrjOpen").click();
+    EXPECT_EQ(p.host.fileRequests.size(), dialogs + 1);
+    EXPECT_TRUE(boxes(p).empty()) << boxes(p);
+    EXPECT_TRUE(bytesOf(file) == before) << changedRows(rows, file);
+}
+
+} // namespace
+
+TEST(CapacityTableLook, LeavesThePositionAsItsFileHoldsIt) {
+    enum class Way { SavedAs, Opened, OpenedReadOnly };
+    for (const Way way : {Way::SavedAs, Way::Opened, Way::OpenedReadOnly}) {
+        SCOPED_TRACE(way == Way::SavedAs  ? "just saved as"
+                     : way == Way::Opened ? "opened in a fresh program"
+                                          : "opened read-only by another user");
+        ProgramFolder folder;
+        const fs::path file = folder.path / "Projects" / "looked.qor";
+        {
+            Program p(folder.path);
+            p.saveAs(file);
+            if (way == Way::SavedAs) {
+                lookAndLeave(p, file);
+                continue;
+            }
+            p.quit();
+        }
+        if (way == Way::Opened) {
+            Program p(folder.path, {file.string()});
+            lookAndLeave(p, file);
+            continue;
+        }
+        // another user's project on a share: the program's folder open to every user, the file
+        // read-only
+        const auto readWrite = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                               fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
+        for (const auto& e : fs::recursive_directory_iterator(folder.path))
+            fs::permissions(e.path(), e.is_directory() ? fs::perms::all : readWrite);
+        fs::permissions(folder.path, fs::perms::all);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        asUnprivilegedUser([&] {
+            Program p(folder.path, {file.string()});
+            ASSERT_TRUE(boxes(p).empty()) << boxes(p);
+            lookAndLeave(p, file);
+        });
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    }
+}
+
+} // namespace capacity_table_look
