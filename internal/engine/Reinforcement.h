@@ -1,6 +1,7 @@
 #pragma once
 
 struct Document;
+struct ProfileValuesInForce;
 
 // Largest diameters (mm) the automatic diameter search of the reinforcement may reach.
 inline constexpr float kMaxHangerStirrupDiameter = 14.0f;
@@ -32,9 +33,10 @@ void StartReinforcementPass(Document& m, int p);
 // Leg length rules of the hanger and the edge reinforcement of profile p: raise the working leg
 // length to the length the bars need (anchorage beyond the used length; for the edge bars also the
 // entered leg length, which stays when longer).
-void RaiseSupplementaryReinforcementLegLength(Document& m, int p);
+void RaiseSupplementaryReinforcementLegLength(Document& m, const ProfileValuesInForce& inForce, int p);
 void RaiseEdgeReinforcementLegLength(Document& m, int p);
 
-// The verification runs (VerifyReinforcement in engine/VerificationSteps.h) per design rule.
-void VerifyReinforcementCenTs(Document& m);
-void VerifyReinforcementTr047(Document& m);
+// The verification runs (VerifyReinforcement in engine/VerificationSteps.h) per design rule, with the
+// values in force of calcProfile (its channel width and height).
+void VerifyReinforcementCenTs(Document& m, const ProfileValuesInForce& inForce);
+void VerifyReinforcementTr047(Document& m, const ProfileValuesInForce& inForce);

@@ -7,11 +7,17 @@
 // src/include-edges.txt).
 
 struct Document;
+struct ValuesInForceByProfile;
 class DesignRules;
+
+// The steps that read the values in force of the profile (its channel width and height) take those
+// the calculation formed once for its trial (model/RulesMember.h); a step run on its own, without
+// them, forms them itself.
 
 // Every failure mode of calcProfile at the current scan step: the steel checks, then concrete in
 // tension and shear, the reinforcement and fatigue. Ends at once when the steel checks ask for a
 // larger bracket bolt (bracketBoltRetryRequested = 1).
+void VerifyFailureModes(Document& m, DesignRules& rules, const ValuesInForceByProfile& inForce);
 void VerifyFailureModes(Document& m, DesignRules& rules);
 
 // The steel part of the verification of calcProfile at the current scan step: anchor and
@@ -23,7 +29,9 @@ void VerifySteelFailureModes(Document& m, DesignRules& rules);
 
 // The parts of the verification after the steel checks, in the order VerifyFailureModes runs them.
 void VerifyConcreteTensionFailureModes(Document& m);
+void VerifyConcreteShearFailureModes(Document& m, const ValuesInForceByProfile& inForce);
 void VerifyConcreteShearFailureModes(Document& m);
+void VerifyReinforcement(Document& m, const ValuesInForceByProfile& inForce);
 void VerifyReinforcement(Document& m);
 void VerifyFatigue(Document& m);
 

@@ -1,6 +1,9 @@
 #include "bracket/BracketModelAdapter.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
 
 #include "model/BoltResistance.h"
 #include "model/Document.h"
@@ -42,6 +45,36 @@ BracketAnalysisInput BracketInputFromModel(const Document& m) {
 }
 
 namespace {
+
+// The inputs are compared byte for byte: every member is a 4-byte number but the last, an 8-byte
+// one that starts right after them, so the record has no padding whose bytes could differ.
+static_assert(std::is_trivially_copyable_v<BracketAnalysisInput>);
+static_assert(offsetof(BracketAnalysisInput, pi) ==
+              offsetof(BracketAnalysisInput, ecmByClass) + sizeof(BracketAnalysisInput::ecmByClass));
+static_assert(sizeof(BracketAnalysisInput) == offsetof(BracketAnalysisInput, pi) + sizeof(double));
+static_assert(sizeof(BracketAnalysisInput) % sizeof(double) == 0 &&
+              offsetof(BracketAnalysisInput, pi) % sizeof(double) == 0);
+
+// The analysis of the inputs, kept while the next call brings the same inputs bit for bit (a -0 or
+// a NaN never passes for another value): an input change runs it once, though the refresh, the
+// bracket views' redraw and the tensions that follow the change each ask for it, and a calculation
+// takes it from there. The analysis is a pure function of its inputs, so a kept result is the one
+// running it again gives. Held per thread.
+const BracketAnalysisResult& AnalysisOf(const BracketAnalysisInput& in) {
+    struct Kept {
+        bool held = false;
+        BracketAnalysisInput in;
+        BracketAnalysisResult result;
+    };
+    static thread_local Kept kept;
+    if (!kept.held || std::memcmp(&in, &kept.in, sizeof(BracketAnalysisInput)) != 0) {
+        kept.held = false; // until the analysis is done: a throw leaves nothing held
+        kept.result = AnalyseBracket(in);
+        std::memcpy(&kept.in, &in, sizeof(BracketAnalysisInput));
+        kept.held = true;
+    }
+    return kept.result;
+}
 
 // The bolt size whose tensions the bolts carry before a calculation: the size fire design fixes
 // (M16 on profile 1, M20 on the others, within the profile's sizes; Z41/22 keeps its own), otherwise
@@ -97,7 +130,7 @@ void StoreBracketResults(const BracketAnalysisResult& r, Document& m) {
 
 void SetBoltTensionsBeforeDesign(Document& m) {
     if (m.input.bracketVariant < 1 || m.design.results.hasValidResults == 1) return;
-    const BracketAnalysisResult r = AnalyseBracket(BracketInputFromModel(m));
+    const BracketAnalysisResult& r = AnalysisOf(BracketInputFromModel(m));
     if (r.computed) TakeBoltTensions(r, m.input);
 }
 
@@ -105,7 +138,7 @@ BracketAnalysisResult ComputeBracketBoltForces(Document& m, BracketAnalysisHooks
     BracketAnalysisHooks none;
     BracketAnalysisHooks& h = hooks ? *hooks : none;
 
-    const BracketAnalysisResult r = AnalyseBracket(BracketInputFromModel(m));
+    const BracketAnalysisResult r = AnalysisOf(BracketInputFromModel(m));
     StoreBracketResults(r, m);
     if (!r.computed) {
         h.runInputChecks(); // lists the analysis's input error

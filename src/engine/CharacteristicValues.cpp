@@ -19,6 +19,10 @@ int MaterialIndex(const ProjectInput& input) {
 } // namespace
 
 void SelectCharacteristicValues(Document& m) {
+    SelectCharacteristicValues(m, EveryProfileInForce(m.input, m.catalog));
+}
+
+void SelectCharacteristicValues(Document& m, const ValuesInForceByProfile& inForce) {
     const bool stainless = m.input.channelMaterial == 2;
     const bool plus = m.input.fatigueEnabled == 1 || m.input.plusChannelEnabled == 1;
     const bool cracked = m.input.isCrackedConcrete == 1;
@@ -86,12 +90,12 @@ void SelectCharacteristicValues(Document& m) {
     for (int p = 1; p <= kProfileCount; ++p) {
         if (!tr047) {
             m.design.calc.slNPerProfile[p] = m.catalog.slNCenTsPerProfile[p];
-            m.design.calc.hefPerProfile[p] = HefInForce(m.input, m.catalog, p);
+            m.design.calc.hefPerProfile[p] = inForce.hef[p];
             m.design.calc.scrNPerProfile[p] = m.catalog.scrNCenTsPerProfile[p];
             m.design.calc.ccrNPerProfile[p] = m.catalog.ccrNCenTsPerProfile[p];
         } else {
             m.design.calc.slNPerProfile[p] = m.catalog.slNTr047PerProfile[p];
-            m.design.calc.hefPerProfile[p] = HefInForce(m.input, m.catalog, p);
+            m.design.calc.hefPerProfile[p] = inForce.hef[p];
             m.design.calc.scrNPerProfile[p] = Tr047Scr(m.design.calc.hefPerProfile[p]);
             m.design.calc.ccrNPerProfile[p] = m.design.calc.scrNPerProfile[p] / 2.0f;
         }
@@ -136,7 +140,7 @@ void SelectCharacteristicValues(Document& m) {
 
     // The Z41/22 channel.
     if (m.input.z4122ChannelEnabled == 1) {
-        ApplyZ4122CharacteristicValues(m);
+        ApplyZ4122CharacteristicValues(m, inForce);
         if (m.input.fireDesignEnabled == 1)
             for (int g = 1; g <= 4; ++g)
                 m.design.calc.gammaMsBoltTensionByGrade[g] = m.design.calc.gammaMsBoltShearByGrade[g] =
@@ -144,7 +148,7 @@ void SelectCharacteristicValues(Document& m) {
     }
 }
 
-void ApplyZ4122CharacteristicValues(Document& m) {
+void ApplyZ4122CharacteristicValues(Document& m, const ValuesInForceByProfile& inForce) {
     const int q = kZ4122Profile;
     const Z4122MaterialValues& z = m.catalog.z4122ByMaterial[MaterialIndex(m.input)];
     m.design.calc.nRkSA[q] = z.nRkSA;
@@ -161,7 +165,7 @@ void ApplyZ4122CharacteristicValues(Document& m) {
     m.design.calc.gammaMsAnchorPerProfile[q] = z.gammaMsAnchor;
     m.design.calc.k1PerProfile[q] =
         m.input.isCrackedConcrete == 1 ? m.catalog.z4122K1Cracked : m.catalog.z4122K1Uncracked;
-    m.design.calc.hefPerProfile[q] = HefInForce(m.input, m.catalog, q);
+    m.design.calc.hefPerProfile[q] = inForce.hef[q];
     m.design.calc.scrNPerProfile[q] = Tr047Scr(m.design.calc.hefPerProfile[q]);
     m.design.calc.ccrNPerProfile[q] = m.design.calc.scrNPerProfile[q] / 2.0f;
 }

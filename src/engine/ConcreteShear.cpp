@@ -331,6 +331,10 @@ void SetRequiredEdgeChecks(Document& m, const Layout& g, double c1, double vyK, 
 } // namespace
 
 void VerifyConcreteShearFailureModes(Document& m) {
+    VerifyConcreteShearFailureModes(m, EveryProfileInForce(m.input, m.catalog));
+}
+
+void VerifyConcreteShearFailureModes(Document& m, const ValuesInForceByProfile& inForceByProfile) {
     ResultArrays& r = m.design.results;
     Layout g;
     g.p = m.design.results.calcProfile;
@@ -340,7 +344,7 @@ void VerifyConcreteShearFailureModes(Document& m) {
     g.s = m.derived.anchorSpacingPerProfile[p];
     g.e = m.catalog.anchorEndDistancePerProfile[p];
     g.hef = m.design.calc.hefPerProfile[p];
-    const ProfileValuesInForce inForce = ValuesInForce(m.input, m.catalog, p);
+    const ProfileValuesInForce& inForce = inForceByProfile.profile[static_cast<size_t>(p)];
     g.bCh = inForce.bCh;
     g.hCh = inForce.hCh;
     g.h = m.input.memberThickness;
@@ -385,7 +389,7 @@ void VerifyConcreteShearFailureModes(Document& m) {
     // Edge resistances per anchor.
     m.design.calc.edgeShearExtraFactor = 1.0f;
     r.psiCh90V = 2.5f;
-    const float kCh = ChannelHeightFactor(ChannelHeightInForce(m.input, m.catalog, p));
+    const float kCh = ChannelHeightFactor(inForce.hCh);
     if (tr047) r.kChPerProfile[p] = kCh;
     const double v0C1 = BasicEdgeResistance(tr047, m.design.calc.k12PerProfile[p], m.input.fck, r.alphaP[p],
                                             m.input.fckCube, c1);
@@ -401,7 +405,7 @@ void VerifyConcreteShearFailureModes(Document& m) {
     endInputs.c22 = m.input.edgeC22Present;
     endInputs.s = m.derived.anchorSpacingPerProfile[p];
     endInputs.e = m.catalog.anchorEndDistancePerProfile[p];
-    endInputs.bCh = ChannelWidthInForce(m.input, m.catalog, p);
+    endInputs.bCh = inForce.bCh;
     endInputs.c11Distance = m.input.edgeDistanceC11;
     endInputs.c12Distance = m.input.edgeDistanceC12;
     endInputs.c21Distance = m.input.edgeDistanceC21;

@@ -301,13 +301,13 @@ template <class Visit> bool VisitSteps(Document& m, const ScanRange& range, Scan
 }
 
 // The concrete maxima of the whole scan, before the steps whose reinforcement searches read them.
-void ConcreteMaximaOfTheScan(Document& m, DesignRules& rules, int p, const ScanRange& range, ScanOrder order,
-                             KeptLoadShares* shares) {
+void ConcreteMaximaOfTheScan(Document& m, DesignRules& rules, const ValuesInForceByProfile& inForce, int p,
+                             const ScanRange& range, ScanOrder order, KeptLoadShares* shares) {
     VisitSteps(m, range, order, [&](int) {
         DistributeStep(m, rules, p, shares);
         FindMaxAnchors(m, p, m.design.results.anchorMaxTension[p], m.design.results.anchorMaxShearY[p]);
         VerifyConcreteTensionFailureModes(m);
-        VerifyConcreteShearFailureModes(m);
+        VerifyConcreteShearFailureModes(m, inForce);
         return true;
     });
     m.design.results.scanLoadX = range.firstPositions;
@@ -316,8 +316,9 @@ void ConcreteMaximaOfTheScan(Document& m, DesignRules& rules, int p, const ScanR
 // One run of profile p's pass from its bolt size: anchors, sliding range, the scan and the
 // recomputation at the governing position. Returns false when a bracket bolt asks for the next
 // bolt size, which starts the pass again.
-bool RunProfilePass(Document& m, DesignRules& rules, int p, bool allChannels, const PerLoad& userLoadX,
-                    ScanOrder order, const AutomaticBoltSizes* automatic) {
+bool RunProfilePass(Document& m, DesignRules& rules, const ValuesInForceByProfile& inForce, int p,
+                    bool allChannels, const PerLoad& userLoadX, ScanOrder order,
+                    const AutomaticBoltSizes* automatic) {
     ResultArrays& r = m.design.results;
     m.design.results.bracketBoltRetryRequested = 0;
     ChooseBoltSize(m, rules, p, allChannels, automatic);
@@ -357,7 +358,8 @@ bool RunProfilePass(Document& m, DesignRules& rules, int p, bool allChannels, co
     }
     KeptLoadShares keptShares;
     KeptLoadShares* const shares = m.input.loadCount >= kKeptSharesFrom ? &keptShares : nullptr;
-    if (ReinforcementReadsConcreteMaxima(m.input)) ConcreteMaximaOfTheScan(m, rules, p, range, order, shares);
+    if (ReinforcementReadsConcreteMaxima(m.input))
+        ConcreteMaximaOfTheScan(m, rules, inForce, p, range, order, shares);
 
     // The scan, in steps of 1 mm over the sliding range.
     const bool complete = VisitSteps(m, range, order, [&](int k) {
@@ -368,7 +370,7 @@ bool RunProfilePass(Document& m, DesignRules& rules, int p, bool allChannels, co
         ScanStepLoadPoints loadPoints(m.input.loadCount >= kHandedLoadPointsFrom);
         DistributeStep(m, rules, p, shares);
         FindMaxAnchors(m, p, r.anchorMaxTension[p], r.anchorMaxShearY[p]);
-        VerifyFailureModes(m, rules);
+        VerifyFailureModes(m, rules, inForce);
         if (m.design.results.bracketBoltRetryRequested == 1) return false;
         rules.VerifyStepInteraction(m);
         const float u = r.maxOverallAnchorUtilisation[p];
@@ -389,7 +391,7 @@ bool RunProfilePass(Document& m, DesignRules& rules, int p, bool allChannels, co
     r.anchorMaxTension[p] = governingTension;
     r.anchorMaxShearY[p] = governingShearY;
     r.reinforcementAtStoredValues = 1;
-    VerifyFailureModes(m, rules);
+    VerifyFailureModes(m, rules, inForce);
     r.reinforcementAtStoredValues = 0;
     if (m.design.results.bracketBoltRetryRequested == 1) return false;
     rules.VerifyStepInteraction(m);
@@ -401,11 +403,12 @@ bool RunProfilePass(Document& m, DesignRules& rules, int p, bool allChannels, co
 // "auto" (`automatic`) a size the loads need that the checks refuse (the bracket's next size, or the
 // size the bolt search took) leaves the profile without a bolt: its pass is made again so, and its
 // row fails.
-void EvaluateProfile(Document& m, DesignRules& rules, int p, bool allChannels, const PerLoad& userLoadX,
-                     ScanOrder order, AutomaticBoltSizes* automatic) {
+void EvaluateProfile(Document& m, DesignRules& rules, const ValuesInForceByProfile& inForce, int p,
+                     bool allChannels, const PerLoad& userLoadX, ScanOrder order,
+                     AutomaticBoltSizes* automatic) {
     m.design.results.calcProfile = p;
     for (;;) {
-        const bool complete = RunProfilePass(m, rules, p, allChannels, userLoadX, order, automatic);
+        const bool complete = RunProfilePass(m, rules, inForce, p, allChannels, userLoadX, order, automatic);
         if (automatic == nullptr || automatic->refusal != BoltChoiceRefusal::None) {
             if (complete) return;
             continue;
@@ -459,8 +462,12 @@ DesignOutcome RunDesign(Document& m, DesignRules& rules, ScanOrder order) {
     // The bracket's bolt forces come from its own analysis of the current inputs.
     if (m.input.bracketVariant > 0) rules.ComputeBracketBoltForces(m);
 
+    // The values in force of every profile (h_ef, channel width and height, least edge distances):
+    // the trial changes none of the inputs they follow, so the steps below read these.
+    const ValuesInForceByProfile inForce = EveryProfileInForce(m.input, m.catalog);
+
     // Characteristic values; ratios from 0.
-    SelectCharacteristicValues(m);
+    SelectCharacteristicValues(m, inForce);
     ClearRatioArrays(m);
     BeginReinforcementCalculation(m);
 
@@ -529,7 +536,8 @@ DesignOutcome RunDesign(Document& m, DesignRules& rules, ScanOrder order) {
     // The profile passes.
     if (m.design.results.loadComponentCase != 8) {
         for (int p = 1; p <= kProfileCount; ++p)
-            if (evaluated[p]) EvaluateProfile(m, rules, p, allChannels, userLoadX, order, automaticOf(p));
+            if (evaluated[p])
+                EvaluateProfile(m, rules, inForce, p, allChannels, userLoadX, order, automaticOf(p));
 
         // Proposal: the lowest-numbered candidate within the allowed utilisation that fits the
         // member and the edges by its own values; where none does, the lowest-numbered candidate
@@ -540,7 +548,7 @@ DesignOutcome RunDesign(Document& m, DesignRules& rules, ScanOrder order) {
             for (int p = 1; p <= lastCandidate && fitting == 0; ++p) {
                 if (!evaluated[p] || !(r.utilisationPerProfile[p] <= m.input.allowedUtilisation)) continue;
                 if (withinUtilisation == 0) withinUtilisation = p;
-                if (CheckProfileGeometry(m, p).fits()) fitting = p;
+                if (CheckProfileGeometry(m, p, inForce).fits()) fitting = p;
             }
             m.design.results.autoChosenProfile =
                 fitting != 0 ? fitting : (withinUtilisation != 0 ? withinUtilisation : lastCandidate);

@@ -37,6 +37,54 @@ bool AutomaticBolt(const ProjectInput& input) {
     return input.choices.boltItem == 0;
 }
 
+// The bolt list's choice the design starts from: the user's where the list shows the size a
+// calculation confirmed, else the list's (0: "auto").
+int32_t ChosenBoltItem(const ProjectInput& input) {
+    return input.choices.boltItemChosen >= 0 ? input.choices.boltItemChosen : input.choices.boltItem;
+}
+
+// The bolt size the checks judge: with one profile in the list and a size chosen, the size the
+// design takes; on "auto" before a design, the size that stands for the automatic choice; else the
+// selected profile's.
+int32_t CheckedBoltSize(const Document& m, size_t selected) {
+    if (m.input.choices.profileItem > 0 && ChosenBoltItem(m.input) > 0) return ChosenBoltItem(m.input);
+    return BoltSizeBeforeDesign(m.input, static_cast<int32_t>(selected),
+                                m.design.results.hasValidResults != 0);
+}
+
+// What the checks of one run judge by, formed once at its start and handed to each check that
+// reads it: the selected profile's slot, the bolt size the bolt checks judge, the values in force of
+// the edge and thickness check (the selected profile's anchor length below the channel and the
+// least edge distances of every profile) and the load slots in use. The checks change nothing in
+// the document, so each value is the one the check would form for itself.
+struct JudgedBy {
+    size_t selected = 0;
+    int32_t boltSize = 0;
+    float anchorLengthBelowChannel = 0;
+    std::array<float, 11> edgeDistanceMinima{};
+    int32_t loadSlots = 0;
+};
+
+JudgedBy JudgedByOf(const Document& m) {
+    JudgedBy j;
+    j.selected = Selected(m.input);
+    j.boltSize = CheckedBoltSize(m, j.selected);
+    j.anchorLengthBelowChannel = AnchorLengthBelowChannel(m, m.input.profileIndex);
+    j.edgeDistanceMinima = EdgeDistanceMinimaInForce(m.input, m.catalog);
+    j.loadSlots = LoadSlotsInUse(m.input);
+    return j;
+}
+
+// The checks of one run, with what they judge by.
+void CheckAnchorSpacing(const Document& m, const JudgedBy& j, InputCheck& check);
+void CheckBoltLengthForStandOff(const Document& m, const JudgedBy& j, InputCheck& check);
+void CheckEdgeDistancesAndThickness(const Document& m, const JudgedBy& j, InputCheck& check);
+void CheckSupplementaryReinforcementFits(const Document& m, const JudgedBy& j, InputCheck& check);
+void CheckEdgeReinforcementLegLength(const ProjectInput& input, size_t selected, InputCheck& check);
+void CheckLoadPositionsAndFireLimits(const Document& m, const JudgedBy& j, InputCheck& check);
+void CheckLoadSpacingAndRange(const Document& m, const JudgedBy& j, InputCheck& check);
+void CheckLongitudinalLoads(const ProjectInput& input, int32_t loadSlots, InputCheck& check);
+
 } // namespace
 
 const char* InputMessageTextId(InputMessage message) {
@@ -90,16 +138,17 @@ const char* InputMessageTextId(InputMessage message) {
 InputCheck Check(const Document& m) {
     const CallerInputAudit untouched("Check", m.input, m.catalog);
     InputCheck check;
-    CheckAnchorSpacing(m, check);
+    const JudgedBy j = JudgedByOf(m);
+    CheckAnchorSpacing(m, j, check);
     CheckAnchorCount(m.input, check);
-    CheckBoltLengthForStandOff(m, check);
-    CheckEdgeDistancesAndThickness(m, check);
-    CheckSupplementaryReinforcementFits(m, check);
+    CheckBoltLengthForStandOff(m, j, check);
+    CheckEdgeDistancesAndThickness(m, j, check);
+    CheckSupplementaryReinforcementFits(m, j, check);
     CheckEdgeReinforcementNeedsEdge(m.input, check);
-    CheckEdgeReinforcementLegLength(m.input, check);
-    CheckLoadPositionsAndFireLimits(m, check);
-    CheckLoadSpacingAndRange(m, check);
-    CheckLongitudinalLoads(m.input, check);
+    CheckEdgeReinforcementLegLength(m.input, j.selected, check);
+    CheckLoadPositionsAndFireLimits(m, j, check);
+    CheckLoadSpacingAndRange(m, j, check);
+    CheckLongitudinalLoads(m.input, j.loadSlots, check);
     if (m.input.bracketVariant > 0) {
         CheckBracketBoltPositions(m, check);
         CheckBracketAnalysisInputs(m, check);
@@ -124,12 +173,20 @@ void CheckBracketAnalysisInputs(const Document& m, InputCheck& check) {
 }
 
 void CheckAnchorSpacing(const Document& m, InputCheck& check) {
-    const size_t p = Selected(m.input);
+    CheckAnchorSpacing(m, JudgedByOf(m), check);
+}
+
+namespace {
+
+void CheckAnchorSpacing(const Document& m, const JudgedBy& j, InputCheck& check) {
+    const size_t p = j.selected;
     if (m.derived.anchorSpacingPerProfile[p] < m.catalog.sMinPerProfile[p])
         Error(check, InputField::AnchorCount, InputMessage::AnchorSpacingTooSmall);
     if (m.derived.anchorSpacingPerProfile[p] > m.catalog.sMaxPerProfile[p])
         Error(check, InputField::AnchorCount, InputMessage::AnchorSpacingTooLarge);
 }
+
+} // namespace
 
 // The per-anchor arrays hold 50 anchors: a channel that needs more cannot be calculated. With the
 // profile list on all channels every candidate profile counts.
@@ -148,35 +205,18 @@ void CheckAnchorCount(const ProjectInput& input, InputCheck& check) {
     }
 }
 
-namespace {
-
-// The bolt list's choice the design starts from: the user's where the list shows the size a
-// calculation confirmed, else the list's (0: "auto").
-int32_t ChosenBoltItem(const ProjectInput& input) {
-    return input.choices.boltItemChosen >= 0 ? input.choices.boltItemChosen : input.choices.boltItem;
-}
-
-// The bolt size the checks judge: with one profile in the list and a size chosen, the size the
-// design takes; on "auto" before a design, the size that stands for the automatic choice; else the
-// selected profile's.
-int32_t CheckedBoltSize(const Document& m) {
-    if (m.input.choices.profileItem > 0 && ChosenBoltItem(m.input) > 0) return ChosenBoltItem(m.input);
-    return BoltSizeBeforeDesign(m.input, static_cast<int32_t>(Selected(m.input)),
-                                m.design.results.hasValidResults != 0);
-}
-
-} // namespace
-
 // The bolt of the selected profile is a size that profile takes. With one profile in the list, a
 // chosen size the profile has no resistance for would be designed as no bolt at all: the position
 // is refused with a message instead. Over all channels every calculation starts each profile from
 // the list's choice again, so a profile an earlier run left without a bolt is no input error; only
 // its bolt length is not judged.
-bool CheckBoltFitsProfile(const Document& m, InputCheck& check) {
-    const size_t p = Selected(m.input);
+namespace {
+
+bool CheckBoltFitsProfile(const Document& m, const JudgedBy& j, InputCheck& check) {
+    const size_t p = j.selected;
     const bool oneProfile = m.input.choices.profileItem > 0;
     const bool chosen = oneProfile && ChosenBoltItem(m.input) > 0;
-    const int32_t boltSize = CheckedBoltSize(m);
+    const int32_t boltSize = j.boltSize;
     if (boltSize >= 1 && boltSize <= kBoltSizeCount &&
         (!chosen || BoltSizeHasResistance(m, static_cast<int32_t>(p), m.input.boltGrade, boltSize)))
         return true;
@@ -184,17 +224,17 @@ bool CheckBoltFitsProfile(const Document& m, InputCheck& check) {
     return false;
 }
 
-void CheckBoltLengthForStandOff(const Document& m, InputCheck& check) {
-    if (!CheckBoltFitsProfile(m, check)) return;
-    if (!BoltSpansFixture(m.input, m.catalog, m.input.profileIndex, CheckedBoltSize(m)))
+void CheckBoltLengthForStandOff(const Document& m, const JudgedBy& j, InputCheck& check) {
+    if (!CheckBoltFitsProfile(m, j, check)) return;
+    if (!BoltSpansFixture(m.input, m.catalog, m.input.profileIndex, j.boltSize))
         Error(check, InputField::StandoffDistance, InputMessage::NoBoltForSpacingAndFixture);
 }
 
-void CheckEdgeDistancesAndThickness(const Document& m, InputCheck& check) {
-    const size_t p = Selected(m.input);
+void CheckEdgeDistancesAndThickness(const Document& m, const JudgedBy& j, InputCheck& check) {
+    const size_t p = j.selected;
     check.judgedProfile = m.input.profileIndex;
-    check.anchorLengthBelowChannel = AnchorLengthBelowChannel(m, m.input.profileIndex);
-    check.edgeDistanceMinima = EdgeDistanceMinimaInForce(m.input, m.catalog);
+    check.anchorLengthBelowChannel = j.anchorLengthBelowChannel;
+    check.edgeDistanceMinima = j.edgeDistanceMinima;
     if (m.catalog.profileTable[p][ProfileColumn::Height] + check.anchorLengthBelowChannel >
         m.input.memberThickness)
         Error(check, InputField::MemberThickness, InputMessage::MemberTooThin);
@@ -227,8 +267,8 @@ void CheckEdgeDistancesAndThickness(const Document& m, InputCheck& check) {
     }
 }
 
-void CheckSupplementaryReinforcementFits(const Document& m, InputCheck& check) {
-    const size_t p = Selected(m.input);
+void CheckSupplementaryReinforcementFits(const Document& m, const JudgedBy& j, InputCheck& check) {
+    const size_t p = j.selected;
     check.tensionLegTooLong =
         m.input.choices.tensionReinforcementTicked == 1 &&
                 m.input.concreteCover + m.input.tensionLegLengths[p] +
@@ -238,13 +278,8 @@ void CheckSupplementaryReinforcementFits(const Document& m, InputCheck& check) {
             : 0;
 }
 
-void CheckEdgeReinforcementNeedsEdge(const ProjectInput& input, InputCheck& check) {
-    if (input.choices.edgeReinforcementItem > 0 && input.edgeC11Present == 0 && input.edgeC12Present == 0)
-        Error(check, InputField::EdgeReinforcementKind, InputMessage::EdgeReinforcementNeedsEdge);
-}
-
-void CheckEdgeReinforcementLegLength(const ProjectInput& input, InputCheck& check) {
-    const size_t p = Selected(input);
+void CheckEdgeReinforcementLegLength(const ProjectInput& input, size_t selected, InputCheck& check) {
+    const size_t p = selected;
     // The leg runs between the edges C1,2 and C1,1; without C1,1 the member goes on beyond it.
     if (input.choices.edgeReinforcementItem == 3 && input.choices.edgeC12Ticked == 1 &&
         input.choices.edgeC11Ticked == 1 && input.choices.plugStirrupsChecked == 1 &&
@@ -252,16 +287,16 @@ void CheckEdgeReinforcementLegLength(const ProjectInput& input, InputCheck& chec
         Error(check, InputField::EdgeLegLength, InputMessage::ShearLegTooLong);
 }
 
-void CheckLoadPositionsAndFireLimits(const Document& m, InputCheck& check) {
-    const size_t p = Selected(m.input);
+void CheckLoadPositionsAndFireLimits(const Document& m, const JudgedBy& j, InputCheck& check) {
+    const size_t p = j.selected;
     const float e = m.catalog.anchorEndDistancePerProfile[p];
-    const int32_t n = std::max(LoadSlotsInUse(m.input), 1);
+    const int32_t n = std::max(j.loadSlots, 1);
     // The outermost loads, in whatever order the loads are listed.
     float first = m.input.loadX[1];
     float last = m.input.loadX[1];
-    for (int32_t j = 2; j <= n; ++j) {
-        first = std::min(first, m.input.loadX[j]);
-        last = std::max(last, m.input.loadX[j]);
+    for (int32_t k = 2; k <= n; ++k) {
+        first = std::min(first, m.input.loadX[k]);
+        last = std::max(last, m.input.loadX[k]);
     }
     if (first < e || m.input.channelLength - e < last)
         Error(check, InputField::ChannelLength, InputMessage::LoadsOutsideChannelEnds);
@@ -273,19 +308,19 @@ void CheckLoadPositionsAndFireLimits(const Document& m, InputCheck& check) {
     }
 }
 
-void CheckLoadSpacingAndRange(const Document& m, InputCheck& check) {
+void CheckLoadSpacingAndRange(const Document& m, const JudgedBy& j, InputCheck& check) {
     const int32_t profile = BoltCheckProfile(m.input);
     int32_t boltSize = m.input.boltSizePerProfile.at(static_cast<size_t>(profile));
     if (AutomaticBolt(m.input)) boltSize = SetMinimumBoltSizeIndex(m.input, profile);
     check.minBoltSpacing = MinimumBoltSpacing(profile, boltSize);
 
     // Neighbours in position order: the loads may be given in any order (a bracket's bolt grid).
-    const int32_t n = LoadSlotsInUse(m.input);
+    const int32_t n = j.loadSlots;
     std::array<float, kMaxLoads> positions{};
     std::copy(m.input.loadX.begin() + 1, m.input.loadX.begin() + 1 + n, positions.begin());
     std::sort(positions.begin(), positions.begin() + n);
-    for (int32_t j = 1; j < n; ++j) {
-        if (positions[j] - positions[j - 1] < check.minBoltSpacing) {
+    for (int32_t k = 1; k < n; ++k) {
+        if (positions[k] - positions[k - 1] < check.minBoltSpacing) {
             Error(check, InputField::LoadSpacing, InputMessage::NoBoltForLoadSpacing);
             break;
         }
@@ -296,8 +331,8 @@ void CheckLoadSpacingAndRange(const Document& m, InputCheck& check) {
         Error(check, InputField::ChannelLength, InputMessage::LoadsOutsideChannel);
 }
 
-void CheckLongitudinalLoads(const ProjectInput& input, InputCheck& check) {
-    const int32_t n = LoadSlotsInUse(input);
+void CheckLongitudinalLoads(const ProjectInput& input, int32_t loadSlots, InputCheck& check) {
+    const int32_t n = loadSlots;
     const bool alongChannel = std::any_of(input.loadVxEd.begin() + 1, input.loadVxEd.begin() + 1 + n,
                                           [](float vx) { return vx != 0; });
     if (!alongChannel) return;
@@ -305,6 +340,41 @@ void CheckLongitudinalLoads(const ProjectInput& input, InputCheck& check) {
         Error(check, InputField::DoubleSerratedBolts, InputMessage::LongitudinalLoadNeedsOption);
     if (input.fireDesignEnabled == 1 && input.z4122ChannelEnabled == 0)
         Error(check, InputField::FireDesign, InputMessage::FireNoLongitudinalLoads);
+}
+
+} // namespace
+
+void CheckBoltLengthForStandOff(const Document& m, InputCheck& check) {
+    CheckBoltLengthForStandOff(m, JudgedByOf(m), check);
+}
+
+void CheckEdgeDistancesAndThickness(const Document& m, InputCheck& check) {
+    CheckEdgeDistancesAndThickness(m, JudgedByOf(m), check);
+}
+
+void CheckSupplementaryReinforcementFits(const Document& m, InputCheck& check) {
+    CheckSupplementaryReinforcementFits(m, JudgedByOf(m), check);
+}
+
+void CheckEdgeReinforcementLegLength(const ProjectInput& input, InputCheck& check) {
+    CheckEdgeReinforcementLegLength(input, Selected(input), check);
+}
+
+void CheckLoadPositionsAndFireLimits(const Document& m, InputCheck& check) {
+    CheckLoadPositionsAndFireLimits(m, JudgedByOf(m), check);
+}
+
+void CheckLoadSpacingAndRange(const Document& m, InputCheck& check) {
+    CheckLoadSpacingAndRange(m, JudgedByOf(m), check);
+}
+
+void CheckLongitudinalLoads(const ProjectInput& input, InputCheck& check) {
+    CheckLongitudinalLoads(input, LoadSlotsInUse(input), check);
+}
+
+void CheckEdgeReinforcementNeedsEdge(const ProjectInput& input, InputCheck& check) {
+    if (input.choices.edgeReinforcementItem > 0 && input.edgeC11Present == 0 && input.edgeC12Present == 0)
+        Error(check, InputField::EdgeReinforcementKind, InputMessage::EdgeReinforcementNeedsEdge);
 }
 
 void CheckBracketBoltPositions(const Document& m, InputCheck& check) {

@@ -73,14 +73,14 @@ DesignLoads FormedDesignLoads(const ProjectInput& input) {
     return d;
 }
 
-void SizeWeldedRebar(Document& m) {
+void SizeWeldedRebar(Document& m, const ValuesInForceByProfile& inForce) {
     for (int p = 1; p <= kProfileCount; ++p)
         m.derived.weldedRebarLengthPerProfile[p] = m.geometry.weldedRebarMaxLength;
-    auto sizeFrom = [&m](float edge) {
+    auto sizeFrom = [&m, &inForce](float edge) {
         for (int p = 1; p <= kProfileCount; ++p) {
             float length = edge - m.input.concreteCover - m.geometry.weldedRebarEdgeOffset;
             length = std::min(length, m.geometry.weldedRebarMaxLength);
-            length = std::max(length, ChannelWidthInForce(m.input, m.catalog, p) / 2);
+            length = std::max(length, inForce.profile[static_cast<size_t>(p)].bCh / 2);
             m.derived.weldedRebarLengthPerProfile[p] = length;
         }
     };
@@ -101,18 +101,13 @@ void TakeResultsDeriveReads(const DesignResults& from, DesignResults& to) {
     to.calc.hefPerProfile = from.calc.hefPerProfile;
 }
 
-// The anchor length below the channel of the selected profile (h_ef + head thickness - channel
-// height).
-void DeriveAnchorLengthBelowChannel(Document& m) {
-    m.derived.anchorLengthBelowChannelPerProfile[ProfileSlot(m.input.profileIndex)] =
-        AnchorLengthBelowChannel(m, m.input.profileIndex);
-}
-
 void DeriveTrial(Document& m, RefreshProgress& progress) {
     const int32_t profile = m.input.profileIndex;
     const size_t p = ProfileSlot(profile);
+    // The values in force of every profile: nothing the refresh writes changes them.
+    const ValuesInForceByProfile inForce = EveryProfileInForce(m.input, m.catalog);
     m.derived.profileGroup = ProfileGroupOf(profile);
-    m.derived.cMinPerProfile = EdgeDistanceMinimaInForce(m.input, m.catalog);
+    m.derived.cMinPerProfile = inForce.cMin;
     // (on "auto" before a design, for the size that stands for the automatic choice)
     const int32_t boltSize = BoltSizeBeforeDesign(m.input, profile, m.design.results.hasValidResults != 0);
     DeriveBoltLengthOf(m, p, boltSize);
@@ -132,8 +127,10 @@ void DeriveTrial(Document& m, RefreshProgress& progress) {
         m.input.loadVxEd = d.vxEd;
         m.input.loadVyEd = d.vyEd;
     }
-    if (m.input.edgeReinforcementKind == 4) SizeWeldedRebar(m);
-    DeriveAnchorLengthBelowChannel(m);
+    if (m.input.edgeReinforcementKind == 4) SizeWeldedRebar(m, inForce);
+    // the anchor length below the channel of the selected profile (h_ef + head thickness - channel
+    // height)
+    m.derived.anchorLengthBelowChannelPerProfile[p] = inForce.anchorLengthBelowChannel[p];
 }
 
 } // namespace

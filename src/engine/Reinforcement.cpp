@@ -151,8 +151,9 @@ void FinishReinforcementCalculation(Document& m) {
 namespace {
 
 // Leg length the hanger stirrups of profile p need with the diameter d beyond the used leg part.
-float SupplementaryLegLengthNeeded(const Document& m, int p, float d, float used) {
-    const float cover = std::max(m.input.concreteCover, ChannelHeightInForce(m.input, m.catalog, p));
+float SupplementaryLegLengthNeeded(const Document& m, const ProfileValuesInForce& inForce, int p, float d,
+                                   float used) {
+    const float cover = std::max(m.input.concreteCover, inForce.hCh);
     const float anchorage = (HangersBent(m.input, p) ? 7.0f : 10.0f) * d;
     return std::max(m.design.calc.hefPerProfile[p] - cover + anchorage,
                     m.design.calc.hefPerProfile[p] - cover + used);
@@ -183,9 +184,9 @@ void StoreLargestEdgeBarDiameter(Document& m, int p, float d) {
 
 } // namespace
 
-void RaiseSupplementaryReinforcementLegLength(Document& m, int p) {
+void RaiseSupplementaryReinforcementLegLength(Document& m, const ProfileValuesInForce& inForce, int p) {
     RaiseLeg(m.design.results.tensionLegLengthsWorking[p],
-             SupplementaryLegLengthNeeded(m, p, m.input.tensionStirrupDiameters[p],
+             SupplementaryLegLengthNeeded(m, inForce, p, m.input.tensionStirrupDiameters[p],
                                           m.derived.tensionLegLengthsUsed[p]));
 }
 
@@ -251,9 +252,10 @@ CenTsAnchorages FitCenTsAnchorages(const Document& m, int p, CenTsSearch& s) {
 }
 
 // Steel and bond ratios of the edge bars with the diameter d and the leg l.
-void CenTsEdgeBarRatios(Document& m, int p, float d, float l, const Anchorage& anchorage) {
+void CenTsEdgeBarRatios(Document& m, const ProfileValuesInForce& inForce, int p, float d, float l,
+                        const Anchorage& anchorage) {
     ResultArrays& r = m.design.results;
-    const float x = std::max(m.input.concreteCover, ChannelHeightInForce(m.input, m.catalog, p));
+    const float x = std::max(m.input.concreteCover, inForce.hCh);
     const float z = 0.85f * (m.input.memberThickness - x - d / 2.0f);
     const float es = m.input.fixtureThickness / 2.0f + m.input.standoffDistance + x + d / 2.0f;
     m.design.results.zEdgeReinforcement[p] = z;
@@ -289,7 +291,8 @@ void CenTsCombination(const ResultArrays& r, int p, CenTsSearch& s) {
 
 // Leg lengths from the minimum anchorage in steps of 10 mm until concrete and reinforcement hold
 // together, or a leg reaches the required anchorage length while its part still fails.
-void SearchCenTsLegs(Document& m, int p, CenTsSearch& s, CenTsAnchorages f) {
+void SearchCenTsLegs(Document& m, const ProfileValuesInForce& inForce, int p, CenTsSearch& s,
+                     CenTsAnchorages f) {
     for (int k = 0; k <= 170; ++k) {
         const float step = 10.0f * static_cast<float>(k);
         if (f.fitT)
@@ -300,7 +303,7 @@ void SearchCenTsLegs(Document& m, int p, CenTsSearch& s, CenTsAnchorages f) {
             s.lS = f.s.lbMin + step;
         else if (!s.okS)
             s.lS = f.s.lbMin;
-        if (s.edgeBars) CenTsEdgeBarRatios(m, p, s.dS, s.lS, f.s);
+        if (s.edgeBars) CenTsEdgeBarRatios(m, inForce, p, s.dS, s.lS, f.s);
         if (s.hangers) CenTsHangerRatios(m, p, s.dT, s.lT, f.t);
         CenTsCombination(m.design.results, p, s);
         if (s.a + s.b <= m.input.allowedUtilisation || (!s.okT && !s.okS)) return;
@@ -336,11 +339,11 @@ bool GrowCenTsDiameters(const ProjectInput& input, CenTsSearch& s) {
 
 // Stores what the step needed: the diameters and used legs grow to the largest of the scan, and the
 // leg lengths follow.
-void StoreCenTs(Document& m, int p, const CenTsSearch& s) {
+void StoreCenTs(Document& m, const ProfileValuesInForce& inForce, int p, const CenTsSearch& s) {
     if (s.hangers) {
         m.derived.tensionLegLengthsUsed[p] = std::max(m.derived.tensionLegLengthsUsed[p], s.lT);
         StoreHangerDiameter(m.input.tensionStirrupDiameters, p, s.dT);
-        RaiseSupplementaryReinforcementLegLength(m, p);
+        RaiseSupplementaryReinforcementLegLength(m, inForce, p);
     }
     if (s.edgeBars) {
         m.derived.shearLegLengthsUsed[p] = std::max(m.derived.shearLegLengthsUsed[p], s.lS);
@@ -351,7 +354,7 @@ void StoreCenTs(Document& m, int p, const CenTsSearch& s) {
 
 } // namespace
 
-void VerifyReinforcementCenTs(Document& m) {
+void VerifyReinforcementCenTs(Document& m, const ProfileValuesInForce& inForce) {
     ResultArrays& r = m.design.results;
     const int p = m.design.results.calcProfile;
     CenTsSearch s;
@@ -366,7 +369,7 @@ void VerifyReinforcementCenTs(Document& m) {
         s.dT = m.input.tensionStirrupDiameters[p];
         s.dS = m.input.shearBarDiameters[p];
         const CenTsAnchorages f = FitCenTsAnchorages(m, p, s);
-        if (s.edgeBars) CenTsEdgeBarRatios(m, p, s.dS, m.derived.shearLegLengthsUsed[p], f.s);
+        if (s.edgeBars) CenTsEdgeBarRatios(m, inForce, p, s.dS, m.derived.shearLegLengthsUsed[p], f.s);
         if (s.hangers) CenTsHangerRatios(m, p, s.dT, m.derived.tensionLegLengthsUsed[p], f.t);
         return;
     }
@@ -376,10 +379,10 @@ void VerifyReinforcementCenTs(Document& m) {
     s.dS = s.edgeBars && m.input.edgeBarDiameterAutomatic == 1 ? kFirstAutomaticDiameter
                                                                : m.input.shearBarDiameters[p];
     for (;;) {
-        SearchCenTsLegs(m, p, s, FitCenTsAnchorages(m, p, s));
+        SearchCenTsLegs(m, inForce, p, s, FitCenTsAnchorages(m, p, s));
         if (s.a + s.b <= m.input.allowedUtilisation || !GrowCenTsDiameters(m.input, s)) break;
     }
-    StoreCenTs(m, p, s);
+    StoreCenTs(m, inForce, p, s);
 }
 
 // ---- TR 047 ---------------------------------------------------------------------------------------
@@ -420,8 +423,8 @@ struct EdgeRatios {
 enum class OverlapLeg { Search, Stored };
 
 // Tie force of the edge reinforcement for the bar diameter d, with its lever arm and eccentricity.
-void EdgeTieForce(Document& m, int p, float d) {
-    const float hCh = ChannelHeightInForce(m.input, m.catalog, p);
+void EdgeTieForce(Document& m, const ProfileValuesInForce& inForce, int p, float d) {
+    const float hCh = inForce.hCh;
     const float x = m.input.edgeReinforcementKind == 4 ? hCh : std::max(m.input.concreteCover, hCh);
     const float es = m.input.fixtureThickness / 2.0f + m.input.standoffDistance + x + d / 2.0f;
     const float z = std::min({0.85f * (m.input.memberThickness - x - d / 2.0f),
@@ -468,11 +471,10 @@ void EdgeHookAndBondRatio(Document& m, int p, float d, float kChVRkC) {
 // Overlap of the calculated edge bars with the anchor's own reinforcement: the ratio at the stored
 // leg, or the shortest leg from the entered one (in steps of 10 mm) that holds together with the
 // concrete tension. Returns the leg taken.
-float EdgeOverlap(Document& m, int p, float d, OverlapLeg leg) {
+float EdgeOverlap(Document& m, const ProfileValuesInForce& inForce, int p, float d, OverlapLeg leg) {
     ResultArrays& r = m.design.results;
     const float l0 = r.c1EdgeC1[p] - m.input.concreteCover;
-    m.design.results.overlapStartPerProfile[p] =
-        l0 - 0.7f * (l0 - ChannelWidthInForce(m.input, m.catalog, p) / 2.0f);
+    m.design.results.overlapStartPerProfile[p] = l0 - 0.7f * (l0 - inForce.bCh / 2.0f);
     if (leg == OverlapLeg::Stored) {
         OverlapRatios(m, p, d, r.shearLegLengthsWorking[p]);
         return r.shearLegLengthsWorking[p];
@@ -489,7 +491,7 @@ float EdgeOverlap(Document& m, int p, float d, OverlapLeg leg) {
 }
 
 // Bond and weld seam of the welded edge bars (kind 4) for the diameter d: beta_V9 and beta_V10.
-void WeldedEdgeBarRatios(Document& m, int p, float d) {
+void WeldedEdgeBarRatios(Document& m, const ProfileValuesInForce& inForce, int p, float d) {
     ResultArrays& r = m.design.results;
     const float nS = m.input.shearStirrupCounts[p];
     const Anchorage anchorage = AnchorageOf(m, d, EdgeBarsBent(m.input, p), m.input.bondCondition);
@@ -498,29 +500,30 @@ void WeldedEdgeBarRatios(Document& m, int p, float d) {
                         m.design.calc.weldFactor * anchorage.fbd / 1000.0f;
     m.design.results.nBondShear[p] = nBond;
     r.betaV9[p] = Ratio(m.design.results.nEdRe[p], nBond);
-    r.nRdWeld[p] = nS * 2.0f * 3.0f * (ChannelWidthInForce(m.input, m.catalog, p) - 10.0f) * 0.85f *
-                   m.catalog.fykChannel / (1000.0f * m.catalog.gammaMsRe);
+    r.nRdWeld[p] = nS * 2.0f * 3.0f * (inForce.bCh - 10.0f) * 0.85f * m.catalog.fykChannel /
+                   (1000.0f * m.catalog.gammaMsRe);
     for (int i = 1; i <= AnchorCount(m.input, p); ++i)
         r.betaV10PerAnchor[i][1][p] = Ratio(m.design.results.nEdRe[p], r.nRdWeld[p]);
 }
 
 // The edge reinforcement's ratios for the bar diameter d: steel, anchorage (hook and bond, or the
 // weld of kind 4) and overlap (or weld seam).
-EdgeRatios EdgeReinforcementRatios(Document& m, int p, float d, OverlapLeg leg) {
+EdgeRatios EdgeReinforcementRatios(Document& m, const ProfileValuesInForce& inForce, int p, float d,
+                                   OverlapLeg leg) {
     EdgeRatios result;
     ResultArrays& r = m.design.results;
     const int shearAnchor = AnchorSlot(r.anchorMaxShearY[p]);
     const float kChVRkC = r.kChVRkCPerAnchor[shearAnchor][p];
-    EdgeTieForce(m, p, d);
+    EdgeTieForce(m, inForce, p, d);
     m.design.results.nRkReShear[p] = m.input.shearStirrupCounts[p] * m.input.psi1Reinforcement *
                                      BarArea(m, d) * m.input.reinforcementYieldStrength / 1000.0f;
     r.betaV8[p] = Ratio(m.design.results.nEdRe[p],
                         std::min(m.design.results.nRkReShear[p] / m.catalog.gammaMsRe, kChVRkC));
     if (m.input.edgeReinforcementKind == 3) {
         EdgeHookAndBondRatio(m, p, d, kChVRkC);
-        result.overlapLeg = EdgeOverlap(m, p, d, leg);
+        result.overlapLeg = EdgeOverlap(m, inForce, p, d, leg);
     } else {
-        WeldedEdgeBarRatios(m, p, d);
+        WeldedEdgeBarRatios(m, inForce, p, d);
     }
     result.b = std::max({r.betaV8[p], r.betaV9[p], r.betaV10PerAnchor[shearAnchor][1][p]});
     return result;
@@ -531,13 +534,13 @@ EdgeRatios EdgeReinforcementRatios(Document& m, int p, float d, OverlapLeg leg) 
 // it ends with and its required lengths; an overlap ratio found with a longer leg than the step
 // needs is that of the leg it needs. The stored diameter, used leg and leg grow to what the step
 // needed.
-void VerifyEdgeReinforcementTr047(Document& m, int p) {
+void VerifyEdgeReinforcementTr047(Document& m, const ProfileValuesInForce& inForce, int p) {
     ResultArrays& r = m.design.results;
     const bool automatic = m.input.edgeBarDiameterAutomatic == 1;
     const bool calculated = m.input.edgeReinforcementKind == 3;
     float d = automatic ? kFirstAutomaticDiameter : m.input.shearBarDiameters[p];
     for (;;) {
-        const EdgeRatios ratios = EdgeReinforcementRatios(m, p, d, OverlapLeg::Search);
+        const EdgeRatios ratios = EdgeReinforcementRatios(m, inForce, p, d, OverlapLeg::Search);
         const float a = EdgeInteractionTension(m, p);
         const float allowed = m.input.allowedUtilisation;
         const bool fails = r.betaV8[p] > allowed || r.betaV9[p] > allowed || a + ratios.b > allowed;
@@ -577,13 +580,13 @@ void VerifyEdgeReinforcementTr047(Document& m, int p) {
 
 // Hanger stirrups of diameter d: steel, hook and bond above the anchor head. Returns the leg part
 // l1 above the head (0 when the hook takes it all).
-float HangerRatiosTr047(Document& m, int p, float d) {
+float HangerRatiosTr047(Document& m, const ProfileValuesInForce& inForce, int p, float d) {
     const float nT = m.input.tensionStirrupCounts[p];
     const float hef = m.design.calc.hefPerProfile[p];
     const float fyk = m.input.reinforcementYieldStrength;
     const Anchorage anchorage = AnchorageOf(m, d, HangersBent(m.input, p), m.input.tensionAnchorageFactor);
     HangerSteelRatios(m, p, 2.0f * nT * m.input.psi1Reinforcement * BarArea(m, d) * fyk);
-    float l1 = hef - std::max(m.input.concreteCover, ChannelHeightInForce(m.input, m.catalog, p));
+    float l1 = hef - std::max(m.input.concreteCover, inForce.hCh);
     float lengthPart = 1.0f;
     if (4.0f * d >= l1)
         l1 = 0;
@@ -607,13 +610,13 @@ float HangerRatiosTr047(Document& m, int p, float d) {
 // Hanger stirrups of one step: a larger automatic diameter is tried while the leg below the head
 // does not fit into the member; the step's ratios are those of the diameter it ends with. The
 // stored diameter, used leg and leg grow to what the step needed.
-void VerifyHangersTr047(Document& m, int p) {
+void VerifyHangersTr047(Document& m, const ProfileValuesInForce& inForce, int p) {
     ResultArrays& r = m.design.results;
     const bool automatic = m.input.hangerDiameterAutomatic == 1;
     float d = automatic ? kFirstAutomaticDiameter : m.input.tensionStirrupDiameters[p];
     const float nT = m.input.tensionStirrupCounts[p];
     for (;;) {
-        const float l1 = HangerRatiosTr047(m, p, d);
+        const float l1 = HangerRatiosTr047(m, inForce, p, d);
         const Anchorage anchorage =
             AnchorageOf(m, d, HangersBent(m.input, p), m.input.tensionAnchorageFactor);
         const float required =
@@ -625,7 +628,7 @@ void VerifyHangersTr047(Document& m, int p) {
             m.derived.tensionLegLengthsUsed[p] = std::max(m.derived.tensionLegLengthsUsed[p], required);
             StoreHangerDiameter(m.input.tensionStirrupDiameters, p, d);
             RaiseLeg(r.tensionLegLengthsWorking[p],
-                     std::max(l1 + required, SupplementaryLegLengthNeeded(m, p, d, required)));
+                     std::max(l1 + required, SupplementaryLegLengthNeeded(m, inForce, p, d, required)));
             return;
         }
         d += 2.0f;
@@ -634,32 +637,38 @@ void VerifyHangersTr047(Document& m, int p) {
 
 } // namespace
 
-void VerifyReinforcementTr047(Document& m) {
+void VerifyReinforcementTr047(Document& m, const ProfileValuesInForce& inForce) {
     const int p = m.design.results.calcProfile;
     const bool hangers = m.input.tensionReinforcementEnabled == 1;
     const bool edgeBars = m.input.edgeReinforcementKind == 3 || m.input.edgeReinforcementKind == 4;
     if (!hangers && !edgeBars) return;
     if (m.design.results.reinforcementAtStoredValues == 1) {
         // The ratios of the diameters and legs stored over the scan.
-        if (edgeBars) EdgeReinforcementRatios(m, p, m.input.shearBarDiameters[p], OverlapLeg::Stored);
+        if (edgeBars)
+            EdgeReinforcementRatios(m, inForce, p, m.input.shearBarDiameters[p], OverlapLeg::Stored);
         if (hangers)
-            HangerRatiosTr047(m, p, m.input.tensionStirrupDiameters[p]);
+            HangerRatiosTr047(m, inForce, p, m.input.tensionStirrupDiameters[p]);
         else
             ClearHangerRatios(m, p);
         return;
     }
-    if (edgeBars) VerifyEdgeReinforcementTr047(m, p);
+    if (edgeBars) VerifyEdgeReinforcementTr047(m, inForce, p);
     if (hangers)
-        VerifyHangersTr047(m, p);
+        VerifyHangersTr047(m, inForce, p);
     else
         ClearHangerRatios(m, p);
 }
 
-void VerifyReinforcement(Document& m) {
-    RequireInvariant(m.design.results.calcProfile >= 1 && m.design.results.calcProfile <= kProfileCount,
-                     "profile outside 1..10");
+void VerifyReinforcement(Document& m, const ValuesInForceByProfile& inForce) {
+    const int p = m.design.results.calcProfile;
+    RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
+    const ProfileValuesInForce& profile = inForce.profile[static_cast<size_t>(p)];
     if (m.input.designRule == 1)
-        VerifyReinforcementTr047(m);
+        VerifyReinforcementTr047(m, profile);
     else
-        VerifyReinforcementCenTs(m);
+        VerifyReinforcementCenTs(m, profile);
+}
+
+void VerifyReinforcement(Document& m) {
+    VerifyReinforcement(m, EveryProfileInForce(m.input, m.catalog));
 }

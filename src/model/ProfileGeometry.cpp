@@ -4,10 +4,11 @@
 #include "model/RulesIndex.h"
 #include "model/RulesMember.h"
 
-ProfileGeometry CheckProfileGeometry(const Document& m, int32_t profile) {
-    const size_t p = ProfileSlot(profile);
+namespace {
+
+ProfileGeometry GeometryOf(const Document& m, size_t p, float anchorLengthBelowChannel) {
     ProfileGeometry g;
-    g.memberDepth = m.catalog.profileTable[p][ProfileColumn::Height] + AnchorLengthBelowChannel(m, profile);
+    g.memberDepth = m.catalog.profileTable[p][ProfileColumn::Height] + anchorLengthBelowChannel;
     g.memberTooThin = g.memberDepth > m.input.memberThickness;
     // The spacing is judged with or without a stand-off, as the input checks judge it: a profile whose
     // anchors stand closer than it allows is refused when it is the selected one.
@@ -36,4 +37,16 @@ ProfileGeometry CheckProfileGeometry(const Document& m, int32_t profile) {
             edges[e].present && edges[e].overridden == 0 && edges[e].distance < edges[e].limit;
     }
     return g;
+}
+
+} // namespace
+
+ProfileGeometry CheckProfileGeometry(const Document& m, int32_t profile) {
+    return GeometryOf(m, ProfileSlot(profile), AnchorLengthBelowChannel(m, profile));
+}
+
+ProfileGeometry CheckProfileGeometry(const Document& m, int32_t profile,
+                                     const ValuesInForceByProfile& inForce) {
+    const size_t p = ProfileSlot(profile);
+    return GeometryOf(m, p, inForce.anchorLengthBelowChannel[p]);
 }

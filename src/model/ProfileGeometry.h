@@ -4,6 +4,7 @@
 #include <cstdint>
 
 struct Document;
+struct ValuesInForceByProfile;
 
 // Whether a channel profile fits the member and the edges the user gave, each profile judged by its
 // own values: the member thickness against the profile's channel height and its own anchor length
@@ -38,3 +39,6 @@ struct ProfileGeometry {
 // The geometry checks of profile 1..10 for the document's input, with the anchor spacing the
 // profile's layout gave and the least edge distances in force that the input checks keep.
 ProfileGeometry CheckProfileGeometry(const Document& m, int32_t profile);
+// The same with the anchor length below the channel of the values in force a calculation formed.
+ProfileGeometry CheckProfileGeometry(const Document& m, int32_t profile,
+                                     const ValuesInForceByProfile& inForce);

@@ -54,10 +54,17 @@ float HefInForce(const ProjectInput& input, const ProductCatalog& catalog, int32
     return plus ? catalog.hefTr047PlusPerProfile[p] : catalog.hefTr047PerProfile[p];
 }
 
+namespace {
+
+float AnchorLengthBelowChannelOf(const ProductCatalog& catalog, size_t p, float hef) {
+    return hef + catalog.anchorHeadThicknessPerProfile[p] - catalog.profileTable[p][ProfileColumn::Height];
+}
+
+} // namespace
+
 float AnchorLengthBelowChannel(const Document& m, int32_t profile) {
     const size_t p = ProfileSlot(profile);
-    return HefInForce(m.input, m.catalog, profile) + m.catalog.anchorHeadThicknessPerProfile[p] -
-           m.catalog.profileTable[p][ProfileColumn::Height];
+    return AnchorLengthBelowChannelOf(m.catalog, p, HefInForce(m.input, m.catalog, profile));
 }
 
 ProfileValuesInForce ValuesInForce(const ProjectInput& input, const ProductCatalog& catalog,
@@ -89,6 +96,18 @@ float ChannelWidthInForce(const ProjectInput& input, const ProductCatalog& catal
 
 float ChannelHeightInForce(const ProjectInput& input, const ProductCatalog& catalog, int32_t profile) {
     return ValuesInForce(input, catalog, profile).hCh;
+}
+
+ValuesInForceByProfile EveryProfileInForce(const ProjectInput& input, const ProductCatalog& catalog) {
+    ValuesInForceByProfile v;
+    for (int32_t profile = 1; profile <= kProfileCount; ++profile) {
+        const auto p = static_cast<size_t>(profile);
+        v.profile[p] = ValuesInForce(input, catalog, profile);
+        v.cMin[p] = v.profile[p].cMin;
+        v.hef[p] = HefInForce(input, catalog, profile);
+        v.anchorLengthBelowChannel[p] = AnchorLengthBelowChannelOf(catalog, p, v.hef[p]);
+    }
+    return v;
 }
 
 std::array<float, 11> EdgeDistanceMinimaInForce(const ProjectInput& input, const ProductCatalog& catalog) {

@@ -49,6 +49,21 @@ struct ProfileValuesInForce {
 };
 ProfileValuesInForce ValuesInForce(const ProjectInput& input, const ProductCatalog& catalog, int32_t profile);
 
+// The values in force of every profile 1..10 for one input (slot 0 unused): ValuesInForce, its
+// cMin alone (EdgeDistanceMinimaInForce), HefInForce and AnchorLengthBelowChannel of each profile.
+// A pass over one input (a design trial, a run of the input checks, a refresh) forms them once with
+// EveryProfileInForce and hands them to the steps that read them; each value is the one the
+// per-profile function gives, bit for bit. None of the inputs they depend on (the Z41/22 option,
+// fire design and flame direction, design rule, Plus and fatigue, the user's h_ef) changes during
+// such a pass.
+struct ValuesInForceByProfile {
+    std::array<ProfileValuesInForce, 11> profile{};
+    std::array<float, 11> cMin{};
+    std::array<float, 11> hef{};
+    std::array<float, 11> anchorLengthBelowChannel{};
+};
+ValuesInForceByProfile EveryProfileInForce(const ProjectInput& input, const ProductCatalog& catalog);
+
 // Channel width b_ch and height h_ch of the profile in force (ValuesInForce).
 float ChannelWidthInForce(const ProjectInput& input, const ProductCatalog& catalog, int32_t profile);
 float ChannelHeightInForce(const ProjectInput& input, const ProductCatalog& catalog, int32_t profile);

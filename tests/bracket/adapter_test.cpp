@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -262,5 +263,51 @@ TEST_F(BracketAdapter, EqualBoltForcesWithinAPartOfTheForce) {
                         1e-4f * m.design.results.bracketBoltForces[1][1]);
         }
         EXPECT_EQ(m.input.loadArrangement, c.arrangement);
+    }
+}
+
+// The adapter keeps the last analysis while the inputs stay the same. Each change of an input the
+// analysis reads, made after a run and undone again, gives what a fresh analysis of the changed
+// inputs gives and then the first result again: nothing kept stands in for other inputs.
+TEST_F(BracketAdapter, AKeptAnalysisNeverStandsInForOtherInputs) {
+    m.input.bracketNd = -20;
+    m.input.bracketVyd = 5;
+    m.input.bracketAz = 35;
+    struct Change {
+        const char* name;
+        std::function<void(Document&)> make;
+    };
+    const Change changes[] = {
+        {"load N", [](Document& d) { d.input.bracketNd = -25; }},
+        {"shear V_x", [](Document& d) { d.input.bracketVxd = 3; }},
+        {"plate width", [](Document& d) { d.input.bracketB = 260; }},
+        {"bolt position", [](Document& d) { d.input.bracketBoltX[2] = 140; }},
+        {"edge distance C1,2", [](Document& d) { d.input.edgeDistanceC12 = 20; }},
+        {"concrete class", [](Document& d) { d.input.concreteClassIndex = 9; }},
+        {"distance a_r1", [](Document& d) { d.input.bracketAr1 = 60; }},
+        {"shear V_y", [](Document& d) { d.input.bracketVyd = 8; }},
+    };
+    const BracketAnalysisResult before = ComputeBracketBoltForces(m, nullptr);
+    ASSERT_TRUE(before.computed);
+    const Document start = m;
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        m = start;
+        c.make(m);
+        const BracketAnalysisResult fresh = AnalyseBracket(BracketInputFromModel(m));
+        // the change matters: a result kept from before it would show
+        EXPECT_TRUE(fresh.bracketBoltForces != before.bracketBoltForces ||
+                    fresh.bracketCornerValues != before.bracketCornerValues ||
+                    fresh.loadVxEd != before.loadVxEd || fresh.plateLength != before.plateLength);
+        const BracketAnalysisResult changed = ComputeBracketBoltForces(m, nullptr);
+        EXPECT_EQ(changed.bracketBoltForces, fresh.bracketBoltForces);
+        EXPECT_EQ(changed.bracketCornerValues, fresh.bracketCornerValues);
+        EXPECT_EQ(changed.loadVxEd, fresh.loadVxEd);
+        EXPECT_EQ(changed.plateLength, fresh.plateLength);
+        m = start;
+        const BracketAnalysisResult again = ComputeBracketBoltForces(m, nullptr);
+        EXPECT_EQ(again.bracketBoltForces, before.bracketBoltForces);
+        EXPECT_EQ(again.bracketCornerValues, before.bracketCornerValues);
+        EXPECT_EQ(again.loadVxEd, before.loadVxEd);
     }
 }

@@ -49,6 +49,60 @@ TEST_F(MemberRules, ThicknessLimitFollowsTheEffectiveDepthInForce) {
     EXPECT_FLOAT_EQ(SetMemberThicknessLimits(m).lowest, 102); // 100 + 2
 }
 
+// The values in force a pass forms once for every profile are, slot by slot, the numbers
+// each profile's own functions give, over the inputs they follow: the Z41/22 option (slot 3), fire
+// design with either flame direction, the design rule with Plus or fatigue, and a user h_ef (below
+// the channel height on one profile, where the height holds).
+TEST_F(MemberRules, ValuesInForceOfEveryProfileAreEachProfilesOwn) {
+    struct Case {
+        const char* name;
+        int z4122, fire, flame, rule, plus, fatigue, userHef;
+    };
+    const Case cases[] = {
+        {"CEN/TS, normal", 0, 0, 0, 0, 0, 0, 0},
+        {"Z41/22", 1, 0, 0, 1, 0, 0, 0},
+        {"Z41/22, fire from one side", 1, 1, 1, 1, 0, 0, 0},
+        {"fire from several sides", 0, 1, 2, 0, 0, 0, 0},
+        {"TR 047 Plus", 0, 0, 0, 1, 1, 0, 0},
+        {"TR 047 fatigue", 0, 0, 0, 1, 0, 1, 0},
+        {"user h_ef", 0, 0, 0, 1, 0, 0, 1},
+        {"user h_ef on Z41/22, fire", 1, 1, 2, 1, 0, 0, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        m.input.z4122ChannelEnabled = k.z4122;
+        m.input.fireDesignEnabled = k.fire;
+        m.input.flameDirection = k.flame;
+        m.input.designRule = k.rule;
+        m.input.plusChannelEnabled = k.plus;
+        m.input.fatigueEnabled = k.fatigue;
+        m.input.userHefEnabled = k.userHef;
+        for (int p = 1; p <= kProfileCount; ++p)
+            m.input.userHefPerProfile[static_cast<size_t>(p)] = 40.0f + 15.0f * static_cast<float>(p);
+        m.input.userHefPerProfile[2] = 1; // below every channel height
+        const ValuesInForceByProfile all = EveryProfileInForce(m.input, m.catalog);
+        EXPECT_EQ(all.cMin, EdgeDistanceMinimaInForce(m.input, m.catalog));
+        for (int p = 1; p <= kProfileCount; ++p) {
+            SCOPED_TRACE(p);
+            const auto q = static_cast<size_t>(p);
+            const ProfileValuesInForce own = ValuesInForce(m.input, m.catalog, p);
+            EXPECT_EQ(all.profile[q].bCh, own.bCh);
+            EXPECT_EQ(all.profile[q].hCh, own.hCh);
+            EXPECT_EQ(all.profile[q].cMinNormal, own.cMinNormal);
+            EXPECT_EQ(all.profile[q].cMinFireOneSided, own.cMinFireOneSided);
+            EXPECT_EQ(all.profile[q].cMinFireMultiSided, own.cMinFireMultiSided);
+            EXPECT_EQ(all.profile[q].cMin, own.cMin);
+            EXPECT_EQ(all.hef[q], HefInForce(m.input, m.catalog, p));
+            EXPECT_EQ(all.anchorLengthBelowChannel[q], AnchorLengthBelowChannel(m, p));
+        }
+        // spot values: the Z41/22 slot takes its own channel and h_ef 70 unless a user h_ef is typed
+        if (k.z4122 == 1) {
+            EXPECT_EQ(all.profile[3].bCh, m.catalog.z4122BCh);
+            EXPECT_EQ(all.hef[3], k.userHef == 1 ? m.input.userHefPerProfile[3] : 70.0f);
+        }
+    }
+}
+
 TEST_F(MemberRules, ConcreteClassFromStrength) {
     struct Case {
         int isCube;
