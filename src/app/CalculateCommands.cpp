@@ -192,7 +192,13 @@ void TForm00_Haupt::CategoryPanel8Expand() {
     CommitOpenEditForCalculation();
     RunInputChecks();
     if (m.derived.hasInputErrors != 0) {
-        if (ForgetSearchedDiameters(m)) RefreshChannelViews();
+        // Refused: no result of an earlier design stays in force. A design whose own checks listed an
+        // error left its results standing, with the reports disabled, until this Calculate; the
+        // views then follow the position without them (its loads placed again, its bolt length
+        // derived), as after any input change.
+        const bool designStood = m.design.results.hasValidResults != 0;
+        InvalidateResults();
+        if (ForgetSearchedDiameters(m) || designStood) RefreshChannelViews();
         accordion_.Collapse(8);
         // A bracket load typed and committed above left the bracket's analysis to the calculation:
         // refused, the bolts take the typed loads now, as the position opened again gives them.

@@ -39,15 +39,21 @@ struct Calculated {
     float boltLength = 0;
 };
 
-Calculated calculate(Program& p) {
+// In the results window the row of the profile whose name holds `pick` is clicked first (none: the
+// proposal stays).
+Calculated calculate(Program& p, const std::string& pick = {}) {
     Calculated c;
     const size_t boxes = p.host.messages.size();
-    p.host.modalAnswers.push_back([&c](ui::Form& form) {
+    p.host.modalAnswers.push_back([&c, &pick](ui::Form& form) {
         c.designed = true;
         auto& w = static_cast<TFormErgebnis&>(form);
-        const ui::TreeView& tree = w.get<ui::TreeView>("VST");
+        ui::TreeView& tree = w.get<ui::TreeView>("VST");
         for (const auto& root : tree.roots())
             c.rows.push_back(tree.cellText(*root, 0) + " | " + tree.cellText(*root, 1));
+        if (!pick.empty())
+            for (const auto& root : tree.roots())
+                if (TFormErgebnis::record(*root).name.find(pick) != std::string::npos)
+                    tree.clickCell(*root, 0);
         w.get<ui::Button>("BitBtn_Weiter").click();
         return ui::ModalResult::None;
     });
@@ -317,6 +323,33 @@ TEST(DesignedBoltChecks, ReportsStayDisabledWhileTheDesignsOwnChecksListAnError)
         EXPECT_NE(std::find(running.messages.begin(), running.messages.end(), message),
                   running.messages.end())
             << message;
+}
+
+// ---- A Calculate refused after a design its own checks fault ---------------------------------------
+
+// All channels on the default channel of 150 mm: in the results window the user takes 52/34, whose
+// anchors that channel cannot space, so the design's own checks list the spacing and the reports stay
+// disabled. The next Calculate, nothing changed, is refused by the checks with the spacing listed:
+// then no result of that design stays in force, as after any refusal (no results window, the results
+// fold shut, the reports disabled, no valid results for the drawing, the file or the next checks).
+TEST(DesignedBoltChecks, ACalculateRefusedAfterADesignWithAnErrorLeavesNoResults) {
+    ProgramFolder folder;
+    Program p(folder.path);
+    p.fold(2);
+    Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), "Alle");
+    const Calculated designed = calculate(p, "52/34");
+    ASSERT_TRUE(designed.designed) << designed.box;
+    ASSERT_TRUE(lists(designed.messages, text(p, "msgAnchorSpacingTooSmall")));
+    ASSERT_FALSE(designed.reports);
+    ASSERT_EQ(p.m().design.results.hasValidResults, 1);
+
+    const Calculated refused = calculate(p);
+    EXPECT_FALSE(refused.designed);
+    EXPECT_EQ(refused.box, text(p, "msgRemoveErrors"));
+    EXPECT_EQ(refused.messages, designed.messages);
+    EXPECT_FALSE(refused.reports);
+    EXPECT_FALSE(refused.resultsFoldOpen);
+    EXPECT_EQ(p.m().design.results.hasValidResults, 0);
 }
 
 // ---- Nothing acting after a design --------------------------------------------------------------------
