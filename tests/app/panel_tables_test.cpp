@@ -314,6 +314,41 @@ TEST_F(ChannelLoad, ATypedAnchorCountComesBackForEveryProfileAfterASwitch) {
     EXPECT_TRUE(s->host.exceptions.empty());
 }
 
+// A load shows the stored boxes with the panel's events held: a box it ticks anew runs no click,
+// so the focus stays where the user left it (a click focuses the edit the box opens), and the
+// document holds what the row stores.
+TEST_F(ChannelLoad, ABoxTheLoadTicksTakesNoFocus) {
+    struct Case {
+        const char* sets;
+        int bracketVariant;
+        const char* edit; // the edit a click on the box would focus
+    };
+    const Case cases[] = {
+        {"AbstMontEnable = 'true', Abstand = 30, KonsoleEnable = 'false'", 0, "E_Abstand"},
+        {"KonsoleEnable = 'true', LanglochEnable = 'true', Zahnschebendicke = 4", 1, "E_Zahnschebendicke"},
+    };
+    auto& p = s->app->window<TForm02_SchieneSchraube>();
+    const Document& m = s->app->model();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sets);
+        // (the switch stores the position shown: the rows are written while another one is)
+        switchTo(*s, 2);
+        write(c.sets);
+        projectData(*s).live().execute("UPDATE Menu01_Position SET KonBerJ = :v WHERE PositionNames = :n",
+                                       {{"v", std::int64_t{c.bracketVariant}}, {"n", first}});
+        ASSERT_FALSE(p.get<ui::CheckBox>(c.bracketVariant == 0 ? "ChB_AbstMont" : "ChB_Langloch").checked());
+        s->app->mainWindow().get<ui::Edit>("E_FocusAus").setFocus();
+        switchTo(*s, 1);
+        EXPECT_TRUE(p.get<ui::CheckBox>(c.bracketVariant == 0 ? "ChB_AbstMont" : "ChB_Langloch").checked());
+        EXPECT_FALSE(p.get<ui::Edit>(c.edit).focused());
+        if (c.bracketVariant == 0)
+            EXPECT_EQ(m.input.standoffDistance, 30.0f);
+        else
+            EXPECT_EQ(m.input.serratedWasherThickness, 4.0f);
+        EXPECT_TRUE(s->host.exceptions.empty());
+    }
+}
+
 TEST_F(ChannelLoad, ADamagedRowRefusesTheSwitchBeforeAnythingChanges) {
     struct Case {
         const char* sets;
