@@ -542,7 +542,6 @@ void TForm02_SchieneSchraube::ShowLoadedRow(const Document& m, bool bracket,
     // steps its click takes follow by name, after it is shown.
     const bool countBoxWas = ChB_AnzahlAnker.checked();
     const bool standoffWas = ChB_AbstMont.checked();
-    const bool slotWas = ChB_Langloch.checked();
     ui::Control* standoffRows[] = {&L_Abstand, &E_Abstand, &L_Einspanngrad, &E_Einspanngrad};
     ui::Control* slotRows[] = {&ChB_Langloch, &L_Zahnschebendicke, &E_Zahnschebendicke,
                                &L_KonsoleEinspanngrad, &E_KonsoleEinspanngrad};
@@ -613,7 +612,8 @@ void TForm02_SchieneSchraube::ShowLoadedRow(const Document& m, bool bracket,
         showNumber(E_KonsoleEinspanngrad, m.input.bracketRestraintFactor, 1);
     }
 
-    // ---- what the boxes shown ask for, by name
+    // ---- what the boxes shown ask for, by name: only what a box's click leaves that the row does not
+    // hold; the changes a click would tell are the position's own refresh after its tables load
     // A standard length clears the count's box: where it was ticked, its click's commit counts
     // every profile from the stored count. A stored box that shows another state than the one
     // before it counts the other profiles from the stored count as well. The loaded count stays the
@@ -623,22 +623,16 @@ void TForm02_SchieneSchraube::ShowLoadedRow(const Document& m, bool bracket,
     if ((typedLength && countBoxWas) != countTyped) countAnchorsOfEveryProfile(count);
     doc.input.anchorCountPerProfile.at(sel) = count;
     if (!bracket) {
-        if (standoff != standoffWas) s.Changed(InputField::StandoffGiven);
         return;
     }
     // a bracket takes no stand-off: a box that was ticked is cleared, and its distance with it
     if (standoffWas) FollowStandoffCleared();
     dockBracketWindows();
-    if (slot != slotWas) s.Changed(InputField::SlottedHole);
 }
 
 void TForm02_SchieneSchraube::FollowAnchorCountCleared(int32_t count) {
-    Document& m = context_.model();
-    PanelServices& s = context_.services();
-    m.input.choices.anchorCountTyped = 0;
+    context_.model().input.choices.anchorCountTyped = 0;
     countAnchorsOfEveryProfile(count);
-    s.Changed(InputField::AnchorCount);
-    s.Changed(InputField::AnchorCountGiven);
 }
 
 void TForm02_SchieneSchraube::FollowStandoffCleared() {
@@ -652,7 +646,6 @@ void TForm02_SchieneSchraube::FollowStandoffCleared() {
             c->setEnabled(false);
     }
     m.input.standoffDistance = 0;
-    context_.services().Changed(InputField::StandoffGiven);
 }
 
 void TForm02_SchieneSchraube::ChooseGalvanisedMaterial() {

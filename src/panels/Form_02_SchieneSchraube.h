@@ -140,10 +140,10 @@ private:
     // Every profile's count from a count `r`, within that profile's spacing limits at the length in
     // force (at least 2).
     void countAnchorsOfEveryProfile(double r);
-    // What clearing the count's box for a standard length runs: the count no longer typed, every
-    // profile counted from `count` as the box's click commits it, and the change told.
+    // What clearing the count's box for a standard length leaves: the count no longer typed, every
+    // profile counted from `count` as the box's click commits it.
     void FollowAnchorCountCleared(int32_t count);
-    // What clearing the stand-off box runs: the rows disabled, no distance in force, the change told.
+    // What clearing the stand-off box leaves: the rows disabled, no distance in force.
     void FollowStandoffCleared();
     void E_AnbauteildickeExit();
     // Plus and Z41/22 act only on the user's own toggle.
