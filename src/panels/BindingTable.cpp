@@ -42,15 +42,8 @@ int clampToInt(double limit) {
     return static_cast<int>(limit);
 }
 
-} // namespace
-
-double commitBound(ui::Form& window, const ControlBinding& row, Document& m) {
-    if (hasRuleLimits(row))
-        throw std::logic_error(std::string("the commit of ") + row.control + " needs the limits of its rule");
-    return commitBound(window, row, m, row.lower, row.upper);
-}
-
-double commitBound(ui::Form& window, const ControlBinding& row, Document& m, double lower, double upper) {
+double commitRow(ui::Form& window, const ControlBinding& row, Document& m, double lower, double upper,
+                 bool asShown) {
     const int index = bindingIndex(row, m.input);
     const double stored = row.member.read(m, index);
     double value = stored;
@@ -58,6 +51,8 @@ double commitBound(ui::Form& window, const ControlBinding& row, Document& m, dou
     case BindingKind::DecimalEdit:
         value = ui::commitDecimalEdit(window.get<ui::Edit>(row.control), {row.decimals, row.precision},
                                       stored, lower, upper);
+        // the number the edit now shows: its text is the value in the row's format
+        if (asShown) value = ui::asFormattedFixed(value, row.precision, row.decimals);
         break;
     case BindingKind::WholeNumberEdit:
         value = ui::commitWholeNumberEdit(window.get<ui::Edit>(row.control), static_cast<int>(stored),
@@ -75,6 +70,25 @@ double commitBound(ui::Form& window, const ControlBinding& row, Document& m, dou
     }
     row.member.write(m, index, value);
     return value;
+}
+
+} // namespace
+
+double commitBound(ui::Form& window, const ControlBinding& row, Document& m) {
+    if (hasRuleLimits(row))
+        throw std::logic_error(std::string("the commit of ") + row.control + " needs the limits of its rule");
+    return commitBound(window, row, m, row.lower, row.upper);
+}
+
+double commitBound(ui::Form& window, const ControlBinding& row, Document& m, double lower, double upper) {
+    return commitRow(window, row, m, lower, upper, false);
+}
+
+double commitBoundAsShown(ui::Form& window, const ControlBinding& row, Document& m) {
+    if (row.kind != BindingKind::DecimalEdit || hasRuleLimits(row))
+        throw std::logic_error(std::string("the commit as shown of ") + row.control +
+                               " needs a decimal edit with limits of its own");
+    return commitRow(window, row, m, row.lower, row.upper, true);
 }
 
 void showBound(ui::Form& window, const ControlBinding& row, const Document& m) {

@@ -13,5 +13,9 @@ class Form;
 double commitBound(ui::Form& window, const ControlBinding& row, Document& m);
 // The same with the limits a catalogue rule gives (rows with kRuleLimits).
 double commitBound(ui::Form& window, const ControlBinding& row, Document& m, double lower, double upper);
+// The commit of a decimal edit whose member holds the value as the edit shows it: the value is
+// taken in the row's format (its decimals, at its significant digits) and stored once, so that a
+// value typed with more digits than the edit shows is designed, and stored, as shown.
+double commitBoundAsShown(ui::Form& window, const ControlBinding& row, Document& m);
 // Shows the member in its control (the reverse of the commit; raises no change event of a combo box).
 void showBound(ui::Form& window, const ControlBinding& row, const Document& m);

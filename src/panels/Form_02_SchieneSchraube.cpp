@@ -533,99 +533,119 @@ void TForm02_SchieneSchraube::ShowLoadedRow(const Document& m, bool bracket,
                                             const std::function<void()>& dockBracketWindows) {
     Document& doc = context_.model();
     PanelServices& s = context_.services();
-    // The loaded values, taken before any control changes: a control's choice row writes its state
-    // on every change (a box shown still unticked writes "unticked"), and a click's answer derives.
-    const ProjectInput loaded = m.input;
-    const PanelChoices& c = loaded.choices;
-    const auto sel = static_cast<size_t>(loaded.profileIndex);
-    // 1.-3. material, the channel variants, the lists and the profile
-    Show(m);
-    // 4. the length: a typed one in its edit, or the standard list (its anchor count no choice)
+    const PanelChoices& c = m.input.choices;
+    const auto sel = static_cast<size_t>(m.input.profileIndex);
+    const int32_t count = m.input.anchorCountPerProfile.at(sel);
     const bool typedLength = c.lengthTypeItem != 0;
+    const bool countTyped = c.anchorCountTyped != 0;
+    // The boxes as the previous position left them: where the stored one shows another state, the
+    // steps its click takes follow by name, after it is shown.
+    const bool countBoxWas = ChB_AnzahlAnker.checked();
+    const bool standoffWas = ChB_AbstMont.checked();
+    ui::Control* standoffRows[] = {&L_Abstand, &E_Abstand, &L_Einspanngrad, &E_Einspanngrad};
+    ui::Control* slotRows[] = {&ChB_Langloch, &L_Zahnschebendicke, &E_Zahnschebendicke,
+                               &L_KonsoleEinspanngrad, &E_KonsoleEinspanngrad};
     {
         const HeldEvents held(*this);
+        // 1.-3. material, the channel variants, the lists and the profile
+        Show(m);
+        // 4. the length: a typed one in its edit, or the standard list (its anchor count no choice)
         selectItem(CB_TypLange, c.lengthTypeItem);
         CB_Lange.setStyle(typedLength ? ui::ComboStyle::DropDown : ui::ComboStyle::DropDownList);
         CB_Lange.setVisible(!typedLength);
         ChB_AnzahlAnker.setEnabled(typedLength);
         E_Lange.setVisible(typedLength);
-    }
-    if (!typedLength) {
-        ChB_AnzahlAnker.setChecked(false);
-        const HeldEvents held(*this);
-        selectItem(CB_Lange, c.standardLengthItem);
-    }
-    {
-        const HeldEvents held(*this);
-        showNumber(E_Lange, loaded.channelLength, 0);
-    }
-    // 5. the anchor count as stored. The box is set without its click: the click commits the
-    // count's edit and focuses it, so that leaving the edit commits it again, which takes the
-    // count into the spacing limits at the loaded length: a count the session refused (2 anchors
-    // typed before a longer length) would come back as another. It stays, and is refused alike.
-    // Where the box changes, the other profiles count from it as the click counts them.
-    const bool countTyped = c.anchorCountTyped != 0;
-    const int32_t count = loaded.anchorCountPerProfile.at(sel);
-    const bool boxChanges = ChB_AnzahlAnker.checked() != countTyped;
-    {
-        const HeldEvents held(*this);
+        if (!typedLength) {
+            ChB_AnzahlAnker.setChecked(false);
+            selectItem(CB_Lange, c.standardLengthItem);
+        }
+        showNumber(E_Lange, m.input.channelLength, 0);
+        // 5. the anchor count as stored
         ChB_AnzahlAnker.setChecked(countTyped);
         E_AnzahlAnker.setEnabled(countTyped);
         E_AnzahlAnker.setText(std::to_string(count));
-    }
-    if (boxChanges) countAnchorsOfEveryProfile(count);
-    doc.input.anchorCountPerProfile.at(sel) = count;
-    if (countTyped) updateSelectedSpacing();
-    // 6. fixture, bolt grade and size
-    {
-        const HeldEvents held(*this);
-        showNumber(E_Anbauteildicke, loaded.fixtureThickness, 0);
-        selectItem(CB_Werkstoffgute, loaded.boltGrade == 2 ? 1 : 0);
+        // 6. fixture, bolt grade and size
+        showNumber(E_Anbauteildicke, m.input.fixtureThickness, 0);
+        selectItem(CB_Werkstoffgute, m.input.boltGrade == 2 ? 1 : 0);
         selectItem(CB_Durchmesser, c.boltItem);
         // 7. the restraint of a stand-off installation, kept with a bracket too
-        showNumber(E_Einspanngrad, loaded.restraintFactor, 1);
+        showNumber(E_Einspanngrad, m.input.restraintFactor, 1);
     }
-    ui::Control* standoffRows[] = {&L_Abstand, &E_Abstand, &L_Einspanngrad, &E_Einspanngrad};
-    ui::Control* slotRows[] = {&ChB_Langloch, &L_Zahnschebendicke, &E_Zahnschebendicke,
-                               &L_KonsoleEinspanngrad, &E_KonsoleEinspanngrad};
     for (int n = 1; n <= 10; ++n)
         s.CollapseCategoryPanel(n);
+    const bool standoff = c.standoffMountingTicked != 0;
+    const bool slot = m.input.slottedHoleEnabled != 0;
     if (!bracket) {
-        ChB_AbstMont.show();
-        for (ui::Control* control : standoffRows)
-            control->show();
-        for (ui::Control* control : slotRows)
-            control->hide();
+        {
+            const HeldEvents held(*this);
+            ChB_AbstMont.show();
+            for (ui::Control* control : standoffRows)
+                control->show();
+            for (ui::Control* control : slotRows)
+                control->hide();
+        }
         s.ShowCategoryPanel(10, false);
         s.ShowCategoryPanel(9, false);
-        const bool standoff = c.standoffMountingTicked != 0;
+        const HeldEvents held(*this);
         ChB_AbstMont.setChecked(standoff);
         for (ui::Control* control : standoffRows)
             control->setEnabled(standoff);
         // the distance in force: without the box none, as the box's clearing shows it
+        showNumber(E_Abstand, m.input.standoffDistance, 0);
+    } else {
         const HeldEvents held(*this);
-        showNumber(E_Abstand, loaded.standoffDistance, 0);
+        ChB_AbstMont.setChecked(false);
+        ChB_AbstMont.hide();
+        for (ui::Control* control : standoffRows)
+            control->hide();
+        for (ui::Control* control : slotRows)
+            control->show();
+        ChB_Langloch.setChecked(slot);
+        for (ui::Control* control : slotRows)
+            if (control != &ChB_Langloch) control->setEnabled(slot);
+        ChB_Langloch.setTop(75);
+        E_Zahnschebendicke.setTop(98);
+        L_Zahnschebendicke.setTop(106);
+        E_KonsoleEinspanngrad.setTop(125);
+        L_KonsoleEinspanngrad.setTop(134);
+        showNumber(E_Zahnschebendicke, m.input.serratedWasherThickness, 0);
+        showNumber(E_KonsoleEinspanngrad, m.input.bracketRestraintFactor, 1);
+    }
+
+    // ---- what the boxes shown ask for, by name: only what a box's click leaves that the row does not
+    // hold; the changes a click would tell are the position's own refresh after its tables load
+    // A standard length clears the count's box: where it was ticked, its click's commit counts
+    // every profile from the stored count. A stored box that shows another state than the one
+    // before it counts the other profiles from the stored count as well. The loaded count stays the
+    // selected profile's either way: a count the session refused (2 anchors typed before a longer
+    // length) is not taken into the spacing limits at the loaded length, and is refused alike.
+    if (!typedLength && countBoxWas) FollowAnchorCountCleared(count);
+    if ((typedLength && countBoxWas) != countTyped) countAnchorsOfEveryProfile(count);
+    doc.input.anchorCountPerProfile.at(sel) = count;
+    if (!bracket) {
         return;
     }
-    ChB_AbstMont.setChecked(false);
-    ChB_AbstMont.hide();
-    for (ui::Control* control : standoffRows)
-        control->hide();
-    for (ui::Control* control : slotRows)
-        control->show();
+    // a bracket takes no stand-off: a box that was ticked is cleared, and its distance with it
+    if (standoffWas) FollowStandoffCleared();
     dockBracketWindows();
-    const bool slot = loaded.slottedHoleEnabled != 0;
-    ChB_Langloch.setChecked(slot);
-    for (ui::Control* control : slotRows)
-        if (control != &ChB_Langloch) control->setEnabled(slot);
-    ChB_Langloch.setTop(75);
-    E_Zahnschebendicke.setTop(98);
-    L_Zahnschebendicke.setTop(106);
-    E_KonsoleEinspanngrad.setTop(125);
-    L_KonsoleEinspanngrad.setTop(134);
-    const HeldEvents held(*this);
-    showNumber(E_Zahnschebendicke, loaded.serratedWasherThickness, 0);
-    showNumber(E_KonsoleEinspanngrad, loaded.bracketRestraintFactor, 1);
+}
+
+void TForm02_SchieneSchraube::FollowAnchorCountCleared(int32_t count) {
+    context_.model().input.choices.anchorCountTyped = 0;
+    countAnchorsOfEveryProfile(count);
+}
+
+void TForm02_SchieneSchraube::FollowStandoffCleared() {
+    Document& m = context_.model();
+    {
+        const HeldEvents held(*this);
+        E_Abstand.setText("0");
+        for (ui::Control* c :
+             {static_cast<ui::Control*>(&L_Abstand), static_cast<ui::Control*>(&E_Abstand),
+              static_cast<ui::Control*>(&L_Einspanngrad), static_cast<ui::Control*>(&E_Einspanngrad)})
+            c->setEnabled(false);
+    }
+    m.input.standoffDistance = 0;
 }
 
 void TForm02_SchieneSchraube::ChooseGalvanisedMaterial() {

@@ -86,11 +86,12 @@ public:
     // The profile item nearest to `item` that the list offers: `item` itself where it is offered
     // (or is no profile item), else the nearest offered below it, else above it.
     int OfferedProfileItem(int item) const;
-    // A loaded position shown (its values are in the document): the lists, ticks and edits, length
-    // and anchor count, bolt, then the stand-off rows, or the bracket rows with dockBracketWindows run
-    // between the rows shown and the slotted hole ticked. A box whose state changes runs what its
-    // click runs (the loaded anchor count stays the selected profile's); the rest is shown with the
-    // events held.
+    // A loaded position shown (its values are in the document) with the window's events held: the
+    // lists, ticks and edits, length and anchor count, bolt, then the stand-off rows, or the bracket
+    // rows with dockBracketWindows run between the rows shown and the slotted hole ticked. Where a
+    // box shows another state than the previous position left it, the steps its click takes that
+    // the stored values do not already hold follow by name (the loaded anchor count stays the
+    // selected profile's).
     void ShowLoadedRow(const Document& m, bool bracket, const std::function<void()>& dockBracketWindows);
     // The galvanised material, chosen as the user chooses it.
     void ChooseGalvanisedMaterial();
@@ -139,6 +140,11 @@ private:
     // Every profile's count from a count `r`, within that profile's spacing limits at the length in
     // force (at least 2).
     void countAnchorsOfEveryProfile(double r);
+    // What clearing the count's box for a standard length leaves: the count no longer typed, every
+    // profile counted from `count` as the box's click commits it.
+    void FollowAnchorCountCleared(int32_t count);
+    // What clearing the stand-off box leaves: the rows disabled, no distance in force.
+    void FollowStandoffCleared();
     void E_AnbauteildickeExit();
     // Plus and Z41/22 act only on the user's own toggle.
     void ChB_VIRN_PlusClick();

@@ -64,13 +64,10 @@ float shownNumber(const std::string& text, float held, char sep) {
     }
 }
 
-// The generic commit of a decimal edit, the member then holding the value the edit writes back: a
-// value typed with more decimals than the edit shows is designed, and stored, as shown.
-void commitAsShown(PanelContext& context, ui::Form& window, const ui::Edit& edit, const ControlBinding& row) {
-    Document& m = context.model();
-    const auto typed = static_cast<float>(commitBound(window, row, m));
-    row.member.write(m, bindingIndex(row, m.input),
-                     shownNumber(edit.text(), typed, edit.ui().decimalSeparator()));
+// The commit of a decimal edit whose member holds the value as the edit shows it (a value typed with
+// more decimals than the edit shows is designed, and stored, as shown), then the change told.
+void commitAsShown(PanelContext& context, ui::Form& window, const ControlBinding& row) {
+    commitBoundAsShown(window, row, context.model());
     context.services().Changed(*row.field);
 }
 
@@ -676,19 +673,19 @@ void TForm07_Belastung::ChB_DynamClick() {
 // ---- Edits ------------------------------------------------------------------------------------
 
 void TForm07_Belastung::E_WertYGExit() {
-    commitAsShown(context_, *this, E_WertYG, row("E_WertYG"));
+    commitAsShown(context_, *this, row("E_WertYG"));
 }
 
 void TForm07_Belastung::E_WertYQExit() {
-    commitAsShown(context_, *this, E_WertYQ, row("E_WertYQ"));
+    commitAsShown(context_, *this, row("E_WertYQ"));
 }
 
 void TForm07_Belastung::E_WertYFatfExit() {
-    commitAsShown(context_, *this, E_WertYFatf, row("E_WertYFatf"));
+    commitAsShown(context_, *this, row("E_WertYFatf"));
 }
 
 void TForm07_Belastung::E_LastabstExit() {
-    commitAsShown(context_, *this, E_Lastabst, row("E_Lastabst"));
+    commitAsShown(context_, *this, row("E_Lastabst"));
 }
 
 void TForm07_Belastung::E_AnzahlLastExit() {
@@ -707,7 +704,7 @@ void TForm07_Belastung::E_LastwechselzahlExit() {
 }
 
 void TForm07_Belastung::E_LastschwingbreiteExit() {
-    commitAsShown(context_, *this, E_Lastschwingbreite, row("E_Lastschwingbreite"));
+    commitAsShown(context_, *this, row("E_Lastschwingbreite"));
 }
 
 void TForm07_Belastung::Anpassen1Click() {

@@ -103,9 +103,10 @@ public:
     struct LoadedChannelBolt {
         bool bracket = false;
     };
-    // The channel panel shows the document's channel and bolt as a position loads them: material,
-    // the channel variants and the lists, profile, length, anchors, bolt, then the stand-off rows or
-    // the bracket rows with the bracket windows docked; a box whose state changes runs what its
-    // click runs.
+    // The channel panel shows the document's channel and bolt as a position loads them, with its
+    // events held: material, the channel variants and the lists, profile, length, anchors, bolt, then
+    // the stand-off rows or the bracket rows with the bracket windows docked. Where a box shows
+    // another state than before, what its click leaves that the row does not hold follows by name
+    // (the other profiles' anchor counts, no stand-off distance beside a bracket).
     virtual void showChannelBoltRow(const Document& m, const LoadedChannelBolt& row) = 0;
 };

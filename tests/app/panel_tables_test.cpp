@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
 #include "PositionTestSupport.h"
 #include "app/AppStorage.h"
+#include "app/InputChangeAnswer.h"
 #include "model/Document.h"
 #include "model/RulesMember.h"
 #include "panels/Form_02_SchieneSchraube.h"
@@ -312,6 +314,57 @@ TEST_F(ChannelLoad, ATypedAnchorCountComesBackForEveryProfileAfterASwitch) {
     p.get<ui::ComboBox>("CB_Schienenprofil").selectByUser(5);
     EXPECT_EQ(p.get<ui::Edit>("E_AnzahlAnker").text(), "8");
     EXPECT_TRUE(s->host.exceptions.empty());
+}
+
+// A load shows the stored boxes with the panel's events held: a box that shows another state than
+// the position before left it runs no click, so no change of its input is answered (the position's
+// own refresh follows the load), and the document holds what the row stores.
+TEST_F(ChannelLoad, ABoxTheLoadChangesAnswersNoInputChange) {
+    struct Case {
+        const char* before; // the row of the position shown before (P2)
+        const char* sets;   // the row loaded
+        int bracketVariant;
+        InputField box; // the input a click on the box answers
+    };
+    const Case cases[] = {
+        {"AbstMontEnable = 'false'", "AbstMontEnable = 'true', Abstand = 30, KonsoleEnable = 'false'", 0,
+         InputField::StandoffGiven},
+        {"LanglochEnable = 'false'", "KonsoleEnable = 'true', LanglochEnable = 'true', Zahnschebendicke = 4",
+         1, InputField::SlottedHole},
+        // a standard length clears the count's box that the position before ticked
+        {"TypLange = 1, Edit_Lange = 1000, AnzahlAnkerEnable = 'true', AnzahlAnker = 4",
+         "TypLange = 0, Lange = 10, AnzahlAnkerEnable = 'false', AnzahlAnker = 4, KonsoleEnable = 'false'", 0,
+         InputField::AnchorCountGiven},
+    };
+    const Document& m = s->app->model();
+    std::vector<InputField> answered;
+    s->app->inputChangeAnswer().answered = [&answered](InputField field, WhileCalculating,
+                                                       const std::vector<InputStep>&) {
+        answered.push_back(field);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sets);
+        // (a switch stores the position shown: each row is written while the other one is shown)
+        switchTo(*s, 1);
+        projectData(*s).live().execute(db::Sql::composed(std::string("UPDATE Menu02_Schieneschraube SET ") +
+                                                         c.before + " WHERE PositionNames = 'P2'"));
+        switchTo(*s, 2);
+        write(c.sets);
+        projectData(*s).live().execute("UPDATE Menu01_Position SET KonBerJ = :v WHERE PositionNames = :n",
+                                       {{"v", std::int64_t{c.bracketVariant}}, {"n", first}});
+        answered.clear();
+        switchTo(*s, 1);
+        EXPECT_EQ(std::count(answered.begin(), answered.end(), c.box), 0);
+        EXPECT_EQ(std::count(answered.begin(), answered.end(), InputField::AnchorCount), 0);
+        if (c.box == InputField::StandoffGiven) {
+            EXPECT_EQ(m.input.standoffDistance, 30.0f);
+        } else if (c.box == InputField::SlottedHole) {
+            EXPECT_EQ(m.input.serratedWasherThickness, 4.0f);
+        } else {
+            EXPECT_EQ(m.input.channelLength, 800.0f); // standard length item 10
+        }
+        EXPECT_TRUE(s->host.exceptions.empty());
+    }
 }
 
 TEST_F(ChannelLoad, ADamagedRowRefusesTheSwitchBeforeAnythingChanges) {
