@@ -70,8 +70,7 @@ void AppLabelInputs::OpenLoadValue(LoadGridValue value, int load) {
     // the window chooses the value's column (and, for the position, the arrangement) on the first
     // load's row; a later load's label moves on to that load's row of the same column
     loads.OpenLoadLabel(value);
-    const ui::StringGrid& grid = loads.get<ui::StringGrid>("StrGrid");
-    if (load > 1 && load < grid.rowCount()) loads.FocusLoadGridCell(grid.col(), load);
+    if (load > 1) loads.FocusLoadGridRow(load);
 }
 void AppLabelInputs::SelectLoadGridCell(int column, int row) {
     app_.window<TForm07_Belastung>().FocusLoadGridCell(column, row);

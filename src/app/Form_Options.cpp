@@ -22,8 +22,8 @@ namespace {
 
 constexpr int kProfiles = 10;
 
-const ControlBinding& row(const char* control) {
-    return *kOptionsBindings.find(control);
+const ControlBinding& row(BoundControl<kOptionsRows> control) {
+    return kOptionsBindings.at(control.name);
 }
 
 void showWhole(ui::Edit& edit, double value) {

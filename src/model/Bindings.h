@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "model/Document.h"
@@ -97,6 +98,27 @@ struct BindingTable {
 
     // The row of a control (nullptr when the control is not bound).
     const ControlBinding* find(const std::string& control) const;
+    // The row of a control the window binds; a control without a row is a programming error
+    // (std::logic_error naming it).
+    const ControlBinding& at(const std::string& control) const;
+};
+
+namespace binding_detail {
+// Called while compiling only where a window names a control its rows do not bind: no constant
+// expression can call it, so the name does not compile.
+inline void noRowBindsThisControl() {}
+} // namespace binding_detail
+
+// A control a window names to its own binding rows (`Rows`, the window's table of rows), checked
+// while compiling: a name that no row binds does not compile. A name known only at run time goes
+// through BindingTable::at.
+template <const auto& Rows> struct BoundControl {
+    consteval BoundControl(const char* control) : name(control) {
+        for (const ControlBinding& row : Rows)
+            if (std::string_view(row.control) == control) return;
+        binding_detail::noRowBindsThisControl();
+    }
+    const char* name;
 };
 
 // The element a row reads and writes in the model.

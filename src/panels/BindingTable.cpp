@@ -34,6 +34,12 @@ const BindingTable* bindingTableOf(const std::string& window) {
     return nullptr;
 }
 
+// The binding rows are applied to the window that hands itself to them: they find its controls by
+// name.
+struct BindingRowLookup {
+    static constexpr ui::FormLookup key{};
+};
+
 namespace {
 
 int clampToInt(double limit) {
@@ -49,23 +55,23 @@ double commitRow(ui::Form& window, const ControlBinding& row, Document& m, doubl
     double value = stored;
     switch (row.kind) {
     case BindingKind::DecimalEdit:
-        value = ui::commitDecimalEdit(window.get<ui::Edit>(row.control), {row.decimals, row.precision},
-                                      stored, lower, upper);
+        value = ui::commitDecimalEdit(window.get<ui::Edit>(BindingRowLookup::key, row.control),
+                                      {row.decimals, row.precision}, stored, lower, upper);
         // the number the edit now shows: its text is the value in the row's format
         if (asShown) value = ui::asFormattedFixed(value, row.precision, row.decimals);
         break;
     case BindingKind::WholeNumberEdit:
-        value = ui::commitWholeNumberEdit(window.get<ui::Edit>(row.control), static_cast<int>(stored),
-                                          clampToInt(lower), clampToInt(upper));
+        value = ui::commitWholeNumberEdit(window.get<ui::Edit>(BindingRowLookup::key, row.control),
+                                          static_cast<int>(stored), clampToInt(lower), clampToInt(upper));
         break;
     case BindingKind::ComboItem:
-        value = window.get<ui::ComboBox>(row.control).itemIndex() + row.itemOffset;
+        value = window.get<ui::ComboBox>(BindingRowLookup::key, row.control).itemIndex() + row.itemOffset;
         break;
     case BindingKind::CheckBox:
-        value = window.get<ui::CheckBox>(row.control).checked() ? 1 : 0;
+        value = window.get<ui::CheckBox>(BindingRowLookup::key, row.control).checked() ? 1 : 0;
         break;
     case BindingKind::RadioButton:
-        value = window.get<ui::RadioButton>(row.control).checked() ? 1 : 0;
+        value = window.get<ui::RadioButton>(BindingRowLookup::key, row.control).checked() ? 1 : 0;
         break;
     }
     row.member.write(m, index, value);
@@ -96,18 +102,19 @@ void showBound(ui::Form& window, const ControlBinding& row, const Document& m) {
     switch (row.kind) {
     case BindingKind::DecimalEdit:
     case BindingKind::WholeNumberEdit: {
-        ui::Edit& edit = window.get<ui::Edit>(row.control);
+        ui::Edit& edit = window.get<ui::Edit>(BindingRowLookup::key, row.control);
         edit.setText(ui::formatFixed(value, row.precision, row.decimals, edit.ui().decimalSeparator()));
         break;
     }
     case BindingKind::ComboItem:
-        window.get<ui::ComboBox>(row.control).setItemIndex(static_cast<int>(value) - row.itemOffset);
+        window.get<ui::ComboBox>(BindingRowLookup::key, row.control)
+            .setItemIndex(static_cast<int>(value) - row.itemOffset);
         break;
     case BindingKind::CheckBox:
-        window.get<ui::CheckBox>(row.control).setChecked(value != 0);
+        window.get<ui::CheckBox>(BindingRowLookup::key, row.control).setChecked(value != 0);
         break;
     case BindingKind::RadioButton:
-        window.get<ui::RadioButton>(row.control).setChecked(value != 0);
+        window.get<ui::RadioButton>(BindingRowLookup::key, row.control).setChecked(value != 0);
         break;
     }
 }

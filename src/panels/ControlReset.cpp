@@ -5,6 +5,12 @@
 #include "model/Document.h"
 #include "platform/ui/NumberEntry.h"
 
+// The reset rows are applied to the window that hands itself to them: they find its controls by
+// name.
+struct ResetRowLookup {
+    static constexpr ui::FormLookup key{};
+};
+
 namespace {
 
 constexpr int kEditPrecision = 6; // significant digits of the panels' edits
@@ -19,7 +25,7 @@ void ApplyControlResetRows(ui::Form& form, std::span<const ControlResetRow> rows
                            const ControlResetOptions& options) {
     using Op = ControlResetRow::Op;
     for (const ControlResetRow& row : rows) {
-        ui::Control* c = form.findControl(row.control);
+        ui::Control* c = form.findControl(ResetRowLookup::key, row.control);
         if (c) {
             switch (row.op) {
             case Op::Item:
@@ -36,7 +42,8 @@ void ApplyControlResetRows(ui::Form& form, std::span<const ControlResetRow> rows
             case Op::Enabled:
                 c->setEnabled(row.arg != 0);
                 if (options.labelsFollowEdits && std::string(row.control).rfind("E_", 0) == 0)
-                    if (ui::Control* label = form.findControl("L_" + std::string(row.control).substr(2)))
+                    if (ui::Control* label =
+                            form.findControl(ResetRowLookup::key, "L_" + std::string(row.control).substr(2)))
                         label->setEnabled(row.arg != 0);
                 break;
             case Op::Visible:
@@ -61,7 +68,7 @@ void ApplyControlResetRows(ui::Form& form, std::span<const ControlResetRow> rows
 std::vector<std::string> MissingResetControls(const ui::Form& form, std::span<const ControlResetRow> rows) {
     std::vector<std::string> missing;
     for (const ControlResetRow& row : rows)
-        if (!form.findControl(row.control) &&
+        if (!form.findControl(ResetRowLookup::key, row.control) &&
             std::find(missing.begin(), missing.end(), row.control) == missing.end())
             missing.emplace_back(row.control);
     return missing;

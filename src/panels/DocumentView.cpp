@@ -21,7 +21,7 @@ ui::NotifyEvent* changeEventOf(ui::Control& control) {
 HeldEvents::HeldEvents(ui::Form& window) {
     // Moved, not copied: a handler of the window that runs now (a show in the middle of its steps)
     // keeps its function alive here until it is put back.
-    for (ui::Control* c : window.controls()) {
+    for (ui::Control* c : window.controls(ui::FormLookup{})) {
         ui::NotifyEvent* change = changeEventOf(*c);
         Held h{c, std::move(c->OnClick), change ? std::move(*change) : ui::NotifyEvent{},
                std::move(c->OnStateChanged)};

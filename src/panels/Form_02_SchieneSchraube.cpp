@@ -58,8 +58,8 @@ constexpr ControlBinding kRows[] = {
 };
 // clang-format on
 
-const ControlBinding& row(const char* control) {
-    return *TForm02_SchieneSchraube::bindings.find(control);
+const ControlBinding& row(BoundControl<kRows> control) {
+    return TForm02_SchieneSchraube::bindings.at(control.name);
 }
 
 void showNumber(ui::Edit& edit, double value, int decimals) {
@@ -662,27 +662,34 @@ struct PlacedControl {
     int top;
 };
 constexpr PlacedControl kBracketControls[] = {
-    {"ChB_Langloch", 75}, {"E_Zahnschebendicke", 98},     {"Label9", 100},  {"L_Zahnschebendicke", 106},
-    {"Label10", 124},     {"E_KonsoleEinspanngrad", 125}, {"Label11", 132}, {"L_KonsoleEinspanngrad", 134},
+    {"ChB_Langloch", 75},           {"E_Zahnschebendicke", 98},     {"L_Zahnschebendicke", 106},
+    {"E_KonsoleEinspanngrad", 125}, {"L_KonsoleEinspanngrad", 134},
 };
-constexpr const char* kStandoffControls[] = {"ChB_AbstMont",   "L_Abstand", "Label2", "E_Abstand",
-                                             "L_Einspanngrad", "Label4",    "Label5", "E_Einspanngrad"};
+constexpr const char* kStandoffControls[] = {"ChB_AbstMont", "L_Abstand", "E_Abstand", "L_Einspanngrad",
+                                             "E_Einspanngrad"};
 
 } // namespace
 
+std::vector<std::string> TForm02_SchieneSchraube::RowControlNames() {
+    std::vector<std::string> names(std::begin(kStandoffControls), std::end(kStandoffControls));
+    for (const PlacedControl& c : kBracketControls)
+        names.emplace_back(c.name);
+    return names;
+}
+
 void TForm02_SchieneSchraube::ShowStandoffRows() {
     for (const PlacedControl& c : kBracketControls)
-        if (ui::Control* control = findControl(c.name)) control->hide();
+        get<ui::Control>(c.name).hide();
     for (const char* name : kStandoffControls)
-        if (ui::Control* control = findControl(name)) control->show();
+        get<ui::Control>(name).show();
 }
 
 void TForm02_SchieneSchraube::ShowBracketRows() {
-    for (const PlacedControl& c : kBracketControls)
-        if (ui::Control* control = findControl(c.name)) {
-            control->show();
-            control->setTop(c.top);
-        }
+    for (const PlacedControl& c : kBracketControls) {
+        ui::Control& control = get<ui::Control>(c.name);
+        control.show();
+        control.setTop(c.top);
+    }
 }
 
 void TForm02_SchieneSchraube::ShowBracketRowValues(const Document& m) {
@@ -693,7 +700,7 @@ void TForm02_SchieneSchraube::ShowBracketRowValues(const Document& m) {
 
 void TForm02_SchieneSchraube::HideStandoffRows() {
     for (const char* name : kStandoffControls)
-        if (ui::Control* control = findControl(name)) control->hide();
+        get<ui::Control>(name).hide();
 }
 
 void TForm02_SchieneSchraube::UntickSlottedHole() {
@@ -833,7 +840,7 @@ void TForm02_SchieneSchraube::E_AbstandExit() {
 void TForm02_SchieneSchraube::commitRestraint(ui::Edit& edit) {
     // an empty restraint edit means full restraint, "1.0"
     if (edit.text().empty()) edit.setText(ui::formatFixed(1.0, 5, 1, edit.ui().decimalSeparator()));
-    commitChanged(context_, *this, row(edit.name().c_str()));
+    commitChanged(context_, *this, bindings.at(edit.name()));
 }
 
 void TForm02_SchieneSchraube::E_EinspanngradExit() {

@@ -29,6 +29,9 @@ public:
 
     // The window's bound controls, one row each.
     static const BindingTable& bindings;
+    // The controls the window shows, hides and places by name as a stand-off or a bracket comes and
+    // goes, each naming a control of this window.
+    static std::vector<std::string> RowControlNames();
 
     // Item texts of the lists, set by the language tables.
     std::string allChannelsText;

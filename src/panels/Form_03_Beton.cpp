@@ -49,8 +49,8 @@ constexpr ControlBinding kRows[] = {
 };
 // clang-format on
 
-const ControlBinding& row(const std::string& control) {
-    return *TForm03_Beton::bindings.find(control);
+const ControlBinding& row(BoundControl<kRows> control) {
+    return TForm03_Beton::bindings.at(control.name);
 }
 
 const std::vector<std::string> kClasses = {"C12/15", "C16/20", "C20/25", "C25/30", "C30/37",
@@ -464,7 +464,7 @@ void TForm03_Beton::edgeBoxToggled(int n) {
             edit.setFocus();
             edit.selectAll();
         }
-        showBound(*this, row(edit.name()), m);
+        showBound(*this, bindings.at(edit.name()), m);
     }
 }
 
@@ -524,7 +524,7 @@ void TForm03_Beton::commitEdge(int n) {
         lower -= m.catalog.anchorEndDistancePerProfile.at(static_cast<size_t>(m.input.profileIndex));
     // with the override on, the approval's minimum gives way to a fixed floor
     if (m.input.*e.overrideOn != 0) lower = e.acrossChannel ? 20.0f : 10.0f;
-    commitBound(*this, row(edit.name()), m, lower, limits.highest);
+    commitBound(*this, bindings.at(edit.name()), m, lower, limits.highest);
     context_.services().SetChannelLabelText(e.labelElement, edit.text());
 }
 

@@ -32,8 +32,8 @@ constexpr ControlBinding kRows[] = {
 
 constexpr int kProfiles = 10;
 
-const ControlBinding& row(const char* control) {
-    return *TForm05_Zulagebewehrung::bindings.find(control);
+const ControlBinding& row(BoundControl<kRows> control) {
+    return TForm05_Zulagebewehrung::bindings.at(control.name);
 }
 
 void showWhole(ui::Edit& edit, double value) {

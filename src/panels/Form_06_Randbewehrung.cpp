@@ -36,8 +36,8 @@ constexpr ControlBinding kRows[] = {
 
 constexpr int kProfiles = 10;
 
-const ControlBinding& row(const char* control) {
-    return *TForm06_Randbewehrung::bindings.find(control);
+const ControlBinding& row(BoundControl<kRows> control) {
+    return TForm06_Randbewehrung::bindings.at(control.name);
 }
 
 void showWhole(ui::Edit& edit, double value) {

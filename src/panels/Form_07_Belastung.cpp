@@ -51,8 +51,8 @@ constexpr ControlBinding kRows[] = {
 };
 // clang-format on
 
-const ControlBinding& row(const char* control) {
-    return *TForm07_Belastung::bindings.find(control);
+const ControlBinding& row(BoundControl<kRows> control) {
+    return TForm07_Belastung::bindings.at(control.name);
 }
 
 // The number a text shows (an edit's or a grid cell's), or `held` when the text shows none.

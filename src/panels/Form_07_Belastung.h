@@ -124,6 +124,8 @@ public:
     void SelectCurrentLoadRow();
     // Selects the grid cell at column, row and moves the focus to the grid.
     void FocusLoadGridCell(int column, int row);
+    // Moves the grid's current cell to row, in the column it is in (a row the grid holds).
+    void FocusLoadGridRow(int row);
     // Whether the load arrangement list shows its fourth item (loads at any place).
     bool LoadTypeIsItem3() const;
     void StrGridClick();

@@ -508,6 +508,10 @@ void TForm07_Belastung::FocusLoadGridCell(int column, int row) {
     StrGrid.setFocus();
 }
 
+void TForm07_Belastung::FocusLoadGridRow(int row) {
+    if (row >= 1 && row < StrGrid.rowCount()) FocusLoadGridCell(StrGrid.col(), row);
+}
+
 bool TForm07_Belastung::LoadTypeIsItem3() const {
     return CB_Lasttyp.itemCount() > 3 && CB_Lasttyp.text() == CB_Lasttyp.items()[3];
 }

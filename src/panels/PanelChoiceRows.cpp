@@ -8,6 +8,11 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 
+// The choice rows are bound to the window that hands itself to them: they find its controls by name.
+struct ChoiceRowLookup {
+    static constexpr ui::FormLookup key{};
+};
+
 namespace {
 
 int32_t itemOf(const ui::Control& control) {
@@ -83,7 +88,7 @@ std::span<const ChoiceRow> choiceRows() {
 void bindChoiceRows(ui::Form& window, Document& m) {
     for (const ChoiceRow& row : kRows) {
         if (window.name() != row.window) continue;
-        ui::Control* control = window.findControl(row.control);
+        ui::Control* control = window.findControl(ChoiceRowLookup::key, row.control);
         if (control == nullptr)
             throw std::logic_error(std::string("a choice row names a control its window lacks: ") +
                                    row.control);

@@ -44,6 +44,11 @@
 
 using namespace ui;
 
+// A form's binding to its window reads whether any of the form's controls takes the keyboard.
+struct QtFormLookup {
+    static constexpr FormLookup key{};
+};
+
 QString toQString(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -71,7 +76,7 @@ constexpr int offScreenTop = -10000;
 class FormBinding : public KindBinding<Form, QWidget> {
     static bool takesKeyboard(const Form& form, const QWidget* w) {
         if (form.isModal() || w->isModal()) return true;
-        for (const Control* c : form.controls())
+        for (const Control* c : form.controls(QtFormLookup::key))
             if (c->isVisual() && c->visible() && bindingOf(*c).takesFocus()) return true;
         return false;
     }

@@ -121,7 +121,7 @@ QtControlRenderer::~QtControlRenderer() {
 }
 
 void QtControlRenderer::adopt(Form& form) {
-    for (Control* c : form.controls())
+    for (Control* c : form.controls(FormLookup{}))
         if (dynamic_cast<Timer*>(c)) syncTimer(*c);
 }
 

@@ -3,11 +3,17 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 
+// A window's language texts and word lists are applied to the window that hands itself to them: they
+// find its controls by name.
+struct WindowTextLookup {
+    static constexpr ui::FormLookup key{};
+};
+
 int applyWindowTexts(const TextStore& store, std::string_view windowClass, ui::Form& form) {
     int applied = 0;
     for (const TextStore::Entry* e : store.entriesOf(windowClass)) {
         if (e->key.empty()) continue; // result and report slots are read, not applied
-        ui::Control* target = e->key == form.name() ? &form : form.findControl(e->key);
+        ui::Control* target = e->key == form.name() ? &form : form.findControl(WindowTextLookup::key, e->key);
         if (!target) continue;
         switch (e->kind) {
         case TextKind::Caption:
@@ -38,7 +44,7 @@ int refillWordLists(std::span<ui::Form* const> windows, const TextStore& store) 
     for (const WordList& list : languageWordLists())
         for (ui::Form* form : windows) {
             if ("T" + form->name() != list.window) continue;
-            if (auto* box = form->find<ui::ComboBox>(list.control)) {
+            if (auto* box = form->find<ui::ComboBox>(WindowTextLookup::key, list.control)) {
                 refillWordList(*box, store, list);
                 ++refilled;
             }
@@ -46,7 +52,7 @@ int refillWordLists(std::span<ui::Form* const> windows, const TextStore& store) 
     for (const FirstItemList& list : languageFirstItems())
         for (ui::Form* form : windows) {
             if ("T" + form->name() != list.window) continue;
-            auto* box = form->find<ui::ComboBox>(list.control);
+            auto* box = form->find<ui::ComboBox>(WindowTextLookup::key, list.control);
             if (!box || box->itemCount() == 0) continue;
             std::vector<std::string> items = box->items();
             items.front() = store.text(list.textWindow, list.item);
@@ -58,7 +64,7 @@ int refillWordLists(std::span<ui::Form* const> windows, const TextStore& store) 
     for (const GridHeaderCell& cell : languageGridHeaders())
         for (ui::Form* form : windows) {
             if ("T" + form->name() != cell.window) continue;
-            auto* grid = form->find<ui::StringGrid>(cell.grid);
+            auto* grid = form->find<ui::StringGrid>(WindowTextLookup::key, cell.grid);
             if (!grid || grid->colCount() <= cell.col || grid->rowCount() <= cell.row) continue;
             grid->setCell(cell.col, cell.row, store.text(cell.textWindow, cell.text));
             ++refilled;

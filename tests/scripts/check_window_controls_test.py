@@ -82,7 +82,10 @@ class WindowControls(unittest.TestCase):
             with self.subTest(what):
                 self.assertIn(number, errors, f"{REACHES[what]} compiled\n{stderr}")
                 self.assertRegex(" ".join(errors[number]), r"private")
-        self.assertEqual(sorted(errors), sorted(lines.values()), stderr)
+        # nor by its name: the lookups by name are the window's own
+        by_name = PLANTED_HEAD.splitlines().index(next(l for l in PLANTED_HEAD.splitlines() if "ByName" in l)) + 1
+        self.assertRegex(" ".join(errors.get(by_name, [])), r"protected", stderr)
+        self.assertEqual(sorted(errors), sorted([*lines.values(), by_name]), stderr)
 
     def test_the_window_hands_out_no_control_by_type(self):
         with tempfile.TemporaryDirectory() as tmp:

@@ -9,7 +9,35 @@
 
 #include "platform/ui/Controls.h"
 
+// The holders of the key to a window's controls by name (ui::FormLookup), each beside what it
+// applies to a window.
+struct BindingRowLookup;
+struct ChoiceRowLookup;
+struct ResetRowLookup;
+struct WindowTextLookup;
+class HeldEvents;
+class QtControlRenderer;
+struct QtFormLookup;
+
 namespace ui {
+
+// The key to a window's controls by name for code that is not the window. A window finds its own
+// controls by name (Form's protected lookups); besides it only the routines a window hands itself
+// to, which apply its own tables to its own controls, and the platform's rendering of a form hold
+// the key: no one else can make one. Any other part asks the window by a named step or reads the
+// document. The test programs reach every control by name, as a user finds it on screen: they
+// build with QORVANE_FORM_LOOKUPS_PUBLIC, which no part of the program defines.
+class FormLookup {
+    constexpr FormLookup() = default;
+
+    friend struct ::BindingRowLookup; // panels/BindingTable.cpp: a window's binding rows
+    friend struct ::ChoiceRowLookup;  // panels/PanelChoiceRows.cpp: a window's choice rows
+    friend struct ::ResetRowLookup;   // panels/ControlReset.cpp: a window's reset rows
+    friend struct ::WindowTextLookup; // texts/FormTexts.cpp: a window's language texts and lists
+    friend class ::HeldEvents;        // panels/DocumentView.cpp: a window's events held while it shows
+    friend class ::QtControlRenderer; // qt/QtControlRenderer.cpp: a form's timers
+    friend struct ::QtFormLookup;     // qt/QtControlBindings.cpp: whether a form takes the keyboard
+};
 
 // Base of every window: caption, geometry, and the controls it creates, found by name.
 // A form owns its controls for its whole life, also while one of them is docked into a
@@ -30,18 +58,11 @@ public:
         return ref;
     }
 
-    // The control of this form with that name (nullptr when there is none).
-    Control* findControl(const std::string& name) const;
-    // The control of that name and kind (nullptr when missing or of another kind).
-    template <class T> T* find(const std::string& name) const { return dynamic_cast<T*>(findControl(name)); }
-    // As find, but a missing control is a programming error.
-    template <class T> T& get(const std::string& name) const {
-        T* c = find<T>(name);
-        if (!c) throw std::logic_error("no control " + name + " of that kind on " + this->name());
-        return *c;
-    }
-    // All controls in creation order.
-    std::vector<Control*> controls() const;
+    // The window's lookups by name (below) for a holder of the key.
+    Control* findControl(FormLookup, const std::string& name) const { return findControl(name); }
+    template <class T> T* find(FormLookup, const std::string& name) const { return find<T>(name); }
+    template <class T> T& get(FormLookup, const std::string& name) const { return get<T>(name); }
+    std::vector<Control*> controls(FormLookup) const { return controls(); }
 
     // Showing a hidden form raises OnShow; hiding a shown one raises OnHide.
     void setVisible(bool on) override;
@@ -96,6 +117,24 @@ public:
     NotifyEvent OnClose;
     // The window's size changed.
     NotifyEvent OnResize;
+
+#ifndef QORVANE_FORM_LOOKUPS_PUBLIC
+protected:
+#endif
+    // The window's own controls by name: the control of that name (nullptr when there is none).
+    Control* findControl(const std::string& name) const;
+    // The control of that name and kind (nullptr when missing or of another kind).
+    template <class T> T* find(const std::string& name) const {
+        return dynamic_cast<T*>(findControl(name));
+    }
+    // As find, but a missing control is a programming error.
+    template <class T> T& get(const std::string& name) const {
+        T* c = find<T>(name);
+        if (!c) throw std::logic_error("no control " + name + " of that kind on " + this->name());
+        return *c;
+    }
+    // All controls in creation order.
+    std::vector<Control*> controls() const;
 
 protected:
     void boundsChanged(const Rect& old) override;
