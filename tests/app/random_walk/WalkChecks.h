@@ -282,6 +282,11 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
          "hidden grid keeps a single row, so the characteristic parts of bolt 2 on are no input and come "
          "back as a fresh program holds them; without a fatigue range nothing is worked out from them",
          [](const Where& w) { return w.m.input.bracketVariant > 0 && w.m.input.fatigueLoadRange == 0.0f; }},
+        {'d', "grid position of a load beyond the grid's rows",
+         "with a bracket its bolts are the loads, placed where the bracket puts them; the hidden grid keeps "
+         "a single row, and the grid's positions of further loads are no input and come back as a fresh "
+         "program holds them",
+         [](const Where& w) { return w.m.input.bracketVariant > 0; }},
         {'d',
          "per-profile member of another profile",
          "the file holds the shown profile's value of a per-profile member; the other profiles' values "
@@ -975,6 +980,9 @@ inline std::vector<std::string> compareCalculated(const Calculated& before, cons
             continue;
         if (characteristicPartOf(name) && load > stored.input.choices.loadGridRows &&
             exceptionFor('d', "characteristic part of a load beyond the grid's rows", w))
+            continue;
+        if (name.rfind("gridLoadX[", 0) == 0 && load > stored.input.choices.loadGridRows &&
+            exceptionFor('d', "grid position of a load beyond the grid's rows", w))
             continue;
         const int slot = profileSlotOf(name);
         if (slot != 0 && slot != stored.input.profileIndex &&
