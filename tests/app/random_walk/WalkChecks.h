@@ -72,6 +72,8 @@ struct Where {
     bool atNewOrOpen = false;
     // (f): the results were valid before the step
     bool validResults = false;
+    // (f): the project has no file of its own and its first position the language's default name
+    bool defaultNameUnsaved = false;
 };
 
 struct ExceptionRow {
@@ -300,6 +302,10 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
          [](const Where& w) { return w.validResults; }},
         {'f', "capacity", "the capacity table marks the results stale and the load group is placed again",
          [](const Where& w) { return w.validResults; }},
+        {'f', "language",
+         "a project without a file of its own names its first position in the language shown, so a "
+         "language switch renames an untouched default name in the working copy (and back)",
+         [](const Where& w) { return w.defaultNameUnsaved; }},
     };
     return rows;
 }

@@ -37,6 +37,7 @@
 #include "report/ReportWindow.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/ProjectDatabase.h"
+#include "storage/ProjectFiles.h"
 
 namespace walk {
 namespace {
@@ -845,11 +846,14 @@ private:
     void look(const Step& s) {
         lookFailure_.clear();
         const bool valid = p_->m().design.results.hasValidResults != 0;
+        const bool unsaved = !hasOwnProjectFile(p_->app->projectStorage().data().files());
         const std::string before = filesNow();
         lookSteps(s.a % 5, s.b);
         if (!stored_) return;
         Where w{p_->m()};
         w.validResults = valid;
+        w.defaultNameUnsaved = unsaved && tree().positionCount() >= 1 &&
+                               tree().positionName(1) == tree().positionColumnTitle + " 1";
         const std::string subject = s.a % 5 == 3 ? "language" : s.a % 5 == 4 ? "capacity" : lookName(s.a);
         if (filesNow() != before && !exceptionFor('f', subject, w)) {
             lookFailure_ = std::string("(f) a look (") + lookName(s.a) +
