@@ -258,6 +258,14 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
          "a bracket's bolt tensions before a design are those of the bolt size in hand, which the file "
          "stores as the size in use; the design overwrites them (both programs refuse here)",
          [](const Where& w) { return bothRefused(w) && w.m.input.bracketVariant > 0; }},
+        {'d', "loadVxEd*",
+         "a bracket's bolt shears before a design are those its analysis gave for the input in hand, which "
+         "a fresh program works out at the design; the design overwrites them (both programs refuse here)",
+         [](const Where& w) { return bothRefused(w) && w.m.input.bracketVariant > 0; }},
+        {'d', "loadVyEd*",
+         "a bracket's bolt shears before a design are those its analysis gave for the input in hand, which "
+         "a fresh program works out at the design; the design overwrites them (both programs refuse here)",
+         [](const Where& w) { return bothRefused(w) && w.m.input.bracketVariant > 0; }},
         {'d', "the capacity table",
          "a position on \"auto\" or \"Alle Schienen\" is stored with the profile and bolt size in use: "
          "the fresh program raises the loads on that profile and size, the running program on its choice",
