@@ -155,6 +155,11 @@ DerivedStrength DeriveConcreteClass(Document& m, int32_t cubeEdited) {
         m.input.concreteClassIndex = classOfCube;
     }
 
+    InterpolateClassValues(m);
+    return derived;
+}
+
+void InterpolateClassValues(Document& m) {
     const int32_t cls = m.input.concreteClassIndex;
     if (cls < 1 || cls > kHighestDerivedClass)
         throw std::out_of_range("concrete class " + std::to_string(cls) + " outside 1..14");
@@ -164,7 +169,6 @@ DerivedStrength DeriveConcreteClass(Document& m, int32_t cubeEdited) {
     m.derived.fbdGood = interpolate(m.catalog.fbdGoodByClass);
     m.derived.fbdPoor = interpolate(m.catalog.fbdPoorByClass);
     m.derived.psiC = interpolate(m.catalog.psiCByClass);
-    return derived;
 }
 
 std::string ConcreteDesignation(const ProjectInput& input) {

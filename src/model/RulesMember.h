@@ -90,6 +90,10 @@ enum class DerivedStrength { None, Fck, FckCube };
 // fbdGood, fbdPoor and psiC. A derived strength is the whole number its edit shows.
 DerivedStrength DeriveConcreteClass(Document& m, int32_t cubeEdited);
 
+// fbdGood, fbdPoor and psiC of typed strengths: interpolated at fck between concreteClassIndex (1..14)
+// and the next class, as the derivation gives them.
+void InterpolateClassValues(Document& m);
+
 // The concrete's designation, which the concrete panel shows, a position stores and the reports
 // print: "C" + fck + "/" + fck,cube, each the whole number its edit shows ("C30/37" for C30/37, and
 // for typed strengths "C31/37"). Every class of the list is named so by its own strengths.

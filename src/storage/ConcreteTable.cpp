@@ -97,6 +97,10 @@ void ConcreteTable::load(const std::vector<db::Row>& rows) {
     m_.derived.psiC = static_cast<float>(r.real("PsiC"));
     m_.derived.fbdGood = static_cast<float>(r.real("Fbd1"));
     m_.derived.fbdPoor = static_cast<float>(r.real("Fbd2"));
+    // Typed strengths: the row holds the class values interpolated at fck to two decimals (the
+    // damage check holds it to them); the design reads them as the derivation gives them, so an
+    // anchorage length or a pull-out resistance is the one the session computed before the save.
+    if (in.userConcreteStrengthEnabled == 1) InterpolateClassValues(m_);
     // 5. cracked or uncracked
     in.isCrackedConcrete = r.integer("Vgrund") == 0 ? 1 : 0;
     // 6. member thickness and cover

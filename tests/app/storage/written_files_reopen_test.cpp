@@ -21,7 +21,7 @@ using program_run::Program;
 
 // What the session showed of a position and what Calculate made of it.
 struct Seen {
-    std::string concrete; // the panel's strengths and class, the document's values to two decimals
+    std::string concrete; // the panel's strengths and class, the document's values as they are
     std::string messages; // the message list
     bool designed = false;
     Shown shown;
@@ -32,9 +32,11 @@ std::ostream& operator<<(std::ostream& os, const Seen& s) {
     return os << s.concrete << " | messages " << s.messages << " | designed " << s.designed << " " << s.shown;
 }
 
-std::string twoDecimals(float v) {
+// Every digit of a float: the design reads the values themselves, not the two decimals the file
+// stores them with (an anchorage length from a bond strength of 1.6875 against 1.69 differs).
+std::string allDigits(float v) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(v));
     return text;
 }
 
@@ -44,8 +46,8 @@ Seen seen(Program& p) {
     TForm03_Beton& c = p.concrete();
     s.concrete = c.get<ui::Edit>("E_fck").text() + "/" + c.get<ui::Edit>("E_fckcube").text() + " " +
                  c.get<ui::Edit>("E_Betongute").text() + " class " +
-                 std::to_string(m.input.concreteClassIndex) + " psi_c " + twoDecimals(m.derived.psiC) +
-                 " f_bd " + twoDecimals(m.derived.fbdGood) + "/" + twoDecimals(m.derived.fbdPoor);
+                 std::to_string(m.input.concreteClassIndex) + " psi_c " + allDigits(m.derived.psiC) +
+                 " f_bd " + allDigits(m.derived.fbdGood) + "/" + allDigits(m.derived.fbdPoor);
     for (const std::string& line : p.messageList())
         s.messages += "[" + line + "]";
     s.designed = p.calculate(s.shown);
