@@ -51,16 +51,27 @@ bool ForgetSearchedDiameters(Document& m) {
 // profile list on the profile in use and the bolt list on the size in use (the length as it took
 // it), as the position is stored and opens again. Their errors; a profile in use left without a
 // bolt is one.
-InputFindings DesignsOwnCheckErrors(const Document& m) {
+// The lists are put on what the design took only for the checks' run and back after it (a copy of
+// the whole document for three list items would cost a tenth of the calculation).
+InputFindings DesignsOwnCheckErrors(Document& m) {
     const int p = m.input.profileIndex;
     const int size = p >= 1 && p <= kProfileCount ? m.input.boltSizePerProfile[static_cast<size_t>(p)] : 0;
     if (size < 1 || size > kBoltSizeCount)
         return {InputFinding{std::nullopt, InputMessage::NoBoltForProfile, 0, FindingSeverity::Error}};
-    Document taken = m;
-    taken.input.choices.profileItem = p;
-    taken.input.choices.boltItem = size;
-    taken.input.choices.boltItemChosen = -1;
-    InputFindings errors = Check(taken).findings;
+    struct ListsAsTaken {
+        PanelChoices& choices;
+        const PanelChoices shown;
+        ListsAsTaken(PanelChoices& c, int profile, int bolt) : choices(c), shown(c) {
+            choices.profileItem = profile;
+            choices.boltItem = bolt;
+            choices.boltItemChosen = -1;
+        }
+        ~ListsAsTaken() { choices = shown; }
+        ListsAsTaken(const ListsAsTaken&) = delete;
+        ListsAsTaken& operator=(const ListsAsTaken&) = delete;
+    };
+    const ListsAsTaken taken(m.input.choices, p, size);
+    InputFindings errors = Check(m).findings;
     std::erase_if(errors, [](const InputFinding& f) { return f.severity != FindingSeverity::Error; });
     return errors;
 }
