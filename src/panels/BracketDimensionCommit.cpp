@@ -142,10 +142,11 @@ void commitSlidingTolerance(PanelContext& context, ui::Edit& edit, bool typed) {
     const char sep = edit.ui().decimalSeparator();
     // 1. an empty edit shows the current value
     if (ui::holdsNoNumber(edit.text())) showWhole(edit, m.input.bracketOffsetDx);
-    // 2. the typed number, shown back whole
+    // 2. the typed number, shown back whole and taken as shown: the range the design works with is
+    // the one the user reads and the position stores
     try {
-        m.input.bracketOffsetDx =
-            static_cast<float>(ui::textToFloat(ui::normaliseNumericText(edit.text(), sep), sep));
+        m.input.bracketOffsetDx = static_cast<float>(ui::asFormattedFixed(
+            ui::textToFloat(ui::normaliseNumericText(edit.text(), sep), sep), 6, 0));
     } catch (const ui::ConversionError&) {
         tellNotANumber(context, edit.text());
     }

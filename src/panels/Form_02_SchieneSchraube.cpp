@@ -758,6 +758,8 @@ void TForm02_SchieneSchraube::ChB_VIRN_PlusClick() {
     } else {
         m.input.plusChannelEnabled = 0;
     }
+    // the profiles whose raised k12 the report flags depend on the Plus state, as on the material
+    SetConcreteEdgeFactors(m);
     RefillProfileListForProfile(m, s);
     s.Changed(InputField::PlusChannel);
 }
@@ -775,6 +777,7 @@ void TForm02_SchieneSchraube::ChB_VIRN_Z4122Click() {
     } else {
         UntickZ4122Channel();
     }
+    SetConcreteEdgeFactors(m);
     FillChannelProfileList(m, s, m.input.profileIndex);
     LimitBoltDiameterToProfile(m, s);
     s.Changed(InputField::Z4122Channel);

@@ -267,6 +267,31 @@ TEST(OptionsWindow, MaxKcrVRefillsTheEdgeFactors) {
         EXPECT_EQ(f.m().design.calc.alphaPFromExpertReport[p], p == 3 || p == 4 || p == 7 ? 1.0f : 0.0f) << p;
 }
 
+// The profiles the report flags follow the Plus box as they follow the fatigue box and the material:
+// stainless without Plus (cracked k12 of its row below 7.5) flags 2, 3, 4, 5, 7, 8 and 9; with Plus
+// 2, 4, 5, 7, 8 and 9; the Z41/22 box clears Plus again. The position opens with the flags its
+// stored boxes give, so a flag left from the box's earlier state would be read differently.
+TEST(OptionsWindow, MaxKcrVFlagsFollowThePlusBox) {
+    OptionsFixture f;
+    f.options().get<ui::CheckBox>("ChB_maxKcrV").click();
+    auto& channel = f.channel();
+    PanelFixture::choose(channel.get<ui::ComboBox>("CB_Material"), 1);
+    ASSERT_EQ(f.m().input.channelMaterial, 2);
+    auto flagged = [&f] {
+        std::vector<int> profiles;
+        for (int p = 1; p <= 10; ++p)
+            if (f.m().design.calc.alphaPFromExpertReport[p] == 1.0f) profiles.push_back(p);
+        return profiles;
+    };
+    EXPECT_EQ(flagged(), (std::vector<int>{2, 3, 4, 5, 7, 8, 9}));
+    channel.get<ui::CheckBox>("ChB_VIRN_Plus").click();
+    ASSERT_EQ(f.m().input.plusChannelEnabled, 1);
+    EXPECT_EQ(flagged(), (std::vector<int>{2, 4, 5, 7, 8, 9}));
+    channel.get<ui::CheckBox>("ChB_VIRN_Z4122").click();
+    ASSERT_EQ(f.m().input.plusChannelEnabled, 0);
+    EXPECT_EQ(flagged(), (std::vector<int>{2, 3, 4, 5, 7, 8, 9}));
+}
+
 // The profile reset under CEN/TS: the galvanised list offers no profile 7, so the list keeps its
 // item. As first written profile 7, a placeholder there, was evaluated.
 TEST(ProfileReset, SelectsProfileSevenOnlyWhereTheListOffersIt) {

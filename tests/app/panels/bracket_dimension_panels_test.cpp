@@ -259,6 +259,37 @@ TEST_F(BracketPanelTest, SlidingToleranceStaysFinite) {
     }
 }
 
+// A sliding tolerance with decimals is taken as the whole number its edit shows, which the position
+// stores: the design works with what the user reads and what the file opens with (1.5 shows "2",
+// so the range is 2, not 1.5).
+TEST_F(BracketPanelTest, SlidingToleranceIsTheWholeNumberShown) {
+    m().input.channelLength = 1000;
+    struct Case {
+        int variant;
+        ui::Edit& edit;
+        ui::CheckBox& tick;
+    };
+    const Case cases[] = {{1, v1().get<ui::Edit>("E_Kon_Dx"), v1().get<ui::CheckBox>("ChB_Kon_Dx")},
+                          {2, v2().get<ui::Edit>("E_2_Kon_Dx"), v2().get<ui::CheckBox>("ChB_2_Kon_Dx")},
+                          {3, v3().get<ui::Edit>("E_3_Kon_Dx"), v3().get<ui::CheckBox>("ChB_3_Kon_Dx")}};
+    const std::string sep(1, app->ui().decimalSeparator());
+    const struct {
+        std::string typed;
+        float taken;
+    } typings[] = {{"1" + sep + "5", 2}, {"12" + sep + "49", 12}, {"7" + sep + "51", 8}, {"20", 20}};
+    for (const Case& c : cases) {
+        take(c.variant);
+        c.tick.setChecked(true);
+        for (const auto& t : typings) {
+            SCOPED_TRACE(std::to_string(c.variant) + " " + t.typed);
+            enter(c.edit, t.typed);
+            EXPECT_EQ(c.edit.text(), std::to_string(static_cast<int>(t.taken)));
+            EXPECT_EQ(m().input.bracketOffsetDx, t.taken);
+            EXPECT_EQ(m().input.displacementRangePerProfile[static_cast<size_t>(m().input.profileIndex)], t.taken);
+        }
+    }
+}
+
 // The compression point: ticked only from the bracket view; its click enables b_p and c_p.
 TEST_F(BracketPanelTest, CompressionPointEnablesItsInputs) {
     take(1);
