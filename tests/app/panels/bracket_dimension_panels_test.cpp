@@ -285,7 +285,8 @@ TEST_F(BracketPanelTest, SlidingToleranceIsTheWholeNumberShown) {
             enter(c.edit, t.typed);
             EXPECT_EQ(c.edit.text(), std::to_string(static_cast<int>(t.taken)));
             EXPECT_EQ(m().input.bracketOffsetDx, t.taken);
-            EXPECT_EQ(m().input.displacementRangePerProfile[static_cast<size_t>(m().input.profileIndex)], t.taken);
+            EXPECT_EQ(m().input.displacementRangePerProfile[static_cast<size_t>(m().input.profileIndex)],
+                      t.taken);
         }
     }
 }
