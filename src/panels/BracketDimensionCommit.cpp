@@ -145,8 +145,8 @@ void commitSlidingTolerance(PanelContext& context, ui::Edit& edit, bool typed) {
     // 2. the typed number, shown back whole and taken as shown: the range the design works with is
     // the one the user reads and the position stores
     try {
-        m.input.bracketOffsetDx = static_cast<float>(ui::asFormattedFixed(
-            ui::textToFloat(ui::normaliseNumericText(edit.text(), sep), sep), 6, 0));
+        m.input.bracketOffsetDx = static_cast<float>(
+            ui::asFormattedFixed(ui::textToFloat(ui::normaliseNumericText(edit.text(), sep), sep), 6, 0));
     } catch (const ui::ConversionError&) {
         tellNotANumber(context, edit.text());
     }
