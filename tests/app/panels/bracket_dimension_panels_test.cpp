@@ -41,7 +41,19 @@ struct BracketPanels : PanelFixture {
     }
 };
 
-struct BracketPanelTest : ::testing::Test, BracketPanels {};
+struct BracketPanelTest : ::testing::Test, BracketPanels {
+    // The sliding tolerance's edit and box of each variant.
+    struct ToleranceEdit {
+        int variant;
+        ui::Edit& edit;
+        ui::CheckBox& tick;
+    };
+    std::vector<ToleranceEdit> toleranceEdits() {
+        return {{1, v1().get<ui::Edit>("E_Kon_Dx"), v1().get<ui::CheckBox>("ChB_Kon_Dx")},
+                {2, v2().get<ui::Edit>("E_2_Kon_Dx"), v2().get<ui::CheckBox>("ChB_2_Kon_Dx")},
+                {3, v3().get<ui::Edit>("E_3_Kon_Dx"), v3().get<ui::CheckBox>("ChB_3_Kon_Dx")}};
+    }
+};
 
 struct EditCase {
     const char* typed;
@@ -234,15 +246,7 @@ TEST_F(BracketPanelTest, TooLargeSlidingToleranceWarnsOncePerExit) {
 // (which reads the edits again) raises nothing.
 TEST_F(BracketPanelTest, SlidingToleranceStaysFinite) {
     m().input.channelLength = 300;
-    struct Case {
-        int variant;
-        ui::Edit& edit;
-        ui::CheckBox& tick;
-    };
-    const Case cases[] = {{1, v1().get<ui::Edit>("E_Kon_Dx"), v1().get<ui::CheckBox>("ChB_Kon_Dx")},
-                          {2, v2().get<ui::Edit>("E_2_Kon_Dx"), v2().get<ui::CheckBox>("ChB_2_Kon_Dx")},
-                          {3, v3().get<ui::Edit>("E_3_Kon_Dx"), v3().get<ui::CheckBox>("ChB_3_Kon_Dx")}};
-    for (const Case& c : cases) {
+    for (const ToleranceEdit& c : toleranceEdits()) {
         take(c.variant);
         c.tick.setChecked(true);
         for (const char* typed : {"1e308", "-1e308", "3.4e39", "1e999"}) {
@@ -264,20 +268,12 @@ TEST_F(BracketPanelTest, SlidingToleranceStaysFinite) {
 // so the range is 2, not 1.5).
 TEST_F(BracketPanelTest, SlidingToleranceIsTheWholeNumberShown) {
     m().input.channelLength = 1000;
-    struct Case {
-        int variant;
-        ui::Edit& edit;
-        ui::CheckBox& tick;
-    };
-    const Case cases[] = {{1, v1().get<ui::Edit>("E_Kon_Dx"), v1().get<ui::CheckBox>("ChB_Kon_Dx")},
-                          {2, v2().get<ui::Edit>("E_2_Kon_Dx"), v2().get<ui::CheckBox>("ChB_2_Kon_Dx")},
-                          {3, v3().get<ui::Edit>("E_3_Kon_Dx"), v3().get<ui::CheckBox>("ChB_3_Kon_Dx")}};
     const std::string sep(1, app->ui().decimalSeparator());
     const struct {
         std::string typed;
         float taken;
     } typings[] = {{"1" + sep + "5", 2}, {"12" + sep + "49", 12}, {"7" + sep + "51", 8}, {"20", 20}};
-    for (const Case& c : cases) {
+    for (const ToleranceEdit& c : toleranceEdits()) {
         take(c.variant);
         c.tick.setChecked(true);
         for (const auto& t : typings) {
