@@ -30,7 +30,9 @@ constexpr WhileCalculating redraws = WhileCalculating::Redraws;
 // clang-format off
 constexpr FollowUpRow kFollowUps[] = {
     // channel and bolt
-    {F::ChannelMaterial, {ChannelViews}},
+    // the material's and the fatigue box's lists may take up another profile, with its own end
+    // distance: the sliding range of the profile in hand
+    {F::ChannelMaterial, {SlidingRange, ChannelViews}},
     {F::ChannelLengthMode, {ChannelViews}},
     {F::AnchorCountGiven, {ChannelViews}},
     {F::BoltGrade, {ChannelViews}},
@@ -100,7 +102,7 @@ constexpr FollowUpRow kFollowUps[] = {
     {F::PartialFactorG, {ChannelViews}, waits},
     {F::PartialFactorQ, {ChannelViews}, waits},
     {F::PartialFactorFatigue, {ChannelViews}, waits},
-    {F::Fatigue, {ChannelViews}},
+    {F::Fatigue, {SlidingRange, ChannelViews}},
     {F::FatigueLoadRange, {ChannelViews}},
     {F::LoadsFitted, {PlaceLoads, ChannelViews, Checks}}, // the redraw's check
     {F::FireDesign, {Checks}},

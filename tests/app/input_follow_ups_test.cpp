@@ -155,7 +155,10 @@ std::vector<Case> followUpCases() {
     return {
         // channel and bolt
         // stainless steel: the welded bar of the edge reinforcement turns stainless on the way
-        {"CB_Material", [](F& f) { f.pick(kChannel, "CB_Material", 1); }, {{W, {views}}, {I, {views}}}},
+        // and the list may take up another profile, with its own sliding range
+        {"CB_Material",
+         [](F& f) { f.pick(kChannel, "CB_Material", 1); },
+         {{W, {views}}, {I, {range, views}}}},
         // another profile: the member thickness is committed again on the way; the profile taken
         // up has its own sliding range
         {"CB_Schienenprofil",
@@ -264,7 +267,8 @@ std::vector<Case> followUpCases() {
         {"ChB_Brandbelastung07", [](F& f) { f.click(kLoads, "ChB_Brandbelastung07"); }, {{I, {checks}}}},
         {"CB_BeflammRichtung", [](F& f) { f.pick(kLoads, "CB_BeflammRichtung", 1); }, {{I, {checksF}}}},
         {"CB_FeuerWiderStDauer", [](F& f) { f.pick(kLoads, "CB_FeuerWiderStDauer", 1); }, {}},
-        {"ChB_Dynam", [](F& f) { f.click(kLoads, "ChB_Dynam"); }, {{I, {views}}}},
+        // fatigue takes up a Plus profile, with its own sliding range
+        {"ChB_Dynam", [](F& f) { f.click(kLoads, "ChB_Dynam"); }, {{I, {range, views}}}},
         {"E_WertYG", [](F& f) { f.type(kLoads, "E_WertYG", "1.4"); }, {{W, {views}}}},
         {"E_WertYQ", [](F& f) { f.type(kLoads, "E_WertYQ", "1.6"); }, {{W, {views}}}},
         {"E_WertYFatf", [](F& f) { f.type(kLoads, "E_WertYFatf", "1.1"); }, {{W, {views}}}},

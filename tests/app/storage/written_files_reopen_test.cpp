@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/ProgramRun.h"
 #include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_05_Zulagebewehrung.h"
+#include "panels/Form_09_Konsolenabmessungen.h"
 
 namespace written_files_reopen_tests {
 namespace {
@@ -290,6 +292,72 @@ TEST(WrittenFilesReopenTest, LegsAndEdgesADesignRaisedOpen) {
     Program p(folder.path, {file.string()});
     EXPECT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
     EXPECT_EQ(p.app->session().projectFilePath, file.string());
+}
+
+} // namespace
+} // namespace written_files_reopen_tests
+
+namespace written_files_reopen_tests {
+namespace {
+
+// A bracket's derived sliding range (the box unticked) is the one of the profile in hand: a step that
+// takes up another profile by the way (stainless steel, whose list with Plus holds only 40/25; the
+// fatigue box; double-serrated bolts) shows and keeps that profile's range, as the position opened
+// again shows it. Each step in a position of its own, on 49/30 in variant 1 on a 1000 mm channel.
+TEST(WrittenFilesReopenTest, ABracketsSlidingRangeFollowsAProfileTakenUpByTheWay) {
+    struct Case {
+        const char* name;
+        std::function<void(Program&)> step;
+    };
+    const Case cases[] = {
+        {"stainless with Plus",
+         [](Program& p) {
+             Program::tick(p.channel().get<ui::CheckBox>("ChB_VIRN_Plus"), true);
+             Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), 9);
+             Program::choose(p.channel().get<ui::ComboBox>("CB_Material"), 1);
+         }},
+        {"fatigue",
+         [](Program& p) {
+             p.fold(7);
+             Program::tick(p.loads().get<ui::CheckBox>("ChB_Dynam"), true);
+         }},
+        {"double-serrated bolts", [](Program& p) { p.tickDoubleSerratedBolts(); }},
+    };
+    ProgramFolder folder;
+    const fs::path file = folder.path / "ranges.qor";
+    const auto range = [](Program& p) {
+        const Document& m = p.m();
+        return "profile " + std::to_string(m.input.profileIndex) + ", range shown " +
+               p.app->window<TForm09_1_Konsolenabmessungen>().get<ui::Edit>("E_Kon_Dx").text() +
+               ", in force " + std::to_string(m.input.bracketOffsetDx);
+    };
+    std::vector<std::string> before;
+    {
+        Program p(folder.path);
+        for (const Case& c : cases) {
+            p.addPosition(c.name);
+            p.switchVariant(1);
+            p.fold(2);
+            Program::choose(p.channel().get<ui::ComboBox>("CB_TypLange"), 1);
+            p.enter(p.channel().get<ui::Edit>("E_Lange"), "1000");
+            Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), 5);
+            const int profile = p.m().input.profileIndex;
+            c.step(p);
+            EXPECT_NE(p.m().input.profileIndex, profile) << c.name << ": no profile taken up";
+            before.push_back(range(p));
+        }
+        p.saveAs(file);
+        p.quit();
+    }
+    Program p(folder.path, {file.string()});
+    ASSERT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        p.switchTo(1);
+        p.switchTo(static_cast<int>(i) + 2);
+        ASSERT_EQ(p.tree().currentName(), cases[i].name);
+        EXPECT_EQ(range(p), before[i]);
+    }
 }
 
 } // namespace
