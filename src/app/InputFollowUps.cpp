@@ -51,7 +51,8 @@ constexpr FollowUpRow kFollowUps[] = {
     {F::Restraint, {ChannelViews}, waits},
     {F::BracketRestraint, {ChannelViews, BracketViewsWithBracket}, waits},
     {F::SerratedWasherThickness, {ChannelViews, BracketViewsWithBracket}, waits},
-    {F::SlottedHole, {BracketViewsWithBracket}},
+    // the slotted hole's washer is part of the bolt length the channel views derive
+    {F::SlottedHole, {ChannelViews, BracketViewsWithBracket}},
     // the options window's box commits no input of its own: only a finding of the checks names it
     {F::DoubleSerratedBolts, {}},
 

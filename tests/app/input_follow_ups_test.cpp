@@ -191,7 +191,7 @@ std::vector<Case> followUpCases() {
         {"E_Abstand", [](F& f) { f.type(kChannel, "E_Abstand", "10"); }, {{W, {views}}}},
         {"E_Einspanngrad", [](F& f) { f.type(kChannel, "E_Einspanngrad", "0.5"); }, {{W, {views}}}},
         // the slotted hole's box first: its edits take input with it
-        {"ChB_Langloch", [](F& f) { f.click(kChannel, "ChB_Langloch"); }, {{I, {bracketB}}}},
+        {"ChB_Langloch", [](F& f) { f.click(kChannel, "ChB_Langloch"); }, {{I, {views, bracketB, checksB}}}},
         {"E_KonsoleEinspanngrad",
          [](F& f) { f.type(kChannel, "E_KonsoleEinspanngrad", "0.5"); },
          {{W, {views, bracketB, checksB}}}},

@@ -362,3 +362,45 @@ TEST(WrittenFilesReopenTest, ABracketsSlidingRangeFollowsAProfileTakenUpByTheWay
 
 } // namespace
 } // namespace written_files_reopen_tests
+
+namespace written_files_reopen_tests {
+namespace {
+
+// The slotted hole's serrated washer lengthens the bolt while the box is ticked; cleared again, the
+// bolt is as long as before, as the position opened again derives it (without a bracket and in each
+// bracket variant; the box takes the focus into the washer's edit, which commits when it leaves).
+TEST(WrittenFilesReopenTest, ASlottedHoleTickedAndClearedLeavesTheBoltAsLongAsBefore) {
+    ProgramFolder folder;
+    const fs::path file = folder.path / "slotted.qor";
+    std::vector<float> lengths;
+    {
+        Program p(folder.path);
+        for (int variant = 0; variant <= 3; ++variant) {
+            SCOPED_TRACE(variant);
+            p.addPosition("variant " + std::to_string(variant));
+            if (variant > 0) p.switchVariant(variant);
+            p.fold(2);
+            const float before = p.m().input.boltLength;
+            ui::CheckBox& slotted = p.channel().get<ui::CheckBox>("ChB_Langloch");
+            slotted.click();
+            p.main().get<ui::Edit>("E_FocusAus").setFocus();
+            EXPECT_GT(p.m().input.boltLength, before) << "the washer did not lengthen the bolt";
+            slotted.click();
+            p.main().get<ui::Edit>("E_FocusAus").setFocus();
+            EXPECT_EQ(p.m().input.boltLength, before);
+            lengths.push_back(p.m().input.boltLength);
+        }
+        p.saveAs(file);
+        p.quit();
+    }
+    Program p(folder.path, {file.string()});
+    for (int variant = 0; variant <= 3; ++variant) {
+        SCOPED_TRACE(variant);
+        p.switchTo(1);
+        p.switchTo(variant + 2);
+        EXPECT_EQ(p.m().input.boltLength, lengths[static_cast<size_t>(variant)]);
+    }
+}
+
+} // namespace
+} // namespace written_files_reopen_tests
