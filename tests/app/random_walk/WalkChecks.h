@@ -297,6 +297,18 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
          "a single row, and the grid's positions of further loads are no input and come back as a fresh "
          "program holds them",
          [](const Where& w) { return w.m.input.bracketVariant > 0; }},
+        {'d', "choices.loadGridRows",
+         "with a bracket its bolts are the loads; the load of a bracket position applies the load type its "
+         "analysis set (a pair or regular loads), which trims the hidden grid to one row by removing the "
+         "current one, as the loads panel's remove button does: the rows and their positions are no input "
+         "and come back as a fresh program holds them",
+         [](const Where& w) { return w.m.input.bracketVariant > 0 && w.m.input.loadArrangement != 4; }},
+        {'d', "grid position of a load in a trimmed grid",
+         "with a bracket its bolts are the loads; the load of a bracket position applies the load type its "
+         "analysis set (a pair or regular loads), which trims the hidden grid to one row by removing the "
+         "current one, as the loads panel's remove button does: the rows and their positions are no input "
+         "and come back as a fresh program holds them",
+         [](const Where& w) { return w.m.input.bracketVariant > 0 && w.m.input.loadArrangement != 4; }},
         {'d',
          "per-profile member of another profile",
          "the file holds the shown profile's value of a per-profile member; the other profiles' values "
@@ -997,6 +1009,9 @@ inline std::vector<std::string> compareCalculated(const Calculated& before, cons
             continue;
         if (name.rfind("gridLoadX[", 0) == 0 && load > stored.input.choices.loadGridRows &&
             exceptionFor('d', "grid position of a load beyond the grid's rows", w))
+            continue;
+        if (name.rfind("gridLoadX[", 0) == 0 && stored.input.choices.loadGridRows > 1 &&
+            exceptionFor('d', "grid position of a load in a trimmed grid", w))
             continue;
         const int slot = profileSlotOf(name);
         if (slot != 0 && slot != stored.input.profileIndex &&
