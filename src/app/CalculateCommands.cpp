@@ -198,6 +198,10 @@ void TForm00_Haupt::SpBtn_CalcClick() {
 
 void TForm00_Haupt::CategoryPanel8Expand() {
     Document& m = app_.model();
+    // The user's Calculate, from the toolbar or the fold's header: it shows its results window
+    // whatever the capacity table or its printout left set, so that the same input calculates to
+    // the same results, reports and bolt list whether the table was looked at before or not.
+    capacityTableMode_ = false;
     LoadPanelEdits* loads = loadEdits(app_);
     const int refused = loads ? loads->RefusedGridTexts() : 0;
     CommitOpenEditForCalculation();
@@ -232,7 +236,7 @@ void TForm00_Haupt::CategoryPanel8Expand() {
         // Design, the results window, the load group placed for the profile it leaves, and the one
         // redraw, which checks the inputs once more for that profile.
         DesignAppEnvironment env(app_, pages_);
-        CalculateWithResultsWindow(app_, env, capacityTableMode_);
+        CalculateWithResultsWindow(app_, env, false);
         // The design refused the position (no bolt size the checks take carries its loads): as
         // the checks' refusal, with the reason in the message list.
         if (m.design.results.hasValidResults == 0) {

@@ -52,8 +52,9 @@ public:
     DrawingState& drawingState() { return drawingState_; }
     const DrawingState& drawingState() const { return drawingState_; }
 
-    // Set by the capacity-table command and its printout; cleared by Calculate, the other reports
-    // and a project reset. While it is set, the calculation shows no results window.
+    // Set by the capacity-table command and its printout; cleared by Calculate (from the toolbar or
+    // the results fold's header), the other reports and a project reset. A Calculate never reads it:
+    // it always shows its results window.
     bool capacityTableMode() const { return capacityTableMode_; }
     void ClearCapacityTableMode() { capacityTableMode_ = false; }
 
