@@ -790,11 +790,12 @@ void ChooseTextPlaces(Grid& grid, std::vector<Text>& texts, float width, float h
     MakeRoomBesideCrowded(grid, texts, parts, views, width, height);
     const std::vector<Text> crowded = texts;
     PlaceNearParts(grid, texts, parts, views, width, height, false);
-    // labels left with no place may find one when the heap of crowded labels moves off together,
+    // labels left with no place may find one when the heap of crowded labels moves off together
+    // (not in a drawing of hundreds of texts, whose searches stay within their bound on the work),
     // each keeping out of the way of its neighbours' leaders: that is taken where fewer are left
     // and no more texts that found their place are crossed by a leader or stood on
     const std::size_t left = Unplaced(texts);
-    if (left > 0) {
+    if (left > 0 && texts.size() <= kLookAgainTexts) {
         std::vector<Text> first = std::move(texts);
         texts = crowded;
         PlaceNearParts(grid, texts, parts, views, width, height, true);

@@ -139,5 +139,8 @@ Place NearPart(Grid& grid, const Text& t, int self, const std::vector<LabelPart>
 
 // The searches near parts do a bounded amount of work per drawing, as the searches along them.
 constexpr std::size_t kNearWorkPerDrawing = 1500000;
+// Labels left with no place look near their parts once more, the heap of crowded labels gone, in
+// a drawing of at most this many texts (a long channel's hundreds of spacings are not searched twice).
+constexpr std::size_t kLookAgainTexts = 200;
 
 } // namespace drawing::placement
