@@ -421,7 +421,9 @@ Point LeaderEnd(Grid& grid, const LabelPart& part, int self) {
 }
 
 // The labels that still have no place, each in the order drawn, look for free space near their
-// parts (NearPart), among the texts and leaders as they stand now; a label that finds some goes
+// parts (NearPart), among the texts and leaders as they stand now (with heapAway, the crowded
+// labels yet to look stand nowhere, since each will leave where it was drawn, and each keeps out of
+// the way of its neighbours' leaders); a label that finds some goes
 // there with a leader to its part (Near), one that finds none, and a caption with no place, stays
 // (NoPlace); a label that stays looks once more when all have looked. One that stands on nothing
 // where drawn, now that another has moved off, stays there. Then a label that still has no place
@@ -432,7 +434,7 @@ Point LeaderEnd(Grid& grid, const LabelPart& part, int self) {
 // way, all stay as they were. Last, a label whose leader a text that stays where drawn stands on
 // looks once more. Past the bound on the search's work the texts left stay crowded.
 void PlaceNearParts(Grid& grid, std::vector<Text>& texts, const std::vector<LabelPart>& parts,
-                    const std::vector<View>& views, float width, float height) {
+                    const std::vector<View>& views, float width, float height, bool heapAway) {
     if (std::none_of(texts.begin(), texts.end(), [](const Text& t) { return t.outcome == Outcome::Crowded; }))
         return;
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -450,7 +452,13 @@ void PlaceNearParts(Grid& grid, std::vector<Text>& texts, const std::vector<Labe
             if (grid.size() == boxOf[i]) boxOf[i] = kNone;
         }
     };
-    rebuild(std::vector<bool>(texts.size(), false));
+    // heapAway: the crowded labels yet to look stand nowhere, each will stand where it finds its
+    // place, so that those looking first need not keep clear of (or lead around) the heap where all
+    // were drawn
+    std::vector<bool> pending(texts.size(), false);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        pending[i] = heapAway && texts[i].outcome == Outcome::Crowded && OfAPart(texts[i]);
+    rebuild(pending);
     const std::size_t start = grid.work;
     // text c, its box not in the grid, stays where drawn when clear there (unless `away`, where it
     // stood on the others of its group), else looks near its part; its leader and box join the grid
@@ -464,7 +472,7 @@ void PlaceNearParts(Grid& grid, std::vector<Text>& texts, const std::vector<Labe
         if (!away && ClearAt(grid, drawn, self, AlongOf(t))) {
             t.outcome = Outcome::AsDrawn;
         } else if (OfAPart(t)) {
-            const Place to = NearPart(grid, t, self, parts, views, width, height);
+            const Place to = NearPart(grid, t, self, parts, views, width, height, heapAway);
             t.outcome = to.found ? Outcome::Near : Outcome::NoPlace;
             if (to.found) {
                 t.moved = true;
@@ -492,17 +500,21 @@ void PlaceNearParts(Grid& grid, std::vector<Text>& texts, const std::vector<Labe
             const bool again = pass == 1 && t.outcome == Outcome::NoPlace && t.kind == Text::Label;
             if (!(pass == 0 && t.outcome == Outcome::Crowded) && !again) continue;
             if (grid.work - start > kNearWorkPerDrawing) continue;
+            pending[c] = false;
             if (boxOf[c] != kNone) grid.SetGone(boxOf[c], true);
             if (!t.moved) {
                 look(c);
                 continue;
             }
             // moved along its part before: looks from where it was drawn, its leader gone
-            std::vector<bool> away(texts.size(), false);
+            std::vector<bool> away = pending;
             away[c] = true;
             rebuild(away);
             look(c);
         }
+    // past the bound on the work, those that did not look stand where drawn again
+    if (std::find(pending.begin(), pending.end(), true) != pending.end())
+        rebuild(std::vector<bool>(texts.size(), false));
     // a label with no place on labels of neighbouring alike parts: all to free space together
     for (std::size_t c = 0; c < texts.size(); ++c) {
         if (texts[c].outcome != Outcome::NoPlace || !OfAPart(texts[c])) continue;
@@ -555,6 +567,35 @@ void PlaceNearParts(Grid& grid, std::vector<Text>& texts, const std::vector<Labe
     }
 }
 
+// Whether a label or caption stays where drawn on something.
+bool Unplaced(const Text& t) {
+    return t.outcome == Outcome::NoPlace || t.outcome == Outcome::Crowded;
+}
+
+// How many stay where drawn on something.
+std::size_t Unplaced(const std::vector<Text>& texts) {
+    return static_cast<std::size_t>(
+        std::count_if(texts.begin(), texts.end(), [](const Text& t) { return Unplaced(t); }));
+}
+
+// How many times a text that found its place (a text that stays on something where drawn has
+// none already) is crossed by a leader (first) and stood on by a text with no place (second).
+std::pair<std::size_t, std::size_t> PlacedTextsHidden(const std::vector<Text>& texts) {
+    std::pair<std::size_t, std::size_t> n{0, 0};
+    for (const Text& o : texts) {
+        if (o.kind == Text::Plain || Unplaced(o)) continue;
+        const Box b = o.placedBox();
+        for (const Text& t : texts) {
+            if (&t == &o) continue;
+            if (t.leader && Through(LeaderOf(t), b)) ++n.first;
+            if (Unplaced(t) &&
+                TooNear(t.placedBox(), t.rotation != 0, b, o.rotation != 0, std::max(t.gap, o.gap)))
+                ++n.second;
+        }
+    }
+    return n;
+}
+
 } // namespace
 
 Bound BoundOf(const Text& t, const std::vector<View>& views, float width, float height) {
@@ -589,7 +630,7 @@ bool NeedsLeader(const LabelPart& part, const Box& from, const Box& to) {
 }
 
 Place NearPart(Grid& grid, const Text& t, int self, const std::vector<LabelPart>& parts,
-               const std::vector<View>& views, float width, float height) {
+               const std::vector<View>& views, float width, float height, bool clearOfNeighbours) {
     const Box drawn = t.drawnBox();
     const float w = drawn.right - drawn.left, h = drawn.bottom - drawn.top;
     const LabelPart& part = t.part;
@@ -606,6 +647,7 @@ Place NearPart(Grid& grid, const Text& t, int self, const std::vector<LabelPart>
     struct Candidate {
         Box box;
         bool foreign; // nearer an alike part's anchor than its own
+        bool shadow;  // in the way of a neighbouring alike part's leader
         int order;    // 0: a dimension's value on its own line, outside its extension lines
         float length; // of its leader
     };
@@ -624,7 +666,16 @@ Place NearPart(Grid& grid, const Text& t, int self, const std::vector<LabelPart>
                 return Alike(part, o) && (o.anchorX() != ax || o.anchorY() != ay) &&
                        !(own < std::hypot(cx - o.anchorX(), cy - o.anchorY()));
             });
-            candidates.push_back({b, foreign, order, Length(LeaderTo(b, end))});
+            // level with or in line with a neighbouring alike part's point: in the way of its leader
+            const bool shadow =
+                clearOfNeighbours && std::any_of(parts.begin(), parts.end(), [&](const LabelPart& o) {
+                    if (!Alike(part, o) || (o.anchorX() == ax && o.anchorY() == ay)) return false;
+                    const float ox = o.leaderX(), oy = o.leaderY();
+                    if (ox < room.left || ox > room.right || oy < room.top || oy > room.bottom) return false;
+                    return (b.top - kClearance <= oy && oy <= b.bottom + kClearance) ||
+                           (b.left - kClearance <= ox && ox <= b.right + kClearance);
+                });
+            candidates.push_back({b, foreign, shadow, order, Length(LeaderTo(b, end))});
         }
     };
     // a run of places for the box's corner across the room: in x at `at` (a row), else in y
@@ -661,14 +712,27 @@ Place NearPart(Grid& grid, const Text& t, int self, const std::vector<LabelPart>
     // alike places in the order found: the row it was drawn on first, the left first
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         if (a.foreign != b.foreign) return b.foreign;
+        if (a.shadow != b.shadow) return b.shadow;
         if (a.order != b.order) return a.order < b.order;
         return a.length < b.length;
     });
+    // the texts a leader from the room to its part's point may cross, gathered once
+    std::vector<Box> texts;
+    const Box reach{std::min(room.left, px) - 1, std::min(room.top, py) - 1, std::max(room.right, px) + 1,
+                    std::max(room.bottom, py) + 1};
+    grid.Any(reach, [&](std::size_t i) {
+        const Item& it = grid.item(i);
+        if (Other(it, self) && it.text) texts.push_back(it.box);
+        return false;
+    });
+    const auto crossesText = [&](const Segment& leader) {
+        grid.work += texts.size();
+        return std::any_of(texts.begin(), texts.end(), [&](const Box& b) { return Through(leader, b); });
+    };
     // kClearance kept across the run too, so that the text stands off its own part and its leader
     // shows
     for (const Candidate& c : candidates)
-        if (ClearAt(grid, Grown(c.box, kClearance), self, along) &&
-            !LeaderCrossesText(grid, LeaderTo(c.box, end), self))
+        if (ClearAt(grid, Grown(c.box, kClearance), self, along) && !crossesText(LeaderTo(c.box, end)))
             return {c.box, true};
     return {drawn, false};
 }
@@ -723,7 +787,21 @@ void ChooseTextPlaces(Grid& grid, std::vector<Text>& texts, float width, float h
             if (texts[i].kind == kind) PlaceOne(grid, texts, i, parts, views, width, height);
     SendLabelsHomeWhereClear(grid, texts);
     MakeRoomBesideCrowded(grid, texts, parts, views, width, height);
-    PlaceNearParts(grid, texts, parts, views, width, height);
+    const std::vector<Text> crowded = texts;
+    PlaceNearParts(grid, texts, parts, views, width, height, false);
+    // labels left with no place may find one when the heap of crowded labels moves off together
+    // (not in a drawing of hundreds of texts, whose searches stay within their bound on the work),
+    // each keeping out of the way of its neighbours' leaders: that is taken where fewer are left
+    // and no more texts that found their place are crossed by a leader or stood on
+    const std::size_t left = Unplaced(texts);
+    if (left > 0 && texts.size() <= kLookAgainTexts) {
+        std::vector<Text> first = std::move(texts);
+        texts = crowded;
+        PlaceNearParts(grid, texts, parts, views, width, height, true);
+        const auto before = PlacedTextsHidden(first), now = PlacedTextsHidden(texts);
+        if (!(Unplaced(texts) < left && now.first <= before.first && now.second <= before.second))
+            texts = std::move(first);
+    }
     // a label or caption moved off one that has since gone to free space goes back where it was
     // drawn
     SendLabelsHomeWhereClear(grid, texts, true);

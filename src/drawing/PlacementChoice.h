@@ -130,12 +130,17 @@ Place AlongRuns(Grid& grid, const std::vector<Run>& runs, const Box& drawn, int 
 // to its part's point (LabelPart::leaderX/leaderY; where a text stands on that point, the nearest point of
 // the part's line that no text stands on) that crosses no text. A dimension's value first tries its own line
 // outside its extension lines, on either side; then the places nearest the part's point come first. A place
-// nearer its own part's anchor than any alike part's in `parts` comes before one that is not. Not found where
+// nearer its own part's anchor than any alike part's in `parts` comes before one that is not, and
+// (clearOfNeighbours) one neither level nor in line with the point of a neighbouring alike part (in
+// its room), where that part's leader would run, before one that is. Not found where
 // no place is.
 Place NearPart(Grid& grid, const Text& t, int self, const std::vector<LabelPart>& parts,
-               const std::vector<View>& views, float width, float height);
+               const std::vector<View>& views, float width, float height, bool clearOfNeighbours = false);
 
 // The searches near parts do a bounded amount of work per drawing, as the searches along them.
 constexpr std::size_t kNearWorkPerDrawing = 1500000;
+// Labels left with no place look near their parts once more, the heap of crowded labels gone, in
+// a drawing of at most this many texts (a long channel's hundreds of spacings are not searched twice).
+constexpr std::size_t kLookAgainTexts = 200;
 
 } // namespace drawing::placement

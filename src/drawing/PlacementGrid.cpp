@@ -112,8 +112,8 @@ void Grid::Drop(int owner) {
 }
 
 void Grid::DropAdded() {
-    for (std::size_t id = sealed_; id < items_.size(); ++id)
-        items_[id].owner = kGone;
+    // gone for good: a search need not step over them
+    items_.resize(sealed_);
 }
 
 void Grid::SetGone(std::size_t id, bool gone) {

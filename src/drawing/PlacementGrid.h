@@ -83,7 +83,8 @@ public:
     void AddLine(const Segment& s);
     // The boxes of `owner` added since the seal count no more.
     void Drop(int owner);
-    // The things added since the seal (texts and leaders) count no more, to be added again.
+    // The things added since the seal (texts and leaders) count no more, to be added again; the
+    // numbers they had name nothing from now on.
     void DropAdded();
     // The thing added since the seal counts no more (gone), or again (not gone).
     void SetGone(std::size_t id, bool gone);

@@ -360,25 +360,16 @@ struct Crowded {
 };
 const std::vector<Crowded> kCrowded = {
     {"1280x800 French", "bracket at the slab front", "Vxd = 0.00kN", "0/3"},
-    {"1280x800 French", "bracket at the slab front, upper overhang 350", "Nd = 4.00kN", "0/0"},
-    {"1280x800 French", "bracket at the slab front, upper overhang 350", "35", "0/0"},
     {"1280x800 French", "general bracket", "Mzd = 0.00kNm", "0/1"},
     {"1280x800 French", "general bracket", "Mxd = 0.00kNm", "0/3"},
-    {"1280x800 French", "general bracket", "Vxd = 0.00kN", "0/3"},
     {"1280x800 French", "general bracket, calculated", "Mzd = 0.00kNm", "0/1"},
     {"1280x800 French", "general bracket, calculated", "Mxd = 0.00kNm", "0/3"},
-    {"1280x800 French", "general bracket, calculated", "Vxd = 0.00kN", "0/3"},
     {"1600x1000 German", "bracket at the slab front, upper overhang 350", " Draufsicht ", "1/3"},
     {"1600x1000 German", "bracket at the slab front, upper overhang 350", "50", "1/3"},
 };
-// Not done yet: with the recording canvas's widths (not the program's fonts, where the Qt canvas
-// finds a place for both), the bracket at the slab front with an upper overhang of 350 on the laptop
-// screen has no place in its section, within six text heights of their parts and with leaders that
-// cross no text, for its N_d label and the 35 it stands on, at the fitted zoom.
-const std::vector<std::string> kNotDoneAtFit = {
-    "1280x800 French|bracket at the slab front, upper overhang 350|Nd = 4.00kN|0/0",
-    "1280x800 French|bracket at the slab front, upper overhang 350|35|0/0",
-};
+// Fitted drawings whose texts do not all find a place yet, as "screen|position|text|layout/zoom":
+// none.
+const std::vector<std::string> kNotDoneAtFit = {};
 
 std::string At(int layout, int zoom) {
     return std::to_string(layout) + '/' + std::to_string(zoom);

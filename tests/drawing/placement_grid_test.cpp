@@ -66,6 +66,26 @@ TEST(PlacementGrid, TextsAddedAfterTheSealAreShownWhereTheyMeet) {
     EXPECT_EQ(grid.item(0).owner, drawing::placement::kNobody);
 }
 
+// The texts and leaders are dropped and added again each time the placement looks once more; a
+// search then looks only at those added since, so that the bound on a drawing's work counts what
+// is there. Ten texts in a row, dropped and added again 50 times: a box over all of them is shown
+// the ten of the last adding, and the search looks at ten things (none of the drawing's own in
+// its cells), not 500; a box beside them is shown none.
+TEST(PlacementGrid, TextsDroppedAndAddedAgainAreLookedAtOnce) {
+    Grid grid(400, 300);
+    grid.Seal();
+    for (int round = 0; round < 50; ++round) {
+        grid.DropAdded();
+        for (int i = 0; i < 10; ++i)
+            grid.AddText({10.0f + 30 * i, 100, 30.0f + 30 * i, 112}, false, 6);
+    }
+    EXPECT_EQ(grid.size(), 10u);
+    const std::size_t before = grid.work;
+    EXPECT_EQ(Shown(grid, {0, 90, 399, 120}).size(), 10u);
+    EXPECT_EQ(grid.work - before, 10u);
+    EXPECT_TRUE(Shown(grid, {0, 200, 399, 220}).empty());
+}
+
 // What lies wholly outside the canvas is not kept; what reaches into it is.
 TEST(PlacementGrid, ThingsWhollyOutsideTheCanvasAreNotKept) {
     Grid grid(400, 300);

@@ -328,10 +328,23 @@ struct NotDoneYet {
     const char* zooms;
 };
 const std::vector<NotDoneYet> kNotDoneYet = {
-    // five loads in 94 mm: on the 150 mm channel the front view is 190 px wide at the fitted zoom,
-    // on the 6050 mm channel the loads stand within a few pixels; their labels do not fit within six
-    // of their heights
-    {"", "five loads 25 apart to 119, d 1000", "0 1 2 -1 -2"},
+    // five loads in 94 mm: on the 150 mm channel the front view is 130 to 190 px wide at the fitted
+    // zoom, on the 6050 mm channel the loads stand within a few pixels; not all of their labels find
+    // a place within six of their heights whose leader crosses no text (the fewest on the larger
+    // screens: all of them two steps in on 1600 x 1000, one and two steps in on 1920 x 1080 maximized,
+    // fitted and one step in at its start size)
+    {"offscreen 1280x800", "five loads 25 apart to 119, d 1000", "0 1 2 -1 -2"},
+    {"offscreen 1600x1000", "five loads 25 apart to 119, d 1000", "0 1 -1 -2"},
+    {"xcb 1280x800", "five loads 25 apart to 119, d 1000", "0 1 2 -1 -2"},
+    {"xcb 1280x800 maximized", "five loads 25 apart to 119, d 1000", "0 1 2 -1 -2"},
+    {"xcb 1366x768", "five loads 25 apart to 119, d 1000", "0 1 2 -1 -2"},
+    {"xcb 1366x768 maximized", "five loads 25 apart to 119, d 1000", "0 1 2 -1 -2"},
+    {"xcb 1440x900", "five loads 25 apart to 119, d 1000", "0 1 2 -1 -2"},
+    {"xcb 1440x900 maximized", "five loads 25 apart to 119, d 1000", "0 1 2 -1 -2"},
+    {"xcb 1600x1000", "five loads 25 apart to 119, d 1000", "0 1 -1 -2"},
+    {"xcb 1600x1000 maximized", "five loads 25 apart to 119, d 1000", "0 1 -1 -2"},
+    {"xcb 1920x1080", "five loads 25 apart to 119, d 1000", "2 -2"},
+    {"xcb 1920x1080 maximized", "five loads 25 apart to 119, d 1000", "0 -1 -2"},
     {"", "five loads 25 apart to 119 on a 6050 channel, d 1000", "0 1 2 -1 -2"},
     // the front view of a 1000 mm member is 120 x 80 px: the V_y labels (80 px long) and the 25
     // between the loads find no place in it whose leader crosses no text, fitted in the window a
