@@ -114,6 +114,9 @@ void ShortenDrawnThickness(ViewInput& drawn, float thicknessLimit) {
 
 ViewInput MakeViewInput(const Document& project, const DrawingState& view, DrawnFor drawnFor) {
     ViewInput drawn(project, view);
+    // A profile a design left without a bolt is drawn with the stand-in bolt.
+    int32_t& boltSize = drawn.input.boltSizePerProfile[ProfileSlot(drawn.input.profileIndex)];
+    if (boltSize < 1 || boltSize > kBoltSizeCount) boltSize = kStandInBoltSize;
     switch (drawnFor) {
     case DrawnFor::ChannelViews:
         MakeForChannelViews(drawn);
