@@ -34,9 +34,11 @@ inline DrawnLengths RealLengthsOf(const ProjectInput& input) {
     return lengths;
 }
 
-// The bolt the views draw for a profile left without one (a design over all channels finds no size
-// the profile takes): M10, in the 2D views as in the 3D scene. The message list says the profile
-// has no bolt; the drawing only needs one to lay out the bolt and the stand-off.
+// The bolt size of a profile a design left without a bolt (a design over all channels finds no size
+// the profile takes), and the bolt the views draw for it: M10, in the 2D views as in the 3D scene.
+// The message list says the profile has no bolt; the drawing only needs one to lay out the bolt and
+// the stand-off.
+constexpr int32_t kNoBoltSize = 0;
 constexpr int32_t kStandInBoltSize = 2;
 
 // What the 2D views and the report sketches draw from. The input is the drawing's own copy, in
