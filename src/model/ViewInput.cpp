@@ -114,6 +114,10 @@ void ShortenDrawnThickness(ViewInput& drawn, float thicknessLimit) {
 
 ViewInput MakeViewInput(const Document& project, const DrawingState& view, DrawnFor drawnFor) {
     ViewInput drawn(project, view);
+    // A profile a design left without a bolt (size 0) is drawn with the stand-in bolt; any other size
+    // outside the table stays a broken model, which the views refuse.
+    int32_t& boltSize = drawn.input.boltSizePerProfile[ProfileSlot(drawn.input.profileIndex)];
+    if (boltSize == kNoBoltSize) boltSize = kStandInBoltSize;
     switch (drawnFor) {
     case DrawnFor::ChannelViews:
         MakeForChannelViews(drawn);

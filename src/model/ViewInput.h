@@ -34,6 +34,13 @@ inline DrawnLengths RealLengthsOf(const ProjectInput& input) {
     return lengths;
 }
 
+// The bolt size of a profile a design left without a bolt (a design over all channels finds no size
+// the profile takes), and the bolt the views draw for it: M10, in the 2D views as in the 3D scene.
+// The message list says the profile has no bolt; the drawing only needs one to lay out the bolt and
+// the stand-off.
+constexpr int32_t kNoBoltSize = 0;
+constexpr int32_t kStandInBoltSize = 2;
+
 // What the 2D views and the report sketches draw from. The input is the drawing's own copy, in
 // which large edge distances, the member thickness and the legs may be shortened, with their real
 // lengths beside (DrawnLengths); so is the drawing geometry the views draw with and leave their

@@ -4,6 +4,8 @@
 #include "scene3d/ReinforcementScene.h"
 #include "scene3d/SceneBuildContext.h"
 
+#include "model/ViewInput.h"
+
 #include "platform/scene/Tessellation.h"
 
 #include <algorithm>
@@ -37,10 +39,9 @@ constexpr const char* kNuts[7] = {"Mutter_M08", "Mutter_M10", "Mutter_M12", "Mut
 constexpr const char* kStandoffNuts[7] = {"Mutter0_M08", "Mutter0_M10", "Mutter0_M12", "Mutter0_M16",
                                           "Mutter0_M20", "Mutter0_M24", "Mutter0_M30"};
 constexpr float kBoltDiameters[7] = {8, 10, 12, 16, 20, 24, 30};
-constexpr int kFallbackBoltSize = 2; // M10, for a bolt size outside 1..7
-
+// A bolt size outside 1..7 (a profile left without a bolt) is drawn as the stand-in bolt.
 int effectiveBoltSize(int m) {
-    return m >= 1 && m <= 7 ? m : kFallbackBoltSize;
+    return m >= 1 && m <= 7 ? m : kStandInBoltSize;
 }
 
 enum class Rotation { None, Turn, Pitch, Roll };

@@ -319,8 +319,12 @@ TEST_F(InputRefresh, BrokenIndicesAreRefusedNotRead) {
     m.input.profileIndex = 11;
     EXPECT_THROW(Refresh(), std::out_of_range);
     m.input.profileIndex = 1;
-    m.input.boltSizePerProfile[1] = 0;
+    m.input.boltSizePerProfile[1] = 8;
     EXPECT_THROW(Refresh(), std::out_of_range);
+    // size 0 is no broken index: a design left the profile without a bolt, drawn with the stand-in
+    m.input.boltSizePerProfile[1] = 0;
+    EXPECT_NO_THROW(Refresh());
+    EXPECT_EQ(m.input.boltSizePerProfile[1], 0);
 }
 
 } // namespace
