@@ -287,9 +287,20 @@ void TForm00_Haupt::coverForBracketSwitch(int n) {
 // bracket; brackets 1 and 2 carry 2 to 10 bolts, centred on the plate; the bracket starts without
 // a sliding range, as its box shows it, and the loads panel's range tick, which shares the member,
 // follows.
+// The loads on the channel of brackets 1 and 2 are their bolts: as many as the bolts, at the bolt
+// spacing (a pair or regular loads), whatever the loads panel held before. Without this the loads
+// kept a spacing typed for loads alone while a plate width commit centred them at the bolt spacing,
+// so the position stored and opened again put them elsewhere than the running program did.
 void TForm00_Haupt::showUsersBracket(int n) {
     Document& m = app_.model();
-    if (n != 3) m.input.bracketBoltCount = std::clamp(m.input.bracketBoltCount, 2, 10);
+    if (n != 3) {
+        m.input.bracketBoltCount = std::clamp(m.input.bracketBoltCount, 2, 10);
+        m.input.loadCount = m.input.bracketBoltCount;
+        m.input.loadSpacing = m.input.bracketBoltSpacing;
+        m.input.loadArrangement = m.input.bracketBoltCount == 2 ? 2 : 3;
+        panelServices().Follow(PanelStep::LoadCountShown);
+        panelServices().Follow(PanelStep::LoadSpacingShown);
+    }
     showModelBracket(app_, n, bracketLoadPanel(n));
     m.input.displacementRangeEnabled = 0;
     if (n == 1) app_.window<TForm09_1_Konsolenabmessungen>().ShowNoSlidingRange();

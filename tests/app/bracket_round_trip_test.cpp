@@ -639,6 +639,44 @@ TEST(BracketRoundTrip, TheSingleLoadAfterTheBracketHoldsWhatTheGridShows) {
     }
 }
 
+// The loads on the channel of a bracket on the floor are its bolts: a load spacing typed for loads
+// alone (far beyond the channel) gives way to the bolt spacing when the bracket is chosen, so a plate
+// width commit afterwards (refused as no number or taken) leaves the loads where Save as and Open in a
+// fresh program put them, and both list the same messages. With the new bracket's two bolts 100 mm
+// apart on the 150 mm channel the pair stands at (150 - 100) / 2 = 25 and 25 + 100 = 125.
+TEST(BracketRoundTrip, TheBracketsLoadsStandAtItsBoltsAfterAPlateWidthCommit) {
+    for (const char* typed : {"12a", "250"}) {
+        SCOPED_TRACE(std::string("width ") + typed);
+        Reopen r;
+        ProjectInput running;
+        std::vector<std::string> messages;
+        {
+            Program p(r.folder.path);
+            Program::choose(p.loads().get<ui::ComboBox>("CB_Lasttyp"), 1); // a load pair
+            p.enter(p.loads().get<ui::Edit>("E_Lastabst"), "99999");
+            ASSERT_FALSE(p.messageList().empty()); // the pair lies outside the channel
+            program_run::Shown shown;
+            ASSERT_FALSE(p.calculate(shown)); // refused: remove the errors first
+            p.switchVariant(1);
+            EXPECT_EQ(std::stof(p.loads().get<ui::Edit>("E_Lastabst").text()), 100.0f); // the bolt spacing
+            p.enter(dimensions(p, 1).get<ui::Edit>("E_KonB"), typed);
+            running = p.m().input;
+            messages = p.messageList();
+            r.save(p);
+        }
+        EXPECT_EQ(running.channelLength, 150.0f);
+        EXPECT_EQ(running.loadCount, 2);
+        EXPECT_EQ(running.loadSpacing, 100.0f);
+        EXPECT_EQ(running.loadX[1], 25.0f);
+        EXPECT_EQ(running.loadX[2], 125.0f);
+        Program q = r.open();
+        EXPECT_EQ(q.m().input.loadSpacing, running.loadSpacing);
+        EXPECT_EQ(q.m().input.loadX[1], running.loadX[1]);
+        EXPECT_EQ(q.m().input.loadX[2], running.loadX[2]);
+        EXPECT_EQ(q.messageList(), messages);
+    }
+}
+
 // A bracket chosen again after "Keine Konsole" (or another bracket after it) shows the boxes a
 // fresh choice of that bracket shows: the file then holds the position's rows, stored without a
 // bracket, and their reload must not lay the channel panel out for no bracket (the stand-off box
