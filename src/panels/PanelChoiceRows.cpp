@@ -93,7 +93,9 @@ const ChoiceRow* rowOf(const ui::Control& control) {
     const ui::Form* window = control.owner();
     if (window == nullptr) return nullptr;
     for (const ChoiceRow& row : kRows)
-        if (window->name() == row.window && control.name() == row.control) return &row;
+        if (window->name() == row.window &&
+            window->findControl(ChoiceRowLookup::key, row.control) == &control)
+            return &row;
     return nullptr;
 }
 
