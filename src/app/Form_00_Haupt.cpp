@@ -24,6 +24,7 @@
 #include "model/RulesBolt.h"
 #include "model/RulesMember.h"
 #include "model/RulesPlacement.h"
+#include "model/ShowingDocument.h"
 #include "model/WindowNames.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_07_Belastung.h"
@@ -743,6 +744,7 @@ void TForm00_Haupt::Franzosisch1Click() {
 
 void TForm00_Haupt::SwitchLanguage(int languageIndex) {
     AppLanguageSteps steps(app_);
+    const ShowingDocument showing(app_.model());
     switchLanguage(languageIndex,
                    {app_.settings().languageIndex, app_.session().windowTitle, app_.settings().firmaNom},
                    app_.model().input, app_.texts(), steps);

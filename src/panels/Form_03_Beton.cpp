@@ -7,6 +7,7 @@
 #include "model/RulesMember.h"
 #include "model/RulesPlacement.h"
 #include "model/WindowNames.h"
+#include "panels/PanelChoiceRows.h"
 #include "panels/PanelContext.h"
 #include "panels/PanelStorage.h"
 #include "panels/RuleViews.h"
@@ -297,7 +298,8 @@ void TForm03_Beton::ShowEdge(const Document& m, int n) {
         const HeldEvents held(*this);
         showWhole(get<ui::Edit>("E_Randabstand" + std::to_string(n)), distance);
     }
-    get<ui::CheckBox>("ChB_Randabstand" + std::to_string(n)).setChecked(m.input.*edge(n).present == 1);
+    ShowTick(get<ui::CheckBox>("ChB_Randabstand" + std::to_string(n)), m.input.*edge(n).present == 1,
+             context_.model());
 }
 
 // ---- Docking ----------------------------------------------------------------------------------

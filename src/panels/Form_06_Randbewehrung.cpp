@@ -11,6 +11,7 @@
 #include "model/ReinforcementGeometry.h"
 #include "model/RulesMember.h"
 #include "model/WindowNames.h"
+#include "panels/PanelChoiceRows.h"
 #include "panels/PanelContext.h"
 #include "panels/ReinforcementChoices.h"
 #include "panels/RuleViews.h"
@@ -378,9 +379,9 @@ void TForm06_Randbewehrung::ShowWeldedRebarForMaterial() {
     if (context_.model().input.channelMaterial == 2) {
         RB_AngeschweistBeBlanko.setEnabled(true);
         RB_AngeschweistBeVA.setEnabled(true);
-        RB_AngeschweistBeVA.setChecked(true);
+        ShowTick(RB_AngeschweistBeVA, true, context_.model());
     } else {
-        RB_AngeschweistBeBlanko.setChecked(true);
+        ShowTick(RB_AngeschweistBeBlanko, true, context_.model());
         RB_AngeschweistBeBlanko.setEnabled(false);
         RB_AngeschweistBeVA.setEnabled(false);
     }
@@ -462,6 +463,7 @@ void TForm06_Randbewehrung::stirrupTypeChosen(int shape, int kind) {
         return;
     }
     selectItem(CB_Bugelform2, shape);
+    WriteShownChoice(CB_Bugelform2, m);
     showShapeLock();
     // With the pair's kind in force and shown, the shape designed and stored is the one shown and
     // the computed legs are its own, whichever of the type and the other lists was chosen last (a
@@ -502,7 +504,7 @@ void TForm06_Randbewehrung::ShowPairOfKind(int kind) {
         // the pair of a kind not in force as a fresh position shows it: hairpins, and the grade the
         // material gives; no shape follows from it
         const Showing showing(showingStoredRow_);
-        if (kind != 3) RB_SteckerBu.setChecked(true);
+        if (kind != 3) ShowTick(RB_SteckerBu, true, context_.model());
         if (kind != 4) ShowWeldedRebarForMaterial();
     }
     showShapeLock();
@@ -510,8 +512,10 @@ void TForm06_Randbewehrung::ShowPairOfKind(int kind) {
 
 void TForm06_Randbewehrung::ShowStoredStirrupType(int kind, bool first, bool second) {
     const Showing showing(showingStoredRow_);
-    (kind == 3 ? RB_SteckerBu : RB_AngeschweistBeVA).setChecked(first);
-    (kind == 3 ? RB_GeschloseneBu : RB_AngeschweistBeBlanko).setChecked(second);
+    ShowTick(kind == 3 ? static_cast<ui::Control&>(RB_SteckerBu) : RB_AngeschweistBeVA, first,
+             context_.model());
+    ShowTick(kind == 3 ? static_cast<ui::Control&>(RB_GeschloseneBu) : RB_AngeschweistBeBlanko, second,
+             context_.model());
 }
 
 void TForm06_Randbewehrung::ShowEdgeReinforcementKind(const Document& m, bool first, bool second) {

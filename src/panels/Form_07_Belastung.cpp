@@ -11,6 +11,7 @@
 #include "model/RulesPlacement.h"
 #include "model/WindowNames.h"
 #include "panels/BracketLoadLayout.h"
+#include "panels/PanelChoiceRows.h"
 #include "panels/PanelContext.h"
 #include "panels/PanelStorage.h"
 #include "panels/RuleViews.h"
@@ -286,6 +287,7 @@ void TForm07_Belastung::Show(const Document& m) {
 
 void TForm07_Belastung::ShowLoadArrangement(const Document& m, int design) {
     selectItem(CB_Lasttyp, m.input.loadArrangement - 1);
+    WriteShownChoice(CB_Lasttyp, context_.model());
     if (design == 0 || design == 1) ChB_Bemes.setChecked(design == 1);
 }
 
@@ -590,6 +592,7 @@ void TForm07_Belastung::takeDesignLoadsAsShown(size_t j) {
 
 void TForm07_Belastung::SelectLoadTypeItem(int item) {
     CB_Lasttyp.setItemIndex(item);
+    WriteShownChoice(CB_Lasttyp, context_.model());
 }
 
 void TForm07_Belastung::ShowFirstLoadInGrid(const Document& m) {

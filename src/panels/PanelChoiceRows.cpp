@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "model/Document.h"
 #include "model/ProfileLists.h"
+#include "model/ShowingDocument.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 
@@ -85,6 +87,20 @@ std::span<const ChoiceRow> choiceRows() {
     return kRows;
 }
 
+namespace {
+
+const ChoiceRow* rowOf(const ui::Control& control) {
+    const ui::Form* window = control.owner();
+    if (window == nullptr) return nullptr;
+    for (const ChoiceRow& row : kRows)
+        if (window->name() == row.window &&
+            window->findControl(ChoiceRowLookup::key, row.control) == &control)
+            return &row;
+    return nullptr;
+}
+
+} // namespace
+
 void bindChoiceRows(ui::Form& window, Document& m) {
     for (const ChoiceRow& row : kRows) {
         if (window.name() != row.window) continue;
@@ -93,10 +109,44 @@ void bindChoiceRows(ui::Form& window, Document& m) {
             throw std::logic_error(std::string("a choice row names a control its window lacks: ") +
                                    row.control);
         row.write(*control, m.input.choices);
+        // A state set in code while the program puts the document on its windows is what the
+        // document holds already: the showing step writes the choice it shows itself.
         control->OnStateChanged = [&m, write = row.write, selected = row.selected](ui::Control& sender,
                                                                                    ui::Change change) {
+            if (documentBeingShown(m)) return;
             write(sender, m.input.choices);
             if (selected && change == ui::Change::ItemIndex) selected(m.input.choices);
         };
     }
+}
+
+void WriteShownChoice(const ui::Control& control, Document& m) {
+    if (const ChoiceRow* row = rowOf(control)) row->write(control, m.input.choices);
+}
+
+void ShowTick(ui::Control& control, bool on, Document& m) {
+    auto* box = dynamic_cast<ui::CheckBox*>(&control);
+    auto* radio = dynamic_cast<ui::RadioButton*>(&control);
+    if (box == nullptr && radio == nullptr)
+        throw std::logic_error("a tick shown on a control that is no box or radio: " + control.name());
+    if ((box ? box->checked() : radio->checked()) == on) return;
+    // The state is set with its click held, the rows of the control and of the radios it turns off
+    // write the document, and then the click runs: the order a tick's own rows and click keep.
+    std::vector<const ui::Control*> turnedOff;
+    if (radio && on && radio->parent())
+        for (const ui::Control* sibling : radio->parent()->children())
+            if (const auto* other = dynamic_cast<const ui::RadioButton*>(sibling);
+                other && other != radio && other->checked())
+                turnedOff.push_back(other);
+    ui::NotifyEvent click = std::move(control.OnClick);
+    control.OnClick = nullptr;
+    if (box)
+        box->setChecked(on);
+    else
+        radio->setChecked(on);
+    control.OnClick = std::move(click);
+    WriteShownChoice(control, m);
+    for (const ui::Control* other : turnedOff)
+        WriteShownChoice(*other, m);
+    if (control.OnClick && (box || on)) control.OnClick(control);
 }

@@ -24,6 +24,17 @@ struct ChoiceRow {
 std::span<const ChoiceRow> choiceRows();
 
 // Writes the members of the window's choice rows from its controls, now and after every change of
-// a control's state (by the user or in code), except while the window shows the document with its
-// events held (HeldEvents).
+// a control's state (by the user, or in code by what the user's change runs), except while the
+// window shows the document with its events held (HeldEvents) and while the program puts the
+// document on its windows (ShowingDocument, model/ShowingDocument.h): what is shown then writes
+// the document through the two steps below.
 void bindChoiceRows(ui::Form& window, Document& m);
+
+// A list or an edit of a choice row set in code to what the document asks: its row writes the
+// member it follows (not what a new selection of the list ends; nothing for a control without a
+// row).
+void WriteShownChoice(const ui::Control& control, Document& m);
+// A box ticked or a radio checked (or cleared) in code as the document asks: the state is set,
+// the rows of the control and of the radios it turns off write the document, then its click runs,
+// as a tick's own rows and click run. Nothing where the control shows that state already.
+void ShowTick(ui::Control& control, bool on, Document& m);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "model/Document.h"
+#include "model/ShowingDocument.h"
 #include "model/WindowNames.h"
 #include "storage/ProjectDatabase.h"
 #include "storage/ProjectFiles.h"
@@ -255,6 +256,7 @@ void TForm01_Projektverwaltung::loadCurrentPosition() {
 
 void TForm01_Projektverwaltung::loadPosition(int row, bool fromFile) {
     const auto load = [&] {
+        const ShowingDocument showing(model_);
         if (fromFile) {
             // a refused switch leaves the tree on the position the panels show
             try {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "model/Document.h"
+#include "model/ShowingDocument.h"
 #include "platform/base/Utf8.h"
 #include "platform/ui/Host.h"
 #include "storage/AtomicFile.h"
@@ -466,6 +467,7 @@ db::Database TDataModule1::openProjectDatabase(const std::string& path) const {
 }
 
 void TDataModule1::loadOpenedProject() {
+    const ShowingDocument showing(model_);
     LoadMenu01_ProjektverwaltungRow();
     LoadAllMenu01_PositionRows();
     LoadPositionTables(false);

@@ -1,6 +1,7 @@
 #include "PanelTestSupport.h"
 
 #include "model/ProfileLists.h"
+#include "model/ShowingDocument.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
@@ -101,6 +102,51 @@ TEST(PanelChoiceRows, TheLengthChoicesFollowTheirControls) {
     EXPECT_EQ(s.anchorCountTyped, 0);
     c.get<ui::Edit>("E_AnzahlAnker").setEnabled(true);
     EXPECT_EQ(s.anchorCountTyped, 1);
+}
+
+// While the program puts the document on its windows, a list set or a box ticked in code writes no
+// choice by itself: the showing step writes what it shows. A tick shown writes its row, and the
+// rows of the radios it turns off, before its click runs, as a tick's own rows do. Afterwards the
+// rows follow the controls again.
+TEST(PanelChoiceRows, AStateSetWhileTheDocumentIsShownWritesOnlyThroughTheShowingStep) {
+    PanelFixture f;
+    const PanelChoices& s = f.m().input.choices;
+    auto& bolts = f.channel().get<ui::ComboBox>("CB_Durchmesser");
+    ASSERT_GE(bolts.itemCount(), 4);
+    auto& box = f.concrete().get<ui::CheckBox>("ChB_Randabstand4");
+    auto& edge = f.app->window<TForm06_Randbewehrung>();
+    auto& plain = edge.get<ui::RadioButton>("RB_AngeschweistBeVA");
+    auto& graded = edge.get<ui::RadioButton>("RB_AngeschweistBeBlanko");
+    const int32_t bolt = s.boltItem;
+    const bool ticked = box.checked();
+    {
+        const ShowingDocument showing(f.m());
+        bolts.setItemIndex(bolt == 3 ? 2 : 3);
+        EXPECT_EQ(s.boltItem, bolt);
+        WriteShownChoice(bolts, f.m());
+        EXPECT_EQ(s.boltItem, bolts.itemIndex());
+
+        box.setChecked(!ticked);
+        EXPECT_EQ(s.edgeC11Ticked, ticked ? 1 : 0);
+        box.setChecked(ticked);
+        int32_t seenByClick = -1;
+        ui::NotifyEvent click = std::move(box.OnClick);
+        box.OnClick = [&](ui::Control&) { seenByClick = s.edgeC11Ticked; };
+        ShowTick(box, !ticked, f.m());
+        box.OnClick = std::move(click);
+        EXPECT_EQ(s.edgeC11Ticked, ticked ? 0 : 1);
+        EXPECT_EQ(seenByClick, ticked ? 0 : 1);
+
+        ShowTick(plain, true, f.m());
+        ShowTick(graded, true, f.m());
+        EXPECT_FALSE(plain.checked());
+        EXPECT_EQ(s.weldedRebarNrChecked, 0);
+        EXPECT_EQ(s.weldedRebarAChecked, 1);
+    }
+    box.setChecked(ticked);
+    EXPECT_EQ(s.edgeC11Ticked, ticked ? 1 : 0);
+    bolts.setItemIndex(bolt);
+    EXPECT_EQ(s.boltItem, bolt);
 }
 
 // Every row names a control its window has.

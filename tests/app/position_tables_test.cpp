@@ -307,6 +307,86 @@ TEST_F(TableLoad, ConcreteAndReinforcementLoadEveryColumnAsTheChoicesWould) {
     EXPECT_EQ(m().input.edgeStirrupSpacings[1], 100.0f);
 }
 
+namespace choice_row_writes {
+
+// Every choice row's observer of every window, recording each call that changed the document's
+// panel choices, for as long as it lives; the observers as they were afterwards.
+class ChoiceRowWrites {
+public:
+    explicit ChoiceRowWrites(App& app) {
+        const Document& m = app.model();
+        for (ui::Form* window : app.windows())
+            for (ui::Control* c : window->controls()) {
+                if (!c->OnStateChanged) continue;
+                kept_.push_back({c, c->OnStateChanged});
+                c->OnStateChanged = [this, &m, row = c->OnStateChanged,
+                                     name = window->name() + "." + c->name()](ui::Control& sender,
+                                                                              ui::Change change) {
+                    const PanelChoices before = m.input.choices;
+                    row(sender, change);
+                    if (!(m.input.choices == before)) wrote.push_back(name);
+                };
+            }
+    }
+    ~ChoiceRowWrites() {
+        for (auto& [control, row] : kept_)
+            control->OnStateChanged = std::move(row);
+    }
+    ChoiceRowWrites(const ChoiceRowWrites&) = delete;
+    ChoiceRowWrites& operator=(const ChoiceRowWrites&) = delete;
+    std::vector<std::string> wrote;
+
+private:
+    std::vector<std::pair<ui::Control*, std::function<void(ui::Control&, ui::Change)>>> kept_;
+};
+
+} // namespace choice_row_writes
+
+// A position's load puts its stored choices on the windows: the ticks, radios and lists it sets in
+// code write the document through the load's own steps, never through a choice row's observer,
+// and the document ends with the stored choices all the same.
+TEST_F(TableLoad, ALoadsChoicesReachTheDocumentThroughItsStepsNotThroughTheRows) {
+    auto& concrete = s->app->window<TForm03_Beton>();
+    auto& edge = s->app->window<TForm06_Randbewehrung>();
+    // the second position shows none of these: its edges unticked, no edge reinforcement, load
+    // arrangement 1
+    ASSERT_FALSE(concrete.get<ui::CheckBox>("ChB_Randabstand4").checked());
+    ASSERT_EQ(m().input.edgeReinforcementKind, 0);
+    write("Menu03_Beton", "Randabstand4Enable = 'true', Randabstand4 = 170, Randabstand1Enable = 'true', "
+                          "Randabstand1 = 250");
+    // welded rebar (kind 4) with its B500A grade ticked; the load type's item 3 (arrangement 4)
+    write("Menu06_Rbewehrung",
+          "RandBewehrung = 4, SteckerBu = 'false', GeschloseneBu = 'true', Bugelform2 = 1");
+    write("Menu07_Belastung", "Lasttyp = 3");
+    {
+        const choice_row_writes::ChoiceRowWrites rows(*s->app);
+        load();
+        EXPECT_EQ(rows.wrote, std::vector<std::string>{});
+    }
+    const PanelChoices& c = m().input.choices;
+    EXPECT_TRUE(concrete.get<ui::CheckBox>("ChB_Randabstand4").checked());
+    EXPECT_EQ(c.edgeC11Ticked, 1);
+    EXPECT_EQ(c.edgeC21Ticked, 1);
+    EXPECT_EQ(c.edgeC12Ticked, 0);
+    EXPECT_EQ(c.edgeC22Ticked, 0);
+    EXPECT_EQ(m().input.edgeReinforcementKind, 4);
+    EXPECT_TRUE(edge.get<ui::RadioButton>("RB_AngeschweistBeBlanko").checked());
+    EXPECT_EQ(c.weldedRebarNrChecked, 0);
+    EXPECT_EQ(c.weldedRebarAChecked, 1);
+    EXPECT_EQ(c.edgeReinforcementItem, 4);
+    EXPECT_EQ(c.shearStirrupFormItem, edge.get<ui::ComboBox>("CB_Bugelform2").itemIndex());
+    EXPECT_EQ(c.loadTypeArrangement, 4);
+    // and back on the second position, whose rows the load puts back as the first's were
+    {
+        const choice_row_writes::ChoiceRowWrites rows(*s->app);
+        switchTo(*s, 2);
+        EXPECT_EQ(rows.wrote, std::vector<std::string>{});
+    }
+    EXPECT_EQ(m().input.choices.edgeC11Ticked, 0);
+    EXPECT_EQ(m().input.choices.edgeC21Ticked, 0);
+    EXPECT_EQ(m().input.choices.loadTypeArrangement, 1);
+}
+
 // The reinforcement rows are written from the document: a count, bond and form a step set in the
 // input without their lists (the lists still show the defaults) are what the store writes.
 TEST_F(TableLoad, TheReinforcementRowsStoreTheDocumentNotTheListsShown) {
