@@ -453,8 +453,10 @@ void TForm07_Belastung::applyLoadType(bool checkEachStep) {
         m.input.loadArrangement = k;
         enable({&BitBtn_Hinzufugen, &BitBtn_Entfernen}, false);
         if (k == 1 || k == 2) {
-            m.input.loadCount = k;
-            E_AnzahlLast.setText(std::to_string(k));
+            // with a bracket its bolts are the loads, whatever the list shows: a bracket whose
+            // analysis gave nothing keeps the arrangement it was chosen on, and its bolts
+            if (m.input.bracketVariant == 0) m.input.loadCount = k;
+            E_AnzahlLast.setText(std::to_string(m.input.loadCount));
         }
         enable({&L_Lastabst, &Label1, &E_Lastabst}, k != 1);
         enable({&L_AnzahlLast, &Label2, &E_AnzahlLast}, k == 3);

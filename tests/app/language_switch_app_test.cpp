@@ -17,6 +17,7 @@
 #include "app/Form_00_Haupt.h"
 #include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_03_Beton.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
@@ -302,4 +303,42 @@ TEST(LanguageSwitchApp, TheBracketViewsCaptionsFollowTheSwitch) {
             EXPECT_NE(std::find(texts.begin(), texts.end(), c.section), texts.end());
         }
     }
+}
+
+// A general bracket moved along the channel past the member's end at the C2,2 edge: its plate does
+// not rest on the concrete and it gives no bolt forces, so the switch from "Keine Konsole" back to
+// it keeps the single load's arrangement, with the bracket's two bolts as its loads. The language switches
+// leave that position as it was: its two loads, the checks that list them outside the channel, and the
+// refusal Calculate gives, as the same program without the switches has them.
+TEST(LanguageSwitchApp, ABracketWithoutBoltForcesKeepsItsLoadsAndItsRefusal) {
+    auto bracketOffTheConcrete = [](Program& p) {
+        p.switchVariant(3);
+        Program::tick(p.concrete().get<ui::CheckBox>("ChB_Randabstand2"), true);
+        p.enter(p.app->window<TForm09_3_Konsolenabmessungen>().get<ui::Edit>("E_3_KonX"), "300");
+        p.switchVariant(0);
+        p.switchVariant(3);
+    };
+    ProgramFolder folder, twinFolder;
+    Program p(folder.path), twin(twinFolder.path);
+    bracketOffTheConcrete(p);
+    bracketOffTheConcrete(twin);
+    const ProjectInput before = p.m().input;
+    ASSERT_EQ(before.loadArrangement, 1);
+    ASSERT_EQ(before.loadCount, 2);
+    ASSERT_EQ(before.bracketBoltCount, 2);
+    const std::vector<std::string> checks = p.messageList();
+    for (int language : {3, 0}) {
+        SCOPED_TRACE(language);
+        p.switchLanguage(language);
+        EXPECT_TRUE(p.m().input == before)
+            << p.m().input.loadCount << " loads, " << before.loadCount << " before";
+        EXPECT_EQ(p.loads().get<ui::Edit>("E_AnzahlLast").text(), "2");
+        EXPECT_EQ(p.messageList().size(), checks.size());
+    }
+    EXPECT_EQ(p.messageList(), checks);
+    program_run::Shown shown, twinShown;
+    ASSERT_FALSE(twin.calculate(twinShown));
+    ASSERT_FALSE(p.calculate(shown));
+    EXPECT_EQ(p.messageList(), twin.messageList());
+    EXPECT_EQ(p.m().input.loadCount, twin.m().input.loadCount);
 }
