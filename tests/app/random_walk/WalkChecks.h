@@ -303,6 +303,15 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
          "current one, as the loads panel's remove button does: the rows and their positions are no input "
          "and come back as a fresh program holds them",
          [](const Where& w) { return w.m.input.bracketVariant > 0 && w.m.input.loadArrangement != 4; }},
+        {'d', "characteristic part of a load in a trimmed grid",
+         "with a bracket its bolts are the loads, with the tensions and shears its analysis gives; the load "
+         "of a bracket position trims the hidden grid to one row by removing the current one, so the "
+         "characteristic parts its rows held are no input and come back as a fresh program holds them; "
+         "without a fatigue range nothing is worked out from them",
+         [](const Where& w) {
+             const ProjectInput& in = w.m.input;
+             return in.bracketVariant > 0 && in.loadArrangement != 4 && in.fatigueLoadRange == 0.0f;
+         }},
         {'d', "grid position of a load in a trimmed grid",
          "with a bracket its bolts are the loads; the load of a bracket position applies the load type its "
          "analysis set (a pair or regular loads), which trims the hidden grid to one row by removing the "
@@ -1012,6 +1021,9 @@ inline std::vector<std::string> compareCalculated(const Calculated& before, cons
             continue;
         if (name.rfind("gridLoadX[", 0) == 0 && stored.input.choices.loadGridRows > 1 &&
             exceptionFor('d', "grid position of a load in a trimmed grid", w))
+            continue;
+        if (characteristicPartOf(name) && stored.input.choices.loadGridRows > 1 &&
+            exceptionFor('d', "characteristic part of a load in a trimmed grid", w))
             continue;
         const int slot = profileSlotOf(name);
         if (slot != 0 && slot != stored.input.profileIndex &&

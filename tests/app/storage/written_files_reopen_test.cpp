@@ -56,6 +56,14 @@ Seen seen(Program& p) {
     return s;
 }
 
+// Shows the i-th position added after the start position, from the start position as a user goes
+// there, and gives its name.
+std::string shownAdded(Program& p, size_t i) {
+    p.switchTo(1);
+    p.switchTo(static_cast<int>(i) + 2);
+    return p.tree().currentName();
+}
+
 // Every whole strength the two edits take, and the tick of every class of the list: each in a
 // position of its own, saved, opened in a fresh program and shown again. A cube strength typed near
 // the top of its class gives an fck of the next class (74 in C55/67: fck = 74 * 55 / 67 = 60.75,
@@ -170,9 +178,7 @@ TEST(WrittenFilesReopenTest, ATypedAnchorCountOpensAsStoredAndIsJudgedAlike) {
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
         // from the first position, whose count is not typed: the box is ticked by the load
-        p.switchTo(1);
-        p.switchTo(static_cast<int>(i) + 2);
-        ASSERT_EQ(p.tree().currentName(), cases[i].name);
+        ASSERT_EQ(shownAdded(p, i), cases[i].name);
         EXPECT_EQ(anchors(p), before[i].first);
         EXPECT_EQ(seen(p), before[i].second);
     }
@@ -353,9 +359,7 @@ TEST(WrittenFilesReopenTest, ABracketsSlidingRangeFollowsAProfileTakenUpByTheWay
     ASSERT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
-        p.switchTo(1);
-        p.switchTo(static_cast<int>(i) + 2);
-        ASSERT_EQ(p.tree().currentName(), cases[i].name);
+        ASSERT_EQ(shownAdded(p, i), cases[i].name);
         EXPECT_EQ(range(p), before[i]);
     }
 }
@@ -396,8 +400,7 @@ TEST(WrittenFilesReopenTest, ASlottedHoleTickedAndClearedLeavesTheBoltAsLongAsBe
     Program p(folder.path, {file.string()});
     for (int variant = 0; variant <= 3; ++variant) {
         SCOPED_TRACE(variant);
-        p.switchTo(1);
-        p.switchTo(variant + 2);
+        ASSERT_EQ(shownAdded(p, static_cast<size_t>(variant)), "variant " + std::to_string(variant));
         EXPECT_EQ(p.m().input.boltLength, lengths[static_cast<size_t>(variant)]);
     }
 }
