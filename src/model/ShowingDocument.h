@@ -3,7 +3,7 @@
 struct Document;
 
 // Marks the time the program puts a document on its windows as a whole: a position's load (a
-// switch, Open), a language switch, New and a new position. A state set in code then is what the
+// switch, Open) and a language switch. A state set in code then is what the
 // document already holds, no choice of the user's: the choice rows bound to the document write
 // nothing while it lasts, and the showing steps write the choices they show into the document
 // themselves. The marks nest.
