@@ -216,8 +216,12 @@ void TForm00_Haupt::CategoryPanel8Expand() {
         if (ForgetSearchedDiameters(m) || designStood) RefreshChannelViews();
         accordion_.Collapse(8);
         // A bracket load typed and committed above left the bracket's analysis to the calculation:
-        // refused, the bolts take the typed loads now, as the position opened again gives them.
-        if (m.input.bracketVariant > 0) RefreshBracketViews();
+        // refused, the bolts take the typed loads now, as the position opened again gives them, and
+        // the message list names what they carry.
+        if (m.input.bracketVariant > 0) {
+            RefreshBracketViews();
+            RunInputChecks();
+        }
         app_.host().messageBox(app_.texts().text(kMainWindow, "msgRemoveErrors"), kCaption,
                                ui::MessageIcon::Error, ui::mbOk);
         return;

@@ -17,6 +17,7 @@
 #include "model/RulesBolt.h"
 #include "panels/Form_09_Konsolenabmessungen.h"
 #include "panels/Form_10_1_KonsolenBelastung.h"
+#include "panels/Form_10_3_KonsolenBelastung.h"
 
 namespace designed_bolt_checks {
 
@@ -350,6 +351,24 @@ TEST(DesignedBoltChecks, ACalculateRefusedAfterADesignWithAnErrorLeavesNoResults
     EXPECT_FALSE(refused.reports);
     EXPECT_FALSE(refused.resultsFoldOpen);
     EXPECT_EQ(p.m().design.results.hasValidResults, 0);
+}
+
+// A bracket load typed and still in its edit when Calculate is pressed: the Calculate commits it and,
+// refused, the bolts take it; the message list names what they carry then, as the position opened
+// again lists it. The general bracket as it starts stands off the channel (loads outside), and a
+// V_xd of -5 kN gives its bolts loads along the channel, which 28/15 does not take.
+TEST(DesignedBoltChecks, ARefusedCalculateListsTheBracketLoadItCommitted) {
+    ProgramFolder folder;
+    Program p(folder.path);
+    p.switchVariant(3);
+    ui::Edit& vxd = p.app->window<TForm10_3_KonsolenBelastung>().get<ui::Edit>("E_3_KonVxd");
+    vxd.setFocus();
+    vxd.setText("-5");
+    const Calculated running = calculate(p);
+    ASSERT_FALSE(running.designed);
+    EXPECT_TRUE(lists(running.messages, text(p, "msgLongitudinalLoadNeedsOption")))
+        << running.messages.size();
+    expectSameOutcome(running, reopenedAndCalculated(p, folder));
 }
 
 // ---- Nothing acting after a design --------------------------------------------------------------------
