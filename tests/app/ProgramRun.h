@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -50,6 +52,12 @@ struct ProgramFolder {
     }
     ~ProgramFolder() { fs::remove_all(path); }
 };
+
+// The bytes of a file as they stand on disk.
+inline std::string bytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // What a calculation showed and what it left for the reports.
 struct Shown {
@@ -302,6 +310,17 @@ inline std::map<std::string, std::string> storedRows(const fs::path& file) {
         }
     }
     return rows;
+}
+
+// The boxes the program showed, but the one that tells once that a 3D picture was not found (the
+// test's program folder has no picture pack).
+inline std::string boxesShown(Program& p) {
+    std::string out;
+    for (const auto& m : p.host.messages)
+        if (m.text.rfind("Ressource ", 0) != 0) out += "[" + m.text + "] ";
+    for (const auto& e : p.host.exceptions)
+        out += "{" + e + "} ";
+    return out;
 }
 
 } // namespace program_run

@@ -24,27 +24,13 @@
 
 namespace capacity_table_look {
 
+using program_run::boxesShown;
+using program_run::bytesOf;
 using program_run::Program;
 using program_run::ProgramFolder;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The boxes the program showed, but the one that tells once that a 3D picture was not found (the
-// test's program folder has no picture pack).
-std::string boxes(Program& p) {
-    std::string out;
-    for (const auto& m : p.host.messages)
-        if (m.text.rfind("Ressource ", 0) != 0) out += "[" + m.text + "] ";
-    for (const auto& e : p.host.exceptions)
-        out += "{" + e + "} ";
-    return out;
-}
 
 // What the rows of the file that differ from `before` hold now.
 std::string changedRows(const std::map<std::string, std::string>& before, const fs::path& file) {
@@ -62,7 +48,7 @@ void lookAtCapacityTable(Program& p) {
     p.host.modalAnswers.push_back([](ui::Form&) { return ui::ModalResult::None; });
     p.main().get<ui::SpeedButton>("SpBtn_FRTabelle").click();
     p.host.modalAnswers.clear();
-    ASSERT_EQ(p.m().design.capacity.storedTableCount, 1) << boxes(p);
+    ASSERT_EQ(p.m().design.capacity.storedTableCount, 1) << boxesShown(p);
 }
 
 // The table, then a click on the position shown and Open (its file dialog cancelled): the file
@@ -78,14 +64,14 @@ void lookAndLeave(Program& p, const fs::path& file) {
     } catch (const std::exception& e) {
         ADD_FAILURE() << "the click after the table ended in: " << e.what();
     }
-    EXPECT_TRUE(boxes(p).empty()) << boxes(p);
+    EXPECT_TRUE(boxesShown(p).empty()) << boxesShown(p);
     EXPECT_TRUE(bytesOf(file) == before) << "the click after the table wrote the file\n"
                                          << changedRows(rows, file);
     const size_t dialogs = p.host.fileRequests.size();
     p.host.fileAnswers.push_back(std::nullopt);
     p.main().get<ui::SpeedButton>("SpBtn_PrjOpen").click();
     EXPECT_EQ(p.host.fileRequests.size(), dialogs + 1);
-    EXPECT_TRUE(boxes(p).empty()) << boxes(p);
+    EXPECT_TRUE(boxesShown(p).empty()) << boxesShown(p);
     EXPECT_TRUE(bytesOf(file) == before) << changedRows(rows, file);
 }
 
@@ -129,7 +115,7 @@ AfterCalculate fatigueAndFire(bool tableFirst, bool throughHeader) {
     after.profile = p.m().input.profileIndex;
     after.boltOfProfile = p.m().input.boltSizePerProfile[static_cast<size_t>(p.m().input.profileIndex)];
     after.results = p.m().design.results;
-    EXPECT_TRUE(boxes(p).empty()) << boxes(p);
+    EXPECT_TRUE(boxesShown(p).empty()) << boxesShown(p);
     return after;
 }
 
@@ -196,7 +182,7 @@ TEST(CapacityTableLook, LeavesThePositionAsItsFileHoldsIt) {
         fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         asUnprivilegedUser([&] {
             Program p(folder.path, {file.string()});
-            ASSERT_TRUE(boxes(p).empty()) << boxes(p);
+            ASSERT_TRUE(boxesShown(p).empty()) << boxesShown(p);
             lookAndLeave(p, file);
         });
         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);

@@ -26,6 +26,8 @@
 
 namespace older_file_tests {
 
+using program_run::boxesShown;
+using program_run::bytesOf;
 using program_run::Program;
 using program_run::ProgramFolder;
 namespace fs = std::filesystem;
@@ -36,24 +38,8 @@ fs::path fixture() {
     return fs::path(QORVANE_TEST_DATA) / "storage" / "older_brackets.qor";
 }
 
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The boxes the program showed, but the one that tells once that a 3D picture was not found (the
-// test's program folder has no picture pack).
-std::string boxes(Program& p) {
-    std::string out;
-    for (const auto& m : p.host.messages)
-        if (m.text.rfind("Ressource ", 0) != 0) out += "[" + m.text + "] ";
-    for (const auto& e : p.host.exceptions)
-        out += "{" + e + "} ";
-    return out;
-}
-
 bool noBox(Program& p) {
-    return boxes(p).empty();
+    return boxesShown(p).empty();
 }
 
 // The rows of a file that differ from `before` (as program_run::storedRows gives them).
@@ -131,7 +117,7 @@ void expectListed(Program& p) {
 TEST(OlderFile, TheLoadDerivesBracketTensionsTheFileDoesNotHold) {
     OlderProject o;
     Program p(o.folder.path, {o.file.string()});
-    ASSERT_TRUE(noBox(p)) << boxes(p);
+    ASSERT_TRUE(noBox(p)) << boxesShown(p);
     expectListed(p);
     for (const char* position : {"V1", "V2", "V3"}) {
         SCOPED_TRACE(position);
@@ -164,7 +150,7 @@ TEST(OlderFile, LookingThroughWritesNothingAndOpenAndNewAskNothing) {
             }
             ASSERT_EQ(p.tree().currentName(), "V1");
             clickThrough(p);
-            EXPECT_TRUE(noBox(p)) << boxes(p);
+            EXPECT_TRUE(noBox(p)) << boxesShown(p);
             EXPECT_TRUE(bytesOf(o.file) == before) << "the file was written by looking at it\n"
                                                    << changedRows(rows, o.file);
             // nothing typed: no question, the file dialog comes (and is cancelled)
@@ -172,7 +158,7 @@ TEST(OlderFile, LookingThroughWritesNothingAndOpenAndNewAskNothing) {
             p.host.fileAnswers.push_back(std::nullopt);
             p.main().get<ui::SpeedButton>(newAfter ? "SpBtn_PrjNew" : "SpBtn_PrjOpen").click();
             EXPECT_EQ(p.host.fileRequests.size(), dialogs + 1);
-            EXPECT_TRUE(noBox(p)) << boxes(p);
+            EXPECT_TRUE(noBox(p)) << boxesShown(p);
             EXPECT_TRUE(bytesOf(o.file) == before);
         }
 }
@@ -186,14 +172,14 @@ TEST(OlderFile, AReadOnlyCopyCanBeLookedThroughAndAChangeIsOffered) {
     const std::string before = bytesOf(o.file);
     asUnprivilegedUser([&] {
         Program p(o.folder.path, {o.file.string()});
-        ASSERT_TRUE(noBox(p)) << boxes(p);
+        ASSERT_TRUE(noBox(p)) << boxesShown(p);
         ASSERT_EQ(p.tree().currentName(), "V1");
         clickThrough(p);
-        EXPECT_TRUE(noBox(p)) << boxes(p);
+        EXPECT_TRUE(noBox(p)) << boxesShown(p);
         // Open asks nothing either (its dialog cancelled)
         p.host.fileAnswers.push_back(std::nullopt);
         p.main().get<ui::SpeedButton>("SpBtn_PrjOpen").click();
-        EXPECT_TRUE(noBox(p)) << boxes(p);
+        EXPECT_TRUE(noBox(p)) << boxesShown(p);
         // on the bracket position V1, a thickness typed: the next click offers to save elsewhere
         p.switchTo(5);
         ASSERT_EQ(p.tree().currentName(), "V1");
@@ -205,7 +191,7 @@ TEST(OlderFile, AReadOnlyCopyCanBeLookedThroughAndAChangeIsOffered) {
             p.switchTo(1);
         } catch (const std::exception&) {
         }
-        ASSERT_EQ(p.host.messages.size(), 1u) << boxes(p);
+        ASSERT_EQ(p.host.messages.size(), 1u) << boxesShown(p);
         EXPECT_NE(p.host.messages[0].text.find(storage::storageText(p.app->texts(), "msgSaveAsQuestion")),
                   std::string::npos)
             << p.host.messages[0].text;
@@ -229,7 +215,7 @@ TEST(OlderFile, TheNextChangeIsWrittenWithWhatTheLoadDerived) {
         p.fold(3);
         p.enter(p.concrete().get<ui::Edit>("E_BetonDicke"), "333");
         p.switchTo(1);
-        EXPECT_TRUE(noBox(p)) << boxes(p);
+        EXPECT_TRUE(noBox(p)) << boxesShown(p);
         EXPECT_EQ(stored(o.file, "Menu03_Beton", "BetonDicke", "V1"), 333.0);
         const auto tension = stored(o.file, "Menu07_LastGrid", "KraftN", "V1");
         ASSERT_TRUE(tension);
@@ -240,7 +226,7 @@ TEST(OlderFile, TheNextChangeIsWrittenWithWhatTheLoadDerived) {
         p.quit();
     }
     Program again(o.folder.path, {o.file.string()});
-    EXPECT_TRUE(noBox(again)) << boxes(again);
+    EXPECT_TRUE(noBox(again)) << boxesShown(again);
     ASSERT_EQ(again.tree().currentName(), "V1");
     EXPECT_EQ(again.concrete().get<ui::Edit>("E_BetonDicke").text(), "333");
     EXPECT_NEAR(shownTension(again), derived, 0.005);
@@ -276,7 +262,7 @@ TEST(StoreBaseline, AValueTypedBackAfterTheGridPressWroteAnotherIsStored) {
     ASSERT_EQ(p.m().input.loadNq[1], static_cast<float>(*before));
     ASSERT_EQ(stored(file, "Menu07_LastGrid", "LastNq", position), 7.5);
     p.main().get<ui::SpeedButton>("SpBtn_Save").click();
-    EXPECT_TRUE(noBox(p)) << boxes(p);
+    EXPECT_TRUE(noBox(p)) << boxesShown(p);
     EXPECT_EQ(stored(file, "Menu07_LastGrid", "LastNq", position), before);
 }
 
@@ -289,7 +275,7 @@ TEST(StoreBaseline, TheStartPositionClickedFirstWritesNothing) {
     const std::string before = bytesOf(copy);
     ASSERT_FALSE(before.empty());
     p.switchTo(p.tree().currentPositionRow);
-    EXPECT_TRUE(noBox(p)) << boxes(p);
+    EXPECT_TRUE(noBox(p)) << boxesShown(p);
     EXPECT_EQ(bytesOf(copy), before);
     // a change is still written
     p.fold(7);

@@ -26,16 +26,12 @@
 
 namespace open_new_question_tests {
 
+using program_run::bytesOf;
 using program_run::Program;
 using program_run::ProgramFolder;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The first row of a table (with the one column asked for), when there is one.
 std::optional<db::Row> firstRow(const fs::path& file, const std::string& table, const std::string& column) {
