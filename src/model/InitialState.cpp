@@ -529,21 +529,7 @@ ProductCatalog LoadCatalog() {
 }
 
 void setDefaultLoads(ProjectInput& input) {
-    for (PerLoad* loads : {&input.loadX, &input.gridLoadX, &input.loadVyEd, &input.loadVxEd, &input.loadNg,
-                           &input.loadNq, &input.loadVyg, &input.loadVyq, &input.loadVxg, &input.loadVxq})
-        loads->fill(0);
-    for (PerLoad& row : input.loadNEdPerProfile)
-        row.fill(0);
-
-    input.loadX[1] = input.gridLoadX[1] = 100;
-    for (int p = 1; p <= kProfileCount; ++p)
-        input.loadNEdPerProfile[p][1] = input.loadNEdPerProfile[p][2] = input.loadNEdPerProfile[p][3] = 4;
-    input.loadVyEd[1] = 3;
-    input.loadVyEd[2] = input.loadVyEd[3] = 5;
-    input.loadNg[1] = 3;
-    input.loadNq[1] = 4;
-    input.loadVyg[1] = 3;
-    input.loadVyq[1] = 4;
+    ResetLoadSlotsFrom(input, 0);
 }
 
 // The channel panel's bracket rows of a new position: the serrated washer and the bracket's
@@ -612,6 +598,32 @@ const ProductCatalog& StartCatalog() {
 // catalogue_const plants writes).
 static_assert(std::is_same_v<decltype(Document::catalog), const ProductCatalog&>,
               "a document reads the product catalogue through a const reference");
+
+void ResetLoadSlotsFrom(ProjectInput& input, size_t first) {
+    first = std::min(first, input.loadX.size());
+    for (PerLoad* loads : {&input.loadX, &input.gridLoadX, &input.loadVyEd, &input.loadVxEd, &input.loadNg,
+                           &input.loadNq, &input.loadVyg, &input.loadVyq, &input.loadVxg, &input.loadVxq})
+        std::fill(loads->begin() + static_cast<std::ptrdiff_t>(first), loads->end(), 0.0f);
+    for (PerLoad& row : input.loadNEdPerProfile)
+        std::fill(row.begin() + static_cast<std::ptrdiff_t>(first), row.end(), 0.0f);
+
+    // a start's single load at 100 and the forces its grid rows begin with
+    auto set = [first](PerLoad& loads, size_t j, float value) {
+        if (j >= first) loads[j] = value;
+    };
+    set(input.loadX, 1, 100);
+    set(input.gridLoadX, 1, 100);
+    for (int p = 1; p <= kProfileCount; ++p)
+        for (size_t j = 1; j <= 3; ++j)
+            set(input.loadNEdPerProfile[static_cast<size_t>(p)], j, 4);
+    set(input.loadVyEd, 1, 3);
+    set(input.loadVyEd, 2, 5);
+    set(input.loadVyEd, 3, 5);
+    set(input.loadNg, 1, 3);
+    set(input.loadNq, 1, 4);
+    set(input.loadVyg, 1, 3);
+    set(input.loadVyq, 1, 4);
+}
 
 void SetNewPositionBracketInputs(ProjectInput& input) {
     setBracketInputs(input);

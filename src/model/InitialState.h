@@ -54,6 +54,9 @@ inline constexpr int kInitialCategoryPanelHeights[8] = {210, 382, 374, 110, 210,
 // the 3D state. Reads no file; cannot fail. `controls` may be null.
 void InitialiseProjectData(Document& model, InitialStateControls* controls);
 
+// The per-load input of the loads from `first` on (1: the first load) as a fresh start holds it.
+void ResetLoadSlotsFrom(ProjectInput& input, size_t first);
+
 // The bracket's dimensions, bolts and loads of a new position (the bracket variant aside), and the
 // channel panel's bracket rows (serrated washer, bracket restraint).
 void SetNewPositionBracketInputs(ProjectInput& input);

@@ -231,6 +231,9 @@ void LoadGridTable::load(const std::vector<db::Row>& rows) {
             in.gridLoadX.at(i) = x;
         }
     }
+    // Past the stored rows the position holds what a fresh program opening the file holds, not
+    // the loads of the position shown before it.
+    ResetLoadSlotsFrom(in, loaded + 1);
     // the panel shows the grid, then runs the arrangement's layout and the grid's commit
     views_.showLoadGrid(m_, static_cast<int>(loaded));
 }

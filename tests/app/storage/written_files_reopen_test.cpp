@@ -405,5 +405,38 @@ TEST(WrittenFilesReopenTest, ASlottedHoleTickedAndClearedLeavesTheBoltAsLongAsBe
     }
 }
 
+
+// A position whose grid holds fewer loads than the position shown before it holds, beyond its rows,
+// what a fresh program holds there: no load of the other position stays behind in the document.
+// Position 1 takes a second load on the grid (halfway to the right end: 100 + (150 - 25 - 100) / 2 =
+// 112.5, shown 113); P2 keeps its single load, and a pair chosen there makes load 2 one of its
+// loads. Opened again, P2 holds the same input in every load slot the pair uses.
+TEST(WrittenFilesReopenTest, APositionWithFewerLoadsHoldsNoLoadOfThePositionShownBefore) {
+    ProgramFolder folder;
+    const fs::path file = folder.path / "fewer-loads.qor";
+    std::string before;
+    {
+        Program p(folder.path);
+        p.addPosition("P2");
+        p.addPosition("P3");
+        p.switchTo(1);
+        p.fold(7);
+        Program::choose(p.loads().get<ui::ComboBox>("CB_Lasttyp"), 3); // arbitrary loads
+        p.loads().get<ui::Button>("BitBtn_Hinzufugen").click();
+        ASSERT_EQ(p.m().input.gridLoadX[2], 113.0f);
+        p.removePosition(2);
+        ASSERT_EQ(p.tree().currentName(), "P3");
+        EXPECT_EQ(p.m().input.gridLoadX[2], 0.0f) << "position 1's second load stayed behind";
+        Program::choose(p.loads().get<ui::ComboBox>("CB_Lasttyp"), 1); // a pair
+        before = inputMembers(p.m());
+        p.saveAs(file);
+        p.quit();
+    }
+    Program p(folder.path, {file.string()});
+    p.switchTo(2);
+    ASSERT_EQ(p.tree().currentName(), "P3");
+    EXPECT_EQ(inputMembers(p.m()), before);
+}
+
 } // namespace
 } // namespace written_files_reopen_tests
