@@ -326,6 +326,12 @@ void SetRequiredEdgeChecks(Document& m, const Layout& g, double c1, double vyK, 
         m.input.edgeC21Present == 1 && m.input.edgeDistanceC21 + g.e <= reach ? 1 : 0;
     m.design.results.edgeCheckC22Required =
         m.input.edgeC22Present == 1 && m.input.edgeDistanceC22 + g.e <= reach ? 1 : 0;
+    ResultArrays& r = m.design.results;
+    const auto p = static_cast<size_t>(g.p);
+    r.edgeCheckC11RequiredPerProfile[p] = r.edgeCheckC11Required;
+    r.edgeCheckC12RequiredPerProfile[p] = r.edgeCheckC12Required;
+    r.edgeCheckC21RequiredPerProfile[p] = r.edgeCheckC21Required;
+    r.edgeCheckC22RequiredPerProfile[p] = r.edgeCheckC22Required;
 }
 
 } // namespace

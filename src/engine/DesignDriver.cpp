@@ -214,6 +214,9 @@ void StartProfilePass(ResultArrays& r, int p) {
     for (int q = p; q <= kProfileCount; ++q) {
         ClearAnchorForces(r, q, kMaxLoads);
         ResetProfileResults(r, q);
+        // no edge checked until the profile's pass finds one
+        r.edgeCheckC11RequiredPerProfile[q] = r.edgeCheckC12RequiredPerProfile[q] = 0;
+        r.edgeCheckC21RequiredPerProfile[q] = r.edgeCheckC22RequiredPerProfile[q] = 0;
     }
 }
 
@@ -571,7 +574,7 @@ DesignOutcome RunDesign(Document& m, DesignRules& rules, ScanOrder order) {
 
 // The finish on the trial state, for the profile it shows.
 FinishedDesign RunFinish(Document& m, const DesignOutcome& outcome, DesignRules& rules) {
-    const ResultArrays& r = m.design.results;
+    ResultArrays& r = m.design.results;
     const int shown = m.input.profileIndex;
     FinishedDesign finished;
     if (m.input.tensionReinforcementEnabled == 1)
@@ -583,10 +586,17 @@ FinishedDesign RunFinish(Document& m, const DesignOutcome& outcome, DesignRules&
     }
     m.design.results.hasValidResults = 1;
     // The loads stand where the shown profile governs; unscanned, they stay where the user put them.
-    if (outcome.scanned)
+    // The edges checked are those of the shown profile's own pass, not of the profile passed last.
+    if (outcome.scanned) {
+        const auto p = static_cast<size_t>(shown);
+        r.edgeCheckC11Required = r.edgeCheckC11RequiredPerProfile[p];
+        r.edgeCheckC12Required = r.edgeCheckC12RequiredPerProfile[p];
+        r.edgeCheckC21Required = r.edgeCheckC21RequiredPerProfile[p];
+        r.edgeCheckC22Required = r.edgeCheckC22RequiredPerProfile[p];
         PositionLoadGroup(m, r.governingLoadX[shown]);
-    else
+    } else {
         m.input.loadX = outcome.userLoadX;
+    }
     return finished;
 }
 

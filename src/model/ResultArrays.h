@@ -88,6 +88,12 @@ struct ResultArrays {
     int32_t edgeCheckC12Required = 0;
     int32_t edgeCheckC21Required = 0;
     int32_t edgeCheckC22Required = 0;
+    // The four flags as each profile's own pass left them: under "Alle Schienen" the flags above
+    // are the shown profile's, and the results window lists every profile's own.
+    PerProfileInt edgeCheckC11RequiredPerProfile{};
+    PerProfileInt edgeCheckC12RequiredPerProfile{};
+    PerProfileInt edgeCheckC21RequiredPerProfile{};
+    PerProfileInt edgeCheckC22RequiredPerProfile{};
     LoadByProfile betaV6yPerAnchor{}; // pry-out
     LoadByProfile betaV6xPerAnchor{};
     LoadByProfile psiChCVC1PerAnchor{};

@@ -544,17 +544,17 @@ void TFormErgebnis::addProfileRows(int p) {
         verification(anchor, resultTexts[13], r.betaN7PerAnchor[ks][ps], "NEd,a = ", nEd, "NRd,c = ");
         verification(anchor, resultTexts[14], r.betaV3yPerAnchor[ks][ps], "VEd,a,y = ", vEdY, "VRd,s,c,y = ");
         verification(anchor, resultTexts[15], r.betaV6yPerAnchor[ks][ps], "VEd,a,y = ", vEdY, "VRd,cp = ");
-        // Both C1 lines show the nearer C1 edge (edge case 1).
-        if (m.design.results.edgeCheckC11Required == 1)
+        // Both C1 lines show the nearer C1 edge (edge case 1); each profile its own pass's edges.
+        if (r.edgeCheckC11RequiredPerProfile[ps] == 1)
             verification(anchor, resultTexts[16] + "1,1", r.betaV7yPerAnchor[ks][1][ps], "VEd,a,y = ", vEdY,
                          "VRd,c = ");
-        if (m.design.results.edgeCheckC12Required == 1)
+        if (r.edgeCheckC12RequiredPerProfile[ps] == 1)
             verification(anchor, resultTexts[16] + "1,2", r.betaV7yPerAnchor[ks][1][ps], "VEd,a = ", vEdY,
                          "VRd,c = ");
-        if (m.design.results.edgeCheckC21Required == 1)
+        if (r.edgeCheckC21RequiredPerProfile[ps] == 1)
             verification(anchor, resultTexts[16] + "2,1", r.betaV7yPerAnchor[ks][2][ps], "VEd,a = ", vEdY,
                          "VRd,c = ");
-        if (m.design.results.edgeCheckC22Required == 1)
+        if (r.edgeCheckC22RequiredPerProfile[ps] == 1)
             verification(anchor, resultTexts[16] + "2,2", r.betaV7yPerAnchor[ks][3][ps], "VEd,a = ", vEdY,
                          "VRd,c = ");
         interaction(anchor, resultTexts[17], r.etaK3[ps][ks], "\xC3\x9FN^2 + \xC3\x9FVx^2 + \xC3\x9FVy^2 = ");

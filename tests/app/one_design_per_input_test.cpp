@@ -1248,4 +1248,25 @@ INSTANTIATE_TEST_SUITE_P(Rows, AllChannelsGeometry, ::testing::ValuesIn(kRows),
                              return std::string(info.param.name);
                          });
 
+// Under "Alle Schienen" every profile's pass decides which concrete edges its shear can break out,
+// and the profile shown prints its own. Edge c1,1 at 480 mm lies beyond the reach 10 h_ef = 450 of
+// 28/15 (h_ef 45) and within that of every other profile (38/17: 10 * 76 = 760): the proposed 28/15
+// has no edge check towards C1,1, whichever profile the run passed last. Designed alone, 28/15
+// prints the same short report.
+TEST(AllChannelsEdges, TheProfileShownPrintsTheEdgeChecksOfItsOwnPass) {
+    ProgramFolder folder;
+    Program p(folder.path);
+    member("480")(p);
+    program_run::Shown all;
+    ASSERT_TRUE(p.calculate(all));
+    ASSERT_EQ(p.m().input.profileIndex, 1);
+    EXPECT_EQ(p.m().design.results.edgeCheckC11Required, 0);
+    p.fold(2);
+    Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), 1);
+    program_run::Shown alone;
+    ASSERT_TRUE(p.calculate(alone));
+    EXPECT_EQ(p.m().design.results.edgeCheckC11Required, 0);
+    EXPECT_EQ(all.report, alone.report);
+}
+
 } // namespace all_channels_geometry

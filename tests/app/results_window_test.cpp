@@ -298,8 +298,10 @@ TEST(ResultsWindow, LinesFollowStandOffEdgeFlagsAndProfiles) {
         EXPECT_EQ(f.row(shear).detail, standoff == 0 ? "VEd,y = 3.00 kN <=  VRd,s = 12.00 kN"
                                                      : "VEd,y = 3.00 kN <=  VRd,s = 4.00 kN");
     }
-    m.design.results.edgeCheckC11Required = 1;
-    m.design.results.edgeCheckC22Required = 1;
+    // each profile's row lists the edges of its own pass
+    m.design.results.edgeCheckC11RequiredPerProfile[1] = 1;
+    m.design.results.edgeCheckC22RequiredPerProfile[1] = 1;
+    m.design.results.edgeCheckC12RequiredPerProfile[2] = 1;
     f.build(1);
     for (const auto& anchor : f.tree().roots()[0]->children[0]->children) {
         ASSERT_EQ(anchor->children.size(), 9u);
@@ -308,7 +310,8 @@ TEST(ResultsWindow, LinesFollowStandOffEdgeFlagsAndProfiles) {
     }
 
     // all channels: one row per offered profile in number order, each with its own tension per load
-    m.design.results.edgeCheckC11Required = m.design.results.edgeCheckC22Required = 0;
+    m.design.results.edgeCheckC11RequiredPerProfile[1] = m.design.results.edgeCheckC22RequiredPerProfile[1] = 0;
+    m.design.results.edgeCheckC12RequiredPerProfile[2] = 0;
     m.input.profilesToEvaluate = 9;
     for (int p = 1; p <= 9; ++p) {
         m.input.anchorCountPerProfile[p] = 2;
