@@ -405,7 +405,6 @@ TEST(WrittenFilesReopenTest, ASlottedHoleTickedAndClearedLeavesTheBoltAsLongAsBe
     }
 }
 
-
 // A position whose grid holds fewer loads than the position shown before it holds, beyond its rows,
 // what a fresh program holds there: no load of the other position stays behind in the document.
 // Position 1 takes a second load on the grid (halfway to the right end: 100 + (150 - 25 - 100) / 2 =
