@@ -310,7 +310,8 @@ TEST(ResultsWindow, LinesFollowStandOffEdgeFlagsAndProfiles) {
     }
 
     // all channels: one row per offered profile in number order, each with its own tension per load
-    m.design.results.edgeCheckC11RequiredPerProfile[1] = m.design.results.edgeCheckC22RequiredPerProfile[1] = 0;
+    m.design.results.edgeCheckC11RequiredPerProfile[1] = m.design.results.edgeCheckC22RequiredPerProfile[1] =
+        0;
     m.design.results.edgeCheckC12RequiredPerProfile[2] = 0;
     m.input.profilesToEvaluate = 9;
     for (int p = 1; p <= 9; ++p) {
