@@ -250,6 +250,10 @@ void TForm00_Haupt::switchToBracket(int n) {
         // position had none, or "Keine Konsole" came just before): the channel panel is laid out
         // for the bracket being chosen, as step 6 laid it out, whatever that row says.
         showChannelRowsForBracket(app_);
+        // The loads on the channel and their sliding range once more, from the rows just loaded: a
+        // switch back to a variant brings its own bolts as the loads, as the position opened
+        // again derives them (step 9 worked them out from the loads held before).
+        placeBracketLoads(n);
         storage.FocusPositionTree();
         // 12. covers off, the bracket panels and the channel panel unfolded
         Panel_Image_Blink_Aus.hide();

@@ -437,5 +437,32 @@ TEST(WrittenFilesReopenTest, APositionWithFewerLoadsHoldsNoLoadOfThePositionShow
     EXPECT_EQ(inputMembers(p.m()), before);
 }
 
+
+// The general bracket chosen again after "Keine Konsole" brings back its own bolts as the loads on
+// the channel, and its sliding range is worked out from them: with the bolts at x = 50 and 150 on
+// the 150 mm channel (end distance 25) the group leaves no travel, 0, where the single load of the
+// position without a bracket had (150 - 2 * 25) / 2 = 50. Opened again, the position shows the same.
+TEST(WrittenFilesReopenTest, AGeneralBracketChosenAgainTakesTheSlidingRangeOfItsOwnBolts) {
+    ProgramFolder folder;
+    const fs::path file = folder.path / "general-bracket.qor";
+    const auto range = [](Program& p) {
+        return std::to_string(p.m().input.bracketOffsetDx) + " shown " +
+               p.app->window<TForm09_3_Konsolenabmessungen>().get<ui::Edit>("E_3_Kon_Dx").text();
+    };
+    std::string before;
+    {
+        Program p(folder.path);
+        p.switchVariant(3);
+        before = range(p);
+        p.switchVariant(0);
+        p.switchVariant(3);
+        EXPECT_EQ(range(p), before);
+        p.saveAs(file);
+        p.quit();
+    }
+    Program p(folder.path, {file.string()});
+    EXPECT_EQ(range(p), before);
+}
+
 } // namespace
 } // namespace written_files_reopen_tests
