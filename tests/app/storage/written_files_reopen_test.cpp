@@ -437,7 +437,6 @@ TEST(WrittenFilesReopenTest, APositionWithFewerLoadsHoldsNoLoadOfThePositionShow
     EXPECT_EQ(inputMembers(p.m()), before);
 }
 
-
 // The general bracket chosen again after "Keine Konsole" brings back its own bolts as the loads on
 // the channel, and its sliding range is worked out from them: with the bolts at x = 50 and 150 on
 // the 150 mm channel (end distance 25) the group leaves no travel, 0, where the single load of the
