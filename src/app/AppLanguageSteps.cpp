@@ -53,10 +53,11 @@ void AppLanguageSteps::RefreshLanguageDependentItems() {
     // its rows and its selection as they were: the results window and the reports copy its items.
     ShowInWindow(app_.panelContext().services(), windows::kChannelBolt, m);
     // the arrangement list in the new language: its arrangement applied again, the load names
-    // renumbered with the new prefix
+    // renumbered with the new prefix; the rows stay in the order the document holds its loads (a
+    // sort here would move the grid's rows and not the loads)
     auto& loads = app_.window<TForm07_Belastung>();
     loads.ApplyLoadType();
-    loads.SortRowsByPosition();
+    loads.RenumberLoadRows();
     // the general bracket's bolt names with the new prefix
     app_.window<TForm09_3_Konsolenabmessungen>().ShowBoltRows();
 }

@@ -117,9 +117,8 @@ public:
     private:
         TForm07_Belastung& window_;
     };
-    // Sorts the load rows by position (when the current column is a position column) and
-    // renumbers the load names.
-    void SortRowsByPosition();
+    // Renames the load rows with the prefix of the language shown, in the order they stand.
+    void RenumberLoadRows();
     // Selects the whole current row of the load grid (as its fold closes).
     void SelectCurrentLoadRow();
     // Selects the grid cell at column, row and moves the focus to the grid.
@@ -172,6 +171,9 @@ private:
     // Number in a grid cell; an unreadable cell takes the model's value and shows it.
     float cellValue(int col, int row);
     void renumberRows();
+    // Sorts the load rows by position (when the current column is a position column) and
+    // renumbers the load names.
+    void SortRowsByPosition();
     void selectWholeRow(int row);
     void setKeyPreviewOfMainWindow(bool on);
     // The arrangement applied; with checkEachStep the input checks after each arrangement's step.

@@ -159,6 +159,10 @@ void TForm07_Belastung::setLoadRows(int loads) {
     context_.model().input.choices.loadGridRows = loadRows();
 }
 
+void TForm07_Belastung::RenumberLoadRows() {
+    renumberRows();
+}
+
 void TForm07_Belastung::renumberRows() {
     for (int r = 1; r < StrGrid.rowCount(); ++r)
         StrGrid.setCell(0, r, loadNamePrefix + std::to_string(r));

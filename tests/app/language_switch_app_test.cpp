@@ -342,3 +342,30 @@ TEST(LanguageSwitchApp, ABracketWithoutBoltForcesKeepsItsLoadsAndItsRefusal) {
     EXPECT_EQ(p.messageList(), twin.messageList());
     EXPECT_EQ(p.m().input.loadCount, twin.m().input.loadCount);
 }
+
+// The grid shows the loads in the document's order across a language switch: the switch renames
+// the rows with the new prefix and moves none of them. On a channel shortened to its least length
+// the load at x = 100 stays beyond the end, and a load added goes halfway from it to the right end
+// limit (below 100), so the grid holds the second load in front of the first; a click into a
+// position cell makes the position column the grid's current one.
+TEST(LanguageSwitchApp, TheLoadGridKeepsTheDocumentsOrderOfLoads) {
+    ProgramFolder folder;
+    Program p(folder.path);
+    p.fold(2);
+    Program::choose(p.channel().get<ui::ComboBox>("CB_TypLange"), 1);
+    p.enter(p.channel().get<ui::Edit>("E_Lange"), "1");
+    p.fold(7);
+    Program::choose(p.loads().get<ui::ComboBox>("CB_Lasttyp"), 3); // arbitrary loads
+    p.loads().get<ui::Button>("BitBtn_Hinzufugen").click();
+    const Document& m = p.m();
+    ASSERT_LT(m.input.gridLoadX[2], m.input.gridLoadX[1]);
+    ui::StringGrid& grid = p.loads().get<ui::StringGrid>("StrGrid");
+    grid.selectCell(4, 1);
+    const auto positions = [&grid] { return grid.cell(4, 1) + " " + grid.cell(4, 2); };
+    const std::string before = positions();
+    for (int language : {1, 0}) {
+        p.switchLanguage(language);
+        EXPECT_EQ(positions(), before);
+        EXPECT_EQ(grid.cell(0, 1), p.app->texts().text(kLoadWindow, "loadNamePrefix") + "1");
+    }
+}
