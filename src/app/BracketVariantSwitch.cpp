@@ -156,6 +156,9 @@ void TForm00_Haupt::KonsoleV0Click() {
         // 3. a user's choice: one single load on the first profile at the first standard length,
         // each chosen as the user chooses it in its panel, so the model follows the lists
         if (app_.session().isLoadingProject == 0) {
+            // the results are stale from the choice on: the profile taken up holds the bolt its
+            // list shows, as after a user's choice of it
+            m.design.results.hasValidResults = 0;
             m.input.bracketVariant = 0;
             m.input.loadCount = 1;
             m.input.loadArrangement = 1;

@@ -1270,3 +1270,30 @@ TEST(AllChannelsEdges, TheProfileShownPrintsTheEdgeChecksOfItsOwnPass) {
 }
 
 } // namespace all_channels_geometry
+
+namespace no_bracket_bolt {
+
+using program_run::Program;
+using program_run::ProgramFolder;
+
+// "Keine Konsole" after a design takes the first profile with the bolt the list shows, as a user's
+// choice of that profile does: M8 chosen on 28/15, 54/33 taken up (its least size M12 replaces it),
+// a design, then no bracket: 28/15 holds M12, the size its list shows and the next design takes.
+TEST(OneDesignPerInputBolt, NoBracketAfterADesignTakesTheBoltTheListShows) {
+    ProgramFolder folder;
+    Program p(folder.path);
+    p.switchVariant(1);
+    p.fold(2);
+    ui::ComboBox& bolts = p.channel().get<ui::ComboBox>("CB_Durchmesser");
+    Program::choose(bolts, 1); // M8
+    Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), 5);
+    ASSERT_EQ(bolts.text(), "M12");
+    program_run::Shown shown;
+    ASSERT_TRUE(p.calculate(shown));
+    p.switchVariant(0);
+    ASSERT_EQ(p.m().input.profileIndex, 1);
+    EXPECT_EQ(bolts.text(), "M12");
+    EXPECT_EQ(p.m().input.boltSizePerProfile[1], bolts.itemIndex());
+}
+
+} // namespace no_bracket_bolt
