@@ -4,6 +4,7 @@
 #include "engine/SteelFailure.h"
 #include "engine/VerificationSteps.h"
 #include "model/Document.h"
+#include "model/RulesPlacement.h"
 
 #include <algorithm>
 
@@ -67,8 +68,8 @@ void VerifyFatigue(Document& m) {
     const float loadRange = m.input.fatigueLoadRange * m.input.gammaFFat;
     const int loads = std::clamp<int>(m.input.loadCount, 0, kMaxLoads);
     for (int j = 1; j <= loads; ++j) {
-        r.nEdMinPerLoad[p][j] = m.input.designLoadsEntered == 1 ? m.input.loadNEdPerProfile[p][j]
-                                                                : m.input.loadNg[j] * m.input.gammaG;
+        r.nEdMinPerLoad[p][j] = DesignLoadsOnChannel(m.input) ? m.input.loadNEdPerProfile[p][j]
+                                                              : m.input.loadNg[j] * m.input.gammaG;
         r.deltaNRdSPerLoad[j][p] = FatigueResistance(r.nEdMinPerLoad[p][j], nRdSL, steelRange);
         r.betaNsFatPerLoad[j][p] = FatigueRatio(loadRange, r.deltaNRdSPerLoad[j][p]);
     }

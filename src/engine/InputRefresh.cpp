@@ -121,7 +121,7 @@ void DeriveTrial(Document& m, RefreshProgress& progress) {
     // With a bracket its bolts are the loads, which its own analysis gives (the tensions here, the
     // shears with the bracket views): the hidden grid's characteristic loads are none of them.
     if (m.design.results.hasValidResults == 0) bracket::SetBoltTensionsBeforeDesign(m);
-    if (m.input.designLoadsEntered == 0 && m.input.bracketVariant == 0) {
+    if (!DesignLoadsOnChannel(m.input)) {
         const DesignLoads d = FormedDesignLoads(m.input);
         m.input.loadNEdPerProfile = d.nEdPerProfile;
         m.input.loadVxEd = d.vxEd;

@@ -4,6 +4,7 @@
 #include "engine/Interaction.h"
 #include "engine/KeptValues.h"
 #include "model/Document.h"
+#include "model/RulesPlacement.h"
 
 #include <algorithm>
 #include <bit>
@@ -135,9 +136,10 @@ void DistributeLoadsToProfileAnchors(Document& m, KeptLoadShares* kept) {
     float deltaSum[kMaxLoads + 1];
     for (int i = 1; i <= n; ++i)
         nEdSum[i] = vySum[i] = nMinSum[i] = deltaSum[i] = 0;
-    // With design loads entered the least tension of a load is its tension: its shares sum to the
-    // same bits as the tension's, which are copied after the loads instead of summed twice.
-    const bool nMinIsNEd = m.input.designLoadsEntered == 1;
+    // With design loads on the channel (entered so, or a bracket's bolt loads) the least tension of
+    // a load is its tension: its shares sum to the same bits as the tension's, which are copied
+    // after the loads instead of summed twice.
+    const bool nMinIsNEd = DesignLoadsOnChannel(m.input);
     // Without a fatigue range every fatigue share is 0: the weights need not be worked out.
     const bool fatigueRange = deltaNEk != 0.0f;
     // The anchors lie in order along the channel; an anchor at li or more from a load takes a

@@ -105,6 +105,10 @@ int32_t LoadSlotsInUse(const ProjectInput& input) {
     return std::clamp(input.loadCount, 0, kMaxLoads);
 }
 
+bool DesignLoadsOnChannel(const ProjectInput& input) {
+    return input.designLoadsEntered == 1 || input.bracketVariant > 0;
+}
+
 float LongestTypedChannel(const ProductCatalog& catalog) {
     float longest = 0;
     for (size_t p = 1; p <= kProfileCount; ++p)

@@ -46,3 +46,10 @@ LoadSlidingRangeFit ComputeLoadSlidingRange(Document& m, int32_t profile, int32_
 
 // Number of loads that the per-load arrays can hold of loadCount (1..50).
 int32_t LoadSlotsInUse(const ProjectInput& input);
+
+// Whether the loads on the channel are design loads as they stand: entered as design loads, or a
+// bracket's bolt loads, which its analysis gives from the bracket's design loads. Their least
+// tension under fatigue is then their design tension, and the reports label them as design loads;
+// under a bracket the hidden load grid's characteristic parts are no load of the position (its
+// file does not keep them).
+bool DesignLoadsOnChannel(const ProjectInput& input);

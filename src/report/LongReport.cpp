@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "model/Document.h"
+#include "model/RulesPlacement.h"
 #include "report/BracketPage.h"
 #include "report/ReinforcementAppendix.h"
 #include "report/ReportBuilder.h"
@@ -281,8 +282,8 @@ void LongReport::LoadsChapter() {
             memo(0, std::to_string(i));
             memo(150, number(m.input.loadX[i]));
             memo(300, number(m.input.fatigueLoadRange * m.input.gammaFFat));
-            const float minimum = m.input.designLoadsEntered != 0 ? at(m.input.loadNEdPerProfile, p)[i]
-                                                                  : m.input.loadNg[i] * m.input.gammaG;
+            const float minimum = DesignLoadsOnChannel(m.input) ? at(m.input.loadNEdPerProfile, p)[i]
+                                                                : m.input.loadNg[i] * m.input.gammaG;
             memo(450, number(minimum));
             if (i == lp) memo(600, "         (<sup>1</sup>)");
         }

@@ -5,6 +5,7 @@
 
 #include "model/Document.h"
 #include "model/ReinforcementGeometry.h"
+#include "model/RulesPlacement.h"
 #include "model/ViewInput.h"
 #include "report/ReportNumberFormat.h"
 #include "report/ReportPageEngine.h"
@@ -269,7 +270,7 @@ void ReportDrawing::AddShearYLabels(int32_t j, int32_t fontSize, float x, float 
     const size_t jj = slot(j, model.input.loadVyEd.size());
     const float s = sketchScale;
     const bool table = engine.frame.reportTableMode == 1;
-    const bool design = model.input.designLoadsEntered == 1;
+    const bool design = DesignLoadsOnChannel(model.input);
     const float o = table ? 0.0f : -10 * s;
     const float top = y + (model.geometry.loadArrowLength - 15) * s + o;
     Page& page = pageNamed(kFirstPageName);
@@ -304,7 +305,7 @@ void ReportDrawing::AddShearXLabels(int32_t j, int32_t fontSize, float x, float 
         const float w = size.width, h = size.height;
         label(page, text, fontSize - 2, kLoadGreen, 0, x - w / 2, y - halfWidth - f * h, w, h);
     };
-    if (model.input.designLoadsEntered == 1) {
+    if (DesignLoadsOnChannel(model.input)) {
         add("Vxd", model.input.loadVxEd[jj], 1.0f);
     } else {
         add("Vxg", model.input.loadVxg[jj], 1.7f);
@@ -317,7 +318,7 @@ void ReportDrawing::DrawTensionLabelsAndBolt(int32_t j, int32_t fontSize, float 
     const size_t p = slot(model.input.profileIndex, model.catalog.profileTable.size());
     const float s = sketchScale;
     const bool table = engine.frame.reportTableMode == 1;
-    const bool design = model.input.designLoadsEntered == 1;
+    const bool design = DesignLoadsOnChannel(model.input);
     const bool fatigue = model.input.fatigueEnabled == 1;
     const bool variablePart = !design && model.input.loadNq[jj] != 0;
     Page& first = pageNamed(kFirstPageName);

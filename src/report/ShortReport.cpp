@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/Document.h"
+#include "model/RulesPlacement.h"
 #include "report/ReportBuilderKit.h"
 #include "report/ReportNumberFormat.h"
 #include "report/ReportPageEngine.h"
@@ -168,8 +169,8 @@ void ReportBuilder::WriteShortLoadsChapter() {
             memo(0, std::to_string(j));
             memo(150, F2(m.input.loadX[j]));
             memo(300, F2(m.input.fatigueLoadRange * m.input.gammaFFat));
-            memo(450, F2(m.input.designLoadsEntered != 0 ? at(m.input.loadNEdPerProfile, p)[j]
-                                                         : m.input.loadNg[j] * m.input.gammaG));
+            memo(450, F2(DesignLoadsOnChannel(m.input) ? at(m.input.loadNEdPerProfile, p)[j]
+                                                       : m.input.loadNg[j] * m.input.gammaG));
             if (j == lp) memo(600, "         (<sup>1</sup>)");
         }
     }

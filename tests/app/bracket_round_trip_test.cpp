@@ -610,6 +610,79 @@ TEST(BracketRoundTrip, TheBoltsTensionsFollowTheirInputsAfterACalculation) {
     }
 }
 
+// A bracket under fatigue, with the hidden load grid on characteristic loads: a load pair of N_g 5 kN
+// typed before (its second load takes the first's values in the session only; the file keeps no
+// characteristic parts of a bracket's bolts). The bracket's bolt loads are design loads, so each
+// anchor's least tension is its design tension (its share of the bolt tensions, as the least
+// tension of loads entered as design loads) and the loads' least tension is the bolt's tension; the
+// position saved and opened in a fresh program designs the same fatigue ratios and prints the same
+// short report. The bracket is chosen as a user reaches it with fatigue on: the position shown
+// again after a switch offers the bracket menu.
+TEST(BracketRoundTrip, ABracketsFatigueRatiosComeBackFromItsFile) {
+    Reopen r;
+    ResultArrays running{};
+    program_run::Shown runningShown;
+    int profile = 0;
+    {
+        Program p(r.folder.path);
+        p.fold(2);
+        Program::choose(p.channel().get<ui::ComboBox>("CB_Lange"), "450");
+        p.fold(3);
+        p.enter(p.concrete().get<ui::Edit>("E_BetonDicke"), "300");
+        p.fold(7);
+        Program::tick(p.loads().get<ui::CheckBox>("ChB_Bemes"), false);
+        Program::choose(p.loads().get<ui::ComboBox>("CB_Lasttyp"), 1); // a load pair
+        p.typeCell(5, 1, "5");
+        ASSERT_FLOAT_EQ(p.m().input.loadNg[2], 5.0f);
+        Program::tick(p.loads().get<ui::CheckBox>("ChB_Dynam"), true);
+        p.enter(p.loads().get<ui::Edit>("E_Lastschwingbreite"), "2");
+        p.addPosition("P2");
+        p.switchTo(1);
+        ASSERT_EQ(p.m().input.fatigueEnabled, 1);
+        ASSERT_TRUE(p.main().get<ui::MenuItem>("KonsoleV1").enabled());
+        p.switchVariant(1);
+        ASSERT_EQ(p.m().input.fatigueEnabled, 1);
+        ASSERT_EQ(p.m().input.designLoadsEntered, 0);
+        ASSERT_TRUE(p.calculate(runningShown))
+            << (p.host.messages.empty() ? "" : p.host.messages.back().text);
+        const ProjectInput& in = p.m().input;
+        const ResultArrays& res = p.m().design.results;
+        profile = in.profileIndex;
+        const auto pi = static_cast<size_t>(profile);
+        ASSERT_GE(in.loadCount, 2);
+        for (size_t i = 1; i <= static_cast<size_t>(in.anchorCountPerProfile[pi]); ++i)
+            EXPECT_FLOAT_EQ(res.anchorNEdMin[i][pi], res.anchorNEd[i][pi]) << "anchor " << i;
+        for (size_t j = 1; j <= static_cast<size_t>(in.loadCount); ++j)
+            EXPECT_FLOAT_EQ(res.nEdMinPerLoad[pi][j], in.loadNEdPerProfile[pi][j]) << "bolt " << j;
+        // the report's sketch labels the bolts with their design tension, not the hidden grid's
+        // characteristic parts
+        EXPECT_NE(runningShown.report.find("Nd1="), std::string::npos);
+        EXPECT_EQ(runningShown.report.find("Ng1="), std::string::npos);
+        EXPECT_EQ(runningShown.report.find("Ng2="), std::string::npos);
+        running = res;
+        r.save(p);
+    }
+    Program q = r.open();
+    q.switchTo(1); // Open shows the last position
+    ASSERT_EQ(q.m().input.bracketVariant, 1);
+    program_run::Shown reopenedShown;
+    ASSERT_TRUE(q.calculate(reopenedShown));
+    ASSERT_EQ(q.m().input.profileIndex, profile);
+    EXPECT_EQ(reopenedShown, runningShown);
+    EXPECT_EQ(reopenedShown.report, runningShown.report);
+    const ResultArrays& fresh = q.m().design.results;
+    const auto pi = static_cast<size_t>(profile);
+    for (size_t i = 1; i <= static_cast<size_t>(q.m().input.anchorCountPerProfile[pi]); ++i) {
+        SCOPED_TRACE("anchor " + std::to_string(i));
+        EXPECT_FLOAT_EQ(fresh.anchorNEdMin[i][pi], running.anchorNEdMin[i][pi]);
+        EXPECT_FLOAT_EQ(fresh.betaNsFatPerAnchor[i][pi], running.betaNsFatPerAnchor[i][pi]);
+        EXPECT_FLOAT_EQ(fresh.betaNpFatPerAnchor[i][pi], running.betaNpFatPerAnchor[i][pi]);
+        EXPECT_FLOAT_EQ(fresh.betaNcFatPerAnchor[i][pi], running.betaNcFatPerAnchor[i][pi]);
+    }
+    for (size_t j = 1; j <= static_cast<size_t>(q.m().input.loadCount); ++j)
+        EXPECT_FLOAT_EQ(fresh.betaNsFatPerLoad[j][pi], running.betaNsFatPerLoad[j][pi]) << "bolt " << j;
+}
+
 // Taking the bracket away after a calculation leaves its first bolt's loads to the channel's single
 // load, which holds them as the loads grid shows them (two decimals): the design takes what the grid
 // shows, and a reopened file the same.
