@@ -290,8 +290,9 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
         {'d', "characteristic part of a load beyond the grid's rows",
          "with a bracket its bolts are the loads, with the tensions and shears its analysis gives; the "
          "hidden grid keeps a single row, so the characteristic parts of bolt 2 on are no input and come "
-         "back as a fresh program holds them; without a fatigue range nothing is worked out from them",
-         [](const Where& w) { return w.m.input.bracketVariant > 0 && w.m.input.fatigueLoadRange == 0.0f; }},
+         "back as a fresh program holds them; nothing is worked out from them (a bracket's bolts carry "
+         "design loads, under fatigue too)",
+         [](const Where& w) { return w.m.input.bracketVariant > 0; }},
         {'d', "grid position of a load beyond the grid's rows",
          "with a bracket its bolts are the loads, placed where the bracket puts them; the hidden grid keeps "
          "a single row, and the grid's positions of further loads are no input and come back as a fresh "
@@ -307,11 +308,8 @@ inline const std::vector<ExceptionRow>& exceptionRows() {
          "with a bracket its bolts are the loads, with the tensions and shears its analysis gives; the load "
          "of a bracket position trims the hidden grid to one row by removing the current one, so the "
          "characteristic parts its rows held are no input and come back as a fresh program holds them; "
-         "without a fatigue range nothing is worked out from them",
-         [](const Where& w) {
-             const ProjectInput& in = w.m.input;
-             return in.bracketVariant > 0 && in.loadArrangement != 4 && in.fatigueLoadRange == 0.0f;
-         }},
+         "nothing is worked out from them (a bracket's bolts carry design loads, under fatigue too)",
+         [](const Where& w) { return w.m.input.bracketVariant > 0 && w.m.input.loadArrangement != 4; }},
         {'d', "grid position of a load in a trimmed grid",
          "with a bracket its bolts are the loads; the load of a bracket position applies the load type its "
          "analysis set (a pair or regular loads), which trims the hidden grid to one row by removing the "
