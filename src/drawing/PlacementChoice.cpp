@@ -1,7 +1,9 @@
 #include "drawing/PlacementChoice.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace drawing::placement {
@@ -145,8 +147,12 @@ struct Point {
     float x = 0, y = 0;
 };
 Point LeaderEnd(Grid& grid, const LabelPart& part, int self);
+// The leader from a box to the point, in the whole pixels it is drawn at (a leader that misses a
+// text by a fraction of a pixel may cross it as drawn).
 Segment LeaderTo(const Box& b, const Point& p) {
-    return Between(b, Box{p.x, p.y, p.x, p.y});
+    const Segment s = Between(b, Box{p.x, p.y, p.x, p.y});
+    const auto whole = [](float v) { return static_cast<float>(Px(v)); };
+    return {whole(s.x1), whole(s.y1), whole(s.x2), whole(s.y2)};
 }
 
 // A label of a part (a bolt, a dimension, a load), which a leader joins to its part.
@@ -596,6 +602,271 @@ std::pair<std::size_t, std::size_t> PlacedTextsHidden(const std::vector<Text>& t
     return n;
 }
 
+// How many texts cannot be read: those that stay where drawn on something and those they stand on.
+std::size_t Unreadable(const std::vector<Text>& texts) {
+    std::size_t n = 0;
+    for (const Text& o : texts) {
+        if (o.kind == Text::Plain) continue;
+        const Box b = o.placedBox();
+        n += Unplaced(o) || std::any_of(texts.begin(), texts.end(), [&](const Text& t) {
+                 return &t != &o && Unplaced(t) &&
+                        TooNear(t.placedBox(), t.rotation != 0, b, o.rotation != 0, std::max(t.gap, o.gap));
+             });
+    }
+    return n;
+}
+
+// The texts and leaders of `texts` as they stand, but for those `away`, are the grid's texts.
+void StandAsPlaced(Grid& grid, const std::vector<Text>& texts, const std::vector<bool>& away) {
+    grid.DropAdded();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Text& t = texts[i];
+        if (t.kind == Text::Plain || away[i]) continue;
+        if (t.leader) grid.AddLine(LeaderOf(t));
+        grid.AddText(t.placedBox(), t.rotation != 0, t.gap);
+    }
+}
+
+// A place a label of a heap may take: its box, how it got there and its leader to its part (none
+// where it is drawn).
+struct HeapPlace {
+    Box box;
+    Outcome outcome = Outcome::AsDrawn;
+    bool leader = false;
+    Segment line{};
+    // the bounds of the box and its leader
+    Box reach() const {
+        Box r = box;
+        if (leader)
+            r = {std::min({r.left, line.x1, line.x2}), std::min({r.top, line.y1, line.y2}),
+                 std::max({r.right, line.x1, line.x2}), std::max({r.bottom, line.y1, line.y2})};
+        return r;
+    }
+};
+
+// Whether two labels of a heap may take their places together: neither stands on (or beside, on
+// its line) the other, kClearance kept, and neither's leader crosses the other's box.
+bool Together(const Text& a, const HeapPlace& pa, const Text& b, const HeapPlace& pb) {
+    if (TooNear(Grown(pa.box, kClearance), a.rotation != 0, pb.box, b.rotation != 0, std::max(a.gap, b.gap)))
+        return false;
+    if (pa.leader && Through(pa.line, Grown(pb.box, kClearance))) return false;
+    return !(pb.leader && Through(pb.line, Grown(pa.box, kClearance)));
+}
+
+// Labels left with no place, and the labels of their views that left where they were drawn or
+// stand on them, take their places together: each's free places near its part (NearPlaces, a few
+// that stand for its room), found with none of them standing anywhere, are tried against the
+// places the others take, so that no one takes the place another needs and no leader runs through
+// another's box; the most of them that find a place so (within a bound on the tries) take it, the
+// rest stay where drawn. That is kept where fewer are left with no place and no more texts that
+// found their place are crossed by a leader or stood on.
+void PlaceHeapTogether(Grid& grid, std::vector<Text>& texts, const std::vector<LabelPart>& parts,
+                       const std::vector<View>& views, float width, float height) {
+    const std::size_t left = Unplaced(texts);
+    if (left == 0) return;
+    std::vector<bool> heap(texts.size(), false), viewCrowded(views.size() + 1, false);
+    for (const Text& t : texts)
+        if (Unplaced(t) && OfAPart(t)) viewCrowded[static_cast<std::size_t>(t.view + 1)] = true;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Text& t = texts[i];
+        if (!OfAPart(t) || !viewCrowded[static_cast<std::size_t>(t.view + 1)]) continue;
+        bool on = Unplaced(t) || t.moved;
+        for (std::size_t k = 0; k < texts.size() && !on; ++k)
+            on = k != i && Unplaced(texts[k]) && OfAPart(texts[k]) &&
+                 TooNear(t.placedBox(), t.rotation != 0, texts[k].drawnBox(), texts[k].rotation != 0,
+                         std::max(t.gap, texts[k].gap));
+        heap[i] = on;
+    }
+    StandAsPlaced(grid, texts, heap);
+    // each one's places: where it was drawn, when clear, then those near its part
+    using Mask = std::uint64_t;
+    constexpr std::size_t kPlacesEach = 64;
+    struct Member {
+        std::size_t text;
+        std::vector<HeapPlace> places;
+        Box reach; // of its boxes and leaders
+    };
+    std::vector<Member> members;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (!heap[i]) continue;
+        const Text& t = texts[i];
+        const int self = static_cast<int>(i);
+        Member m{i, {}, {}};
+        if (ClearAt(grid, Grown(t.drawnBox(), kClearance), self, AlongOf(t)))
+            m.places.push_back({t.drawnBox()});
+        // where it stands now, having found its place
+        if (t.moved && !Unplaced(t)) m.places.push_back({t.placedBox(), t.outcome, t.leader, LeaderOf(t)});
+        const Point end = LeaderEnd(grid, t.part, self);
+        for (const Box& b :
+             NearPlaces(grid, t, self, parts, views, width, height, false, kPlacesEach - m.places.size()))
+            m.places.push_back({b, Outcome::Near, true, LeaderTo(b, end)});
+        if (m.places.empty()) continue;
+        m.reach = m.places.front().reach();
+        for (const HeapPlace& p : m.places) {
+            const Box b = p.reach();
+            m.reach = {std::min(m.reach.left, b.left), std::min(m.reach.top, b.top),
+                       std::max(m.reach.right, b.right), std::max(m.reach.bottom, b.bottom)};
+        }
+        members.push_back(std::move(m));
+    }
+    const std::size_t n = members.size();
+    if (n == 0) return;
+    // fits(a, c)[b]: the places of member b that may stand beside member a at its place c; members
+    // that may stand in each other's way are of one cluster
+    std::vector<std::size_t> first(n + 1, 0);
+    for (std::size_t a = 0; a < n; ++a)
+        first[a + 1] = first[a] + members[a].places.size();
+    std::vector<Mask> fitsAll(first[n] * n, 0);
+    const auto fits = [&](std::size_t a, std::size_t c) { return &fitsAll[(first[a] + c) * n]; };
+    std::vector<std::size_t> cluster(n);
+    for (std::size_t a = 0; a < n; ++a)
+        cluster[a] = a;
+    const auto root = [&](std::size_t a) {
+        while (cluster[a] != a)
+            a = cluster[a] = cluster[cluster[a]];
+        return a;
+    };
+    const auto every = [&](std::size_t a) {
+        return members[a].places.size() >= 64 ? ~Mask{0} : (Mask{1} << members[a].places.size()) - 1;
+    };
+    std::vector<Box> reachOf;
+    for (const Member& m : members)
+        for (const HeapPlace& p : m.places)
+            reachOf.push_back(p.reach());
+    for (std::size_t a = 0; a < n; ++a) {
+        const Text& ta = texts[members[a].text];
+        for (std::size_t c = 0; c < members[a].places.size(); ++c)
+            fits(a, c)[a] = every(a);
+        for (std::size_t b = a + 1; b < n; ++b) {
+            const Text& tb = texts[members[b].text];
+            const float keep = kClearance + std::max(ta.gap, tb.gap) + 1;
+            const bool apart = !Meet(Grown(members[a].reach, keep), members[b].reach);
+            if (!apart) cluster[root(a)] = root(b);
+            for (std::size_t c = 0; c < members[a].places.size(); ++c) {
+                if (apart) {
+                    fits(a, c)[b] = every(b);
+                    continue;
+                }
+                const Box near = Grown(reachOf[first[a] + c], keep);
+                for (std::size_t d = 0; d < members[b].places.size(); ++d)
+                    if (!Meet(near, reachOf[first[b] + d]) ||
+                        Together(ta, members[a].places[c], tb, members[b].places[d])) {
+                        fits(a, c)[b] |= Mask{1} << d;
+                        fits(b, d)[a] |= Mask{1} << c;
+                    }
+                grid.work += members[b].places.size();
+            }
+            if (apart)
+                for (std::size_t d = 0; d < members[b].places.size(); ++d)
+                    fits(b, d)[a] = every(a);
+        }
+    }
+    // in each cluster the most members placed, each in the first of its places the others leave:
+    // the member with the fewest places left first; one with none left stays where drawn
+    constexpr int kStays = -1;
+    constexpr std::size_t kSteps = 50000; // tries per cluster
+    std::vector<int> taken(n, kStays), best(n, kStays);
+    std::vector<bool> done(n, true), inCluster(n, false);
+    std::size_t bestCount = 0, steps = 0, clusterSize = 0;
+    bool found = false;
+    const auto search = [&](const auto& self, std::vector<Mask>& left, std::size_t count) -> void {
+        ++steps;
+        std::size_t next = n, hopeful = 0;
+        int fewest = 65;
+        for (std::size_t a = 0; a < n; ++a) {
+            if (done[a] || left[a] == 0) continue;
+            ++hopeful;
+            const int k = std::popcount(left[a]);
+            if (k < fewest) {
+                fewest = k;
+                next = a;
+            }
+        }
+        if (found && count + hopeful <= bestCount) return;
+        if (next == n) {
+            found = true;
+            bestCount = count;
+            for (std::size_t a = 0; a < n; ++a)
+                if (inCluster[a]) best[a] = taken[a];
+            return;
+        }
+        done[next] = true;
+        // its places that leave no place to the fewest others first, each in the order preferred
+        std::vector<std::pair<std::size_t, std::size_t>> order; // (others left with none, place)
+        for (Mask m = left[next]; m != 0; m &= m - 1) {
+            const std::size_t c = static_cast<std::size_t>(std::countr_zero(m));
+            std::size_t none = 0;
+            for (std::size_t a = 0; a < n; ++a)
+                none += !done[a] && left[a] != 0 && (left[a] & fits(next, c)[a]) == 0;
+            order.emplace_back(none, c);
+        }
+        // the counting is work too
+        steps += order.size() * n / 64;
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<Mask> narrowed(n);
+        for (const auto& [none, c] : order) {
+            if (steps > kSteps || (found && count + 1 + hopeful - 1 - none <= bestCount)) continue;
+            for (std::size_t a = 0; a < n; ++a)
+                narrowed[a] = done[a] ? left[a] : left[a] & fits(next, c)[a];
+            taken[next] = static_cast<int>(c);
+            self(self, narrowed, count + 1);
+            if (bestCount == clusterSize) break;
+        }
+        taken[next] = kStays;
+        // or it stays where drawn
+        if (bestCount < clusterSize && steps <= kSteps) {
+            const Mask keep = left[next];
+            left[next] = 0;
+            self(self, left, count);
+            left[next] = keep;
+        }
+        done[next] = false;
+    };
+    for (std::size_t r = 0; r < n; ++r) {
+        if (root(r) != r) continue;
+        std::vector<Mask> open(n, 0);
+        clusterSize = 0;
+        for (std::size_t a = 0; a < n; ++a) {
+            inCluster[a] = root(a) == r;
+            done[a] = !inCluster[a];
+            if (inCluster[a]) {
+                open[a] = every(a);
+                ++clusterSize;
+            }
+        }
+        found = false;
+        bestCount = steps = 0;
+        search(search, open, 0);
+        grid.work += steps * n;
+    }
+    std::vector<Text> now = texts;
+    for (std::size_t d = 0; d < n; ++d) {
+        Text& t = now[members[d].text];
+        t.moved = t.leader = t.home = false;
+        t.x = Px(t.left);
+        t.y = Px(t.top);
+        if (best[d] == kStays) {
+            t.outcome = Outcome::NoPlace;
+            continue;
+        }
+        const HeapPlace& p = members[d].places[static_cast<std::size_t>(best[d])];
+        t.outcome = p.outcome;
+        if (p.outcome == Outcome::AsDrawn) continue;
+        t.moved = true;
+        t.x = Px(p.box.left);
+        t.y = Px(t.rotation == 0 ? p.box.top : p.box.bottom);
+        t.leader = Length(p.line) > 0;
+        t.lx1 = Px(p.line.x1);
+        t.ly1 = Px(p.line.y1);
+        t.lx2 = Px(p.line.x2);
+        t.ly2 = Px(p.line.y2);
+    }
+    const auto before = PlacedTextsHidden(texts), after = PlacedTextsHidden(now);
+    if (Unplaced(now) < left && after.first <= before.first && Unreadable(now) <= Unreadable(texts))
+        texts = std::move(now);
+}
+
 } // namespace
 
 Bound BoundOf(const Text& t, const std::vector<View>& views, float width, float height) {
@@ -631,6 +902,16 @@ bool NeedsLeader(const LabelPart& part, const Box& from, const Box& to) {
 
 Place NearPart(Grid& grid, const Text& t, int self, const std::vector<LabelPart>& parts,
                const std::vector<View>& views, float width, float height, bool clearOfNeighbours) {
+    const std::vector<Box> places =
+        NearPlaces(grid, t, self, parts, views, width, height, clearOfNeighbours, 1);
+    if (places.empty()) return {t.drawnBox(), false};
+    return {places.front(), true};
+}
+
+std::vector<Box> NearPlaces(Grid& grid, const Text& t, int self, const std::vector<LabelPart>& parts,
+                            const std::vector<View>& views, float width, float height, bool clearOfNeighbours,
+                            std::size_t most) {
+    std::vector<Box> found;
     const Box drawn = t.drawnBox();
     const float w = drawn.right - drawn.left, h = drawn.bottom - drawn.top;
     const LabelPart& part = t.part;
@@ -638,7 +919,7 @@ Place NearPart(Grid& grid, const Text& t, int self, const std::vector<LabelPart>
     const Box& room = bound.room;
     const Box partBox{std::min(part.x1, part.x2), std::min(part.y1, part.y2), std::max(part.x1, part.x2),
                       std::max(part.y1, part.y2)};
-    if (room.right - room.left < w || room.bottom - room.top < h) return {drawn, false};
+    if (room.right - room.left < w || room.bottom - room.top < h) return found;
     const Along along = AlongOf(t);
     const Point end = LeaderEnd(grid, part, self);
     const float px = end.x, py = end.y;
@@ -731,10 +1012,18 @@ Place NearPart(Grid& grid, const Text& t, int self, const std::vector<LabelPart>
     };
     // kClearance kept across the run too, so that the text stands off its own part and its leader
     // shows
-    for (const Candidate& c : candidates)
+    for (const Candidate& c : candidates) {
+        if (found.size() >= most) break;
+        // at least half its size across or along from each place found before
+        const float cx = c.box.left + c.box.right, cy = c.box.top + c.box.bottom;
+        if (std::any_of(found.begin(), found.end(), [&](const Box& f) {
+                return std::abs(f.left + f.right - cx) < w && std::abs(f.top + f.bottom - cy) < h;
+            }))
+            continue;
         if (ClearAt(grid, Grown(c.box, kClearance), self, along) && !crossesText(LeaderTo(c.box, end)))
-            return {c.box, true};
-    return {drawn, false};
+            found.push_back(c.box);
+    }
+    return found;
 }
 
 bool ClearAt(Grid& grid, const Box& box, int self, const Along& along) {
@@ -802,6 +1091,7 @@ void ChooseTextPlaces(Grid& grid, std::vector<Text>& texts, float width, float h
         if (!(Unplaced(texts) < left && now.first <= before.first && now.second <= before.second))
             texts = std::move(first);
     }
+    if (texts.size() <= kLookAgainTexts) PlaceHeapTogether(grid, texts, parts, views, width, height);
     // a label or caption moved off one that has since gone to free space goes back where it was
     // drawn
     SendLabelsHomeWhereClear(grid, texts, true);

@@ -137,6 +137,13 @@ Place AlongRuns(Grid& grid, const std::vector<Run>& runs, const Box& drawn, int 
 Place NearPart(Grid& grid, const Text& t, int self, const std::vector<LabelPart>& parts,
                const std::vector<View>& views, float width, float height, bool clearOfNeighbours = false);
 
+// The free places near its part for the text numbered `self`, as NearPart looks for them, in the
+// order it prefers them: at most `most`, each at least half the text's size across or along from
+// those before it, so that a few stand for the room as a whole.
+std::vector<Box> NearPlaces(Grid& grid, const Text& t, int self, const std::vector<LabelPart>& parts,
+                            const std::vector<View>& views, float width, float height, bool clearOfNeighbours,
+                            std::size_t most);
+
 // The searches near parts do a bounded amount of work per drawing, as the searches along them.
 constexpr std::size_t kNearWorkPerDrawing = 1500000;
 // Labels left with no place look near their parts once more, the heap of crowded labels gone, in

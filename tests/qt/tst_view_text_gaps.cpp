@@ -13,13 +13,13 @@
 // started for the run). The positions are the reproducers of crowded drawings, typed into the panels
 // in French (the brackets) and German (the channel): the three bracket variants with an upper
 // overhang of 350, two loads 25 mm apart on a 240 and a 1000 mm thick member, five loads at x 25, 50,
-// 75, 100 and 119 on the 150 mm channel and on a 6050 mm one, each fitted, zoomed in two steps and,
-// fitted again, zoomed out two steps. A text with no free place along its own part goes to free space
-// near it with a leader to its part; only one whose search there found no place either (its
-// placement says so) stays where its view draws it: those are listed by screen, position, text and
-// zoom step (never the fitted drawing nor a step in), a listed text whose placement says anything
-// else fails, and a listed case that no longer happens fails too. With QORVANE_SCREENSHOT_DIR set,
-// each drawing is saved for a look.
+// 75, 100 and 119 on the 150 mm channel (in Chinese too) and on a 6050 mm one, each fitted, zoomed
+// in two steps and, fitted again, zoomed out two steps. A text with no free place along its own part
+// goes to free space near it with a leader to its part; only one whose search there found no place
+// either (its placement says so) stays where its view draws it: those are listed by screen, position, text
+// and zoom step (never the fitted drawing nor a step in), a listed text whose placement says anything else
+// fails, and a listed case that no longer happens fails too. With QORVANE_SCREENSHOT_DIR set, each drawing is
+// saved for a look.
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -289,6 +289,10 @@ const std::vector<Position>& positions() {
          [](App& a) {
              loadsAt(a, "1000", {"25", "50", "75", "100", "119"});
          }},
+        {"five loads 25 apart to 119, d 1000, in Chinese", 2,
+         [](App& a) {
+             loadsAt(a, "1000", {"25", "50", "75", "100", "119"});
+         }},
         {"five loads 25 apart to 119 on a 6050 channel, d 1000", 0,
          [](App& a) {
              channelLength(a, "6050");
@@ -329,10 +333,11 @@ struct NotDoneYet {
 };
 const std::vector<NotDoneYet> kNotDoneYet = {
     // five loads in 94 mm: on the 150 mm channel the front view is 130 to 190 px wide at the fitted
-    // zoom, on the 6050 mm channel the loads stand within a few pixels; not all of their labels find
-    // a place within six of their heights whose leader crosses no text (the fewest on the larger
-    // screens: all of them two steps in on 1600 x 1000, one and two steps in on 1920 x 1080 maximized,
-    // fitted and one step in at its start size)
+    // zoom, on the 6050 mm channel the loads stand within a few pixels; their labels take their
+    // places together, but one to four of them find none within six of their heights whose leader
+    // crosses no text, fitted and stepped in, and on the laptop screens the top view's caption
+    // none beside the front view (all find their place two steps in on 1600 x 1000 and on
+    // 1920 x 1080, and at every step in at its start size)
     {"offscreen 1280x800", "five loads 25 apart to 119, d 1000", "0 1 2 -1 -2"},
     {"offscreen 1600x1000", "five loads 25 apart to 119, d 1000", "0 1 -1 -2"},
     {"xcb 1280x800", "five loads 25 apart to 119, d 1000", "0 1 2 -1 -2"},
@@ -343,18 +348,29 @@ const std::vector<NotDoneYet> kNotDoneYet = {
     {"xcb 1440x900 maximized", "five loads 25 apart to 119, d 1000", "0 1 2 -1 -2"},
     {"xcb 1600x1000", "five loads 25 apart to 119, d 1000", "0 1 -1 -2"},
     {"xcb 1600x1000 maximized", "five loads 25 apart to 119, d 1000", "0 1 -1 -2"},
-    {"xcb 1920x1080", "five loads 25 apart to 119, d 1000", "2 -2"},
+    {"xcb 1920x1080", "five loads 25 apart to 119, d 1000", "-1 -2"},
     {"xcb 1920x1080 maximized", "five loads 25 apart to 119, d 1000", "0 -1 -2"},
+    {"offscreen 1280x800", "five loads 25 apart to 119, d 1000, in Chinese", "0 1 2 -1 -2"},
+    {"offscreen 1600x1000", "five loads 25 apart to 119, d 1000, in Chinese", "0 1 -1 -2"},
+    {"xcb 1280x800", "five loads 25 apart to 119, d 1000, in Chinese", "0 1 2 -1 -2"},
+    {"xcb 1280x800 maximized", "five loads 25 apart to 119, d 1000, in Chinese", "0 1 2 -1 -2"},
+    {"xcb 1366x768", "five loads 25 apart to 119, d 1000, in Chinese", "0 1 2 -1 -2"},
+    {"xcb 1366x768 maximized", "five loads 25 apart to 119, d 1000, in Chinese", "0 1 2 -1 -2"},
+    {"xcb 1440x900", "five loads 25 apart to 119, d 1000, in Chinese", "0 1 2 -1 -2"},
+    {"xcb 1440x900 maximized", "five loads 25 apart to 119, d 1000, in Chinese", "0 1 2 -1 -2"},
+    {"xcb 1600x1000", "five loads 25 apart to 119, d 1000, in Chinese", "0 -1 -2"},
+    {"xcb 1600x1000 maximized", "five loads 25 apart to 119, d 1000, in Chinese", "0 1 -1 -2"},
+    {"xcb 1920x1080", "five loads 25 apart to 119, d 1000, in Chinese", "-1 -2"},
+    {"xcb 1920x1080 maximized", "five loads 25 apart to 119, d 1000, in Chinese", "0 -1 -2"},
     {"", "five loads 25 apart to 119 on a 6050 channel, d 1000", "0 1 2 -1 -2"},
-    // the front view of a 1000 mm member is 120 x 80 px: the V_y labels (80 px long) and the 25
-    // between the loads find no place in it whose leader crosses no text, fitted in the window a
-    // window manager maximizes on a 1280 x 800 screen and on a 1366 x 768 one; two steps out on
-    // every laptop screen
-    {"offscreen 1280x800", "two loads 25 apart at 50, d 1000", "-2"},
-    {"xcb 1280x800", "two loads 25 apart at 50, d 1000", "-2"},
-    {"xcb 1280x800 maximized", "two loads 25 apart at 50, d 1000", "0 -1 -2"},
-    {"xcb 1366x768", "two loads 25 apart at 50, d 1000", "0 -1 -2"},
-    {"xcb 1366x768 maximized", "two loads 25 apart at 50, d 1000", "0 -1 -2"},
+    // the front view of a 1000 mm member is 120 x 80 px: zoomed out on the laptop screens its
+    // labels find their places, but the top view's and the section's captions find none beside
+    // the front view's
+    {"offscreen 1280x800", "two loads 25 apart at 50, d 1000", "-1 -2"},
+    {"xcb 1280x800", "two loads 25 apart at 50, d 1000", "-1 -2"},
+    {"xcb 1280x800 maximized", "two loads 25 apart at 50, d 1000", "-1 -2"},
+    {"xcb 1366x768", "two loads 25 apart at 50, d 1000", "-1 -2"},
+    {"xcb 1366x768 maximized", "two loads 25 apart at 50, d 1000", "-1 -2"},
 };
 
 bool notDoneYet(const QString& screen, const char* position, int zoom) {
@@ -440,10 +456,12 @@ private slots:
         int told = 0; // the faults not listed, each printed
         std::vector<drawing::PlacedText> log;
         drawing::LogPlacements(&log);
-        // fitted, two steps in; fitted again, two steps out
+        // fitted, two steps in; fitted again, two steps out (each step is drawn after its click)
         for (const int zoom : {0, 1, 2, -1, -2}) {
             if (zoom == -1) {
                 main.get<ui::SpeedButton>("SpBtn_Drei").click();
+                QCoreApplication::processEvents();
+                main.get<ui::SpeedButton>("SpBtn_ZoomOut").click();
                 QCoreApplication::processEvents();
             }
             canvas.forget();
@@ -521,7 +539,7 @@ private slots:
                     tell(f.what + QStringLiteral(" (outcomes: %1)").arg(how.join(QStringLiteral(", "))));
                 }
             }
-            main.get<ui::SpeedButton>(zoom >= 0 ? "SpBtn_ZoomIn" : "SpBtn_ZoomOut").click();
+            if (zoom != 2) main.get<ui::SpeedButton>(zoom >= 0 ? "SpBtn_ZoomIn" : "SpBtn_ZoomOut").click();
             QCoreApplication::processEvents();
         }
         drawing::LogPlacements(nullptr);
