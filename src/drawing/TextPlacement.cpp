@@ -199,27 +199,33 @@ void PlacingCanvas::writeRecords() {
     }
 }
 
+PlacedText PlacedTextOf(const placement::Text& t, const std::string& text,
+                        const std::vector<placement::View>& views) {
+    PlacedText p;
+    p.text = text;
+    p.part = t.part;
+    p.drawn = t.drawnBox();
+    p.placed = t.placedBox();
+    p.outcome = t.outcome;
+    p.leader = t.leader;
+    p.leaderLine = {static_cast<float>(t.lx1), static_cast<float>(t.ly1), static_cast<float>(t.lx2),
+                    static_cast<float>(t.ly2)};
+    p.turned = t.rotation != 0;
+    for (std::size_t v = 0; v < views.size(); ++v)
+        if (static_cast<int>(v) == t.view)
+            p.view = views[v];
+        else
+            p.otherViews.push_back(views[v]);
+    return p;
+}
+
 void PlacingCanvas::logPlacements() const {
     for (std::size_t i = 0; i < texts_.size(); ++i) {
         const placement::Text& t = texts_[i];
         if (t.kind == placement::Text::Plain) continue;
-        PlacedText p;
+        PlacedText p = PlacedTextOf(t, drawn_[i].text, views_);
         p.canvas = &target_;
         p.drawing = gDrawings;
-        p.text = drawn_[i].text;
-        p.part = t.part;
-        p.drawn = t.drawnBox();
-        p.placed = t.placedBox();
-        p.outcome = t.outcome;
-        p.leader = t.leader;
-        p.leaderLine = {static_cast<float>(t.lx1), static_cast<float>(t.ly1), static_cast<float>(t.lx2),
-                        static_cast<float>(t.ly2)};
-        p.turned = t.rotation != 0;
-        for (std::size_t v = 0; v < views_.size(); ++v)
-            if (static_cast<int>(v) == t.view)
-                p.view = views_[v];
-            else
-                p.otherViews.push_back(views_[v]);
         gLog->push_back(std::move(p));
     }
 }

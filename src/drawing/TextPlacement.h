@@ -34,6 +34,10 @@ struct PlacedText {
     std::vector<placement::View> otherViews;
 };
 
+// Where the placement left text `t` (its words `text`) among the views of its drawing.
+PlacedText PlacedTextOf(const placement::Text& t, const std::string& text,
+                        const std::vector<placement::View>& views);
+
 // Every drawing placed from now on appends its labels and captions to `log` (nullptr: to none).
 // For checks of the placement on the program's own drawings.
 void LogPlacements(std::vector<PlacedText>* log);

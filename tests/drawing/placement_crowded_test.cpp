@@ -105,22 +105,7 @@ TEST(PlacementCrowded, LabelsOfNeighbouringLoadsAllFindTheirPlaces) {
             if (t.kind == Text::Plain) continue;
             EXPECT_TRUE(t.outcome != Outcome::NoPlace && t.outcome != Outcome::Crowded)
                 << '"' << r.words[i] << "\" stays where drawn, outcome " << static_cast<int>(t.outcome);
-            PlacedText p;
-            p.text = r.words[i];
-            p.part = t.part;
-            p.drawn = t.drawnBox();
-            p.placed = t.placedBox();
-            p.outcome = t.outcome;
-            p.leader = t.leader;
-            p.leaderLine = {static_cast<float>(t.lx1), static_cast<float>(t.ly1), static_cast<float>(t.lx2),
-                            static_cast<float>(t.ly2)};
-            p.turned = t.rotation != 0;
-            for (std::size_t v = 0; v < r.views.size(); ++v)
-                if (static_cast<int>(v) == t.view)
-                    p.view = r.views[v];
-                else
-                    p.otherViews.push_back(r.views[v]);
-            placed.push_back(p);
+            placed.push_back(drawing::PlacedTextOf(t, r.words[i], r.views));
         }
         for (const std::string& fault : labels_beside_parts::AwayFromTheirParts(placed, r.width, r.height))
             ADD_FAILURE() << fault;
