@@ -528,10 +528,6 @@ ProductCatalog LoadCatalog() {
     return catalog;
 }
 
-void setDefaultLoads(ProjectInput& input) {
-    ResetLoadSlotsFrom(input, 0);
-}
-
 // The channel panel's bracket rows of a new position: the serrated washer and the bracket's
 // restraint. A position stores them only with a bracket.
 void setBracketRowsOfChannel(ProjectInput& input) {
@@ -738,7 +734,7 @@ void InitialiseProjectData(Document& m, InitialStateControls* controls) {
         m.design.results.edgeCheckC21Required = m.design.results.edgeCheckC22Required = 0;
     m.input.calculationOption = 1;
     m.input.allowedUtilisation = 1.0f;
-    setDefaultLoads(m.input);
+    ResetLoadSlotsFrom(m.input, 0);
 
     m.design.results.hasValidResults = 0;
     fillSlots(m.design.results.designOkPerProfile, int32_t{1});

@@ -170,7 +170,6 @@ private:
     void copyAllRowsToModel();
     // Number in a grid cell; an unreadable cell takes the model's value and shows it.
     float cellValue(int col, int row);
-    void renumberRows();
     // Sorts the load rows by position (when the current column is a position column) and
     // renumbers the load names.
     void SortRowsByPosition();

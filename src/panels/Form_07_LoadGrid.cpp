@@ -160,10 +160,6 @@ void TForm07_Belastung::setLoadRows(int loads) {
 }
 
 void TForm07_Belastung::RenumberLoadRows() {
-    renumberRows();
-}
-
-void TForm07_Belastung::renumberRows() {
     for (int r = 1; r < StrGrid.rowCount(); ++r)
         StrGrid.setCell(0, r, loadNamePrefix + std::to_string(r));
 }
@@ -370,7 +366,7 @@ void TForm07_Belastung::SortRowsByPosition() {
                 StrGrid.setCell(col, r, cells[static_cast<size_t>(r - 1)][static_cast<size_t>(col)]);
     }
     // the names follow the rows, with the prefix of the language shown
-    renumberRows();
+    RenumberLoadRows();
 }
 
 // ---- Adding and removing ----------------------------------------------------------------------
@@ -441,7 +437,7 @@ void TForm07_Belastung::BitBtn_EntfernenClick() {
     StrGrid.selectCell(std::min(StrGrid.col(), StrGrid.colCount() - 1), selected);
     selectWholeRow(selected);
     // 3. the rows renumbered; removing stops at one load
-    renumberRows();
+    RenumberLoadRows();
     if (n - 1 == 1) BitBtn_Entfernen.setEnabled(false);
     // 4. the model takes the rows, one load fewer; adding is possible again
     copyAllRowsToModel();
