@@ -558,7 +558,14 @@ DesignOutcome RunDesign(Document& m, DesignRules& rules, ScanOrder order) {
         }
     }
 
-    // Without any load component there is nothing to propose: the selection stays.
+    // Without any load component there is nothing to propose: the selection stays, unless it is a
+    // profile the list does not offer (the profile 1 that "Alle Schienen" takes up on a list whose
+    // first profile is a placeholder); then the first candidate the list offers is shown.
+    if (allChannels && m.design.results.loadComponentCase == 8 && lastCandidate > 0) {
+        const int kept = m.input.profileIndex;
+        if (kept < 1 || kept > kProfileCount || !evaluated[kept])
+            m.design.results.autoChosenProfile = m.design.results.calcProfile;
+    }
     FinishReinforcementCalculation(m);
     if (allChannels && m.design.results.autoChosenProfile >= 1)
         m.input.profileIndex = m.design.results.autoChosenProfile;

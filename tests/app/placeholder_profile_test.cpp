@@ -10,6 +10,7 @@
 
 #include "ProgramRun.h"
 #include "app/Form_Options.h"
+#include "model/ProfileLists.h"
 
 namespace placeholder_profile_tests {
 
@@ -128,6 +129,42 @@ TEST(PlaceholderProfile, APickedPlaceholderSelectsAnOfferedProfile) {
             }
             expectNoPlaceholder(p);
         }
+    }
+}
+
+// "Alle Schienen" with no load acting proposes nothing, and the profile in hand must still be one the
+// list offers: on a list whose first profile is a placeholder the selection it kept was profile 1,
+// whose "xx/xx" the short report printed with a bolt no calculation had chosen for it (opened again,
+// the position showed another bolt). The position is designed, printed and stored with the first
+// profile the list offers, and opens again as it was printed.
+TEST(PlaceholderProfile, AllChannelsWithNoLoadShowsAnOfferedProfile) {
+    for (const ListCase& c : listCases()) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        const fs::path file = folder.path / "no-load.qor";
+        Shown printed;
+        {
+            Program p(folder.path);
+            p.fold(2);
+            Program::choose(p.channel().get<ui::ComboBox>("CB_Lange"), "300");
+            c.set(p);
+            p.fold(7);
+            p.typeLoad(1, {"0", "0", "0"});
+            p.fold(2);
+            Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), 0);
+            ASSERT_TRUE(p.calculate(printed)) << ::testing::PrintToString(p.messageList());
+            EXPECT_TRUE(ProfileListOffers(p.m().input, p.m().input.profileIndex)) << p.m().input.profileIndex;
+            for (const std::string& row : printed.designations)
+                EXPECT_EQ(row.find(kPlaceholder), std::string::npos) << row;
+            EXPECT_EQ(printed.report.find(kPlaceholder), std::string::npos) << printed.productLine;
+            p.saveAs(file);
+            p.quit();
+        }
+        Program p(folder.path, {file.string()});
+        Shown reopened;
+        ASSERT_TRUE(p.calculate(reopened));
+        // stored with the profile in hand, the position comes back with that profile selected
+        EXPECT_EQ(reopened.report, printed.report);
     }
 }
 
