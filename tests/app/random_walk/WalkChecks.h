@@ -11,7 +11,8 @@
 //      input checks, run for the profile, bolt size and length it took, list an error; a refused
 //      Calculate shows no results (no report enabled, no results held valid);
 //  (d) Calculate, Save as, Open in a fresh program and Calculate again give the same results rows,
-//      verdicts, values in force and input members as the running program;
+//      verdicts, values in force and input members as the running program, and neither names a
+//      profile the list does not offer;
 //  (e) after Open in a fresh program every input control, shown or hidden, enabled or not, shows the
 //      same text, item, tick, enabled and shown state as the running program showed at its store;
 //      the fresh program's Open of the file on its command line brings no box.
@@ -993,6 +994,15 @@ inline std::vector<std::string> compareCalculated(const Calculated& before, cons
                           "\", fresh \"" + (i < b.size() ? b[i] : "") + "\"");
         }
     }
+    // a design names no profile the list does not offer, in its results or in its report
+    for (const std::string* text : {&before.shortReport, &after.shortReport})
+        if (text->find("xx/xx") != std::string::npos)
+            out.push_back(std::string("the short report names a placeholder profile in the ") +
+                          (text == &before.shortReport ? "running" : "fresh") + " program");
+    for (const std::vector<std::string>* rows : {&before.rows, &after.rows})
+        for (const std::string& row : *rows)
+            if (row.find("xx/xx") != std::string::npos)
+                out.push_back("results row \"" + row + "\" names a placeholder profile");
     if (before.shortReport != after.shortReport) {
         if (before.shortReport.empty() || after.shortReport.empty())
             out.push_back(std::string("the short report: printable in the ") +
