@@ -74,13 +74,13 @@ const std::vector<ListCase>& listCases() {
     return cases;
 }
 
-// The program with the list of the case, on 300 mm with a load of 3/1/0.
-void listPosition(Program& p, const ListCase& c) {
+// The program with the list of the case, on 300 mm with a load of 3/1/0 (or the load given).
+void listPosition(Program& p, const ListCase& c, const std::vector<std::string>& load = {"3", "1", "0"}) {
     p.fold(2);
     Program::choose(p.channel().get<ui::ComboBox>("CB_Lange"), "300");
     c.set(p);
     p.fold(7);
-    p.typeLoad(1, {"3", "1", "0"});
+    p.typeLoad(1, load);
     p.fold(2);
 }
 
@@ -89,23 +89,25 @@ std::string selectedText(Program& p) {
 }
 
 // The list shows an offered item, the profile in hand is that item, and a calculation names no
-// placeholder in the results window or the short report.
-void expectNoPlaceholder(Program& p, bool calculate = true) {
+// placeholder in the results window or the short report and leaves an offered profile in hand.
+Shown expectNoPlaceholder(Program& p, bool calculate = true) {
     const auto& list = p.channel().get<ui::ComboBox>("CB_Schienenprofil");
     EXPECT_EQ(selectedText(p).find(kPlaceholder), std::string::npos) << selectedText(p);
     if (list.itemIndex() > 0) {
         EXPECT_EQ(p.m().input.profileIndex, list.itemIndex());
     }
-    if (!calculate) return;
     Shown shown;
+    if (!calculate) return shown;
     if (!p.calculate(shown)) {
         ADD_FAILURE() << ::testing::PrintToString(p.messageList());
-        return;
+        return shown;
     }
+    EXPECT_TRUE(ProfileListOffers(p.m().input, p.m().input.profileIndex)) << p.m().input.profileIndex;
     for (const std::string& row : shown.designations)
         EXPECT_EQ(row.find(kPlaceholder), std::string::npos) << row;
     EXPECT_EQ(shown.report.find(kPlaceholder), std::string::npos) << shown.productLine;
     EXPECT_TRUE(p.host.exceptions.empty());
+    return shown;
 }
 
 } // namespace
@@ -145,18 +147,10 @@ TEST(PlaceholderProfile, AllChannelsWithNoLoadShowsAnOfferedProfile) {
         Shown printed;
         {
             Program p(folder.path);
-            p.fold(2);
-            Program::choose(p.channel().get<ui::ComboBox>("CB_Lange"), "300");
-            c.set(p);
-            p.fold(7);
-            p.typeLoad(1, {"0", "0", "0"});
-            p.fold(2);
+            listPosition(p, c, {"0", "0", "0"});
             Program::choose(p.channel().get<ui::ComboBox>("CB_Schienenprofil"), 0);
-            ASSERT_TRUE(p.calculate(printed)) << ::testing::PrintToString(p.messageList());
-            EXPECT_TRUE(ProfileListOffers(p.m().input, p.m().input.profileIndex)) << p.m().input.profileIndex;
-            for (const std::string& row : printed.designations)
-                EXPECT_EQ(row.find(kPlaceholder), std::string::npos) << row;
-            EXPECT_EQ(printed.report.find(kPlaceholder), std::string::npos) << printed.productLine;
+            printed = expectNoPlaceholder(p);
+            ASSERT_FALSE(printed.report.empty());
             p.saveAs(file);
             p.quit();
         }
