@@ -362,8 +362,8 @@ TEST_F(UpdateWindowForm, TransferMessagesNameFileAndCauseInTheCurrentLanguage) {
         " Die Datei setup_VIRN.ID konnte nicht vom Update-Server geladen werden: Datei nicht vorhanden",
         " The file setup_VIRN.ID could not be loaded from the update server: file not found",
         "无法从更新服务器下载文件 setup_VIRN.ID：文件不存在",
-        " Le fichier setup_VIRN.ID n'a pas pu être chargé depuis le serveur de mise à jour : fichier "
-        "introuvable"};
+        (" Le fichier setup_VIRN.ID n'a pas pu être chargé depuis le serveur de mise à jour : fichier "
+         "introuvable")};
     for (int l = 0; l < 4; ++l) {
         SCOPED_TRACE(l);
         applyLanguageIndex(l, app.texts(), app.model().input, app.settings().firmaNom);
