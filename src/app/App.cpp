@@ -111,11 +111,14 @@ public:
         drawing::DrawChannelSection(canvas(), drawn, settings(), left, top);
     }
     void DrawPlaced(ViewInput& drawn, const std::function<void(ViewInput&)>& views) override {
-        drawing::DrawPlaced(app_.drawingPages().ChannelCanvas(), drawn, [&](canvas::Canvas& c) {
-            drawingOn_ = &c;
-            views(drawn);
-            drawingOn_ = nullptr;
-        });
+        drawing::DrawPlaced(
+            app_.drawingPages().ChannelCanvas(), drawn,
+            [&](canvas::Canvas& c) {
+                drawingOn_ = &c;
+                views(drawn);
+                drawingOn_ = nullptr;
+            },
+            &channelPlaces_);
     }
     void DrawBracketViews(const drawing::BracketOutline& outline) override {
         AppBracketViews target(app_.mainWindow());
@@ -133,6 +136,8 @@ private:
     }
     App& app_;
     canvas::Canvas* drawingOn_ = nullptr;
+    // the places of the channel canvas's last texts: the steps of a load redraw the same views
+    drawing::PlacementMemo channelPlaces_;
 };
 
 // The bracket menu's handlers of the main window.

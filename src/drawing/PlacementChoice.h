@@ -36,6 +36,7 @@ struct View {
     Box area{};
     Box lines{0, 0, -1, -1};
     Box caption{0, 0, -1, -1};
+    bool operator==(const View&) const = default;
 };
 
 // A text of a drawing as the choice sees it: where it was drawn and how large, and, once chosen,
@@ -55,6 +56,8 @@ struct Text {
     bool leader = false; // from its old box to its new one, or (Near) to its part
     int lx1 = 0, ly1 = 0, lx2 = 0, ly2 = 0;
     Outcome outcome = Outcome::AsDrawn;
+
+    bool operator==(const Text&) const = default;
 
     // Its box with the corner at (left, top).
     Box at(float left, float top) const {

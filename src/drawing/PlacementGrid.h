@@ -52,6 +52,7 @@ struct Item {
         return rising ? Segment{box.left, box.bottom, box.right, box.top}
                       : Segment{box.left, box.top, box.right, box.bottom};
     }
+    bool operator==(const Item&) const = default;
 };
 
 // The things of a drawing in square cells over a canvas of width x height px. The lines and dots

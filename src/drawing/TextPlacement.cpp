@@ -41,8 +41,36 @@ void LogPlacements(std::vector<PlacedText>* log) {
     gLog = log;
 }
 
-PlacingCanvas::PlacingCanvas(canvas::Canvas& target, DrawingState& m)
-    : target_(target), m_(m), grid_(static_cast<float>(target.width()), static_cast<float>(target.height())) {
+void PlacementMemo::Choose(placement::Grid& grid, std::vector<placement::Text>& texts, float width,
+                           float height, const std::vector<placement::View>& views) {
+    // the grid holds the drawing's lines and dots alone until the choice adds the texts
+    const auto sameDrawing = [&] {
+        if (drawing_.size() != grid.size()) return false;
+        for (std::size_t i = 0; i < drawing_.size(); ++i)
+            if (!(drawing_[i] == grid.item(i))) return false;
+        return true;
+    };
+    if (kept_ && width_ == width && height_ == height && drawn_ == texts && views_ == views &&
+        sameDrawing()) {
+        texts = placed_;
+        return;
+    }
+    kept_ = false;
+    drawing_.clear();
+    for (std::size_t i = 0; i < grid.size(); ++i)
+        drawing_.push_back(grid.item(i));
+    drawn_ = texts;
+    views_ = views;
+    width_ = width;
+    height_ = height;
+    placement::ChooseTextPlaces(grid, texts, width, height, views);
+    placed_ = texts;
+    kept_ = true;
+}
+
+PlacingCanvas::PlacingCanvas(canvas::Canvas& target, DrawingState& m, PlacementMemo* memo)
+    : target_(target), m_(m), memo_(memo),
+      grid_(static_cast<float>(target.width()), static_cast<float>(target.height())) {
     resize(target.width(), target.height());
     // the drawing goes on with the pen, brush and font in force
     setPenColor(Bgr(target.pen().color));
@@ -170,8 +198,11 @@ int PlacingCanvas::measureHeight(const std::string& text) const {
 }
 
 void PlacingCanvas::Finish() {
-    placement::ChooseTextPlaces(grid_, texts_, static_cast<float>(width()), static_cast<float>(height()),
-                                views_);
+    const auto w = static_cast<float>(width()), h = static_cast<float>(height());
+    if (memo_)
+        memo_->Choose(grid_, texts_, w, h, views_);
+    else
+        placement::ChooseTextPlaces(grid_, texts_, w, h, views_);
     writeRecords();
     ++gDrawings;
     if (gLog) logPlacements();
@@ -256,12 +287,13 @@ void PlacingCanvas::drawTexts() {
     c.moveTo(penPosition().x, penPosition().y);
 }
 
-void DrawPlaced(canvas::Canvas& c, DrawingState& m, const std::function<void(canvas::Canvas&)>& draw) {
+void DrawPlaced(canvas::Canvas& c, DrawingState& m, const std::function<void(canvas::Canvas&)>& draw,
+                PlacementMemo* memo) {
     if (c.width() <= 0 || c.height() <= 0) {
         draw(c);
         return;
     }
-    PlacingCanvas placing(c, m);
+    PlacingCanvas placing(c, m, memo);
     draw(placing);
     placing.Finish();
 }

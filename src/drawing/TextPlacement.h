@@ -42,6 +42,27 @@ PlacedText PlacedTextOf(const placement::Text& t, const std::string& text,
 // For checks of the placement on the program's own drawings.
 void LogPlacements(std::vector<PlacedText>* log);
 
+// The places chosen for the texts of a canvas's last drawing, with what they were chosen among: the
+// lines and dots drawn, the texts as drawn, the views and the canvas's size. A drawing with all of
+// these equal to the last one's takes its places without searching again (the choice depends on
+// nothing else, so it would find the same). The program's channel canvas keeps one: a load or a
+// position switch redraws the same views at each of its steps.
+class PlacementMemo {
+public:
+    // The places chosen for this drawing, from the last drawing when it is the same, else chosen
+    // now and kept.
+    void Choose(placement::Grid& grid, std::vector<placement::Text>& texts, float width, float height,
+                const std::vector<placement::View>& views);
+
+private:
+    bool kept_ = false;
+    std::vector<placement::Item> drawing_;
+    std::vector<placement::Text> drawn_;
+    std::vector<placement::View> views_;
+    float width_ = 0, height_ = 0;
+    std::vector<placement::Text> placed_;
+};
+
 // Stands in for a canvas while the views of one drawing are drawn: lines, outlines and dots go on
 // to the canvas as they come and are kept; the texts wait until the drawing is done (Finish),
 // which places the texts the views drew as labels and captions clear of each other and of every
@@ -73,7 +94,8 @@ class PlacingCanvas : public canvas::Canvas {
 public:
     static constexpr float kLeaderGap = placement::kLeaderGap; // px between the old and the new box
 
-    PlacingCanvas(canvas::Canvas& target, DrawingState& m);
+    // With a memo, the texts take the places it kept where the drawing is the same as its last one.
+    PlacingCanvas(canvas::Canvas& target, DrawingState& m, PlacementMemo* memo = nullptr);
     ~PlacingCanvas() override;
 
     // A label's text with its corner at (left, top) turned by rotation (0 or 899), length along its
@@ -118,6 +140,7 @@ private:
 
     canvas::Canvas& target_;
     DrawingState& m_;
+    PlacementMemo* memo_;
     placement::Grid grid_; // the lines and dots drawn, the texts placed
     std::vector<placement::Text> texts_;
     std::vector<Drawn> drawn_;           // beside texts_
@@ -126,7 +149,9 @@ private:
 
 // Draws what `draw` puts on the canvas it is given through a PlacingCanvas standing in for
 // `canvas`, which it finishes; a canvas without a size is given to `draw` itself (its texts stay
-// where drawn).
-void DrawPlaced(canvas::Canvas& canvas, DrawingState& m, const std::function<void(canvas::Canvas&)>& draw);
+// where drawn). With a memo, the texts of a drawing the same as the memo's last one take the places
+// kept.
+void DrawPlaced(canvas::Canvas& canvas, DrawingState& m, const std::function<void(canvas::Canvas&)>& draw,
+                PlacementMemo* memo = nullptr);
 
 } // namespace drawing

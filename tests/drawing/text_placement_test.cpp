@@ -436,3 +436,75 @@ TEST(TextPlacement, TextsOnOneLineKeepACharactersWidthApart) {
 }
 
 } // namespace text_placement_test
+
+namespace placement_memo_test {
+
+using text_placement_test::Call;
+
+// A bolt's number among vertical lines 30 px apart (from y = 140 to `linesTo`), which moves off them
+// along the vertical through its bolt with a leader; drawn on a recording canvas of 400 x `height`,
+// through `memo` where given. The canvas's calls, then the label's record and box.
+struct Drawing {
+    float labelX;
+    int linesTo;
+    int height;
+};
+
+std::string Drawn(const Drawing& d, drawing::PlacementMemo* memo) {
+    canvas::RecordingCanvas c;
+    c.resize(400, d.height);
+    DrawingState m;
+    m.viewMode = 1;
+    m.viewScale = 1;
+    drawing::StartView(m);
+    drawing::DrawPlaced(
+        c, m,
+        [&](canvas::Canvas& on) {
+            drawing::Label label(on, m, drawing::LabelKind::Dimension, "150");
+            label.Draw(d.labelX, 150, 0, 1, drawing::LabelPart::Bolt(d.labelX + 21, 120));
+            for (int x = 0; x <= 400; x += 30)
+                drawing::DrawLine(on, static_cast<float>(x), 140, static_cast<float>(x),
+                                  static_cast<float>(d.linesTo));
+        },
+        memo);
+    const TLabelHotSpot& spot = m.channelLabelHotSpots[1];
+    const ViewTextBox& box = m.viewLabelBoxes.back();
+    return c.dump() + "record " + std::to_string(spot.left) + ',' + std::to_string(spot.top) + " box " +
+           std::to_string(box.left) + ',' + std::to_string(box.top) + ',' + std::to_string(box.right) + ',' +
+           std::to_string(box.bottom);
+}
+
+// A canvas keeping its places draws each of a row of drawings as a canvas without a memo does: the
+// same drawing again, and each that differs from the one before in its lines, its canvas's size or
+// where its label was drawn (the label then stands elsewhere, so places kept from the drawing
+// before would show).
+TEST(PlacementMemo, EachDrawingIsPlacedAsWithoutTheMemo) {
+    struct Case {
+        const char* what;
+        Drawing drawing;
+        bool movesTheLabel; // its label stands elsewhere than in the drawing before
+    };
+    const Case cases[] = {
+        {"the first drawing", {100, 185, 300}, false},
+        {"the same drawing again", {100, 185, 300}, false},
+        {"the lines reaching lower", {100, 215, 300}, true},
+        {"the canvas too low for a place below the lines", {100, 215, 230}, true},
+        {"the label drawn farther right", {190, 215, 230}, true},
+        {"the first drawing once more", {100, 185, 300}, true},
+    };
+    drawing::PlacementMemo memo;
+    std::string before;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const std::string fresh = Drawn(k.drawing, nullptr);
+        EXPECT_EQ(Drawn(k.drawing, &memo), fresh);
+        if (!before.empty()) {
+            const auto label = [](const std::string& dump) { return dump.substr(dump.find("record")); };
+            EXPECT_EQ(label(fresh) != label(before), k.movesTheLabel)
+                << label(fresh) << " / " << label(before);
+        }
+        before = fresh;
+    }
+}
+
+} // namespace placement_memo_test
