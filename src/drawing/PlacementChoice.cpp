@@ -253,9 +253,12 @@ void PlaceOne(Grid& grid, std::vector<Text>& texts, std::size_t i, const std::ve
     Place to{from, true};
     if (!ClearAt(grid, from, self, along)) {
         if (t.kind == Text::Caption) {
-            // a caption moves within its own view: on none of another view's lines or caption
+            // a caption moves within its own view: on none of another view's lines or caption; one
+            // of a drawing's few, it searches within a bound of its own, so that the labels' search
+            // used up does not leave it on another view
             const std::vector<Box> keepOut = BoundOf(t, views, width, height).keepOut;
-            to = AlongRuns(grid, RunsAlong(t.part, from, width, height, parts), from, self, along, &keepOut);
+            to = AlongRuns(grid, RunsAlong(t.part, from, width, height, parts), from, self, along, &keepOut,
+                           grid.work + kWorkPerText);
         } else {
             to = AlongPart(grid, t, from, self, parts, views, width, height);
         }
@@ -645,21 +648,24 @@ struct HeapPlace {
 };
 
 // Whether two labels of a heap may take their places together: neither stands on (or beside, on
-// its line) the other, kClearance kept, and neither's leader crosses the other's box.
+// its line) the other, kClearance kept, and neither's leader crosses the other's box or runs
+// within a pixel of it (a thin line beside a text's cell stays clear of its letters; more room
+// would keep neighbours' labels from standing in steps, each leader passing the next).
 bool Together(const Text& a, const HeapPlace& pa, const Text& b, const HeapPlace& pb) {
+    constexpr float kLeaderOff = 1;
     if (TooNear(Grown(pa.box, kClearance), a.rotation != 0, pb.box, b.rotation != 0, std::max(a.gap, b.gap)))
         return false;
-    if (pa.leader && Through(pa.line, Grown(pb.box, kClearance))) return false;
-    return !(pb.leader && Through(pb.line, Grown(pa.box, kClearance)));
+    if (pa.leader && Through(pa.line, Grown(pb.box, kLeaderOff))) return false;
+    return !(pb.leader && Through(pb.line, Grown(pa.box, kLeaderOff)));
 }
 
 // Labels left with no place, and the labels of their views that left where they were drawn or
 // stand on them, take their places together: each's free places near its part (NearPlaces, a few
 // that stand for its room), found with none of them standing anywhere, are tried against the
 // places the others take, so that no one takes the place another needs and no leader runs through
-// another's box; the most of them that find a place so (within a bound on the tries) take it, the
-// rest stay where drawn. That is kept where fewer are left with no place and no more texts that
-// found their place are crossed by a leader or stood on.
+// another's box; the most of them that find a place so (within a bound on the tries, after which
+// the best is mended move by move) take it, the rest stay where drawn. That is kept where fewer are left with
+// no place and no more texts that found their place are crossed by a leader or stood on.
 void PlaceHeapTogether(Grid& grid, std::vector<Text>& texts, const std::vector<LabelPart>& parts,
                        const std::vector<View>& views, float width, float height) {
     const std::size_t left = Unplaced(texts);
@@ -823,6 +829,96 @@ void PlaceHeapTogether(Grid& grid, std::vector<Text>& texts, const std::vector<L
         }
         done[next] = false;
     };
+    // Where the search leaves some of a cluster with no place, its best is mended step by step: each
+    // member takes a place (one that stays, its first), then, again and again, one standing in
+    // another's way takes the place in the way of the fewest others (among those alike, one at
+    // random; now and then any place, so as not to go round in circles), until none stands in
+    // another's way or the bound on the moves is reached. Then each takes the first place it
+    // prefers that stands in no one's way. Where some are still in each other's way, those in the
+    // way of the most stay where drawn, one by one, until the rest stand clear; that is taken where
+    // more find a place than the search's best. The moves follow a fixed sequence, so that a drawing
+    // comes out the same each time. Returns the moves made.
+    const auto repair = [&](std::uint32_t state, bool fromFirst) -> std::size_t {
+        constexpr std::size_t kMoves = 6000;
+        std::vector<std::size_t> in;
+        for (std::size_t a = 0; a < n; ++a)
+            if (inCluster[a]) in.push_back(a);
+        std::vector<std::size_t> at(n, 0);
+        for (const std::size_t a : in)
+            at[a] = best[a] == kStays || fromFirst ? 0 : static_cast<std::size_t>(best[a]);
+        const auto clash = [&](std::size_t a, std::size_t c, std::size_t b, std::size_t d) {
+            return ((fits(a, c)[b] >> d) & 1) == 0;
+        };
+        const auto inTheWay = [&](std::size_t a, std::size_t c, const std::vector<bool>* staying = nullptr) {
+            std::size_t k = 0;
+            for (const std::size_t b : in)
+                k += b != a && !(staying && (*staying)[b]) && clash(a, c, b, at[b]);
+            return k;
+        };
+        const auto random = [&state](std::size_t below) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            return static_cast<std::size_t>(state % static_cast<std::uint32_t>(below));
+        };
+        std::vector<std::size_t> clashing, alike;
+        std::size_t moves = 0;
+        for (; moves < kMoves; ++moves) {
+            clashing.clear();
+            for (const std::size_t a : in)
+                if (inTheWay(a, at[a]) > 0) clashing.push_back(a);
+            if (clashing.empty()) break;
+            const std::size_t a = clashing[random(clashing.size())];
+            const std::size_t places = members[a].places.size();
+            if (random(10) == 0) {
+                at[a] = random(places);
+                continue;
+            }
+            std::size_t fewest = n + 1;
+            alike.clear();
+            for (std::size_t c = 0; c < places; ++c) {
+                const std::size_t k = inTheWay(a, c);
+                if (k < fewest) {
+                    fewest = k;
+                    alike.clear();
+                }
+                if (k == fewest) alike.push_back(c);
+            }
+            at[a] = alike[random(alike.size())];
+        }
+        std::vector<bool> staying(n, false);
+        if (clashing.empty()) {
+            for (const std::size_t a : in)
+                for (std::size_t c = 0; c < at[a]; ++c)
+                    if (inTheWay(a, c) == 0) {
+                        at[a] = c;
+                        break;
+                    }
+        } else {
+            for (;;) {
+                std::size_t worst = n, most = 0;
+                for (const std::size_t a : in) {
+                    if (staying[a]) continue;
+                    const std::size_t k = inTheWay(a, at[a], &staying);
+                    if (k > most) {
+                        most = k;
+                        worst = a;
+                    }
+                }
+                if (worst == n) break;
+                staying[worst] = true;
+            }
+        }
+        std::size_t count = 0;
+        for (const std::size_t a : in)
+            count += !staying[a];
+        if (count > bestCount) {
+            bestCount = count;
+            for (const std::size_t a : in)
+                best[a] = staying[a] ? kStays : static_cast<int>(at[a]);
+        }
+        return moves;
+    };
     for (std::size_t r = 0; r < n; ++r) {
         if (root(r) != r) continue;
         std::vector<Mask> open(n, 0);
@@ -839,6 +935,11 @@ void PlaceHeapTogether(Grid& grid, std::vector<Text>& texts, const std::vector<L
         bestCount = steps = 0;
         search(search, open, 0);
         grid.work += steps * n;
+        // mended from the search's best, then afresh from each one's first place and from the best
+        // again, each time along another sequence of moves
+        constexpr std::uint32_t kSequences[] = {2463534242u, 12345u, 20264u, 28183u};
+        for (std::size_t k = 0; k < std::size(kSequences) && bestCount < clusterSize; ++k)
+            grid.work += repair(kSequences[k], k % 2 == 1) * n;
     }
     std::vector<Text> now = texts;
     for (std::size_t d = 0; d < n; ++d) {
@@ -1010,18 +1111,33 @@ std::vector<Box> NearPlaces(Grid& grid, const Text& t, int self, const std::vect
         grid.work += texts.size();
         return std::any_of(texts.begin(), texts.end(), [&](const Box& b) { return Through(leader, b); });
     };
-    // kClearance kept across the run too, so that the text stands off its own part and its leader
-    // shows
-    for (const Candidate& c : candidates) {
-        if (found.size() >= most) break;
-        // at least half its size across or along from each place found before
-        const float cx = c.box.left + c.box.right, cy = c.box.top + c.box.bottom;
-        if (std::any_of(found.begin(), found.end(), [&](const Box& f) {
-                return std::abs(f.left + f.right - cx) < w && std::abs(f.top + f.bottom - cy) < h;
-            }))
-            continue;
-        if (ClearAt(grid, Grown(c.box, kClearance), self, along) && !crossesText(LeaderTo(c.box, end)))
-            found.push_back(c.box);
+    // The places taken, each clear (kClearance kept across the run too, so that the text stands off
+    // its own part and its leader shows) and its leader crossing no text, in three passes over the
+    // candidates: half of `most` at least half the text's size across or along from each taken
+    // before, the nearest first; then, up to `most`, places a size and a half apart, so that a few
+    // stand for the far ends of the room too; then places a quarter of its size apart, so that
+    // neighbours may stand in steps beside each other.
+    std::vector<char> clear(candidates.size(), 0); // 0: not looked at, 1: clear, 2: not
+    // (how far apart, in halves of its size; how many of each 64 of `most`)
+    constexpr std::pair<float, std::size_t> kPasses[] = {{1.0f, 32}, {3.0f, 64}, {0.5f, 64}};
+    for (const auto& [spread, share] : kPasses) {
+        const std::size_t quota = std::max<std::size_t>(1, most * share / 64);
+        for (std::size_t k = 0; k < candidates.size() && found.size() < quota; ++k) {
+            if (clear[k] == 2) continue;
+            const Candidate& c = candidates[k];
+            const float cx = c.box.left + c.box.right, cy = c.box.top + c.box.bottom;
+            if (std::any_of(found.begin(), found.end(), [&](const Box& f) {
+                    return std::abs(f.left + f.right - cx) < w * spread &&
+                           std::abs(f.top + f.bottom - cy) < h * spread;
+                }))
+                continue;
+            if (clear[k] == 0)
+                clear[k] =
+                    ClearAt(grid, Grown(c.box, kClearance), self, along) && !crossesText(LeaderTo(c.box, end))
+                        ? 1
+                        : 2;
+            if (clear[k] == 1) found.push_back(c.box);
+        }
     }
     return found;
 }
@@ -1037,9 +1153,9 @@ bool ClearAt(Grid& grid, const Box& box, int self, const Along& along) {
 }
 
 Place AlongRuns(Grid& grid, const std::vector<Run>& runs, const Box& drawn, int self, const Along& along,
-                const std::vector<Box>* keepOut) {
-    if (grid.work > kWorkPerDrawing) return {drawn, false};
-    const std::size_t enough = std::min(grid.work + kWorkPerText, kWorkPerDrawing);
+                const std::vector<Box>* keepOut, std::size_t bound) {
+    if (grid.work > bound) return {drawn, false};
+    const std::size_t enough = std::min(grid.work + kWorkPerText, bound);
     const float w = drawn.right - drawn.left, h = drawn.bottom - drawn.top;
     for (const Run& run : runs) {
         if (grid.work > enough) break;

@@ -120,10 +120,10 @@ bool ClearAt(Grid& grid, const Box& box, int self, const Along& along = {});
 // The first place on the runs, nearest its start on each run and run by run, where the text
 // numbered `self` drawn at `drawn` stands kClearance clear of everything of `grid` (of a text on
 // its line, the larger of their gaps when that is more) and its leader, where it needs one,
-// crosses no text, meeting none of `keepOut` (where given); not found where none is or the drawing's
-// search is used up.
+// crosses no text, meeting none of `keepOut` (where given); not found where none is or the search's
+// work (Grid::work) is past `bound` (the drawing's, unless given).
 Place AlongRuns(Grid& grid, const std::vector<Run>& runs, const Box& drawn, int self, const Along& along = {},
-                const std::vector<Box>* keepOut = nullptr);
+                const std::vector<Box>* keepOut = nullptr, std::size_t bound = kWorkPerDrawing);
 
 // The free place nearest its part for the text numbered `self` with no place along its part, on a
 // canvas of width x height: within kNearHeights of its thickness of its part's box, inside its
@@ -140,9 +140,11 @@ Place AlongRuns(Grid& grid, const std::vector<Run>& runs, const Box& drawn, int 
 Place NearPart(Grid& grid, const Text& t, int self, const std::vector<LabelPart>& parts,
                const std::vector<View>& views, float width, float height, bool clearOfNeighbours = false);
 
-// The free places near its part for the text numbered `self`, as NearPart looks for them, in the
-// order it prefers them: at most `most`, each at least half the text's size across or along from
-// those before it, so that a few stand for the room as a whole.
+// The free places near its part for the text numbered `self`, as NearPart looks for them: at most
+// `most`; half of them in the order it prefers them, each at least half the text's size across or
+// along from those before it; then places a size and a half apart from all before, so that a few
+// stand for the far ends of the room; then places a quarter of its size apart, so that labels of
+// neighbouring parts may stand in steps beside each other.
 std::vector<Box> NearPlaces(Grid& grid, const Text& t, int self, const std::vector<LabelPart>& parts,
                             const std::vector<View>& views, float width, float height, bool clearOfNeighbours,
                             std::size_t most);

@@ -80,9 +80,17 @@ TEST(PlacementCrowded, LabelsOfNeighbouringLoadsAllFindTheirPlaces) {
     // two loads: "50", "25", "150", "100", "1000" twice, per load V_y, V_x, N_d and the top view's
     // V_x, and the section's two; five loads: the spacings "25" four times and "19", "150", "100",
     // "1000" twice, 5 x 4 load labels and the section's two
+    // On 1280 x 800 (fitted, five loads; a step out, two loads) the labels' search used up the
+    // drawing's bound on the work, and the top view's and the section's captions stayed where drawn,
+    // one on the front view, one on the front view's caption; on 1280 x 800 and 1440 x 900 an
+    // upright V_y label found no place: the labels placed together had only the places nearest
+    // their parts to choose among, and their search stopped at its bound on the tries.
     const Case cases[] = {
         {"crowded_two_loads_1366x768.txt", 16},
         {"crowded_five_loads_1600x1000.txt", 31},
+        {"crowded_two_loads_1280x800_zoomed_out.txt", 16},
+        {"crowded_five_loads_1280x800.txt", 31},
+        {"crowded_five_loads_1440x900.txt", 31},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.file);

@@ -300,7 +300,6 @@ private slots:
         // arrow, its dimension line) and stays where its view draws it.
         static const std::map<QString, QStringList> allowed = {
             {QStringLiteral("1280x800, German, most loads on the longest channel"), {"240", "Nd", "Vyd"}},
-            {QStringLiteral("1280x800, French, most loads on the longest channel"), {"240"}},
             {QStringLiteral("1600x1000, French, most loads on the longest channel"), {"Nd", "Vyd"}},
             // the front view's top dimensions (c2,1, the channel's length, c2,2) lie under its
             // caption, which keeps to its own view (the section view's caption beside it): no place

@@ -333,44 +333,32 @@ struct NotDoneYet {
 };
 const std::vector<NotDoneYet> kNotDoneYet = {
     // five loads in 94 mm: on the 150 mm channel the front view is 130 to 190 px wide at the fitted
-    // zoom, on the 6050 mm channel the loads stand within a few pixels; their labels take their
-    // places together, but one to four of them find none within six of their heights whose leader
-    // crosses no text, fitted and stepped in, and on the laptop screens the top view's caption
-    // none beside the front view (all find their place two steps in on 1600 x 1000 and on
-    // 1920 x 1080, and at every step in at its start size)
-    {"offscreen 1280x800", "five loads 25 apart to 119, d 1000", "0 1 2 -1 -2"},
-    {"offscreen 1600x1000", "five loads 25 apart to 119, d 1000", "0 1 -1 -2"},
-    {"xcb 1280x800", "five loads 25 apart to 119, d 1000", "0 1 2 -1 -2"},
-    {"xcb 1280x800 maximized", "five loads 25 apart to 119, d 1000", "0 1 2 -1 -2"},
-    {"xcb 1366x768", "five loads 25 apart to 119, d 1000", "0 1 2 -1 -2"},
-    {"xcb 1366x768 maximized", "five loads 25 apart to 119, d 1000", "0 1 2 -1 -2"},
-    {"xcb 1440x900", "five loads 25 apart to 119, d 1000", "0 1 2 -1 -2"},
-    {"xcb 1440x900 maximized", "five loads 25 apart to 119, d 1000", "0 1 2 -1 -2"},
-    {"xcb 1600x1000", "five loads 25 apart to 119, d 1000", "0 1 -1 -2"},
-    {"xcb 1600x1000 maximized", "five loads 25 apart to 119, d 1000", "0 1 -1 -2"},
+    // zoom; their labels take their places together, but on some screens one or two of the upright
+    // V_y labels (80 px long) find none within six of their heights whose leader crosses no text
+    {"offscreen 1280x800", "five loads 25 apart to 119, d 1000", "2"},
+    {"offscreen 1600x1000", "five loads 25 apart to 119, d 1000", "0 -1"},
+    {"xcb 1280x800 maximized", "five loads 25 apart to 119, d 1000", "2"},
+    {"xcb 1440x900", "five loads 25 apart to 119, d 1000", "1 -2"},
+    {"xcb 1440x900 maximized", "five loads 25 apart to 119, d 1000", "2"},
+    {"xcb 1600x1000", "five loads 25 apart to 119, d 1000", "0"},
+    {"xcb 1600x1000 maximized", "five loads 25 apart to 119, d 1000", "0"},
     {"xcb 1920x1080", "five loads 25 apart to 119, d 1000", "-1 -2"},
-    {"xcb 1920x1080 maximized", "five loads 25 apart to 119, d 1000", "0 -1 -2"},
-    {"offscreen 1280x800", "five loads 25 apart to 119, d 1000, in Chinese", "0 1 2 -1 -2"},
-    {"offscreen 1600x1000", "five loads 25 apart to 119, d 1000, in Chinese", "0 1 -1 -2"},
-    {"xcb 1280x800", "five loads 25 apart to 119, d 1000, in Chinese", "0 1 2 -1 -2"},
-    {"xcb 1280x800 maximized", "five loads 25 apart to 119, d 1000, in Chinese", "0 1 2 -1 -2"},
-    {"xcb 1366x768", "five loads 25 apart to 119, d 1000, in Chinese", "0 1 2 -1 -2"},
-    {"xcb 1366x768 maximized", "five loads 25 apart to 119, d 1000, in Chinese", "0 1 2 -1 -2"},
-    {"xcb 1440x900", "five loads 25 apart to 119, d 1000, in Chinese", "0 1 2 -1 -2"},
-    {"xcb 1440x900 maximized", "five loads 25 apart to 119, d 1000, in Chinese", "0 1 2 -1 -2"},
-    {"xcb 1600x1000", "five loads 25 apart to 119, d 1000, in Chinese", "0 -1 -2"},
-    {"xcb 1600x1000 maximized", "five loads 25 apart to 119, d 1000, in Chinese", "0 1 -1 -2"},
-    {"xcb 1920x1080", "five loads 25 apart to 119, d 1000, in Chinese", "-1 -2"},
-    {"xcb 1920x1080 maximized", "five loads 25 apart to 119, d 1000, in Chinese", "0 -1 -2"},
-    {"", "five loads 25 apart to 119 on a 6050 channel, d 1000", "0 1 2 -1 -2"},
-    // the front view of a 1000 mm member is 120 x 80 px: zoomed out on the laptop screens its
-    // labels find their places, but the top view's and the section's captions find none beside
-    // the front view's
-    {"offscreen 1280x800", "two loads 25 apart at 50, d 1000", "-1 -2"},
-    {"xcb 1280x800", "two loads 25 apart at 50, d 1000", "-1 -2"},
-    {"xcb 1280x800 maximized", "two loads 25 apart at 50, d 1000", "-1 -2"},
-    {"xcb 1366x768", "two loads 25 apart at 50, d 1000", "-1 -2"},
-    {"xcb 1366x768 maximized", "two loads 25 apart at 50, d 1000", "-1 -2"},
+    {"xcb 1920x1080 maximized", "five loads 25 apart to 119, d 1000", "-1 -2"},
+    // on the 6050 mm channel the loads stand within a few pixels and the front view is a strip
+    // about 50 px high with the top view's caption drawn on it, the views closer than the caption
+    // is high: that caption and up to six labels find no place at nearly every zoom step
+    {"offscreen 1280x800", "five loads 25 apart to 119 on a 6050 channel, d 1000", "0 1 2 -1 -2"},
+    {"offscreen 1600x1000", "five loads 25 apart to 119 on a 6050 channel, d 1000", "0 1 2 -1 -2"},
+    {"xcb 1280x800", "five loads 25 apart to 119 on a 6050 channel, d 1000", "0 1 2 -1 -2"},
+    {"xcb 1280x800 maximized", "five loads 25 apart to 119 on a 6050 channel, d 1000", "0 1 2 -1 -2"},
+    {"xcb 1366x768", "five loads 25 apart to 119 on a 6050 channel, d 1000", "0 1 2 -1 -2"},
+    {"xcb 1366x768 maximized", "five loads 25 apart to 119 on a 6050 channel, d 1000", "0 1 2 -1 -2"},
+    {"xcb 1440x900", "five loads 25 apart to 119 on a 6050 channel, d 1000", "0 1 2 -1 -2"},
+    {"xcb 1440x900 maximized", "five loads 25 apart to 119 on a 6050 channel, d 1000", "0 1 2 -1 -2"},
+    {"xcb 1600x1000", "five loads 25 apart to 119 on a 6050 channel, d 1000", "0 1 2 -1 -2"},
+    {"xcb 1600x1000 maximized", "five loads 25 apart to 119 on a 6050 channel, d 1000", "0 1 2 -1 -2"},
+    {"xcb 1920x1080", "five loads 25 apart to 119 on a 6050 channel, d 1000", "0 1 -1 -2"},
+    {"xcb 1920x1080 maximized", "five loads 25 apart to 119 on a 6050 channel, d 1000", "0 1 -1 -2"},
 };
 
 bool notDoneYet(const QString& screen, const char* position, int zoom) {
