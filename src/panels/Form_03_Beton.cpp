@@ -271,8 +271,26 @@ void TForm03_Beton::Show(const Document& m) {
 // ---- What a position's stored rows show -------------------------------------------------------
 
 void TForm03_Beton::ShowConcreteType(const Document& m) {
-    RB_BetonNormal.setChecked(m.input.choices.concreteNormalChecked == 1);
-    ChB_zusBeton.setChecked(m.input.userConcreteStrengthEnabled == 1);
+    {
+        const HeldEvents held(*this);
+        const bool normal = m.input.choices.concreteNormalChecked == 1;
+        if (normal && !RB_BetonNormal.checked()) {
+            RB_BetonNormal.setChecked(true);
+            L_BetonRohdichte.setEnabled(false);
+            CB_BetonRohdichte.setEnabled(false);
+            CB_BetonRohdichte.setItemIndex(-1);
+        } else if (!normal) {
+            RB_BetonNormal.setChecked(false);
+        }
+        const bool typed = m.input.userConcreteStrengthEnabled == 1;
+        if (ChB_zusBeton.checked() != typed) {
+            ChB_zusBeton.setChecked(typed);
+            E_fck.setEnabled(typed);
+            E_fckcube.setEnabled(typed);
+            E_Betongute.setVisible(typed);
+            CB_Beton.setVisible(!typed);
+        }
+    }
     context_.services().ExpandCategoryPanel(3);
 }
 
