@@ -1,6 +1,7 @@
 #include "panels/Form_03_Beton.h"
 
 #include <array>
+#include <string_view>
 #include <tuple>
 
 #include "model/Document.h"
@@ -650,7 +651,30 @@ const std::vector<ControlResetRow>& TForm03_Beton::ResetRows() {
 }
 
 void TForm03_Beton::ResetControls(const Document& m) {
-    ApplyControlResetRows(*this, ResetRows(), m);
+    // the concrete type, the typed strengths and the edges switched as the reset shows them
+    ControlResetOptions options;
+    options.held = &context_.model();
+    options.ticked = [this](const ControlResetRow& row) {
+        const std::string_view control = row.control;
+        if (control == "RB_BetonNormal")
+            RB_BetonNormalClick();
+        else if (control == "RB_BetonLeicht")
+            RB_BetonLeichtClick();
+        else if (control == "ChB_zusBeton")
+            ChB_zusBetonClick();
+        else if (control == "ChB_Randabstand4")
+            ChB_Randabstand4Click();
+        else if (control == "ChB_Randabstand3")
+            ChB_Randabstand3Click();
+        else if (control == "ChB_Randabstand1")
+            ChB_Randabstand1Click();
+        else if (control == "ChB_Randabstand2")
+            ChB_Randabstand2Click();
+        else
+            return false;
+        return true;
+    };
+    ApplyControlResetRows(*this, ResetRows(), m, options);
     // the designation of the strengths the reset designs with
     E_Betongute.setText(ConcreteDesignation(m.input));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "model/Document.h"
 #include "model/InitialState.h"
@@ -816,7 +817,25 @@ const std::vector<ControlResetRow>& TForm07_Belastung::ResetRows() {
 }
 
 void TForm07_Belastung::ResetControls(const Document& m) {
-    ApplyControlResetRows(*this, ResetRows(), m);
+    // the reset's ticks write the document by their steps: the arrangement and the design loads,
+    // the sliding range, fatigue and fire design switched as the reset shows them
+    ControlResetOptions options;
+    options.held = &context_.model();
+    options.ticked = [this](const ControlResetRow& row) {
+        const std::string_view control = row.control;
+        if (control == "ChB_Bemes")
+            ChB_BemesClick();
+        else if (control == "ChB_VerschibDef")
+            ChB_VerschibDefClick();
+        else if (control == "ChB_Dynam")
+            ChB_DynamClick();
+        else if (control == "ChB_Brandbelastung07")
+            ChB_Brandbelastung07Click();
+        else
+            return false;
+        return true;
+    };
+    ApplyControlResetRows(*this, ResetRows(), m, options);
     {
         // the fatigue edits show the reset's values, which a tick of the fatigue box then takes
         const HeldEvents held(*this);
