@@ -1,6 +1,7 @@
 #include "app/Form_Options.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
@@ -376,7 +377,28 @@ const std::vector<ControlResetRow>& TFormOptions::ResetRows() {
 }
 
 void TFormOptions::ResetControls(const Document& m) {
-    ApplyControlResetRows(*this, ResetRows(), m);
+    // the options switched as the reset shows them
+    ControlResetOptions options;
+    options.held = &app_.model();
+    options.ticked = [this](const ControlResetRow& row) {
+        const std::string_view control = row.control;
+        if (control == "ChB_AuslastZul")
+            ChB_AuslastZulClick();
+        else if (control == "RB_Options1")
+            RB_Options1Click();
+        else if (control == "RB_Options2")
+            RB_Options2Click();
+        else if (control == "ChB_hefbenutzerdef")
+            ChB_hefbenutzerdefClick();
+        else if (control == "ChB_maxKcrV")
+            ChB_maxKcrVClick();
+        else if (control == "ChB_Doppelkerbzahnschrauben")
+            ChB_DoppelkerbzahnschraubenClick();
+        else
+            return false;
+        return true;
+    };
+    ApplyControlResetRows(*this, ResetRows(), m, options);
     // the disabled h_ef edit's depth is the position's: the store writes it and a tick takes it up
     const float shown = m.catalog.hefTr047PerProfile[ResetProfileIndex(m.input)];
     for (int q = 1; q <= kProfiles; ++q)

@@ -57,6 +57,17 @@ void BracketLoadPanel::setUp(ui::GroupBox& group, const BracketFireControls& fir
     fire.exposure.setStyle(ui::ComboStyle::DropDownList);
 }
 
+ControlResetOptions BracketLoadPanel::heldResetOptions() {
+    ControlResetOptions options{.labelsFollowEdits = true};
+    options.held = &context_.model();
+    options.ticked = [this](const ControlResetRow& row) {
+        if (!fire_ || row.control != fire_->fire.name()) return false;
+        fireSwitched();
+        return true;
+    };
+    return options;
+}
+
 // ---- Commits ----------------------------------------------------------------------------------
 
 // A text of signs and separators alone is read as an empty edit, which shows the

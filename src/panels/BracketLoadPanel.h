@@ -4,6 +4,7 @@
 
 #include "panels/BindingTable.h"
 #include "panels/BracketLoadLayout.h"
+#include "panels/ControlReset.h"
 #include "panels/DocumentView.h"
 #include "platform/ui/Form.h"
 
@@ -68,6 +69,9 @@ public:
 
 protected:
     BracketLoadPanel(PanelContext& context, const char* name, int variant, const BindingTable& table);
+    // How the panel's reset rows are applied: an edit's label following the edit, with the window's
+    // events held, the fire switch switched by its step (fireSwitched) where the reset turns it.
+    ControlResetOptions heldResetOptions();
     // Called by the panel once its controls exist: the fire handlers and the symbols' colours.
     void setUp(ui::GroupBox& group, const BracketFireControls& fire,
                std::initializer_list<BracketLoadRow> rows);

@@ -28,6 +28,16 @@ int ResetProfileIndex(const ProjectInput& input);
 struct ControlResetOptions {
     bool labelsFollowEdits = false;
     std::function<void(const ControlResetRow&)> after = {};
+    // The document being reset, where each row is applied with the window's events held (no
+    // handler runs, no choice row observes it): the choice rows (panels/PanelChoiceRows.h) of the
+    // control the row sets, and of the radios it turns off, write the document, and where the row
+    // turns a box on or off, or a radio on, the window's step for that tick runs (`ticked`).
+    // nullptr: the rows raise the controls' events as the same change in code does.
+    Document* held = nullptr;
+    // The window's step for a tick a row changed, run by the name of its control; false where the
+    // window has none. A tick whose control has a click handler and no step is refused (a logic
+    // error), so that no reset leaves out what its tick asks.
+    std::function<bool(const ControlResetRow&)> ticked = {};
 };
 
 // Writes the rows to the controls of `form`, in order; a row naming a control the window does not

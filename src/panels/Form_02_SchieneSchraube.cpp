@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string_view>
 
 #include "model/Document.h"
 #include "model/InitialState.h"
@@ -928,7 +929,27 @@ const std::vector<ControlResetRow>& TForm02_SchieneSchraube::ResetRows() {
 }
 
 void TForm02_SchieneSchraube::ResetControls(const Document& m) {
-    ApplyControlResetRows(*this, ResetRows(), m);
+    // the lists' choices written as the reset shows them; the anchor count, the stand-off and the
+    // slotted hole switched by their steps
+    ControlResetOptions options;
+    options.held = &context_.model();
+    options.ticked = [this](const ControlResetRow& row) {
+        const std::string_view control = row.control;
+        if (control == "ChB_AnzahlAnker")
+            ChB_AnzahlAnkerClick();
+        else if (control == "ChB_AbstMont")
+            ChB_AbstMontClick();
+        else if (control == "ChB_Langloch")
+            ChB_LanglochClick();
+        else if (control == "ChB_VIRN_Plus")
+            ChB_VIRN_PlusClick();
+        else if (control == "ChB_VIRN_Z4122")
+            ChB_VIRN_Z4122Click();
+        else
+            return false;
+        return true;
+    };
+    ApplyControlResetRows(*this, ResetRows(), m, options);
     // The profile row's item 1 is a placeholder in a list that offers one profile at another item
     // (Z41/22, Plus, double-serrated bolts): the list keeps the item its fill selected, the profile
     // in hand.

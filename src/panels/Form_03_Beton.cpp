@@ -1,6 +1,7 @@
 #include "panels/Form_03_Beton.h"
 
 #include <array>
+#include <string_view>
 #include <tuple>
 
 #include "model/Document.h"
@@ -271,8 +272,26 @@ void TForm03_Beton::Show(const Document& m) {
 // ---- What a position's stored rows show -------------------------------------------------------
 
 void TForm03_Beton::ShowConcreteType(const Document& m) {
-    RB_BetonNormal.setChecked(m.input.choices.concreteNormalChecked == 1);
-    ChB_zusBeton.setChecked(m.input.userConcreteStrengthEnabled == 1);
+    {
+        const HeldEvents held(*this);
+        const bool normal = m.input.choices.concreteNormalChecked == 1;
+        if (normal && !RB_BetonNormal.checked()) {
+            RB_BetonNormal.setChecked(true);
+            L_BetonRohdichte.setEnabled(false);
+            CB_BetonRohdichte.setEnabled(false);
+            CB_BetonRohdichte.setItemIndex(-1);
+        } else if (!normal) {
+            RB_BetonNormal.setChecked(false);
+        }
+        const bool typed = m.input.userConcreteStrengthEnabled == 1;
+        if (ChB_zusBeton.checked() != typed) {
+            ChB_zusBeton.setChecked(typed);
+            E_fck.setEnabled(typed);
+            E_fckcube.setEnabled(typed);
+            E_Betongute.setVisible(typed);
+            CB_Beton.setVisible(!typed);
+        }
+    }
     context_.services().ExpandCategoryPanel(3);
 }
 
@@ -632,7 +651,30 @@ const std::vector<ControlResetRow>& TForm03_Beton::ResetRows() {
 }
 
 void TForm03_Beton::ResetControls(const Document& m) {
-    ApplyControlResetRows(*this, ResetRows(), m);
+    // the concrete type, the typed strengths and the edges switched as the reset shows them
+    ControlResetOptions options;
+    options.held = &context_.model();
+    options.ticked = [this](const ControlResetRow& row) {
+        const std::string_view control = row.control;
+        if (control == "RB_BetonNormal")
+            RB_BetonNormalClick();
+        else if (control == "RB_BetonLeicht")
+            RB_BetonLeichtClick();
+        else if (control == "ChB_zusBeton")
+            ChB_zusBetonClick();
+        else if (control == "ChB_Randabstand4")
+            ChB_Randabstand4Click();
+        else if (control == "ChB_Randabstand3")
+            ChB_Randabstand3Click();
+        else if (control == "ChB_Randabstand1")
+            ChB_Randabstand1Click();
+        else if (control == "ChB_Randabstand2")
+            ChB_Randabstand2Click();
+        else
+            return false;
+        return true;
+    };
+    ApplyControlResetRows(*this, ResetRows(), m, options);
     // the designation of the strengths the reset designs with
     E_Betongute.setText(ConcreteDesignation(m.input));
 }

@@ -39,8 +39,9 @@ public:
     void Show(const Document& m);
 
     // ---- What a position's stored rows show
-    // The document's concrete type and typed-strengths switch, each ticked as the user ticks it;
-    // then the panel opens as the user would open it.
+    // The document's concrete type and typed-strengths switch, shown with the window's events held
+    // (the density list and the strength edits taking input as they allow); then the panel opens
+    // as the user would open it. The strengths and the class show with the concrete's values.
     void ShowConcreteType(const Document& m);
     // The strengths, the class (when the list has it), the designation, cracked or uncracked,
     // thickness and cover of the document.

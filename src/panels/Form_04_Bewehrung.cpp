@@ -1,5 +1,7 @@
 #include "panels/Form_04_Bewehrung.h"
 
+#include <string_view>
+
 #include "model/Document.h"
 #include "model/WindowNames.h"
 #include "panels/DocumentView.h"
@@ -95,5 +97,20 @@ const std::vector<ControlResetRow>& TForm04_Bewehrung::ResetRows() {
 }
 
 void TForm04_Bewehrung::ResetControls(const Document& m) {
-    ApplyControlResetRows(*this, ResetRows(), m);
+    // the reinforcement type switched as the reset shows it
+    ControlResetOptions options;
+    options.held = &context_.model();
+    options.ticked = [this](const ControlResetRow& row) {
+        const std::string_view control = row.control;
+        if (control == "RB_Unbewehrter")
+            RB_UnbewehrterClick();
+        else if (control == "RB_Normal")
+            RB_NormalClick();
+        else if (control == "RB_Dicht")
+            RB_DichtClick();
+        else
+            return false;
+        return true;
+    };
+    ApplyControlResetRows(*this, ResetRows(), m, options);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "model/Document.h"
 #include "model/ReinforcementGeometry.h"
@@ -304,5 +305,13 @@ const std::vector<ControlResetRow>& TForm05_Zulagebewehrung::ResetRows() {
 }
 
 void TForm05_Zulagebewehrung::ResetControls(const Document& m) {
-    ApplyControlResetRows(*this, ResetRows(), m);
+    // the hanger reinforcement switched as the reset shows it
+    ControlResetOptions options;
+    options.held = &context_.model();
+    options.ticked = [this](const ControlResetRow& row) {
+        if (std::string_view(row.control) != "ChB_Zbewehrung") return false;
+        ChB_ZbewehrungClick();
+        return true;
+    };
+    ApplyControlResetRows(*this, ResetRows(), m, options);
 }

@@ -599,11 +599,28 @@ void TForm06_Randbewehrung::ResetControls(const Document& m) {
         if (control == "CB_RandBewehrung") ApplyShownKind();
         if (control == "E_SchenkelLgQ") ForgetLegLengthEntry();
     };
+    options.held = &context_.model();
+    options.ticked = [this](const ControlResetRow& row) { return resetTicked(row); };
     ApplyControlResetRows(*this, std::span(ResetRows()).first(barListRowsStart()), m, options);
 }
 
 void TForm06_Randbewehrung::ResetBarListControls(const Document& m) {
-    ApplyControlResetRows(*this, std::span(ResetRows()).subspan(barListRowsStart()), m);
+    ControlResetOptions options;
+    options.held = &context_.model();
+    options.ticked = [this](const ControlResetRow& row) { return resetTicked(row); };
+    ApplyControlResetRows(*this, std::span(ResetRows()).subspan(barListRowsStart()), m, options);
+}
+
+// The edge reinforcement's stirrups switched as the reset shows them.
+bool TForm06_Randbewehrung::resetTicked(const ControlResetRow& row) {
+    const std::string_view control = row.control;
+    if (control == "RB_SteckerBu")
+        RB_SteckerBuClick();
+    else if (control == "RB_GeschloseneBu")
+        RB_GeschloseneBuClick();
+    else
+        return false;
+    return true;
 }
 
 // ---- Marks of the findings --------------------------------------------------------------------

@@ -110,6 +110,8 @@ public:
 private:
     DocumentView view_{*this};
     PanelContext& context_;
+    // The step of a tick the reset changed (ControlResetOptions::ticked).
+    bool resetTicked(const ControlResetRow& row);
     // The leg length the user typed (0 once the lengths are computed afresh), and the text the
     // leg-length commit last showed: a commit of that text unchanged is no new entry, so a length
     // computed from earlier edge distances is never taken for the user's.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "model/Document.h"
 #include "model/InitialState.h"
@@ -286,9 +287,22 @@ void TForm07_Belastung::Show(const Document& m) {
 // ---- What a position's stored load settings show ---------------------------------------------
 
 void TForm07_Belastung::ShowLoadArrangement(const Document& m, int design) {
-    selectItem(CB_Lasttyp, m.input.loadArrangement - 1);
+    {
+        const HeldEvents held(*this);
+        selectItem(CB_Lasttyp, m.input.loadArrangement - 1);
+        if (design == 0 || design == 1) showDesignSwitch(design == 1);
+    }
     WriteShownChoice(CB_Lasttyp, context_.model());
-    if (design == 0 || design == 1) ChB_Bemes.setChecked(design == 1);
+}
+
+// The design switch and what shows with it: the partial factors take input for characteristic
+// loads only, and the grid's rows show the loads of the mode ticked.
+void TForm07_Belastung::showDesignSwitch(bool design) {
+    if (ChB_Bemes.checked() == design) return;
+    ChB_Bemes.setChecked(design);
+    enable({&L_WertYG, &L_WertYQ, &Label3, &Label4, &Label5, &Label6, &E_WertYG, &E_WertYQ}, !design);
+    for (int r = 1; r <= loadRows(); ++r)
+        showLoadRow(r, r);
 }
 
 void TForm07_Belastung::ShowLoadFactors(const Document& m) {
@@ -302,24 +316,39 @@ void TForm07_Belastung::ShowLoadFactors(const Document& m) {
 }
 
 void TForm07_Belastung::ShowRangeTick(bool range) {
+    const HeldEvents held(*this);
     ChB_VerschibDef.setChecked(range);
+    enable({&E_VerschibDef, &Label11, &Label12}, range);
 }
 
 void TForm07_Belastung::ShowFatigueTick(bool fatigue) {
-    ChB_Dynam.setChecked(fatigue);
+    if (ChB_Dynam.checked() == fatigue) return;
+    {
+        const HeldEvents held(*this);
+        ChB_Dynam.setChecked(fatigue);
+        enable({&L_Lastwechselzahl, &Label7, &E_Lastwechselzahl, &L_Lastschwingbreite, &Label13, &Label14,
+                &E_Lastschwingbreite, &L_WertYFatf, &Label9, &Label10, &E_WertYFatf},
+               fatigue);
+    }
+    // the bracket variants and the double-serrated bolts are offered as the fatigue design allows
+    PanelServices& s = context_.services();
+    s.Follow(fatigue ? PanelStep::DoubleSerratedBoltsBarred : PanelStep::DoubleSerratedBoltsOpen);
+    s.SetBracketVariantItemsEnabled(!fatigue);
 }
 
 void TForm07_Belastung::ShowFatigue(const Document& m) {
-    E_Lastwechselzahl.setText(std::to_string(m.input.fatigueCycles));
-    E_LastwechselzahlExit(); // shown as the edit's own exit writes it ("2E6")
     const HeldEvents held(*this);
-    E_Lastschwingbreite.setText(ui::formatFixed(m.input.fatigueLoadRange, 6, 2, ui().decimalSeparator()));
+    const char sep = ui().decimalSeparator();
+    E_Lastwechselzahl.setText(cyclesText(m.input.fatigueCycles, sep));
+    E_Lastschwingbreite.setText(ui::formatFixed(m.input.fatigueLoadRange, 6, 2, sep));
 }
 
 void TForm07_Belastung::ShowFire(const Document& m, bool fire) {
+    const HeldEvents held(*this);
     selectItem(CB_FeuerWiderStDauer, m.input.fireResistanceClass - 1);
     selectItem(CB_BeflammRichtung, m.input.flameDirection - 1);
     ChB_Brandbelastung07.setChecked(fire);
+    enable({&L_FeuerWiderStDauer, &CB_FeuerWiderStDauer, &L_BeflammRichtung, &CB_BeflammRichtung}, fire);
 }
 
 void TForm07_Belastung::ShowStoredLoadGrid(const Document& m, int loads) {
@@ -788,7 +817,25 @@ const std::vector<ControlResetRow>& TForm07_Belastung::ResetRows() {
 }
 
 void TForm07_Belastung::ResetControls(const Document& m) {
-    ApplyControlResetRows(*this, ResetRows(), m);
+    // the reset's ticks write the document by their steps: the arrangement and the design loads,
+    // the sliding range, fatigue and fire design switched as the reset shows them
+    ControlResetOptions options;
+    options.held = &context_.model();
+    options.ticked = [this](const ControlResetRow& row) {
+        const std::string_view control = row.control;
+        if (control == "ChB_Bemes")
+            ChB_BemesClick();
+        else if (control == "ChB_VerschibDef")
+            ChB_VerschibDefClick();
+        else if (control == "ChB_Dynam")
+            ChB_DynamClick();
+        else if (control == "ChB_Brandbelastung07")
+            ChB_Brandbelastung07Click();
+        else
+            return false;
+        return true;
+    };
+    ApplyControlResetRows(*this, ResetRows(), m, options);
     {
         // the fatigue edits show the reset's values, which a tick of the fatigue box then takes
         const HeldEvents held(*this);

@@ -45,18 +45,23 @@ public:
     void Show(const Document& m);
 
     // ---- What a position's stored load settings show
-    // The document's arrangement in the list, and a stored design switch (0 or 1; -1: none) ticked
-    // as the user ticks it (ApplyLoadType then applies the arrangement).
+    // Each shows with the window's events held and writes nothing but the choice it names; what a
+    // stored choice needs beyond the panel runs by name where the load leaves its effect.
+    // The document's arrangement in the list (its choice written), and a stored design switch (0
+    // or 1; -1: none) ticked with the factor edits and the grid's rows for it (ApplyLoadType then
+    // applies the arrangement).
     void ShowLoadArrangement(const Document& m, int design);
     // The partial factors, the load spacing and the number of loads of the document.
     void ShowLoadFactors(const Document& m);
-    // The displacement range box, and the fatigue box, ticked as the user ticks it.
+    // The displacement range box ticked, its edit taking input with it.
     void ShowRangeTick(bool range);
+    // The fatigue box ticked, its edits taking input with it; where the tick changes, the options
+    // window's double-serrated bolts and the bracket variants are offered as fatigue allows.
     void ShowFatigueTick(bool fatigue);
-    // The document's fatigue cycles, taken as the edit's exit takes them, and its load range.
+    // The document's fatigue cycles as the edit's exit shows them ("2E6") and its load range.
     void ShowFatigue(const Document& m);
-    // The document's resistance class and flame direction in their lists, then the fire box
-    // ticked as the user ticks it.
+    // The document's resistance class and flame direction in their lists, and the fire box ticked,
+    // the lists taking input with it.
     void ShowFire(const Document& m, bool fire);
     // A position's stored load grid: the document's loads in `rows` rows, each named with the
     // prefix of the language shown (with the window's events held); then the arrangement in the
@@ -138,6 +143,8 @@ public:
     void StrGridDrawCell(int col, int row);
     void StrGridMouseMove(int x, int y);
 
+    // The design switch shown ticked or not, the partial factors and the grid's rows with it.
+    void showDesignSwitch(bool design);
     // The grid's layouts.
     enum class GridLayout { Starting, Regular, Arbitrary };
     void SetGridLayout(GridLayout layout, bool design);

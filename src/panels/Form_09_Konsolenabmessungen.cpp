@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "model/Document.h"
@@ -555,8 +556,22 @@ void BracketDimensionPanel::compressionPointClick() {
 // ---- Reset and load ---------------------------------------------------------------------------
 
 void BracketDimensionPanel::ResetControls(const Document& m) {
-    ApplyControlResetRows(*this, bracket_dimensions::resetRowsOf(layout_.variant), m,
-                          ControlResetOptions{.labelsFollowEdits = true});
+    // the sliding tolerance and the compression strip switched as the reset shows them
+    ControlResetOptions options{.labelsFollowEdits = true};
+    options.held = &context_.model();
+    options.ticked = [this](const ControlResetRow& row) {
+        const std::string_view control = row.control;
+        if (has(Dimension::SlidingRange) && control == box(Dimension::SlidingRange).name()) {
+            slidingRangeClick();
+            return true;
+        }
+        if (has(Dimension::CompressionPoint) && control == box(Dimension::CompressionPoint).name()) {
+            compressionPointClick();
+            return true;
+        }
+        return false;
+    };
+    ApplyControlResetRows(*this, bracket_dimensions::resetRowsOf(layout_.variant), m, options);
     // the bolt grid: two bolts with their positions; adding is off
     if (grid_) ShowFirstBoltsInGrid(m);
 }

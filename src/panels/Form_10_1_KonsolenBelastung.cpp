@@ -135,7 +135,7 @@ const std::vector<ControlResetRow>& TForm10_1_KonsolenBelastung::ResetRows() {
 }
 
 void TForm10_1_KonsolenBelastung::ResetControls(const Document& m) {
-    ApplyControlResetRows(*this, ResetRows(), m, ControlResetOptions{.labelsFollowEdits = true});
+    ApplyControlResetRows(*this, ResetRows(), m, heldResetOptions());
 }
 
 // ---- The inputs the 3D view shows ---------------------------------------------------------------

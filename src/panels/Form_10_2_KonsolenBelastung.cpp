@@ -159,7 +159,7 @@ const std::vector<ControlResetRow>& TForm10_2_KonsolenBelastung::ResetRows() {
 }
 
 void TForm10_2_KonsolenBelastung::ResetControls(const Document& m) {
-    ApplyControlResetRows(*this, ResetRows(), m, ControlResetOptions{.labelsFollowEdits = true});
+    ApplyControlResetRows(*this, ResetRows(), m, heldResetOptions());
 }
 
 // ---- The inputs the 3D view shows ---------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/Document.h"
@@ -144,8 +145,11 @@ void TFormErgebnis::FormShow() {
     placeWindow();
     layOut();
     placeEdgeButtons();
+    // The window shows the document as the calculation left it (the length it derived for the
+    // profile in hand): showing writes nothing, and the tree's row selected below runs no handler.
+    const HeldEvents held(*this);
     fillGradeList();
-    FillBoltLengthList();
+    showBoltLengthList();
     UpdateDesignations();
     L_Schiene.setCaption(channelGroupCaption);
     L_Schraube.setCaption(boltGroupCaption);
@@ -165,7 +169,13 @@ void TFormErgebnis::FormShow() {
     VST.setFullRowSelect(true);
     VST.clear(); // empty already unless the last showing ended without "Weiter"
     context_.services().StartProgress();
-    BuildResultTree();
+    {
+        const auto focusChanged = std::exchange(VST.OnFocusChanged, nullptr);
+        BuildResultTree();
+        VST.OnFocusChanged = focusChanged;
+    }
+    // the reports follow the profile in hand as a choice of its row has them follow
+    if (selectedProfileRow) setReportItemsEnabled(profileFits());
     VST.endUpdate();
     context_.services().EndProgress();
 }
@@ -263,17 +273,32 @@ void TFormErgebnis::FillBoltLengthList() {
     // The length the profile in hand needs with its bolt, as the input refresh derives it: the one
     // shown, the shortest offered. A longer one the user chose in the list for it stays.
     context_.services().Follow(PanelStep::DerivedBoltLength);
-    const auto [lowest, highest] =
+    const BoltLengthRange range =
         ClampBoltLength(m.input, p, m.input.boltSizePerProfile[static_cast<size_t>(p)]);
     const float needed = m.input.boltLength;
     const float chosenLength = m.design.results.confirmedBoltLength;
-    if (chosenLength > needed && chosenLength <= highest) m.input.boltLength = chosenLength;
+    if (chosenLength > needed && chosenLength <= range.highest) m.input.boltLength = chosenLength;
+    showBoltLengthList(needed, range);
+}
+
+void TFormErgebnis::showBoltLengthList() {
+    const Document& m = context_.model();
+    const int p = m.input.profileIndex;
+    // the document holds the length the calculation derived for the profile in hand
+    ProjectInput held = m.input;
+    const BoltLengthRange range =
+        ClampBoltLength(held, p, m.input.boltSizePerProfile[static_cast<size_t>(p)]);
+    showBoltLengthList(held.boltLength, range);
+}
+
+void TFormErgebnis::showBoltLengthList(float needed, const BoltLengthRange& range) {
+    const Document& m = context_.model();
     // the list goes to the window in one piece (item by item, the shown list is refilled each time)
     std::vector<std::string> lengths;
     int chosen = -1;
     for (int length : kBoltLengths) {
         const auto l = static_cast<float>(length);
-        if (l >= needed && l >= lowest && l <= highest) {
+        if (l >= needed && l >= range.lowest && l <= range.highest) {
             if (l == m.input.boltLength) chosen = static_cast<int>(lengths.size());
             lengths.push_back(std::to_string(length));
         }

@@ -10,6 +10,7 @@
 #include "platform/ui/TreeView.h"
 
 class PanelContext;
+struct BoltLengthRange;
 
 // The record of one row of the results tree.
 struct ResultNodeData {
@@ -60,6 +61,8 @@ public:
     // ---- Handlers ----
     void FormShow();
     void VSTFocusChanged(ui::TreeNode* node);
+    // The length the profile in hand needs derived into the document (a longer one the user chose
+    // for it kept), then the list of the lengths it may take shown.
     void FillBoltLengthList();
     void UpdateDesignations();
 
@@ -82,6 +85,11 @@ private:
     void layOut();
     void placeEdgeButtons();
     void fillGradeList();
+    // The lengths the profile in hand may take, from the length the document holds for it, with
+    // that length selected; the document is only read.
+    void showBoltLengthList();
+    // The lengths from `needed` within the profile's range, the document's length selected.
+    void showBoltLengthList(float needed, const BoltLengthRange& range);
     void setReportItemsEnabled(bool on);
     // Whether the profile in force (profileIndex) passes the geometry checks of its row: the report
     // items are offered only for such a profile.

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "AppTestSupport.h"
 #include "app/Form_00_Haupt.h"
 #include "app/Form_Options.h"
@@ -7,7 +14,9 @@
 #include "model/Document.h"
 #include "model/InitialState.h"
 #include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_03_Beton.h"
 #include "panels/Form_04_Bewehrung.h"
+#include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_Konsolenabmessungen.h"
 #include "panels/Form_10_3_KonsolenBelastung.h"
@@ -116,6 +125,104 @@ TEST(PanelReset, StatesOfTheTables) {
     EXPECT_TRUE(options.checked());
     auto& bemes = static_cast<ui::CheckBox&>(f.control("Form07_Belastung", "ChB_Bemes"));
     EXPECT_TRUE(bemes.checked());
+}
+
+namespace reset_row_writes {
+
+// Counts, by window and control, the choice rows that observe a state change of their control
+// while it lives (a row written by the reset itself is no observation).
+class ObservedRows {
+public:
+    explicit ObservedRows(std::initializer_list<ui::Form*> windows) {
+        for (ui::Form* window : windows)
+            for (ui::Control* c : window->controls()) {
+                if (!c->OnStateChanged) continue;
+                kept_.emplace_back(c, c->OnStateChanged);
+                c->OnStateChanged = [this, row = c->OnStateChanged, name = window->name() + "." + c->name()](
+                                        ui::Control& sender, ui::Change change) {
+                    if (observed.empty() || observed.back() != name) observed.push_back(name);
+                    row(sender, change);
+                };
+            }
+    }
+    ~ObservedRows() {
+        for (auto& [control, row] : kept_)
+            control->OnStateChanged = std::move(row);
+    }
+    ObservedRows(const ObservedRows&) = delete;
+    ObservedRows& operator=(const ObservedRows&) = delete;
+    std::vector<std::string> observed;
+
+private:
+    std::vector<std::pair<ui::Control*, std::function<void(ui::Control&, ui::Change)>>> kept_;
+};
+
+} // namespace reset_row_writes
+
+// The reset of a new position sets the concrete and hanger panels' ticks with their events held:
+// it writes the choices it shows into the document and runs each changed tick's step by name, so
+// that no choice row observes it, and the document ends as the reset shows it.
+TEST(PanelReset, TheResetWritesTheChoicesItShowsWithoutTheRowsObservingIt) {
+    ResetFixture f;
+    auto& concrete = f.app->window<TForm03_Beton>();
+    auto& hanger = f.app->window<TForm05_Zulagebewehrung>();
+    // the position left had an edge at c1,1 and c2,2, lightweight concrete and hangers
+    concrete.get<ui::CheckBox>("ChB_Randabstand4").click();
+    concrete.get<ui::CheckBox>("ChB_Randabstand2").click();
+    concrete.get<ui::RadioButton>("RB_BetonLeicht").setEnabled(true);
+    concrete.get<ui::RadioButton>("RB_BetonLeicht").click();
+    hanger.get<ui::CheckBox>("ChB_Zbewehrung").click();
+    const PanelChoices& c = f.app->model().input.choices;
+    ASSERT_EQ(c.edgeC11Ticked, 1);
+    ASSERT_EQ(c.concreteLightweightChecked, 1);
+    ASSERT_EQ(c.tensionReinforcementTicked, 1);
+    InitialiseProjectData(f.app->model(), nullptr);
+    {
+        const reset_row_writes::ObservedRows rows({&concrete, &hanger});
+        ResetInputForms(*f.app, 0);
+        // no tick the reset sets (what a tick's step sets in code, the density list after the
+        // normal concrete's radio, is the step's own)
+        std::vector<std::string> rowsObserved;
+        for (const auto& [window, table] :
+             {std::pair{"Form03_Beton", &TForm03_Beton::ResetRows()},
+              std::pair{"Form05_Zulagebewehrung", &TForm05_Zulagebewehrung::ResetRows()}})
+            for (const ControlResetRow& row : *table)
+                if (row.op == ControlResetRow::Op::Checked &&
+                    std::find(rows.observed.begin(), rows.observed.end(),
+                              std::string(window) + "." + row.control) != rows.observed.end())
+                    rowsObserved.push_back(row.control);
+        EXPECT_EQ(rowsObserved, std::vector<std::string>{});
+    }
+    EXPECT_FALSE(concrete.get<ui::CheckBox>("ChB_Randabstand4").checked());
+    EXPECT_FALSE(concrete.get<ui::Edit>("E_Randabstand4").enabled());
+    EXPECT_EQ(c.edgeC11Ticked, 0);
+    EXPECT_EQ(c.edgeC22Ticked, 0);
+    EXPECT_TRUE(concrete.get<ui::RadioButton>("RB_BetonNormal").checked());
+    EXPECT_EQ(c.concreteNormalChecked, 1);
+    EXPECT_EQ(c.concreteLightweightChecked, 0);
+    EXPECT_EQ(c.concreteDensityItem, -1);
+    EXPECT_EQ(c.concreteDensityEnabled, 0);
+    EXPECT_FALSE(hanger.get<ui::CheckBox>("ChB_Zbewehrung").checked());
+    EXPECT_EQ(c.tensionReinforcementTicked, 0);
+}
+
+// A reset row that ticks a box whose click does something, on a window that names no step for it,
+// is refused: the reset would leave out what the tick asks.
+TEST(PanelReset, AHeldResetRefusesATickWithoutAStep) {
+    ResetFixture f;
+    auto& concrete = f.app->window<TForm03_Beton>();
+    const ControlResetRow rows[] = {{"ChB_Randabstand4", ControlResetRow::Op::Checked, 1}};
+    ControlResetOptions options;
+    options.held = &f.app->model();
+    options.ticked = [](const ControlResetRow&) { return false; };
+    EXPECT_THROW(ApplyControlResetRows(concrete, rows, f.app->model(), options), std::logic_error);
+    // with its step named, the tick's choice is written and its step runs once
+    int steps = 0;
+    options.ticked = [&steps](const ControlResetRow&) { return ++steps == 1; };
+    const ControlResetRow off[] = {{"ChB_Randabstand4", ControlResetRow::Op::Checked, 0}};
+    ApplyControlResetRows(concrete, off, f.app->model(), options);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(f.app->model().input.choices.edgeC11Ticked, 0);
 }
 
 TEST(PanelReset, ListsGoToTheirItemsWithoutChangeEvents) {

@@ -387,6 +387,91 @@ TEST_F(TableLoad, ALoadsChoicesReachTheDocumentThroughItsStepsNotThroughTheRows)
     EXPECT_EQ(m().input.choices.loadTypeArrangement, 1);
 }
 
+namespace handler_writes {
+
+// Records, by window and control, each click or change handler of the windows given that leaves
+// the document's input other than it found it, while it lives.
+class HandlerWrites {
+public:
+    HandlerWrites(App& app, std::initializer_list<ui::Form*> windows) {
+        Document& m = app.model();
+        for (ui::Form* window : windows)
+            for (ui::Control* c : window->controls()) {
+                const std::string name = window->name() + "." + c->name();
+                watch(c->OnClick, m, name);
+                if (auto* edit = dynamic_cast<ui::Edit*>(c)) watch(edit->OnChange, m, name);
+                if (auto* list = dynamic_cast<ui::ComboBox*>(c)) watch(list->OnChange, m, name);
+            }
+    }
+    ~HandlerWrites() {
+        for (auto& [event, handler] : kept_)
+            *event = std::move(handler);
+    }
+    HandlerWrites(const HandlerWrites&) = delete;
+    HandlerWrites& operator=(const HandlerWrites&) = delete;
+    std::vector<std::string> wrote;
+
+private:
+    void watch(ui::NotifyEvent& event, Document& m, const std::string& name) {
+        if (!event) return;
+        kept_.emplace_back(&event, event);
+        event = [this, &m, handler = event, name](ui::Control& sender) {
+            const ProjectInput before = m.input;
+            handler(sender);
+            if (!(m.input == before)) wrote.push_back(name);
+        };
+    }
+    std::vector<std::pair<ui::NotifyEvent*, ui::NotifyEvent>> kept_;
+};
+
+} // namespace handler_writes
+
+// A position's load shows its concrete type and its load settings with the windows' events held:
+// no handler of the concrete or the loads panel writes the document while the stored ticks go on,
+// the document holds what the position stored and each tick shows it, its edits taking input with
+// it.
+TEST_F(TableLoad, ALoadsTicksShowWithoutAHandlerWritingTheDocument) {
+    auto& concrete = s->app->window<TForm03_Beton>();
+    auto& loads = s->app->window<TForm07_Belastung>();
+    // the second position shows none of these ticks: design loads, no range, fatigue or fire, the
+    // class's strengths, normal concrete
+    ASSERT_TRUE(loads.get<ui::CheckBox>("ChB_Bemes").checked());
+    ASSERT_FALSE(loads.get<ui::CheckBox>("ChB_VerschibDef").checked());
+    ASSERT_FALSE(loads.get<ui::CheckBox>("ChB_Dynam").checked());
+    ASSERT_FALSE(loads.get<ui::CheckBox>("ChB_Brandbelastung07").checked());
+    ASSERT_FALSE(concrete.get<ui::CheckBox>("ChB_zusBeton").checked());
+    // the class's own strengths typed
+    write("Menu03_Beton", "zusBetonEnable = 'true'");
+    write("Menu07_Belastung", "Lasttyp = 2, BemesEnable = 'false', VerschibDefEnable = 'true', "
+                              "DynamEnable = 'true', LastwechselzahlN = 2000000, "
+                              "BrandbelastungEnable = 'true', FeuerWiderStDauer = 2");
+    {
+        const handler_writes::HandlerWrites handlers(*s->app, {&concrete, &loads});
+        load();
+        EXPECT_EQ(handlers.wrote, std::vector<std::string>{});
+    }
+    const ProjectInput& in = m().input;
+    EXPECT_EQ(in.userConcreteStrengthEnabled, 1);
+    EXPECT_EQ(in.designLoadsEntered, 0);
+    EXPECT_EQ(in.displacementRangeEnabled, 1);
+    EXPECT_EQ(in.fatigueEnabled, 1);
+    EXPECT_EQ(in.fatigueCycles, 2000000);
+    EXPECT_EQ(in.fireDesignEnabled, 1);
+    EXPECT_EQ(in.fireResistanceClass, 3);
+    EXPECT_TRUE(concrete.get<ui::CheckBox>("ChB_zusBeton").checked());
+    EXPECT_TRUE(concrete.get<ui::Edit>("E_fck").enabled());
+    EXPECT_FALSE(loads.get<ui::CheckBox>("ChB_Bemes").checked());
+    EXPECT_TRUE(loads.get<ui::Edit>("E_WertYG").enabled());
+    EXPECT_TRUE(loads.get<ui::CheckBox>("ChB_VerschibDef").checked());
+    EXPECT_TRUE(loads.get<ui::Edit>("E_VerschibDef").enabled());
+    EXPECT_TRUE(loads.get<ui::CheckBox>("ChB_Dynam").checked());
+    EXPECT_TRUE(loads.get<ui::Edit>("E_Lastwechselzahl").enabled());
+    EXPECT_EQ(loads.get<ui::Edit>("E_Lastwechselzahl").text(), "2E6");
+    EXPECT_TRUE(loads.get<ui::CheckBox>("ChB_Brandbelastung07").checked());
+    EXPECT_TRUE(loads.get<ui::ComboBox>("CB_FeuerWiderStDauer").enabled());
+    EXPECT_EQ(loads.get<ui::ComboBox>("CB_FeuerWiderStDauer").itemIndex(), 2);
+}
+
 // The reinforcement rows are written from the document: a count, bond and form a step set in the
 // input without their lists (the lists still show the defaults) are what the store writes.
 TEST_F(TableLoad, TheReinforcementRowsStoreTheDocumentNotTheListsShown) {

@@ -10,6 +10,7 @@
 #include "app/Form_ProgressBar.h"
 #include "model/Document.h"
 #include "model/NoResistanceRatio.h"
+#include "model/RulesBolt.h"
 #include "model/RulesMember.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
@@ -782,4 +783,29 @@ TEST(ResultsWindow, LargeFiniteRatiosShowAsNumbers) {
     EXPECT_EQ(loadRow, "1.2032E+5 %");
     EXPECT_EQ(loadPointsRow, "1.2032E+5 %");
     EXPECT_EQ(profileRow.find("\xE2\x88\x9E"), std::string::npos) << profileRow;
+}
+
+// The results window shows the document as the calculation left it and writes nothing back: a
+// length the document holds for the profile in hand (here a longer one than the bolt needs) stays
+// the document's, and the length list offers it selected.
+TEST(ResultsWindow, ShowingTheWindowWritesNothing) {
+    ResultsFixture f;
+    Document& m = f.m();
+    const int p = m.input.profileIndex;
+    ProjectInput bounds = m.input;
+    const BoltLengthRange range =
+        ClampBoltLength(bounds, p, m.input.boltSizePerProfile[static_cast<size_t>(p)]);
+    // the next standard length (steps of 5 mm up to 100) beyond the one the bolt needs, within its
+    // range
+    const float longer = bounds.boltLength + 5;
+    ASSERT_LE(longer, range.highest);
+    m.input.boltLength = longer;
+    const DocumentState before = m;
+    f.results().show();
+    EXPECT_TRUE(static_cast<const DocumentState&>(m) == before);
+    EXPECT_EQ(m.input.boltLength, longer);
+    const auto& lengths = f.results().get<ui::ComboBox>("CB_Lange");
+    ASSERT_GE(lengths.itemIndex(), 0);
+    EXPECT_EQ(lengths.text(), std::to_string(static_cast<int>(longer)));
+    f.results().hide();
 }
