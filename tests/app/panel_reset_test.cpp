@@ -10,7 +10,7 @@
 #include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_Konsolenabmessungen.h"
-#include "panels/Form_10_3_KonsolenBelastung.h"
+#include "panels/Form_10_KonsolenBelastung.h"
 #include "texts/LanguageRoutines.h"
 
 namespace {
