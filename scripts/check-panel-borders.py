@@ -6,9 +6,8 @@ reached through another header or through `#include MACRO` counts as one the fil
 
 - A window's file (panels/Form_03_Beton.*, or panels/Form_07_* of the loads window) reads no other
   window's header. A file that belongs to windows without their name (OWNERS) is the file of those
-  windows: the bolt grid of the general bracket's dimension window, the base that the three bracket
-  load windows share. A window's file may read the shared base's header, since it is its own; the
-  base may read none of the windows' own headers.
+  windows: the bolt grid of the general bracket's dimension window. A window's file may read such a
+  file's header, since it is its own; such a file may read no other window's header.
 - Any other file of src/panels (RuleViews.cpp, DocumentView.cpp, BindingTable.cpp, ...) reads no
   window's header at all.
 
@@ -38,14 +37,12 @@ from build_commands import Commands  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 SOURCE_SUFFIXES = {".h", ".cpp"}
-# The window a file of panels/ belongs to: Form_03 of Form_03_Beton.cpp, Form_10_1 of
-# Form_10_1_KonsolenBelastung.h, Form_07 of Form_07_LoadGrid.cpp, Form_Ergebnis of Form_Ergebnis.h.
+# The window a file of panels/ belongs to: Form_03 of Form_03_Beton.cpp, Form_10 of
+# Form_10_KonsolenBelastung.h, Form_07 of Form_07_LoadGrid.cpp, Form_Ergebnis of Form_Ergebnis.h.
 WINDOW = re.compile(r"^(Form_(?:\d+(?:_\d(?=_))?|[A-Za-z]+))")
 # Files of panels/ that belong to windows without bearing their name.
 OWNERS = {
     "BoltGrid.cpp": ("Form_09",),
-    "BracketLoadPanel.h": ("Form_10_1", "Form_10_2", "Form_10_3"),
-    "BracketLoadPanel.cpp": ("Form_10_1", "Form_10_2", "Form_10_3"),
 }
 
 

@@ -7,9 +7,7 @@
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_Konsolenabmessungen.h"
-#include "panels/Form_10_1_KonsolenBelastung.h"
-#include "panels/Form_10_2_KonsolenBelastung.h"
-#include "panels/Form_10_3_KonsolenBelastung.h"
+#include "panels/Form_10_KonsolenBelastung.h"
 
 int AppBracketViews::Panel_SpBtnWidth() const {
     return main_.ToolbarWidth();

@@ -9,7 +9,7 @@
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_08_Ergebnis.h"
-#include "panels/Form_10_1_KonsolenBelastung.h"
+#include "panels/Form_10_KonsolenBelastung.h"
 
 void AppInitialStateControls::setCategoryPanelHeight(int panelNumber, int heightPx) {
     app_.accordion().SetHeight(panelNumber, heightPx);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <initializer_list>
+#include <span>
 
 #include "platform/ui/Controls.h"
 
@@ -41,7 +41,7 @@ inline constexpr int bracketLoadRowTop(int i) {
 
 // Returns the height the group box needs. The edits stand at `editLeft`; the fire lists end at
 // `right`, the group box's inner right edge.
-inline int layOutBracketLoads(std::initializer_list<BracketLoadRow> rows, const BracketFireControls& fire,
+inline int layOutBracketLoads(std::span<const BracketLoadRow> rows, const BracketFireControls& fire,
                               int editLeft = 260, int editWidth = 72, int right = 332) {
     const int captionWidth = editLeft - 46;
     int i = 0;

@@ -9,10 +9,7 @@
 #include <vector>
 
 #include "ProgramRun.h"
-#include "panels/BracketLoadPanel.h"
-#include "panels/Form_10_1_KonsolenBelastung.h"
-#include "panels/Form_10_2_KonsolenBelastung.h"
-#include "panels/Form_10_3_KonsolenBelastung.h"
+#include "panels/Form_10_KonsolenBelastung.h"
 
 namespace bracket_fire_tests {
 

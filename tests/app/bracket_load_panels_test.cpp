@@ -7,9 +7,7 @@
 
 #include "PanelTestSupport.h"
 #include "panels/Form_07_Belastung.h"
-#include "panels/Form_10_1_KonsolenBelastung.h"
-#include "panels/Form_10_2_KonsolenBelastung.h"
-#include "panels/Form_10_3_KonsolenBelastung.h"
+#include "panels/Form_10_KonsolenBelastung.h"
 #include "panels/PanelContext.h"
 #include "texts/LanguageSwitch.h"
 

@@ -8,8 +8,7 @@
 
 #include "StoredApp.h"
 #include "panels/Form_09_Konsolenabmessungen.h"
-#include "panels/Form_10_1_KonsolenBelastung.h"
-#include "panels/Form_10_3_KonsolenBelastung.h"
+#include "panels/Form_10_KonsolenBelastung.h"
 #include "support/PrivateTemp.h"
 
 namespace {

@@ -18,8 +18,7 @@
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_Konsolenabmessungen.h"
-#include "panels/Form_10_1_KonsolenBelastung.h"
-#include "panels/Form_10_3_KonsolenBelastung.h"
+#include "panels/Form_10_KonsolenBelastung.h"
 #include "platform/ui/Controls.h"
 #include "support/PrivateTemp.h"
 

@@ -14,9 +14,7 @@
 #include "app/InputChangeAnswer.h"
 #include "panels/BindingTable.h"
 #include "panels/Form_09_Konsolenabmessungen.h"
-#include "panels/Form_10_1_KonsolenBelastung.h"
-#include "panels/Form_10_2_KonsolenBelastung.h"
-#include "panels/Form_10_3_KonsolenBelastung.h"
+#include "panels/Form_10_KonsolenBelastung.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/TextStore.h"
 

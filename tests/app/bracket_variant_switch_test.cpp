@@ -13,9 +13,7 @@
 #include "app/Form_ProgressBar.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_Konsolenabmessungen.h"
-#include "panels/Form_10_1_KonsolenBelastung.h"
-#include "panels/Form_10_2_KonsolenBelastung.h"
-#include "panels/Form_10_3_KonsolenBelastung.h"
+#include "panels/Form_10_KonsolenBelastung.h"
 
 namespace {
 

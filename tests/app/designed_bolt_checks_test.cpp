@@ -16,8 +16,7 @@
 #include "engine/InputChecks.h"
 #include "model/RulesBolt.h"
 #include "panels/Form_09_Konsolenabmessungen.h"
-#include "panels/Form_10_1_KonsolenBelastung.h"
-#include "panels/Form_10_3_KonsolenBelastung.h"
+#include "panels/Form_10_KonsolenBelastung.h"
 
 namespace designed_bolt_checks {
 

@@ -9,8 +9,7 @@
 
 #include "ProgramRun.h"
 #include "panels/Form_09_Konsolenabmessungen.h"
-#include "panels/Form_10_2_KonsolenBelastung.h"
-#include "panels/Form_10_3_KonsolenBelastung.h"
+#include "panels/Form_10_KonsolenBelastung.h"
 #include "platform/db/Database.h"
 
 namespace loads_stored_as_designed_tests {

@@ -19,7 +19,7 @@
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_Konsolenabmessungen.h"
-#include "panels/Form_10_3_KonsolenBelastung.h"
+#include "panels/Form_10_KonsolenBelastung.h"
 #include "texts/LanguageRoutines.h"
 
 namespace {

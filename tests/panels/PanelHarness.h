@@ -14,9 +14,7 @@
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_Konsolenabmessungen.h"
-#include "panels/Form_10_1_KonsolenBelastung.h"
-#include "panels/Form_10_2_KonsolenBelastung.h"
-#include "panels/Form_10_3_KonsolenBelastung.h"
+#include "panels/Form_10_KonsolenBelastung.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 

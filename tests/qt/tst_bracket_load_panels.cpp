@@ -5,7 +5,7 @@
 
 #include "model/Document.h"
 #include "panels/Form_07_Belastung.h"
-#include "panels/Form_10_1_KonsolenBelastung.h"
+#include "panels/Form_10_KonsolenBelastung.h"
 #include "qt/PicturePack.h"
 #include "typed_panels.h"
 

@@ -9,9 +9,7 @@
 
 #include "model/Document.h"
 #include "panels/Form_09_Konsolenabmessungen.h"
-#include "panels/Form_10_1_KonsolenBelastung.h"
-#include "panels/Form_10_2_KonsolenBelastung.h"
-#include "panels/Form_10_3_KonsolenBelastung.h"
+#include "panels/Form_10_KonsolenBelastung.h"
 #include "qt/PicturePack.h"
 #include "qt/SceneResourcePack.h"
 #include "started_app.h"

@@ -7,7 +7,8 @@ real compiler with each file's own command from the build's compile_commands.jso
   is reached: included directly, through a bridge header, through `#include MACRO`, with angle
   brackets, through a link, through a header that declares itself a system header, through the
   window's own header; by a file of no window (RuleViews.cpp, DocumentView.cpp, BindingTable.cpp);
-  by a sibling of the shared bracket load base, and by that base.
+  by the bracket load windows' file, and by a file that belongs to a window without its name (the
+  bolt grid's).
 - What the panel services hand out casts to no window: with the window's header included (so the
   window's class is known), the casts to it through the services' result do not compile however
   spelled (through an alias, `::`, C-style, `dynamic_cast<class ...>`, an alias in a bridge header),
@@ -66,14 +67,13 @@ READS = [
      "src/panels/DocumentView.cpp: reads panels/Form_03_Beton.h, the header of a window (Form_03)"),
     ("the binding tables' file reads a window", "panels/BindingTable.cpp", '#include "panels/Form_07_Belastung.h"\n',
      "src/panels/BindingTable.cpp: reads panels/Form_07_Belastung.h, the header of a window (Form_07)"),
-    ("a bracket load window reads its sibling's header", "panels/Form_10_1_KonsolenBelastung.cpp",
-     '#include "panels/Form_10_2_KonsolenBelastung.h"\n',
-     "src/panels/Form_10_1_KonsolenBelastung.cpp: reads panels/Form_10_2_KonsolenBelastung.h, the header of another "
-     "window (Form_10_2)"),
-    ("the shared bracket load base reads one of its windows", "panels/BracketLoadPanel.cpp",
-     '#include "panels/Form_10_1_KonsolenBelastung.h"\n',
-     "src/panels/BracketLoadPanel.cpp: reads panels/Form_10_1_KonsolenBelastung.h, the header of another window "
-     "(Form_10_1)"),
+    ("the bracket load windows' file reads the dimension windows' header", "panels/Form_10_KonsolenBelastung.cpp",
+     '#include "panels/Form_09_Konsolenabmessungen.h"\n',
+     "src/panels/Form_10_KonsolenBelastung.cpp: reads panels/Form_09_Konsolenabmessungen.h, the header of another "
+     "window (Form_09)"),
+    ("the bolt grid's file reads the bracket load windows' header", "panels/BoltGrid.cpp",
+     '#include "panels/Form_10_KonsolenBelastung.h"\n',
+     "src/panels/BoltGrid.cpp: reads panels/Form_10_KonsolenBelastung.h, the header of another window (Form_10)"),
 ]
 
 RULE = "void FillChannelProfileList(Document& m, PanelServices& s, int32_t itemToSelect) {"

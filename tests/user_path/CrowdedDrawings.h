@@ -12,7 +12,7 @@
 #include "user_path/LabelsOnScreen.h"
 
 #include "panels/Form_09_Konsolenabmessungen.h"
-#include "panels/Form_10_2_KonsolenBelastung.h"
+#include "panels/Form_10_KonsolenBelastung.h"
 
 namespace userpath {
 

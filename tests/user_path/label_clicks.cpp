@@ -7,7 +7,7 @@
 #include <QApplication>
 
 #include "panels/Form_02_SchieneSchraube.h"
-#include "panels/Form_10_3_KonsolenBelastung.h"
+#include "panels/Form_10_KonsolenBelastung.h"
 
 using namespace userpath;
 

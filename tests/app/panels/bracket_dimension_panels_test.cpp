@@ -9,7 +9,7 @@
 #include "app/PanelTestSupport.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_Konsolenabmessungen.h"
-#include "panels/Form_10_2_KonsolenBelastung.h"
+#include "panels/Form_10_KonsolenBelastung.h"
 #include "platform/ui/NumberEntry.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/TextStore.h"

@@ -12,8 +12,8 @@
 #include "model/Bindings.h"
 #include "model/WindowNames.h"
 #include "panels/BindingTable.h"
-#include "panels/BracketLoadPanel.h"
 #include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_10_KonsolenBelastung.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 

@@ -20,7 +20,7 @@
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_Konsolenabmessungen.h"
-#include "panels/Form_10_1_KonsolenBelastung.h"
+#include "panels/Form_10_KonsolenBelastung.h"
 #include "platform/db/Database.h"
 #include "storage/Form_01_Projektdaten.h"
 #include "support/PrivateTemp.h"
