@@ -360,9 +360,7 @@ struct Crowded {
 };
 const std::vector<Crowded> kCrowded = {
     {"1280x800 French", "bracket at the slab front", "Vxd = 0.00kN", "0/3"},
-    {"1280x800 French", "general bracket", "Mzd = 0.00kNm", "0/1"},
     {"1280x800 French", "general bracket", "Mxd = 0.00kNm", "0/3"},
-    {"1280x800 French", "general bracket, calculated", "Mzd = 0.00kNm", "0/1"},
     {"1280x800 French", "general bracket, calculated", "Mxd = 0.00kNm", "0/3"},
     {"1600x1000 German", "bracket at the slab front, upper overhang 350", " Draufsicht ", "1/3"},
     {"1600x1000 German", "bracket at the slab front, upper overhang 350", "50", "1/3"},
