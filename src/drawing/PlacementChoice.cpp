@@ -1026,9 +1026,20 @@ std::vector<Box> NearPlaces(Grid& grid, const Text& t, int self, const std::vect
     const float px = end.x, py = end.y;
     const float ax = part.anchorX(), ay = part.anchorY();
 
+    // the anchors of the other alike parts, and the points of those in its room, where their
+    // leaders run
+    std::vector<Point> alikeAnchors, alikePoints;
+    for (const LabelPart& o : parts) {
+        if (!Alike(part, o) || (o.anchorX() == ax && o.anchorY() == ay)) continue;
+        alikeAnchors.push_back({o.anchorX(), o.anchorY()});
+        const float ox = o.leaderX(), oy = o.leaderY();
+        if (!(ox < room.left || ox > room.right || oy < room.top || oy > room.bottom))
+            alikePoints.push_back({ox, oy});
+    }
+    if (!clearOfNeighbours) alikePoints.clear();
+
     struct Candidate {
         Box box;
-        bool foreign; // nearer an alike part's anchor than its own
         bool shadow;  // in the way of a neighbouring alike part's leader
         int order;    // 0: a dimension's value on its own line, outside its extension lines
         float length; // of its leader
@@ -1042,22 +1053,12 @@ std::vector<Box> NearPlaces(Grid& grid, const Text& t, int self, const std::vect
         PlacesAcross(run, grid.scratch.blocked, 6, grid.scratch.places);
         for (const float v : grid.scratch.places) {
             const Box b = run.inX ? Box{v, run.at, v + w, run.at + h} : Box{run.at, v, run.at + w, v + h};
-            const float cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
-            const float own = std::hypot(cx - ax, cy - ay);
-            const bool foreign = std::any_of(parts.begin(), parts.end(), [&](const LabelPart& o) {
-                return Alike(part, o) && (o.anchorX() != ax || o.anchorY() != ay) &&
-                       !(own < std::hypot(cx - o.anchorX(), cy - o.anchorY()));
-            });
             // level with or in line with a neighbouring alike part's point: in the way of its leader
-            const bool shadow =
-                clearOfNeighbours && std::any_of(parts.begin(), parts.end(), [&](const LabelPart& o) {
-                    if (!Alike(part, o) || (o.anchorX() == ax && o.anchorY() == ay)) return false;
-                    const float ox = o.leaderX(), oy = o.leaderY();
-                    if (ox < room.left || ox > room.right || oy < room.top || oy > room.bottom) return false;
-                    return (b.top - kClearance <= oy && oy <= b.bottom + kClearance) ||
-                           (b.left - kClearance <= ox && ox <= b.right + kClearance);
-                });
-            candidates.push_back({b, foreign, shadow, order, Length(LeaderTo(b, end))});
+            const bool shadow = std::any_of(alikePoints.begin(), alikePoints.end(), [&](const Point& o) {
+                return (b.top - kClearance <= o.y && o.y <= b.bottom + kClearance) ||
+                       (b.left - kClearance <= o.x && o.x <= b.right + kClearance);
+            });
+            candidates.push_back({b, shadow, order, Length(LeaderTo(b, end))});
         }
     };
     // a run of places for the box's corner across the room: in x at `at` (a row), else in y
@@ -1091,13 +1092,50 @@ std::vector<Box> NearPlaces(Grid& grid, const Text& t, int self, const std::vect
         for (float at = std::ceil(room.left); at + w <= room.right; at += kStep)
             consider(run(false, at, -far, far, py - h / 2), 1);
     }
-    // alike places in the order found: the row it was drawn on first, the left first
-    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        if (a.foreign != b.foreign) return b.foreign;
-        if (a.shadow != b.shadow) return b.shadow;
-        if (a.order != b.order) return a.order < b.order;
-        return a.length < b.length;
-    });
+    // The places in the order preferred, taken one by one as the passes below look at them: those
+    // nearer its own part's anchor than any alike part's first, then those that are not in the way
+    // of a neighbour's leader, a dimension's value on its own line, the shorter leader; alike
+    // places in the order found (the row it was drawn on first, the left first). Whether a place is
+    // nearer an alike part's anchor is worked out only for the places taken from the heap.
+    const auto before = [&](std::size_t a, std::size_t b) {
+        const Candidate &ca = candidates[a], &cb = candidates[b];
+        if (ca.shadow != cb.shadow) return cb.shadow;
+        if (ca.order != cb.order) return ca.order < cb.order;
+        if (ca.length < cb.length) return true;
+        if (cb.length < ca.length) return false;
+        return a < b;
+    };
+    const auto after = [&](std::size_t a, std::size_t b) { return before(b, a); };
+    std::vector<std::size_t> heap(candidates.size());
+    for (std::size_t k = 0; k < heap.size(); ++k)
+        heap[k] = k;
+    std::make_heap(heap.begin(), heap.end(), after);
+    const auto foreign = [&](const Box& b) {
+        const float cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+        const float own = std::hypot(cx - ax, cy - ay);
+        return std::any_of(alikeAnchors.begin(), alikeAnchors.end(),
+                           [&](const Point& o) { return !(own < std::hypot(cx - o.x, cy - o.y)); });
+    };
+    std::vector<std::size_t> ordered, foreignOnes;
+    std::size_t foreignTaken = 0;
+    ordered.reserve(candidates.size());
+    // the k-th place in the order preferred (k at most the number ordered so far)
+    const auto nth = [&](std::size_t k) -> const Candidate& {
+        while (ordered.size() <= k) {
+            if (heap.empty()) {
+                ordered.push_back(foreignOnes[foreignTaken++]);
+                break;
+            }
+            std::pop_heap(heap.begin(), heap.end(), after);
+            const std::size_t c = heap.back();
+            heap.pop_back();
+            if (foreign(candidates[c].box))
+                foreignOnes.push_back(c);
+            else
+                ordered.push_back(c);
+        }
+        return candidates[ordered[k]];
+    };
     // the texts a leader from the room to its part's point may cross, gathered once
     std::vector<Box> texts;
     const Box reach{std::min(room.left, px) - 1, std::min(room.top, py) - 1, std::max(room.right, px) + 1,
@@ -1124,7 +1162,7 @@ std::vector<Box> NearPlaces(Grid& grid, const Text& t, int self, const std::vect
         const std::size_t quota = std::max<std::size_t>(1, most * share / 64);
         for (std::size_t k = 0; k < candidates.size() && found.size() < quota; ++k) {
             if (clear[k] == 2) continue;
-            const Candidate& c = candidates[k];
+            const Candidate& c = nth(k);
             const float cx = c.box.left + c.box.right, cy = c.box.top + c.box.bottom;
             if (std::any_of(found.begin(), found.end(), [&](const Box& f) {
                     return std::abs(f.left + f.right - cx) < w * spread &&
