@@ -29,44 +29,48 @@ bool LeaderClear(Grid& grid, const Box& drawn, const Box& b, int self) {
     });
 }
 
-// The stretches of the run at which a box of w x h reading as `along` says would meet something of
-// `grid`, kClearance kept (from a text on its line, the larger of their gaps when that is more),
-// in `blocked`, ordered by their start.
-void BlockedAlong(Grid& grid, const Run& run, float w, float h, int self, const Along& along,
-                  std::vector<std::pair<float, float>>& blocked, const std::vector<Box>* keepOut = nullptr) {
+// The sweep of a run: the area in which the things a box of w x h on it would meet lie.
+Box SweepOf(Grid& grid, const Run& run, float w, float h, const Along& along) {
+    return Grown(run.inX ? Box{run.from - kClearance, run.at, run.to + w + kClearance, run.at + h}
+                         : Box{run.at, run.from - kClearance, run.at + w, run.to + h + kClearance},
+                 std::max(along.gap, grid.reach()));
+}
+
+// The stretch of the run at which a box of w x h reading as `along` says would meet the thing, in
+// `blocked`, where it lies across the run (see BlockedAlong).
+void AddBlocked(const Item& it, const Run& run, float w, float h, int self, const Along& along,
+                std::vector<std::pair<float, float>>& blocked) {
+    if (!Other(it, self)) return;
     const float size = run.inX ? w : h, thick = run.inX ? h : w;
-    const Box sweep = Grown(run.inX ? Box{run.from - kClearance, run.at, run.to + w + kClearance, run.at + h}
-                                    : Box{run.at, run.from - kClearance, run.at + w, run.to + h + kClearance},
-                            std::max(along.gap, grid.reach()));
-    blocked.clear();
-    grid.Any(sweep, [&](std::size_t i) {
-        const Item& it = grid.item(i);
-        if (!Other(it, self)) return false;
-        float from = 0, to = 0, keep = kClearance;
-        if (it.line) {
-            if (!ExtentInBand(it.segment(), run.inX, run.at, run.at + thick, from, to)) return false;
-        } else {
-            Box o = it.box;
-            if (it.text && it.turned == along.turned) {
-                // a text on the same line keeps the larger gap along it: along the run when the
-                // run follows the line, else the other text's box reaches that far across the run
-                const float gap = std::max(along.gap, it.gap);
-                if (run.inX != along.turned)
-                    keep = std::max(keep, gap);
-                else
-                    o = run.inX ? Box{o.left, o.top - gap, o.right, o.bottom + gap}
-                                : Box{o.left - gap, o.top, o.right + gap, o.bottom};
-            }
-            if (run.inX ? !(o.top < run.at + thick && run.at < o.bottom)
-                        : !(o.left < run.at + thick && run.at < o.right))
-                return false;
-            from = run.inX ? o.left : o.top;
-            to = run.inX ? o.right : o.bottom;
+    float from = 0, to = 0, keep = kClearance;
+    if (it.line) {
+        if (!ExtentInBand(it.segment(), run.inX, run.at, run.at + thick, from, to)) return;
+    } else {
+        Box o = it.box;
+        if (it.text && it.turned == along.turned) {
+            // a text on the same line keeps the larger gap along it: along the run when the
+            // run follows the line, else the other text's box reaches that far across the run
+            const float gap = std::max(along.gap, it.gap);
+            if (run.inX != along.turned)
+                keep = std::max(keep, gap);
+            else
+                o = run.inX ? Box{o.left, o.top - gap, o.right, o.bottom + gap}
+                            : Box{o.left - gap, o.top, o.right + gap, o.bottom};
         }
-        blocked.emplace_back(from - size - keep, to + keep);
-        return false;
-    });
-    // the room of other views: a box there may touch it, not enter it
+        if (run.inX ? !(o.top < run.at + thick && run.at < o.bottom)
+                    : !(o.left < run.at + thick && run.at < o.right))
+            return;
+        from = run.inX ? o.left : o.top;
+        to = run.inX ? o.right : o.bottom;
+    }
+    blocked.emplace_back(from - size - keep, to + keep);
+}
+
+// The blocked stretches, gathered: the room of other views (a box there may touch it, not enter
+// it) joins them, all ordered by their start.
+void FinishBlocked(Grid& grid, const Run& run, float w, float h,
+                   std::vector<std::pair<float, float>>& blocked, const std::vector<Box>* keepOut) {
+    const float size = run.inX ? w : h, thick = run.inX ? h : w;
     if (keepOut)
         for (const Box& o : *keepOut) {
             if (run.inX ? !(o.top < run.at + thick && run.at < o.bottom)
@@ -77,6 +81,131 @@ void BlockedAlong(Grid& grid, const Run& run, float w, float h, int self, const 
     std::sort(blocked.begin(), blocked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     grid.work += 4 * blocked.size();
 }
+
+// The stretches of the run at which a box of w x h reading as `along` says would meet something of
+// `grid`, kClearance kept (from a text on its line, the larger of their gaps when that is more),
+// in `blocked`, ordered by their start.
+void BlockedAlong(Grid& grid, const Run& run, float w, float h, int self, const Along& along,
+                  std::vector<std::pair<float, float>>& blocked, const std::vector<Box>* keepOut = nullptr) {
+    blocked.clear();
+    grid.Any(SweepOf(grid, run, w, h, along), [&](std::size_t i) {
+        AddBlocked(grid.item(i), run, w, h, self, along, blocked);
+        return false;
+    });
+    FinishBlocked(grid, run, w, h, blocked, keepOut);
+}
+
+// BlockedAlong for many runs of one direction, one beside the other across the room, whose sweeps
+// cover the same cells along the runs: the drawing's things in each line of cells across them are
+// gathered once, each with its extent across the runs, so that a run looks only at those that lie
+// across it. The work counted and the stretches found are BlockedAlong's.
+class RunsAcross {
+public:
+    RunsAcross(Grid& grid, float w, float h, int self, const Along& along, const std::vector<Box>* keepOut)
+        : grid_(grid), w_(w), h_(h), self_(self), along_(along), keepOut_(keepOut),
+          seen_(grid.sealed(), kNever) {}
+
+    void Blocked(const Run& run, std::vector<std::pair<float, float>>& blocked) {
+        const Box sweep = SweepOf(grid_, run, w_, h_, along_);
+        // along the runs (columns for a run in x), then across them
+        const auto along = run.inX ? grid_.Cells(true, sweep.left, sweep.right)
+                                   : grid_.Cells(false, sweep.top, sweep.bottom);
+        const auto across = run.inX ? grid_.Cells(false, sweep.top, sweep.bottom)
+                                    : grid_.Cells(true, sweep.left, sweep.right);
+        if (lines_.empty() || along != along_cells_ || run.inX != inX_) {
+            lines_.clear();
+            along_cells_ = along;
+            inX_ = run.inX;
+        }
+        blocked.clear();
+        const float thick = run.inX ? h_ : w_, low = run.at, high = run.at + thick;
+        if (along.first <= along.second) {
+            for (int a = across.first; a <= across.second; ++a)
+                gather(a);
+            ++call_;
+            for (int a = across.first; a <= across.second; ++a) {
+                const Line& line = lines_[static_cast<std::size_t>(a)];
+                grid_.work += line.looks;
+                for (const Thing& t : line.things) {
+                    if (seen_[t.id] == call_) continue;
+                    seen_[t.id] = call_;
+                    // ExtentInBand's test for a line, the test across the run for a box
+                    if (t.line ? (t.high <= low || t.low >= high) : !(t.low < high && low < t.high)) continue;
+                    AddBlocked(grid_.item(t.id), run, w_, h_, self_, along_, blocked);
+                }
+            }
+        }
+        for (std::size_t id = grid_.sealed(); id < grid_.size(); ++id) {
+            ++grid_.work;
+            const Box& b = grid_.item(id).box;
+            if (b.left <= sweep.right && sweep.left <= b.right && b.top <= sweep.bottom &&
+                sweep.top <= b.bottom)
+                AddBlocked(grid_.item(id), run, w_, h_, self_, along_, blocked);
+        }
+        FinishBlocked(grid_, run, w_, h_, blocked, keepOut_);
+    }
+
+private:
+    static constexpr std::uint32_t kNever = 0;
+    // a thing of the drawing that lies across a run between `low` and `high`, where it may
+    // block it (none that is the text's own)
+    struct Thing {
+        std::uint32_t id;
+        bool line;
+        float low, high;
+    };
+    struct Line {
+        bool gathered = false;
+        std::size_t looks = 0; // the things Any looks at in its cells
+        std::vector<Thing> things;
+    };
+    // the things of the line of cells `a` across the runs, gathered where not yet
+    void gather(int a) {
+        const std::size_t k = static_cast<std::size_t>(a);
+        if (lines_.size() <= k) lines_.resize(k + 1);
+        Line& line = lines_[k];
+        if (line.gathered) return;
+        line.gathered = true;
+        ++call_;
+        for (int b = along_cells_.first; b <= along_cells_.second; ++b) {
+            const auto [first, last] = inX_ ? grid_.InCell(b, a) : grid_.InCell(a, b);
+            line.looks += static_cast<std::size_t>(last - first);
+            for (const std::uint32_t* id = first; id != last; ++id) {
+                if (seen_[*id] == call_) continue;
+                seen_[*id] = call_;
+                const Item& it = grid_.item(*id);
+                if (!Other(it, self_)) continue;
+                Thing t{*id, it.line, 0, 0};
+                if (it.line) {
+                    const Segment s = it.segment();
+                    t.low = std::min(inX_ ? s.y1 : s.x1, inX_ ? s.y2 : s.x2);
+                    t.high = std::max(inX_ ? s.y1 : s.x1, inX_ ? s.y2 : s.x2);
+                } else {
+                    Box o = it.box;
+                    if (it.text && it.turned == along_.turned && inX_ == along_.turned) {
+                        const float gap = std::max(along_.gap, it.gap);
+                        o = inX_ ? Box{o.left, o.top - gap, o.right, o.bottom + gap}
+                                 : Box{o.left - gap, o.top, o.right + gap, o.bottom};
+                    }
+                    t.low = inX_ ? o.top : o.left;
+                    t.high = inX_ ? o.bottom : o.right;
+                }
+                line.things.push_back(t);
+            }
+        }
+    }
+
+    Grid& grid_;
+    const float w_, h_;
+    const int self_;
+    const Along along_;
+    const std::vector<Box>* keepOut_;
+    std::vector<std::uint32_t> seen_;
+    std::uint32_t call_ = kNever;
+    std::vector<Line> lines_;
+    std::pair<int, int> along_cells_{1, 0};
+    bool inX_ = true;
+};
 
 // Calls `take(low, high)` for each stretch of the run that the blocked stretches (sorted by their
 // start) leave free.
@@ -1045,9 +1174,13 @@ std::vector<Box> NearPlaces(Grid& grid, const Text& t, int self, const std::vect
         float length; // of its leader
     };
     std::vector<Candidate> candidates;
+    RunsAcross runsAcross(grid, w, h, self, along, &bound.keepOut);
     const auto consider = [&](const Run& run, int order) {
         if (run.from > run.to) return;
-        BlockedAlong(grid, run, w, h, self, along, grid.scratch.blocked, &bound.keepOut);
+        if (order == 0)
+            BlockedAlong(grid, run, w, h, self, along, grid.scratch.blocked, &bound.keepOut);
+        else
+            runsAcross.Blocked(run, grid.scratch.blocked);
         // a few places across each free stretch: the one nearest the part's point may have its
         // leader cross a text where another does not
         PlacesAcross(run, grid.scratch.blocked, 6, grid.scratch.places);

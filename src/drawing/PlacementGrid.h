@@ -96,6 +96,19 @@ public:
     // the seal that meets it, until f returns true; returns whether one did.
     template <class F> bool Any(const Box& area, F f);
 
+    // The columns (in x, else the rows) of cells from `low` to `high` (px), as Any looks at them;
+    // first > last where none is.
+    std::pair<int, int> Cells(bool inX, float low, float high) const {
+        return Span(low, high, inX ? columns_ : rows_);
+    }
+    // The things of the drawing (added before the seal) in the cell, one number each time Any looks
+    // at one there.
+    std::pair<const std::uint32_t*, const std::uint32_t*> InCell(int column, int row) const {
+        const std::size_t cell = Cell(column, row);
+        return {ids_.data() + offsets_[cell], ids_.data() + offsets_[cell + 1]};
+    }
+    std::size_t sealed() const { return sealed_; }
+
 private:
     void add(const Item& item);
     // Calls f(cell) for each cell the thing lies in (a slanted line: those it passes through).
