@@ -12,6 +12,7 @@
 #include "model/RulesPlacement.h"
 #include "model/WindowNames.h"
 #include "panels/BoltSizeNames.h"
+#include "panels/PanelChoiceRows.h"
 #include "panels/PanelContext.h"
 #include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
@@ -437,6 +438,7 @@ void TForm02_SchieneSchraube::E_LangeExit() {
 void TForm02_SchieneSchraube::ChB_AnzahlAnkerClick() {
     const bool on = ChB_AnzahlAnker.checked();
     E_AnzahlAnker.setEnabled(on);
+    WriteChangedChoice(E_AnzahlAnker, context_.model());
     E_AnzahlAnkerExit();
     context_.services().Changed(InputField::AnchorCountGiven);
     if (on) {
@@ -712,7 +714,7 @@ void TForm02_SchieneSchraube::UntickSlottedHole() {
 
 void TForm02_SchieneSchraube::UntickStandoffMounting() {
     const bool standoff = ChB_AbstMont.checked();
-    ChB_AbstMont.setChecked(false);
+    SetTick(ChB_AbstMont, false, context_.model());
     if (!standoff) ChB_AbstMontClick();
 }
 
@@ -1002,10 +1004,11 @@ bool TForm02_SchieneSchraube::OpenLabelInput(InputField input) {
         ChB_AnzahlAnker.setEnabled(true);
         ChB_AnzahlAnker.setChecked(true);
         E_AnzahlAnker.setEnabled(true);
+        WriteChangedChoice(E_AnzahlAnker, context_.model());
         FocusAndSelect(E_AnzahlAnker);
         return true;
     case InputField::StandoffDistance:
-        ChB_AbstMont.setChecked(true);
+        SetTick(ChB_AbstMont, true, context_.model());
         FocusAndSelect(E_Abstand);
         return true;
     default:

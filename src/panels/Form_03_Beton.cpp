@@ -357,12 +357,14 @@ void TForm03_Beton::RB_BetonNormalClick() {
     L_BetonRohdichte.setEnabled(false);
     CB_BetonRohdichte.setEnabled(false);
     CB_BetonRohdichte.setItemIndex(-1);
+    WriteChangedChoice(CB_BetonRohdichte, context_.model());
 }
 
 void TForm03_Beton::RB_BetonLeichtClick() {
     CB_BetonRohdichte.setItemIndex(0);
     L_BetonRohdichte.setEnabled(true);
     CB_BetonRohdichte.setEnabled(true);
+    WriteChangedChoice(CB_BetonRohdichte, context_.model());
 }
 
 void TForm03_Beton::CB_BetonRohdichteChange() {

@@ -241,7 +241,7 @@ void TForm06_Randbewehrung::CB_RandBewehrungChange() {
         }
         break;
     case 3:
-        RB_SteckerBu.setChecked(true);
+        SetTick(RB_SteckerBu, true, m);
         for (int q = 1; q <= kProfiles; ++q) {
             m.input.edgeStirrupSpacings[q] = 100;
             m.input.shearBarDiameters[q] = 6;

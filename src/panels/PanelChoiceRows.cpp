@@ -1,7 +1,10 @@
 #include "panels/PanelChoiceRows.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Document.h"
@@ -89,6 +92,28 @@ std::span<const ChoiceRow> choiceRows() {
 
 namespace {
 
+// The rows that write only on the user's own change of their control: a change in code writes its
+// member through the step that makes it (WriteChangedChoice, SetTick, ShowTick).
+constexpr std::string_view kUserRows[] = {
+    "ChB_AbstMont",
+    "E_AnzahlAnker",
+    "ChB_Randabstand4",
+    "ChB_Randabstand3",
+    "ChB_Randabstand1",
+    "ChB_Randabstand2",
+    "RB_BetonNormal",
+    "RB_BetonLeicht",
+    "CB_BetonRohdichte",
+    "ChB_Zbewehrung",
+    "RB_SteckerBu",
+    "RB_AngeschweistBeVA",
+    "RB_AngeschweistBeBlanko",
+};
+
+bool writesOnlyOnUserChange(const ChoiceRow& row) {
+    return std::find(std::begin(kUserRows), std::end(kUserRows), row.control) != std::end(kUserRows);
+}
+
 const ChoiceRow* rowOf(const ui::Control& control) {
     const ui::Form* window = control.owner();
     if (window == nullptr) return nullptr;
@@ -111,8 +136,10 @@ void bindChoiceRows(ui::Form& window, Document& m) {
         row.write(*control, m.input.choices);
         // A state set in code while the program puts the document on its windows is what the
         // document holds already: the showing step writes the choice it shows itself.
-        control->OnStateChanged = [&m, write = row.write, selected = row.selected](ui::Control& sender,
-                                                                                   ui::Change change) {
+        control->OnStateChanged = [&m, write = row.write, selected = row.selected,
+                                   userOnly = writesOnlyOnUserChange(row)](ui::Control& sender,
+                                                                           ui::Change change) {
+            if (userOnly && !sender.stateChangedByUser()) return;
             if (documentBeingShown(m)) return;
             write(sender, m.input.choices);
             if (selected && change == ui::Change::ItemIndex) selected(m.input.choices);
@@ -124,7 +151,13 @@ void WriteShownChoice(const ui::Control& control, Document& m) {
     if (const ChoiceRow* row = rowOf(control)) row->write(control, m.input.choices);
 }
 
-void ShowTick(ui::Control& control, bool on, Document& m) {
+void WriteChangedChoice(const ui::Control& control, Document& m) {
+    if (!documentBeingShown(m)) WriteShownChoice(control, m);
+}
+
+namespace {
+
+void tick(ui::Control& control, bool on, Document& m, bool write) {
     auto* box = dynamic_cast<ui::CheckBox*>(&control);
     auto* radio = dynamic_cast<ui::RadioButton*>(&control);
     if (box == nullptr && radio == nullptr)
@@ -145,8 +178,20 @@ void ShowTick(ui::Control& control, bool on, Document& m) {
     else
         radio->setChecked(on);
     control.OnClick = std::move(click);
-    WriteShownChoice(control, m);
-    for (const ui::Control* other : turnedOff)
-        WriteShownChoice(*other, m);
+    if (write) {
+        WriteShownChoice(control, m);
+        for (const ui::Control* other : turnedOff)
+            WriteShownChoice(*other, m);
+    }
     if (control.OnClick && (box || on)) control.OnClick(control);
+}
+
+} // namespace
+
+void ShowTick(ui::Control& control, bool on, Document& m) {
+    tick(control, on, m, true);
+}
+
+void SetTick(ui::Control& control, bool on, Document& m) {
+    tick(control, on, m, !documentBeingShown(m));
 }

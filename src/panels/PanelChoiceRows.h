@@ -24,10 +24,12 @@ struct ChoiceRow {
 std::span<const ChoiceRow> choiceRows();
 
 // Writes the members of the window's choice rows from its controls, now and after every change of
-// a control's state (by the user, or in code by what the user's change runs), except while the
-// window shows the document with its events held (HeldEvents) and while the program puts the
-// document on its windows (ShowingDocument, model/ShowingDocument.h): what is shown then writes
-// the document through the two steps below.
+// a control's state, except while the window shows the document with its events held (HeldEvents)
+// and while the program puts the document on its windows (ShowingDocument,
+// model/ShowingDocument.h): what is shown then writes the document through the steps below. The
+// ticks and radios of the channel, concrete, hanger and edge panels, the density list and the
+// anchor count's edit write only on the user's own change of the control: a step that changes one
+// in code writes its member itself (WriteChangedChoice, SetTick).
 void bindChoiceRows(ui::Form& window, Document& m);
 
 // A list or an edit of a choice row set in code to what the document asks: its row writes the
@@ -38,3 +40,9 @@ void WriteShownChoice(const ui::Control& control, Document& m);
 // the rows of the control and of the radios it turns off write the document, then its click runs,
 // as a tick's own rows and click run. Nothing where the control shows that state already.
 void ShowTick(ui::Control& control, bool on, Document& m);
+
+// A control of a choice row changed in code by what a user's action runs: its row writes the
+// member, as ShowTick and WriteShownChoice do, except while the program puts the document on its
+// windows (then the showing step writes what it shows).
+void WriteChangedChoice(const ui::Control& control, Document& m);
+void SetTick(ui::Control& control, bool on, Document& m);

@@ -195,7 +195,7 @@ TEST(MainWindowViews, TheSceneReadsTheReinforcementPanels) {
     EXPECT_EQ(state.edgePanel.RB_SteckerBu, edge.get<ui::RadioButton>("RB_SteckerBu").checked());
     EXPECT_EQ(state.edgePanel.RB_GeschloseneBu, edge.get<ui::RadioButton>("RB_GeschloseneBu").checked());
 
-    edge.get<ui::RadioButton>("RB_GeschloseneBu").setChecked(true);
+    edge.get<ui::RadioButton>("RB_GeschloseneBu").click(); // the user checks it
     edge.get<ui::RadioButton>("RB_SteckerBu").setChecked(false);
     edge.get<ui::ComboBox>("CB_Bugelform2").selectByUser(1);
     edge.get<ui::ComboBox>("CB_AnzAnker").selectByUser(1);

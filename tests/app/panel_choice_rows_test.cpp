@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 // The model's panel choices follow the controls whatever changes them: the user, a handler or a
 // routine that sets a list in code (which raises no change event).
 TEST(PanelChoiceRows, ChoicesFollowTheListsWhoeverSetsThem) {
@@ -33,7 +35,7 @@ TEST(PanelChoiceRows, ChoicesFollowTheListsWhoeverSetsThem) {
 
     c.get<ui::ComboBox>("CB_Material").setItemIndex(1);
     EXPECT_EQ(s.materialItem, 1);
-    c.get<ui::CheckBox>("ChB_AbstMont").setChecked(true);
+    c.get<ui::CheckBox>("ChB_AbstMont").click(); // the user's tick
     EXPECT_EQ(s.standoffMountingTicked, 1);
 }
 
@@ -51,18 +53,19 @@ TEST(PanelChoiceRows, TicksAndTheLoadTypeFollowTheirControls) {
                    Edge{concrete.get<ui::CheckBox>("ChB_Randabstand1"), s.edgeC21Ticked},
                    Edge{concrete.get<ui::CheckBox>("ChB_Randabstand2"), s.edgeC22Ticked}}) {
         SCOPED_TRACE(e.box.name());
-        e.box.setChecked(!e.box.checked());
+        e.box.click();
         EXPECT_EQ(e.ticked, e.box.checked() ? 1 : 0);
-        e.box.setChecked(!e.box.checked());
+        e.box.click();
         EXPECT_EQ(e.ticked, e.box.checked() ? 1 : 0);
     }
 
-    // A radio button turned off by its sibling raises nothing, and its choice follows all the same.
+    // A radio button the user's click on its sibling turns off raises nothing, and its choice
+    // follows all the same.
     auto& edge = f.app->window<TForm06_Randbewehrung>();
     ui::RadioButton* sibling = &edge.get<ui::RadioButton>("RB_GeschloseneBu");
-    edge.get<ui::RadioButton>("RB_SteckerBu").setChecked(true);
+    edge.get<ui::RadioButton>("RB_SteckerBu").click();
     EXPECT_EQ(s.plugStirrupsChecked, 1);
-    sibling->setChecked(true);
+    sibling->click();
     EXPECT_FALSE(edge.get<ui::RadioButton>("RB_SteckerBu").checked());
     EXPECT_EQ(s.plugStirrupsChecked, 0);
 
@@ -100,8 +103,75 @@ TEST(PanelChoiceRows, TheLengthChoicesFollowTheirControls) {
     EXPECT_EQ(s.anchorCountTyped, 1);
     c.get<ui::CheckBox>("ChB_AnzahlAnker").setChecked(false);
     EXPECT_EQ(s.anchorCountTyped, 0);
+    // enabled in code, not by the box's click: no choice of the user's
     c.get<ui::Edit>("E_AnzahlAnker").setEnabled(true);
-    EXPECT_EQ(s.anchorCountTyped, 1);
+    EXPECT_EQ(s.anchorCountTyped, 0);
+}
+
+// The ticks, radios, the density list and the anchor count's edit write their member on the user's
+// own change only: the same change made in code, outside any showing and with the control's click
+// held, leaves the document as it was (a step that changes one in code writes its member itself).
+TEST(PanelChoiceRows, AStateSetInCodeWritesNothingThroughTheRow) {
+    PanelFixture f;
+    auto& edge = f.app->window<TForm06_Randbewehrung>();
+    auto& hanger = f.app->window<TForm05_Zulagebewehrung>();
+    auto& concrete = f.concrete();
+    auto& channel = f.channel();
+    std::vector<ui::Control*> controls = {
+        &channel.get<ui::CheckBox>("ChB_AbstMont"),
+        &concrete.get<ui::CheckBox>("ChB_Randabstand1"),
+        &concrete.get<ui::CheckBox>("ChB_Randabstand2"),
+        &concrete.get<ui::CheckBox>("ChB_Randabstand3"),
+        &concrete.get<ui::CheckBox>("ChB_Randabstand4"),
+        &concrete.get<ui::RadioButton>("RB_BetonLeicht"),
+        &concrete.get<ui::RadioButton>("RB_BetonNormal"),
+        &concrete.get<ui::ComboBox>("CB_BetonRohdichte"),
+        &hanger.get<ui::CheckBox>("ChB_Zbewehrung"),
+        &edge.get<ui::RadioButton>("RB_GeschloseneBu"),
+        &edge.get<ui::RadioButton>("RB_SteckerBu"),
+        &edge.get<ui::RadioButton>("RB_AngeschweistBeVA"),
+        &edge.get<ui::RadioButton>("RB_AngeschweistBeBlanko"),
+        &channel.get<ui::Edit>("E_AnzahlAnker"),
+    };
+    for (ui::Control* control : controls) {
+        SCOPED_TRACE(control->name());
+        const PanelChoices before = f.m().input.choices;
+        ui::NotifyEvent click = std::move(control->OnClick);
+        control->OnClick = nullptr;
+        if (auto* box = dynamic_cast<ui::CheckBox*>(control)) {
+            box->setChecked(!box->checked());
+        } else if (auto* radio = dynamic_cast<ui::RadioButton*>(control)) {
+            radio->setChecked(!radio->checked());
+        } else if (auto* list = dynamic_cast<ui::ComboBox*>(control)) {
+            list->setEnabled(!list->enabled());
+            list->setItemIndex(list->itemIndex() == 1 ? 2 : 1);
+        } else {
+            control->setEnabled(!control->enabled());
+        }
+        control->OnClick = std::move(click);
+        EXPECT_TRUE(f.m().input.choices == before);
+    }
+}
+
+// A change of the channel material checks the welded rebar's grade radio the material gives: the
+// material's step writes that grade into the document (the radios' rows write only the user's
+// click), so the document and the radios agree after either material.
+TEST(PanelChoiceRows, TheWeldedRebarGradeAMaterialChecksReachesTheDocument) {
+    PanelFixture f;
+    const PanelChoices& s = f.m().input.choices;
+    auto& edge = f.app->window<TForm06_Randbewehrung>();
+    auto& plain = edge.get<ui::RadioButton>("RB_AngeschweistBeVA");
+    auto& graded = edge.get<ui::RadioButton>("RB_AngeschweistBeBlanko");
+    auto& material = f.channel().get<ui::ComboBox>("CB_Material");
+    ASSERT_GE(material.itemCount(), 2);
+    for (int item : {1, 0, 1}) {
+        SCOPED_TRACE(item);
+        PanelFixture::choose(material, item);
+        // item 1 is stainless steel: B500NR, the other grade is the galvanised channel's
+        EXPECT_EQ(plain.checked(), item == 1);
+        EXPECT_EQ(s.weldedRebarNrChecked, plain.checked() ? 1 : 0);
+        EXPECT_EQ(s.weldedRebarAChecked, graded.checked() ? 1 : 0);
+    }
 }
 
 // While the program puts the document on its windows, a list set or a box ticked in code writes no
@@ -143,7 +213,7 @@ TEST(PanelChoiceRows, AStateSetWhileTheDocumentIsShownWritesOnlyThroughTheShowin
         EXPECT_EQ(s.weldedRebarNrChecked, 0);
         EXPECT_EQ(s.weldedRebarAChecked, 1);
     }
-    box.setChecked(ticked);
+    box.click(); // the user's tick
     EXPECT_EQ(s.edgeC11Ticked, ticked ? 1 : 0);
     bolts.setItemIndex(bolt);
     EXPECT_EQ(s.boltItem, bolt);

@@ -254,13 +254,13 @@ TEST(ResultsWindow, ProfileRowGeometryChecks) {
         {"spacing above s_max, no stand-off", 100, 100, 0, 500, false, 260,
          "- " + f.mainText("msgAnchorSpacingTooLarge") + "260 mm > 200 mm\n", 2, true},
     };
-    f.concrete().get<ui::CheckBox>("ChB_Randabstand4").setChecked(true);
-    f.concrete().get<ui::CheckBox>("ChB_Randabstand1").setChecked(true);
+    f.concrete().get<ui::CheckBox>("ChB_Randabstand4").toggleByUser(true); // the user ticks it
+    f.concrete().get<ui::CheckBox>("ChB_Randabstand1").toggleByUser(true); // the user ticks it
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         f.channel()
             .get<ui::CheckBox>("ChB_AbstMont")
-            .setChecked(c.standOff); // its handler refreshes the derived values
+            .toggleByUser(c.standOff); // its handler refreshes the derived values
         m.input.edgeDistanceC11 = c.c11;
         m.input.edgeDistanceC21 = c.c21;
         m.input.edgeC11MinOverrideEnabled = c.overrideC11;
@@ -448,7 +448,7 @@ TEST(ResultsWindow, WeiterOnAProfileBelowItsEdgeMinimumOffersNoReport) {
         m.input.boltSizePerProfile[p] = 3;
         m.derived.anchorSpacingPerProfile[p] = 100; // within every profile's limits
     }
-    f.concrete().get<ui::CheckBox>("ChB_Randabstand4").setChecked(true);
+    f.concrete().get<ui::CheckBox>("ChB_Randabstand4").toggleByUser(true); // the user ticks it
     m.input.edgeDistanceC11 = 100;
     m.input.edgeC11MinOverrideEnabled = 0;
     // fire from one side: 49/30's least edge distance is 2 h_ef = 2 x 94 = 188

@@ -447,3 +447,48 @@ TEST_F(Controls, FormShowAndHideEvents) {
     form.close();
     EXPECT_EQ(log.events, (std::vector<std::string>{"Form_Demo.show", "Form_Demo.hide"}));
 }
+
+namespace state_by_user {
+
+// Each state change told to OnStateChanged as "<control>:user" or "<control>:code".
+struct StateLog {
+    std::vector<std::string> changes;
+    void watch(Control& c) {
+        c.OnStateChanged = [this](Control& sender, Change) {
+            changes.push_back(sender.name() + (sender.stateChangedByUser() ? ":user" : ":code"));
+        };
+    }
+};
+
+} // namespace state_by_user
+
+// The user's own change of a list, a box or a radio (and of the radios that turns off) is told as
+// the user's; the same change in code, also by a handler the user's change runs, is not.
+TEST_F(Controls, AStateChangeTellsWhetherTheUserMadeIt) {
+    state_by_user::StateLog states;
+    auto& list = form.add<ComboBox>("CB_List");
+    list.setItems({"a", "b", "c"});
+    auto& box = form.add<CheckBox>("ChB_Box");
+    auto& group = form.add<GroupBox>("GrB_Group");
+    auto& r1 = form.add<RadioButton>("RB_1", &group);
+    auto& r2 = form.add<RadioButton>("RB_2", &group);
+    for (Control* c : std::initializer_list<Control*>{&list, &box, &r1, &r2})
+        states.watch(*c);
+    // the list's handler ticks the box in code
+    list.OnChange = [&](Control&) { box.setChecked(!box.checked()); };
+
+    list.selectByUser(1);
+    list.setItemIndex(2);
+    box.click();
+    box.setChecked(true);
+    r1.setChecked(true);
+    r2.click();
+    r1.setChecked(true);
+    // a list's selection tells its text and then its item
+    EXPECT_EQ(states.changes,
+              (std::vector<std::string>{"CB_List:user", "CB_List:user", "ChB_Box:code", "CB_List:code",
+                                        "CB_List:code", "ChB_Box:user", "ChB_Box:code", "RB_1:code",
+                                        "RB_2:user", "RB_1:user", "RB_1:code", "RB_2:code"}));
+    EXPECT_FALSE(list.stateChangedByUser());
+    EXPECT_FALSE(r1.stateChangedByUser());
+}

@@ -258,11 +258,29 @@ public:
     // After any state change, whoever made it (user or code) and before the change's own event:
     // a model member that follows the control's state (a binding's choice row) is written here.
     std::function<void(Control& sender, Change change)> OnStateChanged;
+    // True while OnStateChanged runs for the user's own change of this control (the item the user
+    // picks, the box the user ticks, the radio the user checks and the radios that turns off);
+    // false for a state set in code, also by the handlers the user's change runs.
+    bool stateChangedByUser() const { return stateByUser_; }
 
 protected:
     void changed(Change change) {
         ui_.notify(*this, change);
         if (OnStateChanged) OnStateChanged(*this, change);
+    }
+    // The state changes `apply` makes are the user's: stateChangedByUser() is true while they are
+    // told.
+    template <typename Apply> void asUser(Apply&& apply) {
+        struct Mark {
+            bool& flag;
+            bool was;
+            ~Mark() { flag = was; }
+        } mark{stateByUser_, stateByUser_};
+        stateByUser_ = true;
+        apply();
+    }
+    void userChanged(Change change) {
+        asUser([&] { changed(change); });
     }
     // After the bounds changed (in code or by the user).
     virtual void boundsChanged(const Rect& /*old*/) {}
@@ -274,6 +292,7 @@ private:
     friend class UiContext;
     UiContext& ui_;
     std::string name_;
+    bool stateByUser_ = false;
     Form* owner_;
     Control* parent_ = nullptr;
     std::vector<Control*> children_;

@@ -127,28 +127,37 @@ void ComboBox::clearItems() {
 }
 
 void ComboBox::setItemIndex(int index) {
+    showItem(index);
+    changed(Change::ItemIndex);
+}
+
+void ComboBox::showItem(int index) {
     if (index < -1 || index >= itemCount()) index = -1;
     itemIndex_ = index;
     if (index >= 0)
         Control::setText(items_[static_cast<std::size_t>(index)]);
     else if (style_ == ComboStyle::DropDownList)
         Control::setText("");
-    changed(Change::ItemIndex);
 }
 
 void ComboBox::selectByUser(int index) {
     if (index < 0 || index >= itemCount()) return;
-    setItemIndex(index);
+    asUser([&] {
+        showItem(index);
+        changed(Change::ItemIndex);
+    });
     raise(OnClick, *this);
     raise(OnChange, *this);
 }
 
 void ComboBox::editTextByUser(const std::string& text) {
     if (style_ != ComboStyle::DropDown || text == this->text()) return;
-    Control::setText(text);
-    const auto it = std::find(items_.begin(), items_.end(), text);
-    itemIndex_ = it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
-    changed(Change::ItemIndex);
+    asUser([&] {
+        Control::setText(text);
+        const auto it = std::find(items_.begin(), items_.end(), text);
+        itemIndex_ = it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+        changed(Change::ItemIndex);
+    });
     raise(OnChange, *this);
 }
 
@@ -157,7 +166,10 @@ void ComboBox::editTextByUser(const std::string& text) {
 void CheckBox::setChecked(bool on) {
     if (on == checked_) return;
     checked_ = on;
-    changed(Change::Checked);
+    if (byUser_)
+        userChanged(Change::Checked);
+    else
+        changed(Change::Checked);
     raise(OnClick, *this);
 }
 
@@ -172,16 +184,30 @@ void CheckBox::toggleByUser(bool on) {
 }
 
 void RadioButton::setChecked(bool on) {
+    setChecked(on, false);
+}
+
+void RadioButton::click() {
+    setChecked(true, true);
+}
+
+void RadioButton::setChecked(bool on, bool byUser) {
     if (on == checked_) return;
     checked_ = on;
-    changed(Change::Checked);
+    const auto tell = [byUser](RadioButton& radio) {
+        if (byUser)
+            radio.userChanged(Change::Checked);
+        else
+            radio.changed(Change::Checked);
+    };
+    tell(*this);
     if (!on) return;
     if (Control* p = parent()) {
         for (Control* sibling : p->children()) {
             auto* radio = dynamic_cast<RadioButton*>(sibling);
             if (radio && radio != this && radio->checked_) {
                 radio->checked_ = false;
-                radio->changed(Change::Checked);
+                tell(*radio);
             }
         }
     }

@@ -113,6 +113,7 @@ public:
     NotifyEvent OnChange;
 
 private:
+    void showItem(int index);
     ComboStyle style_ = ComboStyle::DropDownList;
     std::vector<std::string> items_;
     int itemIndex_ = -1;
@@ -145,9 +146,11 @@ public:
     bool tabStop() const override { return true; }
     bool checked() const { return checked_; }
     void setChecked(bool on);
-    void click() override { setChecked(true); }
+    // The user's click: checks the radio.
+    void click() override;
 
 private:
+    void setChecked(bool on, bool byUser);
     bool checked_ = false;
 };
 
