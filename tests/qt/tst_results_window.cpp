@@ -69,7 +69,7 @@ private slots:
         m.input.loadVyEd[1] = 3;
         // edge C1,1 close for the smallest profiles: a marked row
         auto& concrete = s.app->window<TForm03_Beton>();
-        concrete.get<ui::CheckBox>("ChB_Randabstand4").setChecked(true);
+        concrete.get<ui::CheckBox>("ChB_Randabstand4").toggleByUser(true);
         concrete.get<ui::Edit>("E_Randabstand4").setFocus();
         concrete.get<ui::Edit>("E_Randabstand4").setText("60");
         s.main().get<ui::Edit>("E_FocusAus").setFocus();
