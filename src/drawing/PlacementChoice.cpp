@@ -1291,7 +1291,9 @@ std::vector<Box> NearPlaces(Grid& grid, const Text& t, int self, const std::vect
     std::vector<char> clear(candidates.size(), 0); // 0: not looked at, 1: clear, 2: not
     // (how far apart, in halves of its size; how many of each 64 of `most`)
     constexpr std::pair<float, std::size_t> kPasses[] = {{1.0f, 32}, {3.0f, 64}, {0.5f, 64}};
-    for (const auto& [spread, share] : kPasses) {
+    for (const auto& pass : kPasses) {
+        const float spread = pass.first;
+        const std::size_t share = pass.second;
         const std::size_t quota = std::max<std::size_t>(1, most * share / 64);
         for (std::size_t k = 0; k < candidates.size() && found.size() < quota; ++k) {
             if (clear[k] == 2) continue;
